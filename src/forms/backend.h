@@ -1,0 +1,19 @@
+#pragma once
+// What the toolkit needs from a screen and a keyboard: the terminal backend (ncurses) and the
+// headless backend (tests) implement it.
+#include "forms/cell_screen.h"
+#include "forms/events.h"
+
+namespace forms {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows the screen as drawn; called once per loop turn before waiting for input.
+    virtual void present(const CellScreen& screen) = 0;
+    // Waits for the next input event, blocking without using the CPU. Returns EventType::Quit when
+    // no input will ever come again.
+    virtual InputEvent nextEvent() = 0;
+};
+
+}  // namespace forms

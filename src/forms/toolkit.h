@@ -1,0 +1,115 @@
+#pragma once
+// The forms toolkit as the application uses it: windows and controls reached by name, handlers
+// registered by window, control and event, modal showing, message and input boxes.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "forms/backend.h"
+#include "forms/definitions.h"
+#include "forms/directory_source.h"
+
+namespace forms {
+
+enum class Event { Load, Click, DblClick, Change };
+using Handler = std::function<void()>;
+
+enum class MsgButtons { OK, YesNo };
+enum class MsgResult { OK, Yes, No };
+
+// Thrown by endProgram(); run() catches it and returns the status.
+struct ProgramEnd {
+    int status = 0;
+};
+
+// What run() returns when the input ended (a test script ran out, a terminating signal) before
+// the program ended itself.
+constexpr int InputEndedStatus = -1;
+
+// A window or control name that no definition holds: a fault of the program, not of the user.
+class UnknownControl : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class Toolkit {
+public:
+    explicit Toolkit(Backend& backend, DirectorySource& directories = SystemDirectories());
+    ~Toolkit();
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+
+    // --- set-up -----------------------------------------------------------------------------
+    void define(WindowDef def);
+    // control "" with Event::Load is the window's load handler. A handler on a control array
+    // serves every element.
+    void on(std::string_view window, std::string_view control, Event event, Handler handler);
+    // A key that a window handles itself while it is the active window (e.g. F2 on the main window).
+    void onKey(std::string_view window, KeyCode key, Handler handler);
+    // One row of text on the desktop, under the windows (a key hint).
+    void setDesktopHint(int row, std::string text);
+
+    // --- windows ----------------------------------------------------------------------------
+    void load(std::string_view window);            // runs the load handler once, at first use
+    bool isLoaded(std::string_view window) const;
+    void showModal(std::string_view window);       // returns when the window is hidden again
+    void hide(std::string_view window);
+    bool isShown(std::string_view window);
+    void setCaption(std::string_view window, std::string caption);
+    std::string caption(std::string_view window);
+
+    // --- controls (index -1: a plain control; 0..: an element of a control array) -------------
+    // Label or button caption, text box text; for a menu or menu item its caption.
+    std::string text(std::string_view window, std::string_view control, int index = -1);
+    // Setting a text box's text fires its change event when the text differs.
+    void setText(std::string_view window, std::string_view control, std::string text, int index = -1);
+    // Controls, menus and menu items.
+    void setVisible(std::string_view window, std::string_view control, bool visible, int index = -1);
+    bool visible(std::string_view window, std::string_view control, int index = -1);
+
+    // List boxes (and the rows of directory and file lists, read only).
+    void addItem(std::string_view window, std::string_view control, std::string text, int at = -1);
+    void removeItem(std::string_view window, std::string_view control, int at);
+    int itemCount(std::string_view window, std::string_view control);
+    std::string item(std::string_view window, std::string_view control, int at);
+    int listIndex(std::string_view window, std::string_view control);  // -1: none selected
+    // Selects a row (-1 for none; a row out of range leaves the list without a selection) and
+    // scrolls it into view. Fires no event: the program's own selection is not a click.
+    void setListIndex(std::string_view window, std::string_view control, int row);
+
+    // Drive, directory and file lists. Setting a drive or a path fires the change event of a
+    // drive or directory list when the value differs. A path that cannot be read shows its
+    // message in a message box and leaves the list as it was.
+    std::string drive(std::string_view window, std::string_view control);
+    void setDrive(std::string_view window, std::string_view control, std::string drive);
+    std::string path(std::string_view window, std::string_view control);
+    void setPath(std::string_view window, std::string_view control, std::string path);
+    std::string fileName(std::string_view window, std::string_view control);  // "" when none
+
+    // --- boxes ------------------------------------------------------------------------------
+    MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,
+                         MsgResult defaultButton = MsgResult::OK);
+    std::string inputBox(std::string prompt, std::string title);  // "" when cancelled
+
+    // --- running ----------------------------------------------------------------------------
+    // Loads and shows the start window and dispatches events until it is hidden, endProgram()
+    // is called or the input ends. Returns the exit status.
+    int run(std::string_view startWindow);
+    [[noreturn]] void endProgram(int status = 0);
+
+    // The screen as last drawn (draws it first).
+    const CellScreen& screen();
+    // Where the focus is: window and control name, element index.
+    std::string activeWindow() const;
+    std::string focusedControl() const;
+    int focusedIndex() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace forms

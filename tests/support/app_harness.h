@@ -1,0 +1,58 @@
+#pragma once
+// A whole program on the headless backend, in a fresh temporary folder that is the current
+// directory for the test's lifetime.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+#include "forms/headless.h"
+#include "forms/toolkit.h"
+
+namespace testing_support {
+
+// A temporary folder made the current directory; the previous one comes back at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// An entrant for fixtures: names and numbers as given, the rest spaces and zeros.
+zemlok::EntrantRecord MakeEntrant(const std::string& first, const std::string& last, int idCar = 0,
+                                  int classIdx = 0, int groupNo = 0, float lapEst = 0);
+// A data file holding exactly these records.
+void WriteDataFile(const std::string& path, const std::vector<zemlok::EntrantRecord>& records);
+std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path);
+
+constexpr const char* DefaultClasses = "Stock\r\nModified\r\nOpen\r\n";
+
+struct AppHarness {
+    // Writes Class.txt (unless classes is null), resets the roster state and installs the program.
+    explicit AppHarness(const char* classes = DefaultClasses);
+    ~AppHarness();
+
+    // Runs the program until the script ends; returns its status.
+    int run();
+
+    // The screen as last presented to the backend.
+    const forms::CellScreen& screen() const { return backend.screen(); }
+    std::string line(int row) const { return screen().rowText(row); }
+
+    TempDir dir;
+    forms::HeadlessBackend backend;
+    forms::Toolkit tk;
+};
+
+}  // namespace testing_support
