@@ -1,0 +1,108 @@
+// The file dialog's handlers and the File menu items that show it.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "entrants/roster.h"
+#include "files/file_operations.h"
+#include "mainwin/handlers.h"
+
+namespace zemlok {
+
+namespace {
+
+using forms::Event;
+
+// What the dialog remembers between showings beyond its controls: the directory last shown on
+// each drive, and the drive it is on, so that a drive that cannot be shown can be put back.
+struct DialogState {
+    std::map<std::string, std::string> lastDirectory;
+    std::string drive;
+};
+
+bool LiesOnDrive(const std::string& path, const std::string& drive) {
+    if (drive.empty() || path.compare(0, drive.size(), drive) != 0) return false;
+    return path.size() == drive.size() || drive.back() == '/' || path[drive.size()] == '/';
+}
+
+void ShowComposedPath(forms::Toolkit& tk) { tk.setText("Fileio", "Text1", DialogComposedPath(tk)); }
+
+void RunModeOperation(forms::Toolkit& tk) {
+    const std::string mode = tk.caption("Fileio");
+    if (mode == OpenCaption)
+        OpenRoster(tk);
+    else if (mode == SaveAsCaption)
+        SaveRosterAs(tk);
+    else if (mode == NewCaption)
+        NewRoster(tk);
+    tk.hide("Fileio");
+}
+
+void LoadDialog(forms::Toolkit& tk, DialogState& state) {
+    // The dialog is first shown by New or Open, before any file is in use; a roster already held
+    // is never thrown away here.
+    if (RosterCount == 0) CreateRoster();
+    state = DialogState{};
+    std::error_code ec;
+    std::string current = std::filesystem::current_path(ec).string();
+    if (current.empty()) current = tk.path("Fileio", "Dir1");
+    state.drive = tk.drive("Fileio", "Drive1");
+    state.lastDirectory[state.drive] = current;
+    tk.setPath("Fileio", "Dir1", current);
+    tk.setPath("Fileio", "File1", tk.path("Fileio", "Dir1"));
+    ShowComposedPath(tk);
+}
+
+void DriveChanged(forms::Toolkit& tk, DialogState& state) {
+    const std::string drive = tk.drive("Fileio", "Drive1");
+    if (drive == state.drive) return;
+    auto known = state.lastDirectory.find(drive);
+    const std::string target = known != state.lastDirectory.end() ? known->second : drive;
+    tk.setPath("Fileio", "Dir1", target);
+    if (tk.path("Fileio", "Dir1") != target) {
+        // The drive could not be read (its message has been shown): back to the previous one.
+        tk.setDrive("Fileio", "Drive1", state.drive);
+        return;
+    }
+    state.drive = drive;
+    ShowComposedPath(tk);
+}
+
+void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
+    const std::string directory = tk.path("Fileio", "Dir1");
+    if (LiesOnDrive(directory, state.drive)) state.lastDirectory[state.drive] = directory;
+    tk.setPath("Fileio", "File1", directory);
+    ShowComposedPath(tk);
+}
+
+void ShowDialog(forms::Toolkit& tk, const char* caption) {
+    tk.setCaption("Fileio", caption);
+    tk.showModal("Fileio");
+}
+
+}  // namespace
+
+void RegisterFileDialogHandlers(forms::Toolkit& tk) {
+    auto state = std::make_shared<DialogState>();
+    forms::Toolkit* t = &tk;
+
+    tk.on("Fileio", "", Event::Load, [t, state] { LoadDialog(*t, *state); });
+    tk.on("Fileio", "Drive1", Event::Change, [t, state] { DriveChanged(*t, *state); });
+    tk.on("Fileio", "Dir1", Event::Change, [t, state] { DirectoryChanged(*t, *state); });
+    tk.on("Fileio", "File1", Event::Click, [t] { ShowComposedPath(*t); });
+    tk.on("Fileio", "File1", Event::DblClick, [t] { RunModeOperation(*t); });
+    tk.on("Fileio", "Text1", Event::Change, [t] {
+        // In Open mode the box always shows the lists' choice: any edit is replaced at once.
+        if (t->caption("Fileio") == OpenCaption) ShowComposedPath(*t);
+    });
+    tk.on("Fileio", "OKcmd", Event::Click, [t] { RunModeOperation(*t); });
+    tk.on("Fileio", "Cancelcmd", Event::Click, [t] { t->hide("Fileio"); });
+
+    tk.on("Main", "FileNewmnu", Event::Click, [t] { ShowDialog(*t, NewCaption); });
+    tk.on("Main", "FileOpenmnu", Event::Click, [t] { ShowDialog(*t, OpenCaption); });
+    tk.on("Main", "FileAsmnu", Event::Click, [t] { ShowDialog(*t, SaveAsCaption); });
+}
+
+}  // namespace zemlok

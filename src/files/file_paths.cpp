@@ -1,0 +1,43 @@
+#include "files/file_paths.h"
+
+#include "platform/record_file.h"
+
+namespace zemlok {
+
+std::string ComposedPath(const std::string& directory, const std::string& fileName) {
+    if (!directory.empty() && directory.back() == '/') return directory + fileName;
+    return directory + "/" + fileName;
+}
+
+std::optional<std::string> BackupName(const std::string& fileName) {
+    std::string head = fileName.substr(0, 9);
+    std::size_t dot = head.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    return fileName.substr(0, dot + 1) + "bak";
+}
+
+std::optional<std::string> BackupPath(const std::string& directory, const std::string& fileName) {
+    std::optional<std::string> name = BackupName(fileName);
+    if (!name) return std::nullopt;
+    return ComposedPath(directory, *name);
+}
+
+std::string FileNamePart(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool NamesNoSingleFile(const std::string& text) {
+    return text.empty() || text.back() == '/' || text.find_first_of("*?") != std::string::npos;
+}
+
+std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
+    const std::int64_t whole = lengthBytes / platform::RecordLength;
+    const std::int64_t rest = lengthBytes % platform::RecordLength;
+    const std::int64_t twice = 2 * rest;
+    if (twice > platform::RecordLength) return whole + 1;
+    if (twice == platform::RecordLength && whole % 2 == 1) return whole + 1;
+    return whole;
+}
+
+}  // namespace zemlok

@@ -1,0 +1,32 @@
+#pragma once
+// The path rules of the file dialog and the file commands, with "/" as the separator.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zemlok {
+
+// The directory, a "/" unless it already ends in one, then the file name:
+// "/home/ann/club" + "ROSTER.DAT" -> "/home/ann/club/ROSTER.DAT", "/" + "ROSTER.DAT" ->
+// "/ROSTER.DAT", "/home/ann/club" + "" -> "/home/ann/club/".
+std::string ComposedPath(const std::string& directory, const std::string& fileName);
+
+// The file name up to and including its first ".", looked for among its first nine characters,
+// then "bak": "ROSTER.DAT" -> "ROSTER.bak", "A.B" -> "A.bak"; no such "." -> no backup name.
+std::optional<std::string> BackupName(const std::string& fileName);
+
+// Where the backup of directory/fileName goes; nothing when the name has no backup name.
+std::optional<std::string> BackupPath(const std::string& directory, const std::string& fileName);
+
+// What follows the last "/"; the whole text when it holds none.
+std::string FileNamePart(const std::string& path);
+
+// True when a text cannot name one file whatever is on disk: empty, ending in "/", or holding
+// "*" or "?".
+bool NamesNoSingleFile(const std::string& text);
+
+// The number of records of a data file of this length: length / 88 rounded to the nearest whole
+// number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
+std::int64_t RecordCountForLength(std::int64_t lengthBytes);
+
+}  // namespace zemlok

@@ -1,0 +1,49 @@
+// File/New: an empty roster under a new name.
+#include <filesystem>
+#include <system_error>
+
+#include "entrants/roster.h"
+#include "files/file_operations.h"
+#include "files/file_paths.h"
+#include "mainwin/main_list.h"
+#include "platform/files.h"
+
+namespace zemlok {
+
+namespace {
+
+// A name that could never receive an entrant: wildcards, a trailing "/", or something on disk
+// that is not a plain file (a directory, a device).
+bool IsBadNewName(const std::string& text) {
+    if (NamesNoSingleFile(text)) return true;
+    std::error_code ec;
+    const auto status = std::filesystem::status(text, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+}  // namespace
+
+void NewRoster(forms::Toolkit& tk) {
+    const std::string name = tk.text("Fileio", "Text1");
+    if (IsBadNewName(name)) {
+        tk.messageBox(BadFileNameMessage, FileAlertTitle);
+        return;
+    }
+    // Records left in an old file of that name would come back at the next Open, mixed with the
+    // new entrants, so the file goes first, and only with the registrar's consent.
+    if (platform::FileExists(name)) {
+        if (tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
+                          forms::MsgResult::Yes) != forms::MsgResult::Yes)
+            return;
+        platform::DeleteFile(name);
+    }
+
+    while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
+    DataFileName = name;
+    tk.setCaption("Main", "Filename is " + FileNamePart(name));
+    CreateRoster();
+    RosterCount = 0;
+    ShowWorkingMenus(tk);
+}
+
+}  // namespace zemlok

@@ -1,0 +1,153 @@
+// The scripted event source for tests. Times are fixed when a step is scripted, so a test knows
+// exactly which presses count as a double click.
+#include "forms/headless.h"
+
+#include "forms/cell_screen.h"
+
+namespace forms {
+
+namespace {
+// Time between two scripted events, and the pause after a whole click so that two separate
+// clicks on the same cell never make a double click.
+constexpr int StepMs = 10;
+constexpr int AfterClickMs = 1000;
+}  // namespace
+
+HeadlessBackend& HeadlessBackend::push(InputEvent event) {
+    event.timeMs = clock_;
+    clock_ += StepMs;
+    Step step;
+    step.event = event;
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::key(KeyCode code, bool shift) {
+    InputEvent e;
+    e.type = EventType::Key;
+    e.key.code = code;
+    e.key.shift = shift;
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::alt(char32_t letter) {
+    InputEvent e;
+    e.type = EventType::Key;
+    e.key.code = KeyCode::Char;
+    e.key.ch = letter;
+    e.key.alt = true;
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::ctrl(char32_t letter) {
+    InputEvent e;
+    e.type = EventType::Key;
+    e.key.code = KeyCode::Char;
+    e.key.ch = letter;
+    e.key.ctrl = true;
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::type(std::string_view utf8) {
+    for (char32_t ch : DecodeUtf8(utf8)) {
+        InputEvent e;
+        e.type = EventType::Key;
+        e.key.code = KeyCode::Char;
+        e.key.ch = ch;
+        push(e);
+    }
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::press(int row, int col) {
+    InputEvent e;
+    e.type = EventType::Mouse;
+    e.mouse = MouseEvent{MouseKind::Press, row, col};
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::release(int row, int col) {
+    InputEvent e;
+    e.type = EventType::Mouse;
+    e.mouse = MouseEvent{MouseKind::Release, row, col};
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::click(int row, int col) {
+    press(row, col);
+    release(row, col);
+    clock_ += AfterClickMs;
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::doubleClick(int row, int col) {
+    press(row, col);
+    release(row, col);
+    press(row, col);
+    release(row, col);
+    clock_ += AfterClickMs;
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::wheel(int row, int col, bool up) {
+    InputEvent e;
+    e.type = EventType::Mouse;
+    e.mouse = MouseEvent{up ? MouseKind::WheelUp : MouseKind::WheelDown, row, col};
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::resize() {
+    InputEvent e;
+    e.type = EventType::Resize;
+    return push(e);
+}
+
+HeadlessBackend& HeadlessBackend::wait(int ms) {
+    clock_ += ms;
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::check(Check check) {
+    Step step;
+    step.check = std::move(check);
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::then(std::function<void()> action) {
+    Step step;
+    step.action = std::move(action);
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+void HeadlessBackend::present(const CellScreen& screen) { screen_ = screen; }
+
+InputEvent HeadlessBackend::nextEvent() {
+    while (!script_.empty() && delivered_ < maxEvents) {
+        Step step = std::move(script_.front());
+        script_.pop_front();
+        if (step.check) {
+            step.check(screen_);
+            continue;
+        }
+        ++delivered_;
+        if (step.action) {
+            step.action();
+            // The action may have changed what is on the screen: have it drawn again so that a
+            // following check sees the result.
+            InputEvent redraw;
+            redraw.type = EventType::Resize;
+            redraw.timeMs = clock_;
+            return redraw;
+        }
+        return step.event;
+    }
+    ++quitsGiven_;
+    InputEvent quit;
+    quit.type = EventType::Quit;
+    quit.timeMs = clock_;
+    return quit;
+}
+
+}  // namespace forms

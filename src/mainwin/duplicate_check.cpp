@@ -1,0 +1,30 @@
+#include "entrants/roster.h"
+#include "entrants/texts.h"
+#include "mainwin/entrant_dialog.h"
+
+namespace zemlok {
+
+std::vector<int> SlotsWithCarNumber(double carNumber, int leaveOut) {
+    std::vector<int> slots;
+    for (int i = 1; i <= RosterCount; ++i)
+        if (i != leaveOut && static_cast<double>(Roster[i].IDCar) == carNumber) slots.push_back(i);
+    return slots;
+}
+
+bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, int leaveOut) {
+    const double typed = NumberValue(tk.text("Dataentr", "IDCar"));
+    const std::vector<int> matches = SlotsWithCarNumber(typed, leaveOut);
+    // One question for each earlier entrant with the number: every match must be accepted.
+    for (std::size_t k = 0; k < matches.size(); ++k) {
+        const auto answer = tk.messageBox("Duplicate Car Number.  Accept?", ProblemAlertTitle,
+                                          forms::MsgButtons::YesNo, forms::MsgResult::No);
+        if (answer != forms::MsgResult::Yes) {
+            // Back to the dialog as the user left it; what happens there runs on its own.
+            tk.showModal("Dataentr");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zemlok

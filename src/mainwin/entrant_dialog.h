@@ -1,0 +1,32 @@
+#pragma once
+// The entrant dialog: opened by the main window for an add or an edit, its mode held in its
+// caption; OK stores the entrant, writes its record and brings the list up to date.
+#include <vector>
+
+#include "forms/toolkit.h"
+
+namespace zemlok {
+
+inline constexpr const char* AddEntrantCaption = "Add Entrant";
+inline constexpr const char* EditEntrantCaption = "Edit Entrant";
+inline constexpr const char* ProblemAlertTitle = "Problem Alert";
+
+// EditAddmnu: the dialog in add mode; refused with a message while the roster is full.
+void OpenEntrantDialogForAdd(forms::Toolkit& tk);
+// EditDispmnu and a double click on NameList: the selected entrant in edit mode; nothing happens
+// without a selected row.
+void OpenEntrantDialogForEdit(forms::Toolkit& tk);
+
+// The OK button's work in each mode, after the dialog has been hidden.
+void RunAdd(forms::Toolkit& tk);
+void RunEdit(forms::Toolkit& tk);
+
+// Slots 1..RosterCount (except leaveOut) whose car number equals the typed value, compared
+// before rounding.
+std::vector<int> SlotsWithCarNumber(double carNumber, int leaveOut);
+
+// Asks the duplicate question once for each such slot. On a No the dialog is shown again, as the
+// user left it, and false is returned once that showing ends: the caller then stores nothing.
+bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, int leaveOut);
+
+}  // namespace zemlok

@@ -1,0 +1,25 @@
+#pragma once
+// The entrant dialog's controls and the record fields behind them.
+#include "entrants/entrant_record.h"
+#include "forms/toolkit.h"
+
+namespace zemlok {
+
+// Stores the dialog's controls into a record, in the dialog's field order: the names, model and
+// colour cut or filled to their widths, ClassIdx from List1 (-1 when no row is selected), the car
+// numbers rounded, and the given estimate. GroupNo and Lap are left as the record holds them.
+void StoreDialogFields(forms::Toolkit& tk, EntrantRecord& record, float lapEst);
+
+// Fills the dialog's controls from a record for an edit: each text field whole, fill spaces
+// included, the numbers as number texts, and List1's selection at ClassIdx (none when the class
+// is not in the list).
+void FillDialogFields(forms::Toolkit& tk, const EntrantRecord& record);
+
+// Empties every text box of the dialog; List1 keeps its selection.
+void EmptyDialogBoxes(forms::Toolkit& tk);
+
+// True when the last name box would be stored as spaces only: such an entrant would end the
+// roster when the file is next opened.
+bool DialogLastNameBlank(forms::Toolkit& tk);
+
+}  // namespace zemlok

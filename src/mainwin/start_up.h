@@ -1,0 +1,19 @@
+#pragma once
+// The main window's load handler: the program's start-up.
+#include "forms/toolkit.h"
+
+namespace zemlok {
+
+// Name of the class list file, read from the current directory.
+inline constexpr const char* ClassFileName = "Class.txt";
+
+// The key hint shown on the desktop under the main window.
+inline constexpr int DesktopHintRow = 24;
+inline constexpr const char* DesktopHintText = " F2 Class view   F10 Menu";
+
+// Empty roster, classes read into ClassTable and the entrant dialog's class list (which loads
+// that dialog), working menus hidden, the About box shown modally. A missing class file ends the
+// program through the FileError it raises.
+void StartUp(forms::Toolkit& tk);
+
+}  // namespace zemlok

@@ -1,0 +1,17 @@
+#pragma once
+// The Group menu: determining run groups (asking for the group size, or whether to keep the
+// existing groups) and clearing every group number.
+#include "forms/toolkit.h"
+
+namespace zemlok {
+
+inline constexpr const char* GroupTitle = "Group Determination";
+inline constexpr const char* GroupSizePrompt = "Enter number of cars in each group.";
+inline constexpr const char* RedoGroupsQuestion =
+    "Click 'Yes' to clear groups and redo grouping.  Click 'No' to leave existing groups alone.";
+inline constexpr const char* GroupSizeRangeMessage = "Number of cars must be from 1 to 32767.";
+
+void DetermineGroups(forms::Toolkit& tk);
+void ClearGroups(forms::Toolkit& tk);
+
+}  // namespace zemlok

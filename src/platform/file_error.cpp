@@ -1,0 +1,53 @@
+#include "platform/file_error.h"
+
+#include <cerrno>
+
+#include "platform/path_parts.h"
+
+namespace platform {
+
+std::string MessageForErrno(int err) {
+    switch (err) {
+        case ENOENT:
+            return "File not found";
+        case ENOTDIR:
+        case ELOOP:
+            return "Path not found";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return "Path/File access error";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "Disk full";
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EISDIR:
+            return "Bad file name";
+        case EIO:
+            return "Device I/O error";
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM:
+            return "Disk not ready";
+        case EMFILE:
+        case ENFILE:
+            return "Too many files";
+        default:
+            return "Device I/O error";
+    }
+}
+
+void ThrowFileError(int err, const std::string& path) {
+    if (path.empty()) throw FileError("Bad file name", path);
+    // The system says "no such entry" both for a missing file and for a missing directory on the
+    // way to it; the registrar is told which.
+    if (err == ENOENT && !DirectoryExists(ParentDirectory(path))) {
+        throw FileError("Path not found", path);
+    }
+    throw FileError(MessageForErrno(err), path);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/path_parts.h"
+
+#include <sys/stat.h>
+
+namespace platform {
+
+std::string ParentDirectory(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    std::size_t end = slash;
+    while (end > 0 && path[end - 1] == '/') --end;  // "a//b" -> "a"
+    if (end == 0) return "/";
+    return path.substr(0, end);
+}
+
+std::string BaseName(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Small builders that keep the window tables readable: one line per control, in the order
+// top, left, height, width, background, text colour.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/definitions.h"
+
+namespace zemlok::screens {
+
+inline forms::ControlDef Control(forms::ControlKind kind, std::string name, int top, int left,
+                                 int height, int width, int bg, int fg, std::string text = "",
+                                 int tabIndex = -1) {
+    forms::ControlDef c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.top = top;
+    c.left = left;
+    c.height = height;
+    c.width = width;
+    c.bg = bg;
+    c.fg = fg;
+    c.text = std::move(text);
+    c.tabIndex = tabIndex;
+    return c;
+}
+
+// A label never takes the focus.
+inline forms::ControlDef Label(std::string name, int top, int left, int width, int bg, int fg,
+                               std::string text = "") {
+    return Control(forms::ControlKind::Label, std::move(name), top, left, 1, width, bg, fg,
+                   std::move(text));
+}
+
+// One element of a control array.
+inline forms::ControlDef Element(forms::ControlDef c, int index) {
+    c.index = index;
+    return c;
+}
+
+inline forms::MenuDef Menu(std::string name, std::string caption,
+                           std::vector<forms::MenuDef> items = {}) {
+    forms::MenuDef m;
+    m.name = std::move(name);
+    m.caption = std::move(caption);
+    m.items = std::move(items);
+    return m;
+}
+
+inline forms::MenuDef Separator(std::string name) {
+    forms::MenuDef m;
+    m.name = std::move(name);
+    m.separator = true;
+    return m;
+}
+
+}  // namespace zemlok::screens

@@ -1,0 +1,13 @@
+#include "screens/windows.h"
+
+namespace zemlok::screens {
+
+void DefineAll(forms::Toolkit& tk) {
+    tk.define(MainWindow());
+    tk.define(EntrantDialog());
+    tk.define(FileDialog());
+    tk.define(AboutBox());
+    tk.define(SortedView());
+}
+
+}  // namespace zemlok::screens

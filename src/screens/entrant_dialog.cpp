@@ -1,0 +1,70 @@
+// "Dataentr": one entrant typed in or changed. Captions end in column 18, fields start in 21.
+#include "screens/control_builders.h"
+#include "screens/windows.h"
+
+namespace zemlok::screens {
+
+namespace {
+
+forms::ControlDef Caption(std::string name, int top, int left, int width, std::string text) {
+    return Label(std::move(name), top, left, width, 0, 15, std::move(text));
+}
+
+forms::ControlDef Box(std::string name, int top, int left, int width, int tabIndex) {
+    forms::ControlDef c =
+        Control(forms::ControlKind::TextBox, std::move(name), top, left, 1, width, 7, 0, "", tabIndex);
+    c.borderStyle = 1;
+    return c;
+}
+
+forms::ControlDef Button(std::string name, int top, int left, std::string text, int tabIndex) {
+    return Control(forms::ControlKind::Button, std::move(name), top, left, 3, 12, 7, 0,
+                   std::move(text), tabIndex);
+}
+
+}  // namespace
+
+forms::WindowDef EntrantDialog() {
+    forms::WindowDef w;
+    w.name = "Dataentr";
+    w.caption = "Add Entrant";
+    w.top = 0;
+    w.left = 17;
+    w.height = 25;
+    w.width = 50;
+    w.border = forms::BorderStyle::Sizable;
+    w.controlBox = true;
+    w.minButton = true;
+    w.maxButton = true;
+    w.bg = 7;
+    w.fg = 0;
+
+    forms::ControlDef ok = Button("OKcmd", 20, 9, "&OK", 10);
+    ok.isDefault = true;  // Enter in any field presses OK
+
+    w.controls = {
+        Caption("Label1", 1, 7, 12, "  First Name"),
+        Box("NameFirst", 1, 21, 22, 0),
+        Caption("Label2", 3, 7, 12, "   Last Name"),
+        Box("NameLast", 3, 21, 22, 1),
+        Control(forms::ControlKind::ListBox, "List1", 4, 21, 6, 16, 7, 0, "", 2),
+        Caption("Label5", 6, 7, 12, "       Class"),
+        Caption("Label4", 10, 2, 17, "Estimated Laptime"),
+        Box("LapEst", 10, 21, 11, 3),
+        Caption("Label6", 12, 7, 12, "   Car Model"),
+        Box("ModCar", 12, 21, 17, 4),
+        Caption("Label8", 14, 7, 12, "   Car Color"),
+        Box("CarColor", 14, 21, 13, 5),
+        Caption("Label3", 16, 7, 12, "  Car Number"),
+        Box("IDCar", 16, 21, 6, 6),
+        Caption("Label7", 18, 5, 14, "Shared numbers"),
+        Element(Box("SN1", 18, 21, 6, 7), 0),
+        Element(Box("SN1", 18, 29, 6, 8), 1),
+        Element(Box("SN1", 18, 37, 6, 9), 2),
+        ok,
+        Button("Cancelcmd", 20, 26, "&Cancel", 11),
+    };
+    return w;
+}
+
+}  // namespace zemlok::screens

@@ -1,0 +1,81 @@
+#include "files/file_paths.h"
+
+#include <gtest/gtest.h>
+
+namespace zemlok {
+namespace {
+
+TEST(ComposedPath, JoinsDirectoryAndFileWithOneSeparator) {
+    struct Case {
+        const char* dir;
+        const char* file;
+        const char* composed;
+    } cases[] = {
+        {"/home/ann/club", "ROSTER.DAT", "/home/ann/club/ROSTER.DAT"},
+        {"/", "ROSTER.DAT", "/ROSTER.DAT"},
+        {"/home/ann/club", "", "/home/ann/club/"},
+        {"/", "", "/"},
+        {"/mnt/usb/", "A.B", "/mnt/usb/A.B"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ComposedPath(c.dir, c.file), c.composed) << c.dir << " + " << c.file;
+}
+
+TEST(BackupName, TakesTheNameUpToItsFirstDotAmongNineCharacters) {
+    struct Case {
+        const char* file;
+        const char* backup;  // nullptr: no backup name
+    } cases[] = {
+        {"ROSTER.DAT", "ROSTER.bak"},
+        {"A.B", "A.bak"},
+        {"roster.dat", "roster.bak"},
+        {"EVENT.2024.DAT", "EVENT.bak"},   // the first dot, not the last
+        {"ABCDEFGH.TXT", "ABCDEFGH.bak"},  // dot as ninth character
+        {".profile", ".bak"},
+        {"ROSTER", nullptr},
+        {"ABCDEFGHI.TXT", nullptr},        // the dot is the tenth character
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> name = BackupName(c.file);
+        if (c.backup) {
+            ASSERT_TRUE(name.has_value()) << c.file;
+            EXPECT_EQ(*name, c.backup) << c.file;
+        } else {
+            EXPECT_FALSE(name.has_value()) << c.file << " gave " << name.value_or("");
+        }
+    }
+}
+
+TEST(BackupPath, LiesBesideTheFile) {
+    EXPECT_EQ(BackupPath("/home/ann/club", "ROSTER.DAT"), "/home/ann/club/ROSTER.bak");
+    EXPECT_EQ(BackupPath("/", "ROSTER.DAT"), "/ROSTER.bak");
+    EXPECT_FALSE(BackupPath("/home/ann/club", "ROSTER").has_value());
+}
+
+TEST(FileNamePart, IsWhatFollowsTheLastSlash) {
+    EXPECT_EQ(FileNamePart("/home/ann/club/ABCDEFGH.TXT"), "ABCDEFGH.TXT");
+    EXPECT_EQ(FileNamePart("/ROSTER.DAT"), "ROSTER.DAT");
+    EXPECT_EQ(FileNamePart("ROSTER.DAT"), "ROSTER.DAT");
+    EXPECT_EQ(FileNamePart("/home/ann/club/"), "");
+    EXPECT_EQ(FileNamePart("/a/very long file name.roster"), "very long file name.roster");
+}
+
+TEST(NamesNoSingleFile, RefusesWildcardsTrailingSlashAndEmptyText) {
+    for (const char* bad : {"", "/home/ann/", "/", "*.DAT", "/home/ann/R?STER.DAT", "/a*/b"})
+        EXPECT_TRUE(NamesNoSingleFile(bad)) << bad;
+    for (const char* good : {"/home/ann/ROSTER.DAT", "ROSTER.DAT", "/ROSTER"})
+        EXPECT_FALSE(NamesNoSingleFile(good)) << good;
+}
+
+TEST(RecordCountForLength, RoundsAHalfRecordToTheEvenCount) {
+    struct Case {
+        std::int64_t bytes, records;
+    } cases[] = {
+        {0, 0}, {43, 0}, {44, 0}, {45, 1}, {88, 1}, {132, 2}, {176, 2},
+        {220, 2}, {221, 3}, {264, 3}, {308, 4}, {88 * 200, 200}, {88 * 250 + 10, 250},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecordCountForLength(c.bytes), c.records) << c.bytes << " bytes";
+}
+
+}  // namespace
+}  // namespace zemlok
