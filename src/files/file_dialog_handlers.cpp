@@ -44,13 +44,16 @@ void LoadDialog(forms::Toolkit& tk, DialogState& state) {
     // The dialog is first shown by New or Open, before any file is in use; a roster already held
     // is never thrown away here.
     if (RosterCount == 0) CreateRoster();
+    // The lists start on the current directory and its drive.
     state = DialogState{};
-    std::error_code ec;
-    std::string current = std::filesystem::current_path(ec).string();
-    if (current.empty()) current = tk.path("Fileio", "Dir1");
+    std::string current = tk.path("Fileio", "Dir1");
+    if (current.empty()) {
+        std::error_code ec;
+        current = std::filesystem::current_path(ec).string();
+        tk.setPath("Fileio", "Dir1", current);
+    }
     state.drive = tk.drive("Fileio", "Drive1");
     state.lastDirectory[state.drive] = current;
-    tk.setPath("Fileio", "Dir1", current);
     tk.setPath("Fileio", "File1", tk.path("Fileio", "Dir1"));
     ShowComposedPath(tk);
 }
@@ -60,8 +63,9 @@ void DriveChanged(forms::Toolkit& tk, DialogState& state) {
     if (drive == state.drive) return;
     auto known = state.lastDirectory.find(drive);
     const std::string target = known != state.lastDirectory.end() ? known->second : drive;
+    const std::string before = tk.path("Fileio", "Dir1");
     tk.setPath("Fileio", "Dir1", target);
-    if (tk.path("Fileio", "Dir1") != target) {
+    if (target != before && tk.path("Fileio", "Dir1") == before) {
         // The drive could not be read (its message has been shown): back to the previous one.
         tk.setDrive("Fileio", "Drive1", state.drive);
         return;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/cell_screen.h"
 #include "forms/directory_source.h"
 
 namespace forms {
@@ -15,7 +16,7 @@ namespace {
 char32_t Fold(char32_t ch) { return (ch >= U'A' && ch <= U'Z') ? ch - U'A' + U'a' : ch; }
 
 std::u32string Folded(std::string_view utf8) {
-    std::u32string out = DecodeUtf8Name(utf8);
+    std::u32string out = DecodeUtf8(utf8);
     for (char32_t& ch : out) ch = Fold(ch);
     return out;
 }

@@ -28,6 +28,11 @@ struct ProgramEnd {
 // the program ended itself.
 constexpr int InputEndedStatus = -1;
 
+// Thrown when the input ends while the toolkit waits for it: it unwinds every nested modal
+// showing. run() catches it and returns InputEndedStatus; a showModal, messageBox or inputBox
+// called outside run() lets it through to its caller.
+struct InputEnded {};
+
 // A window or control name that no definition holds: a fault of the program, not of the user.
 class UnknownControl : public std::logic_error {
 public:
@@ -105,6 +110,8 @@ public:
     std::string activeWindow() const;
     std::string focusedControl() const;
     int focusedIndex() const;
+    // The element index of the control whose event handler is running (-1 for a plain control).
+    int eventIndex() const;
 
     struct Impl;
 

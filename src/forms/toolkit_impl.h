@@ -51,9 +51,6 @@ struct WindowState {
     std::function<bool(const KeyEvent&)> keyHook;
 };
 
-// Thrown through every nested loop when the input has ended.
-struct InputEndedSignal {};
-
 // --- geometry (screen coordinates) -----------------------------------------------------------
 inline bool HasMenuBar(const WindowState& w) { return !w.def.menus.empty(); }
 inline int InnerTop(const WindowState& w) { return w.def.top + (HasMenuBar(w) ? 2 : 1); }
@@ -107,7 +104,9 @@ struct Toolkit::Impl {
     void fireNamed(WindowState& w, const std::string& control, int index, Event event);
 
     // --- the modal loop (event_loop.cpp) -----------------------------------------------------
-    void showModal(WindowState& w);
+    // Shows w modally; the focus starts on tab order 0, or on `firstFocus` when given.
+    void showModal(WindowState& w, int firstFocus = -1);
+    void hideWindow(WindowState& w);
     void turn();
     void dispatch(const InputEvent& e);
     WindowState* active() const;
@@ -155,12 +154,13 @@ struct Toolkit::Impl {
     Rect dropRect(WindowState& w, ControlState& c) const;
     bool dropPress(WindowState& w, ControlState& c, int row, int col);  // true when inside
 
-    bool dirRead(ControlState& c, const std::string& path);  // false (message shown) on error
+    // Reading a directory: throws DirectoryError and then leaves the list as it was.
+    void dirRead(ControlState& c, const std::string& path);
     void dirSet(WindowState& w, ControlState& c, std::string path);
     void dirKey(WindowState& w, ControlState& c, const KeyEvent& k);
     void dirPress(WindowState& w, ControlState& c, int row, bool doubleClick);
 
-    bool fileRead(ControlState& c, const std::string& path);
+    void fileRead(ControlState& c, const std::string& path);
     void fileSet(WindowState& w, ControlState& c, std::string path);
 
     // --- menus (menu_bar.cpp) ----------------------------------------------------------------
@@ -202,4 +202,9 @@ void DrawDriveList(Painter& p, const Rect& r, const ControlState& c);
 int TextBoxTextLeft(const ControlState& c);
 int TextBoxTextWidth(const ControlState& c);
 
+}  // namespace forms
+
+namespace forms {
+// Where the terminal cursor stands for a focused text box.
+void TextBoxCursor(const WindowState& w, const ControlState& c, int& row, int& col);
 }  // namespace forms

@@ -105,7 +105,11 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
         ThrowFileError(err, path);
     };
 
+    // The new file keeps the old one's permissions and, where allowed, its owner.
     ::fchmod(fd, exists ? (st.st_mode & 07777) : NewFileMode());
+    if (exists && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        // Only the superuser may give a file away; the caller's own file stays the caller's.
+    }
     if (!sys::WriteAll(fd, bytes.data(), bytes.size())) fail(errno);
     if (sys::Fsync(fd) != 0) fail(errno);
     int rc = ::close(fd);

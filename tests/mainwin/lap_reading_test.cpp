@@ -34,6 +34,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"         00000000001:30", 0.0f},
                       // Positions count characters, not bytes of their encoding.
                       Reading{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9:30", 30.0f}),
-    [](const ::testing::TestParamInfo<Reading>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Reading>& param) { return "Case" + std::to_string(param.index); });
 
 }  // namespace

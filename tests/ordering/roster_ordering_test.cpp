@@ -62,12 +62,12 @@ TEST_F(SortRosterTest, SortsSlotsOneToRosterCountOnly) {
 using FreshGroupingTest = RosterTest;
 
 TEST_F(FreshGroupingTest, SevenEntrantsGroupsOfThree) {
-    const auto field = Field({0, 0, 4, 0, 0, 0, 9}, {80, 70, 75, 60, 95, 65, 90});
+    const auto field = Field({0, 0, 4, 0, 9, 0, 0}, {80, 70, 75, 60, 95, 65, 90});
     Load(field);
     ASSERT_TRUE(GroupAfresh(3));
     // lap order 4(60) 6(65) 2(70) 3(75) 1(80) 7(90) 5(95); the slowest keeps its number
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{4, 6, 2, 3, 1, 7, 5}));
-    EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 1, 2, 2, 2, 0}));
+    EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 1, 2, 2, 2, 9}));
     EXPECT_EQ(DataFile(), Slots());
     ExpectSameEntrants(field, Slots());
 }
@@ -94,7 +94,6 @@ TEST_F(FreshGroupingTest, TypedSizesHalfToEven) {
 
 TEST_F(FreshGroupingTest, OneEntrantWritesNothing) {
     Load({Entrant(1, "Solo", 0, 50)});
-    ClearGroupNumbers(Roster, RosterCount);
     Roster[1].GroupNo = 3;  // a number only memory holds
     const std::string before = DataBytes();
     EXPECT_FALSE(GroupAfresh(1));
@@ -209,8 +208,9 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{4, 6, 2, 3, 5, 1}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 2, 4, 5, 6}));
 
-    EXPECT_EQ(TmpFile(GroupTmpFile), std::vector<EntrantRecord>(Slots().begin(), Slots().begin() + 3));
-    EXPECT_EQ(TmpFile(UngroupTmpFile), std::vector<EntrantRecord>(Slots().begin() + 3, Slots().end()));
+    const auto slots = Slots();
+    EXPECT_EQ(TmpFile(GroupTmpFile), std::vector<EntrantRecord>(slots.begin(), slots.begin() + 3));
+    EXPECT_EQ(TmpFile(UngroupTmpFile), std::vector<EntrantRecord>(slots.begin() + 3, slots.end()));
     // backup.tmp: the roster in group order as it was before the numbering, then the left-overs
     const auto backup = TmpFile(BackupTmpFile);
     ASSERT_EQ(backup.size(), 10u);

@@ -3,6 +3,7 @@
 // a data file put in use the way File/Open leaves it.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entrants/entrant_record.h"
@@ -42,6 +43,14 @@ void ChooseDelete(forms::HeadlessBackend& backend);  // "&Delete Individual..."
 // Script steps typing into an open dialog whose focus is on NameFirst: every field in tab order,
 // ending with the focus on the last shared number box. The class is chosen with the arrow keys.
 void TypeEntrant(forms::HeadlessBackend& backend, const EntrantInput& input);
+
+// The dialog's focusable fields in tab order.
+enum class Field { NameFirst, NameLast, Class, LapEst, ModCar, CarColor, IDCar, SN0, SN1, SN2 };
+
+// Script steps for an open dialog whose focus is on NameFirst: each named box (in tab order) is
+// emptied with Backspace and the new text typed; for Field::Class the text is the row number.
+void ReplaceFields(forms::HeadlessBackend& backend,
+                   const std::vector<std::pair<Field, std::string>>& changes);
 
 // Script step selecting a row of NameList as a click would (the detail panel refreshed).
 void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, int row);

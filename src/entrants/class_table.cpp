@@ -1,0 +1,49 @@
+#include "entrants/class_table.h"
+
+#include "entrants/entrant_record.h"
+#include "entrants/texts.h"
+#include "entrants/utf8.h"
+#include "platform/files.h"
+#include "platform/text_items.h"
+
+namespace zemlok {
+
+std::vector<std::string> ClassTable;
+
+namespace {
+
+constexpr std::size_t ClassNameWidth = 15;
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::vector<std::string> ReadClassItems(const std::string& path) {
+    std::string content = platform::ReadWholeFile(path);
+    const bool utf8 = IsValidUtf8(content);
+    // An editor's byte order mark is not part of the first class name.
+    if (utf8 && content.starts_with(Utf8Bom)) content.erase(0, Utf8Bom.size());
+    // Items are split on the raw bytes: commas, quotes, blanks and line ends are the same bytes in
+    // both character sets, and converting first would turn the line ends into PC graphics.
+    std::vector<std::string> items = platform::ParseTextItems(content);
+    if (!utf8) {
+        for (std::string& item : items) item = Cp437ToUtf8(item);
+    }
+    return items;
+}
+
+void FillClassTable(const std::vector<std::string>& items) {
+    ClassTable.clear();
+    ClassTable.reserve(items.size());
+    for (const std::string& item : items) {
+        std::array<char, ClassNameWidth> entry{};
+        StoreText(entry, Utf8ToCp437(item));
+        ClassTable.push_back(FieldBytes(entry));
+    }
+}
+
+std::string ClassName(int classIdx) {
+    if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= ClassTable.size()) return "";
+    return ClassTable[static_cast<std::size_t>(classIdx)];
+}
+
+}  // namespace zemlok

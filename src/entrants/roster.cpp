@@ -1,0 +1,118 @@
+#include "entrants/roster.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/record_file.h"
+
+namespace zemlok {
+
+std::array<EntrantRecord, RosterCapacity + 1> Roster;
+std::int16_t RosterCount = 0;
+std::string DataFileName;
+unsigned RosterVersion = 0;
+
+namespace {
+
+// The copy that a delete's rebuild goes through, in the current directory.
+constexpr const char* RewriteTempName = "t2m3mp7.tmp";
+
+// A slot number that lies outside the roster ends the program with a message instead of
+// touching memory beyond it.
+void CheckSlot(int n) {
+    if (n > RosterCapacity) throw platform::FileError("Subscript out of range", DataFileName);
+}
+
+int HeldCount() { return std::clamp<int>(RosterCount, 0, RosterCapacity); }
+
+// Whether two paths name the same file, existing or not.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+    std::error_code ea, eb;
+    auto ca = std::filesystem::weakly_canonical(a, ea);
+    auto cb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
+}  // namespace
+
+void CreateRoster() {
+    Roster.fill(EntrantRecord{});
+    ++RosterVersion;
+}
+
+void ClearSlot(int n) {
+    if (n < 0) throw platform::FileError("Subscript out of range", DataFileName);
+    CheckSlot(n);
+    Roster[n] = ClearedRecord();
+}
+
+void ReadRosterRecord(int n) {
+    CheckSlot(n);
+    platform::RecordFile file(DataFileName);
+    platform::RecordBytes bytes = file.read(n);
+    file.close();
+    Roster[n] = DecodeRecord(bytes);
+}
+
+void WriteRosterRecord(int n) {
+    CheckSlot(n);
+    ++RosterVersion;
+    platform::RecordFile file(DataFileName);
+    file.write(n, EncodeRecord(Roster[std::max(n, 0)]));
+    file.close();
+}
+
+void WriteRosterRecords() {
+    ++RosterVersion;
+    platform::RecordFile file(DataFileName);
+    for (int n = 1; n <= HeldCount(); ++n) file.write(n, EncodeRecord(Roster[n]));
+    file.close();
+}
+
+void RewriteRosterFile() {
+    ++RosterVersion;
+    const int count = HeldCount();
+    // A data file that is itself named "t2m3mp7.tmp" in the current directory must not go
+    // through the temporary file: deleting that at the end would delete the entrants.
+    const bool throughTemp = !SameFile(DataFileName, RewriteTempName);
+
+    // The entrants first go to the temporary file and come back from it, so that the slots
+    // hold exactly what was written out.
+    if (throughTemp) {
+        platform::RecordFile out(RewriteTempName);
+        for (int n = 1; n <= count; ++n) out.write(n, EncodeRecord(Roster[n]));
+        out.close();
+        platform::RecordFile in(RewriteTempName);
+        for (int n = 1; n <= count; ++n) Roster[n] = DecodeRecord(in.read(n));
+        in.close();
+    }
+
+    // The data file is replaced whole, never deleted first: at every moment it holds either
+    // the old entrants or the new ones. Records after the count, a leftover temporary file may
+    // hold, never reach it.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(count) * RecordLength);
+    for (int n = 1; n <= count; ++n) {
+        platform::RecordBytes rec = EncodeRecord(Roster[n]);
+        bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
+    }
+    platform::ReplaceFileContents(DataFileName, bytes);
+
+    if (throughTemp) platform::DeleteFile(RewriteTempName);
+}
+
+void ResetRosterState() {
+    CreateRoster();
+    RosterCount = 0;
+    DataFileName.clear();
+}
+
+}  // namespace zemlok

@@ -1,0 +1,19 @@
+#pragma once
+// Directory paths as the directory and file lists hold them: absolute, "/" separators, no
+// trailing "/" except for the root itself.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// Makes a path absolute against `base` and removes empty, "." and ".." components.
+std::string NormaliseDirPath(std::string_view path, std::string_view base);
+// The components of a normalised path ("/" has none).
+std::vector<std::string> PathComponents(std::string_view path);
+// A directory and a name in it.
+std::string JoinPath(std::string_view dir, std::string_view name);
+// Ordering of names without regard to case (ties broken by the exact text, so it is total).
+bool NameLess(const std::string& a, const std::string& b);
+
+}  // namespace forms

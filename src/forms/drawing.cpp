@@ -1,0 +1,97 @@
+// Drawing the whole screen: the desktop, its hint rows, the shown windows in the order they were
+// shown (the modal top last), then whatever is open over them (a menu, a dropped drive list).
+#include <algorithm>
+
+#include "forms/captions.h"
+#include "forms/toolkit_impl.h"
+
+namespace forms {
+
+void Toolkit::Impl::draw() {
+    screen.fill(0, 0, ScreenRows, ScreenCols, U'░', 1, 7);
+    for (const auto& [row, text] : desktopHints) {
+        if (row < 0 || row >= ScreenRows) continue;
+        screen.fill(row, 0, 1, ScreenCols, U' ', 7, 0);
+        screen.text(row, 0, text, 7, 0);
+    }
+    WindowState* top = active();
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        WindowState* w = stack[i];
+        // A window shown again from its own handler stands twice on the stack: draw it once.
+        bool later = std::find(stack.begin() + static_cast<std::ptrdiff_t>(i) + 1, stack.end(), w) != stack.end();
+        if (w->shown && !later) drawWindow(*w, w == top);
+    }
+    if (top) {
+        if (ControlState* f = focused(*top); f && f->dropped) drawDropList(*top, *f);
+    }
+    drawOpenMenu();
+    placeCursor();
+}
+
+void Toolkit::Impl::drawWindow(WindowState& w, bool isActive) {
+    const WindowDef& d = w.def;
+    Rect whole = WindowRect(w);
+    Painter p(screen, whole);
+    p.fill(whole, U' ', d.bg, d.fg);
+    if (d.border != BorderStyle::None)
+        p.frame(whole, d.border == BorderStyle::Sizable ? FrameLines::Double : FrameLines::Single, d.bg, d.fg);
+
+    // The caption centred in the top frame row, then the marks at its ends over it.
+    Painter titleRow(screen, {d.top, d.left + 1, 1, d.width - 2});
+    std::string title = " " + d.caption + " ";
+    int titleWidth = CellWidth(title);
+    titleRow.text(d.top, d.left + std::max(1, (d.width - titleWidth) / 2), title, d.bg, d.fg, d.width - 2);
+    if (d.controlBox) titleRow.text(d.top, d.left + 1, "[■]", d.bg, d.fg, 3);
+    if (d.minButton) titleRow.put(d.top, d.left + d.width - 3, U'▼', d.bg, d.fg);
+    if (d.maxButton) titleRow.put(d.top, d.left + d.width - 2, U'▲', d.bg, d.fg);
+
+    if (HasMenuBar(w)) drawMenuBar(w);
+    for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {
+        ControlState& c = w.controls[static_cast<std::size_t>(i)];
+        if (c.def.visible) drawControl(w, c, isActive && w.focus == i);
+    }
+}
+
+void Toolkit::Impl::drawControl(WindowState& w, ControlState& c, bool hasFocus) {
+    Rect r = ControlRect(w, c);
+    Painter p(screen, r.intersect(InnerRect(w)));
+    switch (c.def.kind) {
+        case ControlKind::Label:
+            DrawLabel(p, r, c);
+            break;
+        case ControlKind::Button:
+            DrawButton(p, r, c, hasFocus);
+            break;
+        case ControlKind::TextBox:
+            DrawTextBox(p, r, c);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+            DrawListRows(p, r, c, c.items, c.index, hasFocus);
+            break;
+        case ControlKind::DirList:
+            // The highlight moves with the keys while focused; the directory itself stays marked.
+            DrawListRows(p, r, c, c.items, hasFocus ? c.index : c.currentRow, hasFocus,
+                         hasFocus ? c.currentRow : -1);
+            break;
+        case ControlKind::DriveList:
+            DrawDriveList(p, r, c);
+            break;
+    }
+}
+
+void Toolkit::Impl::placeCursor() {
+    screen.cursorVisible = false;
+    WindowState* top = active();
+    if (!top || menuOpen()) return;
+    ControlState* f = focused(*top);
+    if (!f || f->def.kind != ControlKind::TextBox || !f->def.visible) return;
+    int row = 0, col = 0;
+    TextBoxCursor(*top, *f, row, col);
+    if (!screen.inside(row, col) || !InnerRect(*top).contains(row, col)) return;
+    screen.cursorRow = row;
+    screen.cursorCol = col;
+    screen.cursorVisible = true;
+}
+
+}  // namespace forms

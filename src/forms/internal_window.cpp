@@ -1,0 +1,44 @@
+// The toolkit's own boxes, centred on the screen.
+#include "forms/internal_window.h"
+
+#include <algorithm>
+
+namespace forms {
+
+std::unique_ptr<WindowState> MakeBox(const std::string& name, const std::string& title, int innerHeight,
+                                     int innerWidth) {
+    auto box = std::make_unique<WindowState>();
+    box->internal = true;
+    box->loaded = true;
+    WindowDef& d = box->def;
+    d.name = name;
+    d.caption = title;
+    d.height = std::min(ScreenRows, innerHeight + 2);
+    d.width = std::min(ScreenCols, innerWidth + 2);
+    d.top = (ScreenRows - d.height) / 2;
+    d.left = (ScreenCols - d.width) / 2;
+    d.border = BorderStyle::Sizable;
+    d.controlBox = false;
+    d.bg = BoxColours::bg;
+    d.fg = BoxColours::fg;
+    return box;
+}
+
+int AddToBox(WindowState& box, ControlKind kind, std::string name, int top, int left, int height,
+             int width, std::string text, int tabIndex) {
+    ControlState c;
+    c.def.name = std::move(name);
+    c.def.kind = kind;
+    c.def.top = top;
+    c.def.left = left;
+    c.def.height = height;
+    c.def.width = width;
+    c.def.bg = BoxColours::bg;
+    c.def.fg = BoxColours::fg;
+    c.def.text = std::move(text);
+    c.def.tabIndex = tabIndex;
+    box.controls.push_back(std::move(c));
+    return static_cast<int>(box.controls.size()) - 1;
+}
+
+}  // namespace forms

@@ -1,0 +1,99 @@
+// Where a key goes: an open menu first, then the window-wide keys (F10, Alt+letter, shortcuts,
+// the window's own keys), then focus movement and Enter, then the focused control.
+#include "forms/captions.h"
+#include "forms/toolkit_impl.h"
+
+namespace forms {
+
+ControlState* Toolkit::Impl::defaultButton(WindowState& w) {
+    for (auto& c : w.controls)
+        if (c.def.kind == ControlKind::Button && c.def.isDefault && c.def.visible) return &c;
+    return nullptr;
+}
+
+bool Toolkit::Impl::pressButtonByLetter(WindowState& w, char32_t letter) {
+    for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {
+        ControlState& c = w.controls[static_cast<std::size_t>(i)];
+        if (c.def.kind != ControlKind::Button || !c.def.visible) continue;
+        if (!SameLetter(AccessKey(c.def.text), letter)) continue;
+        if (CanFocus(c)) setFocus(w, i);
+        pressButton(w, c);
+        return true;
+    }
+    return false;
+}
+
+void Toolkit::Impl::handleKey(const KeyEvent& k) {
+    WindowState* w = active();
+    if (!w) return;
+    if (menuOpen()) {
+        menuKey(k);
+        return;
+    }
+    ControlState* f = focused(*w);
+    if (f && f->dropped && droppedKey(*w, *f, k)) return;
+    if (w->keyHook && w->keyHook(k)) return;
+
+    if (k.code == KeyCode::F10 && !k.alt && !k.ctrl) {
+        openFirstMenu(*w);
+        return;
+    }
+    if (k.code == KeyCode::Char && k.alt) {
+        if (!openMenuByLetter(*w, k.ch)) pressButtonByLetter(*w, k.ch);
+        return;
+    }
+    if (menuShortcut(*w, k)) return;
+    if (!w->internal && !k.alt && !k.ctrl) {
+        auto it = keyHandlers.find({w->def.name, k.code});
+        if (it != keyHandlers.end()) {
+            Handler h = it->second;
+            h();
+            return;
+        }
+    }
+
+    if (k.code == KeyCode::Tab || k.code == KeyCode::BackTab) {
+        moveFocus(*w, k.code == KeyCode::Tab && !k.shift);
+        return;
+    }
+    if (k.code == KeyCode::Enter) {
+        if (f && f->def.kind == ControlKind::Button) {
+            pressButton(*w, *f);
+            return;
+        }
+        // The directory and drive lists use Enter themselves (to open a directory, to drop down).
+        bool takesEnter = f && (f->def.kind == ControlKind::DirList || f->def.kind == ControlKind::DriveList);
+        if (!takesEnter) {
+            if (ControlState* d = defaultButton(*w)) {
+                pressButton(*w, *d);
+                return;
+            }
+        }
+    }
+    if (f) controlKey(*w, *f, k);
+}
+
+void Toolkit::Impl::controlKey(WindowState& w, ControlState& c, const KeyEvent& k) {
+    switch (c.def.kind) {
+        case ControlKind::Button:
+            if (k.code == KeyCode::Char && k.ch == U' ' && !k.alt && !k.ctrl) pressButton(w, c);
+            break;
+        case ControlKind::TextBox:
+            textBoxKey(w, c, k);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+            listKey(w, c, k);
+            break;
+        case ControlKind::DirList:
+            dirKey(w, c, k);
+            break;
+        case ControlKind::DriveList:
+            driveKey(w, c, k);
+            break;
+        case ControlKind::Label:
+            break;
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,104 @@
+// Mouse events for the active window only: an open menu or drop-down first, then the control box,
+// then the control under the pointer. Buttons fire when the press is released over them; two
+// presses on one cell within DoubleClickMs make a double click.
+#include "forms/toolkit_impl.h"
+
+namespace forms {
+
+namespace {
+constexpr std::int64_t DoubleClickMs = 500;
+
+bool OnControlBox(const WindowState& w, int row, int col) {
+    return w.def.controlBox && row == w.def.top && col >= w.def.left + 1 && col <= w.def.left + 3;
+}
+}  // namespace
+
+int Toolkit::Impl::controlAt(WindowState& w, int row, int col) {
+    if (!InnerRect(w).contains(row, col)) return -1;
+    for (int i = static_cast<int>(w.controls.size()) - 1; i >= 0; --i) {
+        const ControlState& c = w.controls[static_cast<std::size_t>(i)];
+        if (c.def.visible && ControlRect(w, c).contains(row, col)) return i;
+    }
+    return -1;
+}
+
+void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
+    WindowState* w = active();
+    if (!w) return;
+    if (m.kind == MouseKind::WheelUp || m.kind == MouseKind::WheelDown) {
+        int i = controlAt(*w, m.row, m.col);
+        if (i < 0) return;
+        ControlState& c = w->controls[static_cast<std::size_t>(i)];
+        if (c.def.kind == ControlKind::ListBox || c.def.kind == ControlKind::FileList ||
+            c.def.kind == ControlKind::DirList)
+            listWheel(c, m.kind == MouseKind::WheelUp);
+        return;
+    }
+
+    if (m.kind == MouseKind::Release) {
+        WindowState* pressedIn = pressWindow;
+        int pressed = pressControl;
+        bool onBox = pressOnControlBox;
+        pressWindow = nullptr;
+        pressControl = -1;
+        pressOnControlBox = false;
+        if (pressedIn != w) return;
+        if (onBox && OnControlBox(*w, m.row, m.col)) {
+            hideWindow(*w);  // closing by the control box only hides the window
+            return;
+        }
+        if (pressed >= 0 && controlAt(*w, m.row, m.col) == pressed)
+            pressButton(*w, w->controls[static_cast<std::size_t>(pressed)]);
+        return;
+    }
+
+    // A press.
+    bool doubleClick = !lastPressWasDouble && m.row == lastPressRow && m.col == lastPressCol &&
+                       timeMs - lastPressTime <= DoubleClickMs;
+    lastPressRow = m.row;
+    lastPressCol = m.col;
+    lastPressTime = timeMs;
+    lastPressWasDouble = doubleClick;
+    pressWindow = nullptr;
+    pressControl = -1;
+    pressOnControlBox = false;
+
+    if (menuPress(*w, m.row, m.col)) return;
+    if (ControlState* f = focused(*w); f && f->dropped) {
+        if (dropPress(*w, *f, m.row, m.col)) return;
+        f->dropped = false;
+    }
+    if (!WindowRect(*w).contains(m.row, m.col)) return;
+    if (OnControlBox(*w, m.row, m.col)) {
+        pressWindow = w;
+        pressOnControlBox = true;
+        return;
+    }
+    int i = controlAt(*w, m.row, m.col);
+    if (i < 0) return;
+    ControlState& c = w->controls[static_cast<std::size_t>(i)];
+    if (CanFocus(c)) setFocus(*w, i);
+    switch (c.def.kind) {
+        case ControlKind::Button:
+            pressWindow = w;
+            pressControl = i;
+            break;
+        case ControlKind::TextBox:
+            textBoxClick(*w, c, m.col);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+            listPress(*w, c, m.row, doubleClick);
+            break;
+        case ControlKind::DirList:
+            dirPress(*w, c, m.row, doubleClick);
+            break;
+        case ControlKind::DriveList:
+            drivePress(*w, c);
+            break;
+        case ControlKind::Label:
+            break;
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,149 @@
+// The drive, directory and file lists' view of the machine: mount points as drives, directory
+// entries with the DOS attribute flags worked out from POSIX file types and permissions.
+#include "forms/posix_directories.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "forms/directory_source.h"
+#include "forms/mount_table.h"
+
+namespace forms {
+
+std::string DirectoryErrorMessage(int err) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+            return "Path not found";
+        case EACCES:
+        case EPERM:
+            return "Path/File access error";
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM:
+            return "Disk not ready";
+        case ENAMETOOLONG:
+            return "Bad file name";
+        case EMFILE:
+        case ENFILE:
+            return "Too many files";
+        case EIO:
+        default:
+            return "Device I/O error";
+    }
+}
+
+bool CountsAsReadOnly(bool writable, bool superuser, unsigned mode) {
+    if (!writable) return true;
+    return superuser && (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+namespace {
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Sorted by name without regard to case; names differing only in case keep a fixed order.
+bool NameBefore(const DirEntry& a, const DirEntry& b) {
+    auto lower = [](const std::string& s) {
+        std::string out(s);
+        std::transform(out.begin(), out.end(), out.begin(), AsciiLower);
+        return out;
+    };
+    std::string la = lower(a.name), lb = lower(b.name);
+    return la != lb ? la < lb : a.name < b.name;
+}
+
+DirEntry Describe(int dirFd, const char* name) {
+    DirEntry entry;
+    entry.name = name;
+    entry.hidden = name[0] == '.';
+    struct stat st {};
+    // Follow symbolic links: a link to a directory is a directory, a dangling one is no file.
+    if (fstatat(dirFd, name, &st, 0) != 0) {
+        entry.system = true;
+        entry.readOnly = true;
+        return entry;
+    }
+    entry.isDirectory = S_ISDIR(st.st_mode);
+    entry.system = !entry.isDirectory && !S_ISREG(st.st_mode);
+    bool writable = faccessat(dirFd, name, W_OK, AT_EACCESS) == 0;
+    entry.readOnly = CountsAsReadOnly(writable, geteuid() == 0, st.st_mode);
+    return entry;
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+
+class PosixDirectories : public DirectorySource {
+public:
+    std::vector<std::string> drives() override {
+        std::ifstream in("/proc/self/mounts");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> result;
+        for (std::string& point : RealMountPoints(text)) {
+            // Files bind-mounted into a container (/etc/hosts) are no drives.
+            struct stat st {};
+            if (point == "/" || (stat(point.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+                result.push_back(std::move(point));
+        }
+        return result;
+    }
+
+    std::string driveOf(const std::string& path) override {
+        std::string absolute = path;
+        if (absolute.empty() || absolute.front() != '/') {
+            std::string cwd = currentDirectory();
+            absolute = cwd + (cwd.back() == '/' ? "" : "/") + absolute;
+        }
+        return LongestMountPrefix(absolute, drives());
+    }
+
+    std::string currentDirectory() override {
+        std::string buffer(4096, '\0');
+        while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+            // A directory removed under us has no name any more; the root always has one.
+            if (errno != ERANGE) return "/";
+            buffer.resize(buffer.size() * 2);
+        }
+        return std::string(buffer.c_str());
+    }
+
+    std::vector<DirEntry> list(const std::string& dir) override {
+        std::unique_ptr<DIR, DirCloser> handle(opendir(dir.c_str()));
+        if (!handle) throw DirectoryError(DirectoryErrorMessage(errno));
+        int fd = dirfd(handle.get());
+        std::vector<DirEntry> entries;
+        for (;;) {
+            errno = 0;
+            dirent* d = readdir(handle.get());
+            if (d == nullptr) {
+                if (errno != 0) throw DirectoryError(DirectoryErrorMessage(errno));
+                break;
+            }
+            std::string_view name = d->d_name;
+            if (name == "." || name == "..") continue;
+            entries.push_back(Describe(fd, d->d_name));
+        }
+        std::sort(entries.begin(), entries.end(), NameBefore);
+        return entries;
+    }
+};
+
+}  // namespace
+
+DirectorySource& SystemDirectories() {
+    static PosixDirectories source;
+    return source;
+}
+
+}  // namespace forms

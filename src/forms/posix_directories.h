@@ -1,0 +1,14 @@
+#pragma once
+// Rules of the POSIX directory source, apart from the system calls so they can be tested.
+#include <string>
+
+namespace forms {
+
+// The message shown for a directory that cannot be read, from the system's error code.
+std::string DirectoryErrorMessage(int err);
+
+// Whether a file counts as read-only. writable: what access(W_OK) said. The superuser may write
+// anything, so for it a file counts as read-only when nobody has the write permission bit.
+bool CountsAsReadOnly(bool writable, bool superuser, unsigned mode);
+
+}  // namespace forms

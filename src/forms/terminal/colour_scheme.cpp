@@ -1,0 +1,53 @@
+// The colour-pair plan. Pair numbers are bg * base + (fg ^ 7), which puts light grey on black,
+// the terminal's usual default, on pair 0.
+#include "forms/terminal/colour_scheme.h"
+
+namespace forms::terminal {
+
+int PcToTerminalColour(int pc) {
+    pc &= 0x0F;
+    return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2);
+}
+
+ColourScheme::ColourScheme(bool hasColours, int colours, int pairs) {
+    if (hasColours && colours >= 16 && pairs >= 256)
+        mode_ = ColourMode::Exact;
+    else if (hasColours && colours >= 8 && pairs >= 64)
+        mode_ = ColourMode::Folded;
+    else
+        mode_ = ColourMode::None;
+}
+
+CellStyle ColourScheme::style(int bg, int fg) const {
+    bg &= 0x0F;
+    fg &= 0x0F;
+    CellStyle s;
+    switch (mode_) {
+        case ColourMode::Exact:
+            s.pair = bg * 16 + (fg ^ 7);
+            break;
+        case ColourMode::Folded:
+            // Eight colours: the bright bit of the text becomes bold, that of the background is
+            // lost.
+            s.pair = (bg & 7) * 8 + ((fg & 7) ^ 7);
+            s.bold = fg >= 8;
+            break;
+        case ColourMode::None:
+            s.reverse = (bg & 7) != 0;
+            s.bold = fg >= 8;
+            break;
+    }
+    return s;
+}
+
+std::vector<PairDef> ColourScheme::pairs() const {
+    std::vector<PairDef> out;
+    if (mode_ == ColourMode::None) return out;
+    int n = base();
+    for (int bg = 0; bg < n; ++bg)
+        for (int fg = 0; fg < n; ++fg)
+            out.push_back(PairDef{bg * n + (fg ^ 7), PcToTerminalColour(fg), PcToTerminalColour(bg)});
+    return out;
+}
+
+}  // namespace forms::terminal

@@ -1,0 +1,111 @@
+// Windows and controls by name, loading at first use, and handler delivery.
+#include <stdexcept>
+
+#include "forms/toolkit_impl.h"
+
+namespace forms {
+
+namespace {
+std::string ControlLabel(std::string_view window, std::string_view name, int index) {
+    std::string s = std::string(window) + "." + std::string(name);
+    if (index >= 0) s += "(" + std::to_string(index) + ")";
+    return s;
+}
+
+MenuDef* FindMenuIn(std::vector<MenuDef>& menus, std::string_view name) {
+    for (auto& m : menus) {
+        if (m.name == name) return &m;
+        if (MenuDef* found = FindMenuIn(m.items, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+WindowState& Toolkit::Impl::windowNoLoad(std::string_view name) {
+    auto it = windows.find(name);
+    if (it == windows.end()) throw UnknownControl("unknown window " + std::string(name));
+    return *it->second;
+}
+
+WindowState& Toolkit::Impl::window(std::string_view name) {
+    WindowState& w = windowNoLoad(name);
+    ensureLoaded(w);
+    return w;
+}
+
+ControlState* Toolkit::Impl::findControl(WindowState& w, std::string_view name, int index) {
+    for (auto& c : w.controls)
+        if (c.def.name == name && c.def.index == index) return &c;
+    return nullptr;
+}
+
+ControlState& Toolkit::Impl::control(WindowState& w, std::string_view name, int index) {
+    if (ControlState* c = findControl(w, name, index)) return *c;
+    throw UnknownControl("unknown control " + ControlLabel(w.def.name, name, index));
+}
+
+MenuDef* Toolkit::Impl::findMenu(WindowState& w, std::string_view name) {
+    return FindMenuIn(w.def.menus, name);
+}
+
+void Toolkit::Impl::ensureLoaded(WindowState& w) {
+    if (w.loaded) return;
+    // Marked first, so that the load handler's own calls on the window do not load it again.
+    w.loaded = true;
+    initialiseControls(w);
+    auto it = handlers.find({w.def.name, std::string(), Event::Load});
+    if (it != handlers.end()) {
+        Handler h = it->second;
+        h();
+    }
+}
+
+void Toolkit::Impl::initialiseControls(WindowState& w) {
+    // The lists start on the current directory. One that cannot be read starts empty: nobody
+    // asked for it yet, so no message interrupts the loading.
+    for (auto& c : w.controls) {
+        try {
+            switch (c.def.kind) {
+            case ControlKind::DriveList:
+                driveInit(c);
+                break;
+            case ControlKind::DirList:
+                dirRead(c, directories.currentDirectory());
+                break;
+            case ControlKind::FileList:
+                fileRead(c, directories.currentDirectory());
+                break;
+            default:
+                break;
+            }
+        } catch (const DirectoryError&) {
+        }
+    }
+}
+
+void Toolkit::Impl::fire(WindowState& w, const ControlState& c, Event event) {
+    if (w.internal) {
+        if (event == Event::Click && c.action) {
+            auto action = c.action;
+            action();
+        }
+        return;
+    }
+    fireNamed(w, c.def.name, c.def.index, event);
+}
+
+void Toolkit::Impl::fireNamed(WindowState& w, const std::string& controlName, int index, Event event) {
+    auto it = handlers.find({w.def.name, controlName, event});
+    if (it == handlers.end()) return;
+    // A copy: the handler may register handlers itself.
+    Handler h = it->second;
+    struct IndexScope {
+        int& slot;
+        int saved;
+        ~IndexScope() { slot = saved; }
+    } scope{eventIndex, eventIndex};
+    eventIndex = index;
+    h();
+}
+
+}  // namespace forms

@@ -1,0 +1,90 @@
+#include "entrants/class_table.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/file_error.h"
+#include "platform/scratch_dir.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+class ClassFile : public ::testing::Test {
+protected:
+    ~ClassFile() override { zemlok::ClassTable.clear(); }
+
+    Items Read(const std::string& content) {
+        scratch::WriteBytes(dir.file("Class.txt"), content);
+        return zemlok::ReadClassItems(dir.file("Class.txt"));
+    }
+
+    scratch::ScratchDir dir;
+};
+
+TEST_F(ClassFile, ItemsComeInFileOrder) {
+    const struct {
+        const char* name;
+        std::string content;
+        Items items;
+    } cases[] = {
+        {"one per line", "Stock\r\nModified\r\nOpen\r\n", {"Stock", "Modified", "Open"}},
+        {"no final line end", "Stock\r\nModified\r\nOpen", {"Stock", "Modified", "Open"}},
+        {"a comma gives two", "Stock, Street Touring\r\n", {"Stock", "Street Touring"}},
+        {"quotes keep the comma", "\"Stock, Street Touring\"\r\n", {"Stock, Street Touring"}},
+        {"blank line", "Stock\r\n\r\nOpen\r\n", {"Stock", "", "Open"}},
+        {"leading and trailing spaces", "  Stock  \r\n", {"Stock"}},
+        {"UTF-8", "Gro\xC3\x9F\r\nSt\xC3\xBC" "ck\r\n", {"Gro\xC3\x9F", "St\xC3\xBC" "ck"}},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBFStock\r\n", {"Stock"}},
+        {"PC character set", "St\x81" "ck\r\nGro\xE1\r\n", {"St\xC3\xBC" "ck", "Gro\xC3\x9F"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(c.content), c.items) << c.name;
+}
+
+TEST_F(ClassFile, MissingFileIsFileNotFound) {
+    try {
+        zemlok::ReadClassItems(dir.file("Class.txt"));
+        ADD_FAILURE() << "missing Class.txt was read";
+    } catch (const platform::FileError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.path(), dir.file("Class.txt"));
+    }
+}
+
+TEST_F(ClassFile, TableHoldsFifteenStoredBytesPerClass) {
+    zemlok::FillClassTable(Read("Stock\r\nModified\r\nOpen\r\n"));
+    ASSERT_EQ(zemlok::ClassTable.size(), 3u);
+    EXPECT_EQ(zemlok::ClassName(0), "Stock          ");
+    EXPECT_EQ(zemlok::ClassName(1), "Modified       ");
+    EXPECT_EQ(zemlok::ClassName(2), "Open           ");
+    EXPECT_EQ(zemlok::ClassName(3), "");
+    EXPECT_EQ(zemlok::ClassName(-1), "");
+}
+
+TEST_F(ClassFile, EntriesAreCutFilledAndStoredInThePcCharacterSet) {
+    zemlok::FillClassTable({"Twenty Characters!!!", "", "Gro\xC3\x9F", "Euro \xE2\x82\xAC"});
+    EXPECT_EQ(zemlok::ClassName(0), "Twenty Characte");
+    EXPECT_EQ(zemlok::ClassName(1), std::string(15, ' '));
+    EXPECT_EQ(zemlok::ClassName(2), "Gro\xE1" + std::string(11, ' '));
+    EXPECT_EQ(zemlok::ClassName(3), "Euro ?" + std::string(9, ' '));
+}
+
+TEST_F(ClassFile, ItemsBeyondTwentyOneKeepPositionsOfTheirOwn) {
+    std::string content;
+    for (int i = 0; i < 25; ++i) content += "Class " + std::to_string(i) + "\r\n";
+    Items items = Read(content);
+    ASSERT_EQ(items.size(), 25u);
+    zemlok::FillClassTable(items);
+    EXPECT_EQ(zemlok::ClassName(0), "Class 0        ");
+    EXPECT_EQ(zemlok::ClassName(20), "Class 20       ");
+    EXPECT_EQ(zemlok::ClassName(24), "Class 24       ");
+    EXPECT_EQ(zemlok::ClassName(25), "");
+}
+
+TEST_F(ClassFile, FillingAgainReplacesTheTable) {
+    zemlok::FillClassTable({"A", "B", "C"});
+    zemlok::FillClassTable({"X"});
+    EXPECT_EQ(zemlok::ClassTable.size(), 1u);
+    EXPECT_EQ(zemlok::ClassName(1), "");
+}
+
+}  // namespace

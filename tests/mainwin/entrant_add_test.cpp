@@ -1,0 +1,147 @@
+// Adding entrants through the Edit menu and the keyboard: what reaches the data file, the list
+// and the dialog afterwards.
+#include "entrant_scenario.h"
+
+namespace {
+
+using namespace entrant_scenario;
+using testing_support::ChooseAdd;
+using testing_support::TypeEntrant;
+
+const zemlok::EntrantRecord Ann = Entrant("Ann", "Lee", 7, 0, 2, 83.125f, "Mini", "Red", 70, 81.5f);
+const zemlok::EntrantRecord Bob = Entrant("Bob", "Ray", 9, 2, 1, 95.0f, "Golf", "Blue", 90, 92.0f);
+
+class AddTest : public Scenario {};
+
+TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
+    start({Ann, Bob});
+    at([&] { zemlok::ShowSortLabel(tk(), "sorted by Name"); });
+    ChooseAdd(script());
+    TypeEntrant(script(), {.first = "Maximilian-Alexander",
+                           .last = "M\u00fcller",
+                           .classRow = 1,
+                           .lapEst = "1:15.5",
+                           .model = "Porsche 911 Carrera",
+                           .color = "Silver",
+                           .car = "12.4",
+                           .shared = {"5", "-3", ""}});
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        const std::string expected = Bytes{.first = "Maximilian-Alex",
+                                           .last = "M\x81ller",
+                                           .model = "Porsche 911 Car",
+                                           .color = "Silver",
+                                           .car = 12,
+                                           .classIdx = 1,
+                                           .lapEst = 75.5f,
+                                           .sn = {5, -3, 0}}
+                                         .str();
+        const std::string bytes = fileBytes();
+        ASSERT_EQ(bytes.size(), 3u * 88);
+        EXPECT_EQ(bytes.substr(0, 88), Encoded(Ann));
+        EXPECT_EQ(bytes.substr(88, 88), Encoded(Bob));
+        EXPECT_EQ(bytes.substr(176), expected);
+
+        EXPECT_EQ(zemlok::RosterCount, 3);
+        EXPECT_EQ(Encoded(zemlok::Roster[3]), expected);
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Maximilian-Alex M\u00fcller"}));
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), 2);
+        // The new entrant is the selected one, and the panel shows it.
+        EXPECT_EQ(tk().text("Main", "EstLbl"), "01:15.500");
+        EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 12");
+        EXPECT_FALSE(tk().visible("Main", "LabelSort"));
+        EXPECT_FALSE(tk().isShown("Dataentr"));
+        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
+            EXPECT_EQ(box(name), "") << name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+    });
+    run();
+}
+
+TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
+    start({});
+    at([&] {
+        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
+        EXPECT_FALSE(tk().visible("Main", "EditDelmnu"));
+    });
+    ChooseAdd(script());
+    TypeEntrant(script(), {.last = "Lee"});
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        // Boxes left empty: spaces in every text byte but the last name, zero in every number.
+        EXPECT_EQ(fileBytes(), (Bytes{.last = "Lee", .classIdx = -1}.str()));
+        EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
+        EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_EQ(rows(), std::vector<std::string>{" Lee"});
+    });
+    run();
+}
+
+TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
+    start({});
+    ChooseAdd(script());
+    TypeEntrant(script(), {.last = "One"});
+    script().key(forms::KeyCode::Enter);
+    ChooseAdd(script());
+    TypeEntrant(script(), {.last = "Two", .classRow = 2});
+    script().key(forms::KeyCode::Enter);
+    ChooseAdd(script());
+    at([&] { EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 2); });
+    TypeEntrant(script(), {.last = "Three"});
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        const auto records = testing_support::ReadDataFile(data);
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[0].ClassIdx, -1);
+        EXPECT_EQ(records[1].ClassIdx, 2);
+        EXPECT_EQ(records[2].ClassIdx, 2);
+        // A class the list does not name shows no class.
+        zemlok::SelectNameListRow(tk(), 0);
+        EXPECT_EQ(tk().text("Main", "Classlbl"), "");
+    });
+    run();
+}
+
+TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
+    start({Ann});
+    ChooseAdd(script());
+    TypeEntrant(script(), {.first = "Cy", .last = "Dee", .classRow = 1, .lapEst = "1:00",
+                           .model = "Alfa", .color = "Red", .car = "3", .shared = {"1", "2", "3"}});
+    script().alt('c');
+    at([&] {
+        EXPECT_FALSE(tk().isShown("Dataentr"));
+        EXPECT_EQ(fileBytes(), Encoded(Ann));
+        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
+    });
+    ChooseAdd(script());
+    at([&] {
+        EXPECT_TRUE(tk().isShown("Dataentr"));
+        EXPECT_EQ(tk().caption("Dataentr"), "Add Entrant");
+        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
+            EXPECT_EQ(box(name), "") << name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+        // Cancel leaves the class selection alone.
+        EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 1);
+    });
+    run();
+}
+
+TEST_F(AddTest, SlotFreedByADeleteStartsWithoutGroupAndLapTimes) {
+    start({Ann, Bob});
+    testing_support::SelectRow(script(), tk(), 0);
+    testing_support::ChooseDelete(script());
+    ChooseAdd(script());
+    TypeEntrant(script(), {.first = "Cy", .last = "Dee", .lapEst = "0:58", .car = "4"});
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        const std::string bytes = fileBytes();
+        ASSERT_EQ(bytes.size(), 2u * 88);
+        EXPECT_EQ(bytes.substr(0, 88), Encoded(Bob));
+        EXPECT_EQ(bytes.substr(88),
+                  (Bytes{.first = "Cy", .last = "Dee", .car = 4, .classIdx = -1, .lapEst = 58.0f}.str()));
+    });
+    run();
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Editing an entrant: the dialog filled from the data file, stored back, the list row replaced.
+#include "entrant_scenario.h"
+
+namespace {
+
+using namespace entrant_scenario;
+using testing_support::ChooseEdit;
+using testing_support::Field;
+using testing_support::ReplaceFields;
+
+zemlok::EntrantRecord Muller() {
+    zemlok::EntrantRecord r = Entrant("J\x94rg", "M\x81ller", 7, 1, 4, 75.5f, "Skoda", "Gr\x81n", 70, 81.5f);
+    r.SN = {-2, 0, 31};
+    return r;
+}
+const zemlok::EntrantRecord Ann = Entrant("Ann", "Lee", 5, 0, 1, 80.0f, "Mini", "Red");
+const zemlok::EntrantRecord Bob = Entrant("Bob", "Ray", 9, 2, 2, 90.0f, "Golf", "Blue");
+
+class EditTest : public Scenario {};
+
+TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
+    start({Ann, Muller(), Bob});
+    testing_support::SelectRow(script(), tk(), 1);
+    // Memory that differs from the file loses: the opening reads the record first.
+    at([&] { zemlok::StoreText(zemlok::Roster[2].NameFirst, "Stale"); });
+    ChooseEdit(script());
+    at([&] {
+        EXPECT_TRUE(tk().isShown("Dataentr"));
+        EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
+        EXPECT_EQ(box("NameFirst"), "J\u00f6rg           ");
+        EXPECT_EQ(box("NameLast"), "M\u00fcller              ");
+        EXPECT_EQ(box("CarColor"), "Gr\u00fcn      ");
+        EXPECT_EQ(box("IDCar"), " 7");
+        EXPECT_EQ(box("LapEst"), " 75.5");
+        EXPECT_EQ(box("ModCar"), "Skoda          ");
+        EXPECT_EQ(box("SN1", 0), "-2");
+        EXPECT_EQ(box("SN1", 1), " 0");
+        EXPECT_EQ(box("SN1", 2), " 31");
+        EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 1);
+        EXPECT_EQ(tk().focusedControl(), "NameFirst");
+    });
+    run();
+}
+
+TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
+    for (int classIdx : {-1, 3, 20}) {
+        SCOPED_TRACE(classIdx);
+        AppHarness local;
+        const std::string path = local.dir.file("EVENT.DAT");
+        testing_support::StartWithDataFile(local.backend, local.tk, path,
+                                           {Entrant("Ann", "Lee", 5, classIdx, 0, 0, "", "")});
+        // Start from a chosen class, so that the opening has to clear it.
+        local.backend.then([&] { local.tk.setListIndex("Dataentr", "List1", 2); });
+        testing_support::SelectRow(local.backend, local.tk, 0);
+        ChooseEdit(local.backend);
+        local.backend.then([&] { EXPECT_EQ(local.tk.listIndex("Dataentr", "List1"), -1); });
+        local.backend.key(forms::KeyCode::Enter);
+        local.backend.then([&] { EXPECT_EQ(testing_support::ReadDataFile(path).at(0).ClassIdx, -1); });
+        local.run();
+    }
+}
+
+TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
+    start({Ann, Muller(), Bob});
+    at([&] { zemlok::ShowSortLabel(tk(), "sorted by Name"); });
+    testing_support::SelectRow(script(), tk(), 1);
+    ChooseEdit(script());
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        // " 75.5" read back as plain seconds, fill spaces stored again as fill spaces, group
+        // number and lap times carried along.
+        EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(Muller()) + Encoded(Bob));
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "J\u00f6rg M\u00fcller", "Bob Ray"}));
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), 1);
+        EXPECT_EQ(tk().text("Main", "Classlbl"), "Modified       ");
+        EXPECT_FALSE(tk().visible("Main", "LabelSort"));
+        EXPECT_FALSE(tk().isShown("Dataentr"));
+        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
+            EXPECT_EQ(box(name), "") << name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+    });
+    run();
+}
+
+TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
+    start({Ann, Muller(), Bob});
+    testing_support::SelectRow(script(), tk(), 1);
+    ChooseEdit(script());
+    ReplaceFields(script(), {{Field::NameFirst, "Hans-Joachim-Friedrich"},
+                             {Field::Class, "2"},
+                             {Field::LapEst, "1:15.5"},
+                             {Field::IDCar, "14.5"},
+                             {Field::SN2, "40000"}});
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        zemlok::EntrantRecord expected = Muller();
+        zemlok::StoreText(expected.NameFirst, "Hans-Joachim-Fr");
+        expected.ClassIdx = 2;
+        expected.LapEst = 1.0f;  // the edit reads plain seconds: "1:15.5" is 1
+        expected.IDCar = 14;     // a half goes to the even neighbour
+        expected.SN[2] = 32767;  // kept within the 16-bit range
+        EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(expected) + Encoded(Bob));
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Hans-Joachim-Fr M\u00fcller", "Bob Ray"}));
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), 1);
+        EXPECT_EQ(tk().text("Main", "Classlbl"), "Open           ");
+        EXPECT_EQ(tk().text("Main", "EstLbl"), "00:01.000");
+    });
+    run();
+}
+
+TEST_F(EditTest, AddedEstimateIsShownAsSecondsAndKeptWhenSavedUnchanged) {
+    start({Ann});
+    testing_support::ChooseAdd(script());
+    testing_support::TypeEntrant(script(), {.last = "Fox", .lapEst = "1:15.5", .car = "3"});
+    script().key(forms::KeyCode::Enter);
+    ChooseEdit(script());  // the new row is selected
+    at([&] { EXPECT_EQ(box("LapEst"), " 75.5"); });
+    script().key(forms::KeyCode::Enter);
+    at([&] {
+        const auto records = testing_support::ReadDataFile(data);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_FLOAT_EQ(records[1].LapEst, 75.5f);
+        EXPECT_EQ(tk().text("Main", "EstLbl"), "01:15.500");
+    });
+    run();
+}
+
+TEST_F(EditTest, DoubleClickOnARowOpensTheEdit) {
+    start({Ann, Bob});
+    int bobRow = -1, bobCol = -1;
+    // Find Bob's row on the screen and double-click it.
+    script().check([&](const forms::CellScreen& screen) {
+        for (int r = 0; r < forms::ScreenRows; ++r) {
+            const auto col = screen.rowText(r).find("Bob Ray");
+            if (col != std::string::npos) {
+                bobRow = r;
+                bobCol = static_cast<int>(col);
+            }
+        }
+        ASSERT_GE(bobRow, 0);
+    });
+    at([&] {
+        // The position is known only now: script the double click at the front of what follows.
+        script().doubleClick(bobRow, bobCol);
+        script().then([&] {
+            EXPECT_TRUE(tk().isShown("Dataentr"));
+            EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
+            EXPECT_EQ(box("NameLast"), "Ray                 ");
+        });
+    });
+    run();
+}
+
+}  // namespace

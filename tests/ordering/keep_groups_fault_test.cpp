@@ -1,0 +1,82 @@
+// The keep-groups grouping interrupted at each of its file steps: the data file is always whole,
+// holding either every entrant as before or every entrant as grouped.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "ordering/roster_ordering.h"
+#include "ordering_fixtures.h"
+#include "platform/fault_seam.h"
+#include "platform/file_error.h"
+
+namespace {
+
+using namespace ordering_test;
+using namespace zemlok;
+namespace seam = platform::testing;
+
+class KeepGroupsFaultTest : public RosterTest {
+protected:
+    void TearDown() override { seam::ClearFaults(); }
+
+    void LoadField() {
+        Load({Entrant(1, "A", 1, 50), Entrant(2, "B", 0, 70), Entrant(3, "C", 2, 40), Entrant(4, "D", 0, 60),
+              Entrant(5, "E", 1, 45), Entrant(6, "F", 0, 65), Entrant(7, "G", 2, 55)});
+    }
+};
+
+TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
+    // A run without faults: how many calls of each kind it makes, and what it leaves. The run
+    // before it leaves the temporary files that the next one deletes first.
+    LoadField();
+    GroupKeepingGroups(2);
+    LoadField();
+    const std::string before = DataBytes();
+    seam::ClearFaults();
+    GroupKeepingGroups(2);
+    const std::string after = DataBytes();
+    ASSERT_NE(after, before);
+    const seam::Op ops[] = {seam::Op::Write, seam::Op::Flush, seam::Op::Rename, seam::Op::Delete};
+    int counts[4];
+    for (int i = 0; i < 4; ++i) counts[i] = seam::Count(ops[i]);
+    EXPECT_GE(counts[0], 7 + 7 + 3 + 1);  // the two split files, backup.tmp, ungroup.tmp again, data
+    EXPECT_GE(counts[1], 1);
+    EXPECT_GE(counts[2], 1);
+    EXPECT_GE(counts[3], 2);  // group.tmp and ungroup.tmp of the run before
+
+    for (int i = 0; i < 4; ++i) {
+        for (int k = 1; k <= counts[i]; ++k) {
+            SCOPED_TRACE("op " + std::to_string(i) + " call " + std::to_string(k));
+            LoadField();
+            seam::ClearFaults();
+            seam::FailNth(ops[i], k, EIO);
+            EXPECT_THROW(GroupKeepingGroups(2), platform::FileError);
+            seam::ClearFaults();
+            const std::string now = DataBytes();
+            EXPECT_TRUE(now == before || now == after) << "data file of " << now.size() << " bytes";
+        }
+    }
+}
+
+TEST_F(KeepGroupsFaultTest, FullDiskWhileReplacingLeavesTheOldFile) {
+    LoadField();
+    const std::string before = DataBytes();
+    seam::ClearFaults();
+    GroupKeepingGroups(2);
+    const int writes = seam::Count(seam::Op::Write);
+
+    LoadField();
+    seam::ClearFaults();
+    seam::FailNth(seam::Op::Write, writes, ENOSPC);  // the last write is the data file's content
+    try {
+        GroupKeepingGroups(2);
+        FAIL() << "no error";
+    } catch (const platform::FileError& e) {
+        EXPECT_STREQ(e.what(), "Disk full");
+    }
+    EXPECT_EQ(DataBytes(), before);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "support/file_dialog_driver.h"
+
+#include <stdexcept>
+
+#include "screens/windows.h"
+
+namespace testing_support {
+
+struct PhasedScript::Chain {
+    forms::HeadlessBackend* backend = nullptr;
+    std::vector<std::function<void()>> phases;
+
+    static void Run(const std::shared_ptr<Chain>& chain, std::size_t at) {
+        chain->phases[at]();
+        if (at + 1 < chain->phases.size())
+            chain->backend->then([chain, at] { Run(chain, at + 1); });
+    }
+};
+
+PhasedScript::PhasedScript(forms::HeadlessBackend& backend) : chain_(std::make_shared<Chain>()) {
+    chain_->backend = &backend;
+}
+
+PhasedScript& PhasedScript::then(std::function<void()> phase) {
+    chain_->phases.push_back(std::move(phase));
+    return *this;
+}
+
+void PhasedScript::start() {
+    if (chain_->phases.empty()) return;
+    auto chain = chain_;
+    chain_->backend->then([chain] { Chain::Run(chain, 0); });
+}
+
+namespace {
+
+// Screen cells of the dialog's controls, from its definition: the window has a one-cell frame
+// and no menu bar.
+struct Cell {
+    int row, col;
+};
+
+const forms::ControlDef& DialogControl(const std::string& name) {
+    static const forms::WindowDef def = zemlok::screens::FileDialog();
+    for (const auto& c : def.controls)
+        if (c.name == name) return c;
+    throw std::logic_error("no control " + name);
+}
+
+Cell ControlOrigin(const std::string& name) {
+    static const forms::WindowDef def = zemlok::screens::FileDialog();
+    const forms::ControlDef& c = DialogControl(name);
+    return {def.top + 1 + c.top, def.left + 1 + c.left};
+}
+
+Cell ButtonCentre(const std::string& name) {
+    const forms::ControlDef& c = DialogControl(name);
+    Cell at = ControlOrigin(name);
+    return {at.row + c.height / 2, at.col + c.width / 2};
+}
+
+// Row k of a framed list, when the list is scrolled to its top.
+Cell FileListRow(int k) {
+    const forms::ControlDef& c = DialogControl("File1");
+    if (k < 0 || k >= c.height - 2) throw std::logic_error("file row not in view without scrolling");
+    Cell at = ControlOrigin("File1");
+    return {at.row + 1 + k, at.col + 2};
+}
+
+Cell NameBox() {
+    Cell at = ControlOrigin("Text1");
+    return {at.row, at.col + 1};
+}
+
+int RowOrThrow(forms::Toolkit& tk, const std::string& name) {
+    int row = FileRow(tk, name);
+    if (row < 0) throw std::logic_error("File1 does not list " + name);
+    return row;
+}
+
+}  // namespace
+
+void CloseAboutBox(forms::HeadlessBackend& backend) { backend.key(forms::KeyCode::Enter); }
+void ChooseNew(forms::HeadlessBackend& backend) { backend.alt('f').type("n"); }
+void ChooseOpen(forms::HeadlessBackend& backend) { backend.alt('f').type("o"); }
+void ChooseSaveAs(forms::HeadlessBackend& backend) { backend.alt('f').type("a"); }
+
+void ClickOK(forms::HeadlessBackend& backend) {
+    Cell at = ButtonCentre("OKcmd");
+    backend.click(at.row, at.col);
+}
+
+void ClickCancel(forms::HeadlessBackend& backend) {
+    Cell at = ButtonCentre("Cancelcmd");
+    backend.click(at.row, at.col);
+}
+
+std::vector<std::string> FileListRows(forms::Toolkit& tk) {
+    std::vector<std::string> rows;
+    const int count = tk.itemCount("Fileio", "File1");
+    for (int k = 0; k < count; ++k) rows.push_back(tk.item("Fileio", "File1", k));
+    return rows;
+}
+
+int FileRow(forms::Toolkit& tk, const std::string& name) {
+    const std::vector<std::string> rows = FileListRows(tk);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k] == name) return static_cast<int>(k);
+    return -1;
+}
+
+void ClickFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& name) {
+    Cell at = FileListRow(RowOrThrow(tk, name));
+    backend.click(at.row, at.col);
+}
+
+void DoubleClickFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& name) {
+    Cell at = FileListRow(RowOrThrow(tk, name));
+    backend.doubleClick(at.row, at.col);
+}
+
+void ReplaceNameBoxText(forms::HeadlessBackend& backend, const std::string& text) {
+    Cell at = NameBox();
+    backend.click(at.row, at.col).key(forms::KeyCode::End);
+    // Longer than any path a test folder gives.
+    for (int i = 0; i < 160; ++i) backend.key(forms::KeyCode::Backspace);
+    backend.type(text);
+}
+
+void TypeIntoNameBox(forms::HeadlessBackend& backend, const std::string& text) {
+    Cell at = NameBox();
+    backend.click(at.row, at.col).key(forms::KeyCode::End).type(text);
+}
+
+void ChooseDirectory(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& dir) {
+    backend.then([&tk, dir] { tk.setPath("Fileio", "Dir1", dir); });
+}
+
+}  // namespace testing_support
