@@ -64,13 +64,16 @@ void DriveChanged(forms::Toolkit& tk, DialogState& state) {
     auto known = state.lastDirectory.find(drive);
     const std::string target = known != state.lastDirectory.end() ? known->second : drive;
     const std::string before = tk.path("Fileio", "Dir1");
+    const std::string previousDrive = state.drive;
+    // Set first, so that the directory change that follows is remembered for the new drive.
+    state.drive = drive;
     tk.setPath("Fileio", "Dir1", target);
     if (target != before && tk.path("Fileio", "Dir1") == before) {
         // The drive could not be read (its message has been shown): back to the previous one.
-        tk.setDrive("Fileio", "Drive1", state.drive);
+        state.drive = previousDrive;
+        tk.setDrive("Fileio", "Drive1", previousDrive);
         return;
     }
-    state.drive = drive;
     ShowComposedPath(tk);
 }
 

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -48,19 +47,6 @@ bool CountsAsReadOnly(bool writable, bool superuser, unsigned mode) {
 }
 
 namespace {
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Sorted by name without regard to case; names differing only in case keep a fixed order.
-bool NameBefore(const DirEntry& a, const DirEntry& b) {
-    auto lower = [](const std::string& s) {
-        std::string out(s);
-        std::transform(out.begin(), out.end(), out.begin(), AsciiLower);
-        return out;
-    };
-    std::string la = lower(a.name), lb = lower(b.name);
-    return la != lb ? la < lb : a.name < b.name;
-}
 
 DirEntry Describe(int dirFd, const char* name) {
     DirEntry entry;
@@ -134,7 +120,6 @@ public:
             if (name == "." || name == "..") continue;
             entries.push_back(Describe(fd, d->d_name));
         }
-        std::sort(entries.begin(), entries.end(), NameBefore);
         return entries;
     }
 };

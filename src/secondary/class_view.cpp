@@ -54,7 +54,7 @@ void ChooseOrder(forms::Toolkit& tk, ClassViewState& state, ClassViewOrder order
     ListEntrants(tk, state);
 }
 
-void Open(forms::Toolkit& tk, ClassViewState& state) {
+void ShowClassView(forms::Toolkit& tk, ClassViewState& state) {
     if (DataFileName.empty()) return;
     if (state.listed && state.listedVersion != RosterVersion) tk.setVisible(View, "NameListlbl", true);
     tk.showModal(View);
@@ -72,7 +72,7 @@ void RegisterClassViewHandlers(forms::Toolkit& tk) {
           [&tk, state] { ChooseOrder(tk, *state, ClassViewOrder::ByClass); });
     tk.on(View, "SortGroupmnu", Event::Click,
           [&tk, state] { ChooseOrder(tk, *state, ClassViewOrder::ByGroup); });
-    tk.onKey("Main", forms::KeyCode::F2, [&tk, state] { Open(tk, *state); });
+    tk.onKey("Main", forms::KeyCode::F2, [&tk, state] { ShowClassView(tk, *state); });
 }
 
 }  // namespace zemlok

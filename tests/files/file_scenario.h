@@ -3,6 +3,7 @@
 // folder, the File menu driven through the dialog, and what the main window then shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -82,11 +83,7 @@ protected:
             out.push_back(h.tk.item("Main", "NameList", k));
         return out;
     }
-    bool screenShows(const std::string& text) const {
-        for (int r = 0; r < forms::ScreenRows; ++r)
-            if (h.line(r).find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool screenShows(const std::string& text) const { return testing_support::ScreenShowsText(h.screen(), text); }
     // The names in the temporary folder, sorted.
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;

@@ -40,7 +40,7 @@ TEST(Utf8, SingleWidthTable) {
         {U'中', false}, {U'가', false},  {0xFF21, false} /* fullwidth A */,
         {0x1F697, false} /* car emoji */, {0xFFFD, true},  {0x110000, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(forms::IsSingleWidth(c.ch), c.single) << std::hex << c.ch;
+    for (const auto& c : cases) EXPECT_EQ(forms::IsSingleWidth(c.ch), c.single) << std::hex << static_cast<unsigned>(c.ch);
 }
 
 TEST(CellScreen, StartsBlankAndReadsBackTextAndColours) {
@@ -49,10 +49,10 @@ TEST(CellScreen, StartsBlankAndReadsBackTextAndColours) {
     EXPECT_EQ(s.rowText(0), std::string(80, ' '));
     s.fill(1, 2, 2, 3, U'▓', 1, 14);
     s.text(1, 3, "Ab", 4, 15);
-    EXPECT_EQ(s.rowText(1).substr(0, 7), "  ▓Ab  ");
+    EXPECT_EQ(forms::DecodeUtf8(s.rowText(1)).substr(0, 7), U"  ▓Ab  ");
     EXPECT_EQ(s.rowBackgrounds(1).substr(0, 7), "0014400");
     EXPECT_EQ(s.rowForegrounds(1).substr(0, 7), "77eff77");
-    EXPECT_EQ(s.rowText(2).substr(0, 6), "  ▓▓▓ ");
+    EXPECT_EQ(forms::DecodeUtf8(s.rowText(2)).substr(0, 6), U"  ▓▓▓ ");
 }
 
 TEST(CellScreen, TextIsClippedAndOddWidthCharactersShowAsQuestionMarks) {

@@ -79,13 +79,6 @@ TEST_F(PosixDirectories, ListsEntriesWithTheirFlags) {
     }
 }
 
-TEST_F(PosixDirectories, ListsByNameWithoutRegardToCase) {
-    for (const char* name : {"b.dat", "C.dat", "a.dat", "B.dat"}) touch(name);
-    std::vector<std::string> names;
-    for (const forms::DirEntry& e : forms::SystemDirectories().list(dir_.string())) names.push_back(e.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "B.dat", "b.dat", "C.dat"}));
-}
-
 TEST_F(PosixDirectories, UnreadableDirectoriesThrowTheirMessage) {
     touch("plain");
     auto messageFor = [](const std::string& path) -> std::string {

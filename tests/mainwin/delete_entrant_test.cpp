@@ -19,6 +19,7 @@ struct DeleteCase {
     const char* name;
     int row;
 };
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class DeleteTest : public Scenario, public ::testing::WithParamInterface<DeleteCase> {};
 

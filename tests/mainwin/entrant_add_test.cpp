@@ -80,14 +80,14 @@ TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
 TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
     start({});
     ChooseAdd(script());
-    TypeEntrant(script(), {.last = "One"});
+    TypeEntrant(script(), {.last = "One", .car = "1"});
     script().key(forms::KeyCode::Enter);
     ChooseAdd(script());
-    TypeEntrant(script(), {.last = "Two", .classRow = 2});
+    TypeEntrant(script(), {.last = "Two", .classRow = 2, .car = "2"});
     script().key(forms::KeyCode::Enter);
     ChooseAdd(script());
     at([&] { EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 2); });
-    TypeEntrant(script(), {.last = "Three"});
+    TypeEntrant(script(), {.last = "Three", .car = "3"});
     script().key(forms::KeyCode::Enter);
     at([&] {
         const auto records = testing_support::ReadDataFile(data);

@@ -57,6 +57,7 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
         local.backend.key(forms::KeyCode::Enter);
         local.backend.then([&] { EXPECT_EQ(testing_support::ReadDataFile(path).at(0).ClassIdx, -1); });
         local.run();
+        EXPECT_TRUE(local.backend.scriptDone());
     }
 }
 

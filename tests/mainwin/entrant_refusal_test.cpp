@@ -55,6 +55,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
             EXPECT_EQ(testing_support::ReadDataFile(path).size(), 2u);
         });
         local.run();
+        EXPECT_TRUE(local.backend.scriptDone());
     }
 }
 
@@ -154,6 +155,7 @@ TEST_F(RefusalTest, EntrantsHeldSurviveTheDialogsLateFirstLoad) {
         EXPECT_EQ(testing_support::ReadFile(path), Encoded(Ann) + Encoded(bob));
     });
     local.run();
+    EXPECT_TRUE(local.backend.scriptDone());
 }
 
 }  // namespace

@@ -82,7 +82,12 @@ protected:
     }
     // Script step: runs the checks when the script reaches it.
     void at(std::function<void()> checks) { h.backend.then(std::move(checks)); }
-    void run() { h.run(); }
+    // Runs the script; every step must have been reached, or checks scripted after an early
+    // end would pass unseen.
+    void run() {
+        h.run();
+        EXPECT_TRUE(h.backend.scriptDone()) << "the program ended before its script";
+    }
     std::string fileBytes() const { return testing_support::ReadFile(data); }
     std::vector<std::string> rows() {
         std::vector<std::string> out;

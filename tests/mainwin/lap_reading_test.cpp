@@ -10,6 +10,7 @@ struct Reading {
     std::string typed;
     float seconds;
 };
+void PrintTo(const Reading& r, std::ostream* os) { *os << '"' << r.typed << '"'; }
 
 class MinutesSecondsReadingTest : public ::testing::TestWithParam<Reading> {};
 

@@ -29,8 +29,8 @@ struct WindowLook {
     std::string focus;        // focused control ("" none)
     int focusIndex = -1;
     bool active = true;       // the window that has the focus
-    std::map<std::string, std::vector<std::string>> rows;  // list rows by control name
-    std::map<std::string, int> selected;                   // selected list row by control name
+    std::map<std::string, std::vector<std::string>> rows;  // list rows (a drive list: its drive)
+    std::map<std::string, int> selected;                   // selected (or marked) row by name
 };
 
 // Screen cell of a control's top-left corner.
@@ -159,7 +159,10 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
             auto sel = look.selected.find(c.name);
             int selected = sel == look.selected.end() ? -1 : sel->second;
             if (it == look.rows.end()) break;
-            for (int i = 0; i < c.height - 2 && i < static_cast<int>(it->second.size()); ++i) {
+            const int visible = c.height - 2, n = static_cast<int>(it->second.size());
+            // Scrolled to the top: the thumb of the scroll mark stands in the first row.
+            if (n > visible && visible > 0) p.put(top + 1, left + c.width - 1, U'▓', bg, fg);
+            for (int i = 0; i < visible && i < n; ++i) {
                 int rbg = bg, rfg = fg;
                 if (i == selected) {
                     rbg = focused ? 1 : fg;
@@ -170,8 +173,15 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
             }
             break;
         }
-        case ControlKind::DriveList:
-            break;  // checked where the test knows the drive
+        case ControlKind::DriveList: {
+            // "[drive ▼]": the drive is the look's first row for the control.
+            auto it = look.rows.find(c.name);
+            p.put(top, left, U'[', bg, fg);
+            if (it != look.rows.end() && !it->second.empty()) p.text(top, left + 1, it->second[0], bg, fg, c.width - 3);
+            p.put(top, left + c.width - 2, U'▼', bg, fg);
+            p.put(top, left + c.width - 1, U']', bg, fg);
+            break;
+        }
     }
 }
 

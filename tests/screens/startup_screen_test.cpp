@@ -50,7 +50,7 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             // at screen row 4, column 29).
             EXPECT_EQ(TextAt(s, 5, 39, 6), "ZEMLOK");
             EXPECT_EQ(TextAt(s, 5, 29, 10), std::string(10, ' '));
-            EXPECT_EQ(TextAt(s, 6, 34, 24), "Motor Club Roster Manager");
+            EXPECT_EQ(TextAt(s, 6, 34, 25), "Motor Club Roster Manager");
             EXPECT_EQ(TextAt(s, 7, 38, 11), "Version 1.0");
             EXPECT_EQ(BgAt(s, 5, 31, 30), std::string(30, 'f'));
             EXPECT_EQ(FgAt(s, 5, 39, 6), "000000");
@@ -67,9 +67,9 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             sawMain = true;
             EXPECT_TRUE(screen_expect::SameScreen(s, ExpectedMainAfterAbout()));
             // Menu bar: only File and Help, with their access letters in red.
-            EXPECT_EQ(TextAt(s, 3, 7, 12), " File  Help ");
-            EXPECT_EQ(FgAt(s, 3, 8, 1), "4");
-            EXPECT_EQ(FgAt(s, 3, 14, 1), "4");
+            EXPECT_EQ(TextAt(s, 3, 7, 14), "  File  Help  ");
+            EXPECT_EQ(FgAt(s, 3, 9, 1), "4");
+            EXPECT_EQ(FgAt(s, 3, 15, 1), "4");
             // "Entrants" at inner (1, 2); LabelSort beside it is not drawn.
             EXPECT_EQ(TextAt(s, 5, 9, 9), "Entrants ");
             EXPECT_EQ(BgAt(s, 5, 9, 9), "000000000");

@@ -132,6 +132,28 @@ void TypeIntoNameBox(forms::HeadlessBackend& backend, const std::string& text) {
     backend.click(at.row, at.col).key(forms::KeyCode::End).type(text);
 }
 
+bool ScreenShowsText(const forms::CellScreen& screen, const std::string& text) {
+    auto stripSpaces = [](std::string s) { return s.erase(0, s.find_first_not_of(' ')); };
+    for (int start = 0; start < forms::ScreenRows; ++start) {
+        std::string rest = text;
+        int row = start;
+        while (!rest.empty() && row < forms::ScreenRows) {
+            const std::string line = screen.rowText(row);
+            // The longest piece of the rest, whole or cut before a space, that this row shows.
+            std::size_t cut = rest.size();
+            while (cut > 0 && line.find(rest.substr(0, cut)) == std::string::npos) {
+                cut = rest.rfind(' ', cut - 1);
+                if (cut == std::string::npos) cut = 0;
+            }
+            if (cut == 0) break;
+            rest = stripSpaces(rest.substr(cut));
+            ++row;
+        }
+        if (rest.empty()) return true;
+    }
+    return false;
+}
+
 void ChooseDirectory(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& dir) {
     backend.then([&tk, dir] { tk.setPath("Fileio", "Dir1", dir); });
 }

@@ -54,4 +54,8 @@ void TypeIntoNameBox(forms::HeadlessBackend& backend, const std::string& text);
 // The dialog's directory changed as a choice in Dir1 would (the change event fires).
 void ChooseDirectory(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& dir);
 
+// Whether the screen shows a text, on one row or wrapped at spaces over rows that follow each
+// other (as a message box wraps its message).
+bool ScreenShowsText(const forms::CellScreen& screen, const std::string& text);
+
 }  // namespace testing_support

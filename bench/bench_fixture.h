@@ -1,0 +1,65 @@
+#pragma once
+// The benchmarks' world: the whole program on the headless backend in a temporary folder that is
+// the current directory, with a roster of 200 entrants as a registrar's file holds them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+#include "forms/headless.h"
+#include "forms/toolkit.h"
+
+namespace bench {
+
+constexpr int FieldSize = 200;
+
+// 200 distinct entrants in no particular order: varied names, classes, car numbers, lap
+// estimates; every fifth one already in a group of 1..4 when `someGrouped`.
+std::vector<zemlok::EntrantRecord> Field(bool someGrouped = false);
+
+// Bytes of a data file holding these records.
+std::string DataFileBytes(const std::vector<zemlok::EntrantRecord>& records);
+
+// A temporary folder made the current directory, with a Class.txt; removed at the end.
+class Folder {
+public:
+    Folder();
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+// A headless backend whose input, once `repeat` is set, is that key again and again for as long
+// as the benchmark's state keeps running, so each loop turn of the toolkit is one iteration.
+class RepeatingBackend : public forms::HeadlessBackend {
+public:
+    forms::InputEvent nextEvent() override;
+    void present(const forms::CellScreen& screen) override;
+
+    benchmark::State* state = nullptr;
+    std::vector<forms::KeyCode> keys;  // taken in turn
+    std::size_t presented = 0;
+
+private:
+    std::size_t next_ = 0;
+};
+
+// The program started (About box closed) in the folder, with the 200-entrant file opened through
+// File/Open's own operation; then `body` runs with the program live, and the run ends.
+void WithOpenRoster(benchmark::State& state, const std::function<void(forms::Toolkit&)>& body,
+                    bool someGrouped = false, RepeatingBackend* backend = nullptr);
+
+// Puts the file at `path` in the file dialog's lists as a click on it would, so that OpenRoster
+// reads it.
+void PointDialogAt(forms::Toolkit& tk, const std::filesystem::path& path);
+
+}  // namespace bench

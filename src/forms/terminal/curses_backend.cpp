@@ -1,0 +1,232 @@
+// The ncurses backend: set-up, drawing and input.
+#include "forms/terminal/curses_backend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "forms/terminal/curses_api.h"
+#include "forms/terminal/mouse_decoder.h"
+#include "forms/terminal/screen_diff.h"
+#include "forms/terminal/terminal_signals.h"
+
+namespace forms::terminal {
+
+namespace {
+
+constexpr int DefaultEscDelayMs = 25;
+
+std::int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool LocaleIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// ncurses has read ESCDELAY when the screen starts; a user's setting wins over ours.
+int ChooseEscDelay() {
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(DefaultEscDelayMs);
+    return get_escdelay();
+}
+
+ColourScheme StartColours() {
+    if (!has_colors()) return ColourScheme(false, 0, 0);
+    start_color();
+    return ColourScheme(true, COLORS, COLOR_PAIRS);
+}
+
+}  // namespace
+
+CursesBackend::CursesBackend(const sigset_t& waitMask)
+    : waitMask_(waitMask), colours_(false, 0, 0), decoder_(DefaultEscDelayMs) {
+    utf8_ = LocaleIsUtf8();
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) throw std::runtime_error("cannot set up the terminal");
+    set_term(screen_);
+    open_ = true;
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    // Reads never wait inside ncurses: the wait is ours (see waitForInput), apart from the short
+    // wait ncurses makes for the rest of an escape sequence.
+    nodelay(stdscr, TRUE);
+    decoder_ = KeyDecoder(ChooseEscDelay());
+    colours_ = StartColours();
+    for (const PairDef& p : colours_.pairs()) {
+        if (p.pair == 0)
+            assume_default_colors(p.fg, p.bg);
+        else
+            init_pair(static_cast<short>(p.pair), static_cast<short>(p.fg), static_cast<short>(p.bg));
+    }
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mouseinterval(0);
+    curs_set(0);
+    cursorState_ = 0;
+}
+
+CursesBackend::~CursesBackend() { close(); }
+
+void CursesBackend::close() {
+    if (!open_) return;
+    open_ = false;
+    mousemask(0, nullptr);
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+}
+
+bool CursesBackend::tooSmall() const {
+    int lines = 0, cols = 0;
+    getmaxyx(stdscr, lines, cols);
+    return !FitsScreen(cols, lines);
+}
+
+void CursesBackend::drawCell(int row, int col, const Cell& cell) {
+    CellStyle style = colours_.style(cell.bg, cell.fg);
+    attr_t attrs = A_NORMAL;
+    if (style.bold) attrs |= A_BOLD;
+    if (style.reverse) attrs |= A_REVERSE;
+    wchar_t text[2] = {static_cast<wchar_t>(GlyphFor(cell.ch, utf8_)), L'\0'};
+    // A character the terminal's locale cannot show in one cell would shift the rest of the row.
+    if (wcwidth(text[0]) != 1) text[0] = L'?';
+    cchar_t cc;
+    int pair = style.pair;
+    setcchar(&cc, text, attrs, static_cast<short>(pair), &pair);
+    mvwadd_wch(stdscr, row, col, &cc);  // the bottom-right cell reports an error yet is drawn
+}
+
+void CursesBackend::showNotice(int cols, int lines) {
+    werase(stdscr);
+    std::string notice = SizeNotice(cols, lines);
+    if (cols > 0 && lines > 0) mvwaddnstr(stdscr, 0, 0, notice.c_str(), cols);
+    if (cursorState_ != 0) curs_set(0);
+    cursorState_ = 0;
+}
+
+void CursesBackend::placeCursor(const CellScreen& screen) {
+    int want = screen.cursorVisible ? 1 : 0;
+    if (want != cursorState_) {
+        curs_set(want);
+        cursorState_ = want;
+    }
+    if (screen.inside(screen.cursorRow, screen.cursorCol))
+        wmove(stdscr, screen.cursorRow, screen.cursorCol);
+}
+
+void CursesBackend::present(const CellScreen& screen) {
+    if (!open_) return;
+    int lines = 0, cols = 0;
+    getmaxyx(stdscr, lines, cols);
+    bool resized = lines != lastLines_ || cols != lastCols_;
+    lastLines_ = lines;
+    lastCols_ = cols;
+    if (!FitsScreen(cols, lines)) {
+        last_.reset();
+        if (resized) showNotice(cols, lines);
+    } else {
+        if (resized) {
+            // Whatever the terminal shows after a resize is unknown: paint it all afresh.
+            werase(stdscr);
+            clearok(stdscr, TRUE);
+            last_.reset();
+        }
+        for (const CellPos& p : ChangedCells(last_ ? &*last_ : nullptr, screen))
+            drawCell(p.row, p.col, screen.at(p.row, p.col));
+        last_ = screen;
+        placeCursor(screen);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CursesBackend::queue(std::vector<InputEvent> events) {
+    for (InputEvent& e : events) pending_.push_back(e);
+}
+
+bool CursesBackend::readPending() {
+    wint_t ch = 0;
+    int kind = wget_wch(stdscr, &ch);
+    if (kind == ERR) return false;
+    std::int64_t now = NowMs();
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+        queue(decoder_.flush());
+        InputEvent e;
+        e.type = EventType::Resize;
+        e.timeMs = now;
+        pending_.push_back(e);
+    } else if (kind == KEY_CODE_YES && ch == KEY_MOUSE) {
+        queue(decoder_.flush());
+        MEVENT m;
+        if (getmouse(&m) == CursesOk && m.y >= 0 && m.y < ScreenRows && m.x >= 0 && m.x < ScreenCols) {
+            for (const MouseEvent& me : DecodeMouse(m.bstate, m.y, m.x)) {
+                InputEvent e;
+                e.type = EventType::Mouse;
+                e.mouse = me;
+                e.timeMs = now;
+                pending_.push_back(e);
+            }
+        }
+    } else {
+        queue(decoder_.feed(RawKey{static_cast<int>(ch), kind == KEY_CODE_YES}, now));
+    }
+    return true;
+}
+
+bool CursesBackend::waitForInput() {
+    // A readable descriptor that yields nothing, again and again, is at its end.
+    static constexpr int MaxEmptyWakeups = 64;
+    for (int empty = 0; empty < MaxEmptyWakeups; ++empty) {
+        timespec limit{};
+        timespec* timeout = nullptr;
+        if (auto deadline = decoder_.deadline()) {
+            std::int64_t left = *deadline - NowMs();
+            if (left < 0) left = 0;
+            limit.tv_sec = static_cast<time_t>(left / 1000);
+            limit.tv_nsec = static_cast<long>((left % 1000) * 1000000);
+            timeout = &limit;
+        }
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        int n = ppoll(&fd, 1, timeout, &waitMask_);
+        if (n < 0) {
+            if (errno == EINTR) return true;  // a signal: the caller looks at what it left
+            return false;
+        }
+        if (n == 0) {
+            queue(decoder_.expire(NowMs()));
+            return true;
+        }
+        if (readPending()) return true;
+        if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return false;
+    }
+    return false;
+}
+
+InputEvent CursesBackend::nextEvent() {
+    for (;;) {
+        if (CaughtTerminationSignal() != 0 || inputGone_ || !open_) return InputEvent{};
+        while (pending_.empty() && readPending()) {
+        }
+        while (!pending_.empty()) {
+            InputEvent e = pending_.front();
+            pending_.pop_front();
+            // Keys and clicks on a screen the registrar cannot see would act blindly.
+            if (e.type != EventType::Resize && tooSmall()) continue;
+            return e;
+        }
+        if (!waitForInput()) inputGone_ = true;
+    }
+}
+
+}  // namespace forms::terminal

@@ -1,0 +1,58 @@
+#pragma once
+// The Backend on an ncurses screen: draws the cell screen at the terminal's top-left (only the
+// cells that changed), reads keys and mouse reports, and gives the terminal back when closed.
+#include <signal.h>
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+#include "forms/backend.h"
+#include "forms/terminal/colour_scheme.h"
+#include "forms/terminal/key_decoder.h"
+
+struct screen;
+
+namespace forms::terminal {
+
+class CursesBackend : public Backend {
+public:
+    // Starts ncurses on standard input and output (TerminalProblem() found nothing). waitMask:
+    // the signal mask in force while waiting for input. Throws std::runtime_error when the
+    // terminal cannot be set up.
+    explicit CursesBackend(const sigset_t& waitMask);
+    ~CursesBackend() override;
+    CursesBackend(const CursesBackend&) = delete;
+    CursesBackend& operator=(const CursesBackend&) = delete;
+
+    // Mouse tracking off, terminal modes and screen restored; safe to call more than once.
+    void close();
+
+    void present(const CellScreen& screen) override;
+    InputEvent nextEvent() override;
+
+private:
+    void drawCell(int row, int col, const Cell& cell);
+    void showNotice(int cols, int lines);
+    void placeCursor(const CellScreen& screen);
+    // Reads what ncurses holds without waiting; false when nothing was there.
+    bool readPending();
+    // Blocks until input, a signal or the ESC delay; false when the input is gone for good.
+    bool waitForInput();
+    void queue(std::vector<InputEvent> events);
+    bool tooSmall() const;
+
+    struct screen* screen_ = nullptr;
+    sigset_t waitMask_;
+    ColourScheme colours_;
+    KeyDecoder decoder_;
+    bool utf8_ = true;
+    bool open_ = false;
+    bool inputGone_ = false;
+    std::optional<CellScreen> last_;  // as last presented; none: draw everything
+    int lastCols_ = -1, lastLines_ = -1;
+    int cursorState_ = -1;  // curs_set value in force
+    std::deque<InputEvent> pending_;
+};
+
+}  // namespace forms::terminal

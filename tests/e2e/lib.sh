@@ -1,0 +1,224 @@
+# Helpers for end-to-end tests of the real binary inside a private tmux server.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init "$@"                      # $1 zemlok binary, $2 build dir
+#   cp "$E2E_SOURCE_DIR/event/Class.txt" "$E2E_WORK/"
+#   e2e_start                          # zemlok in an 80 x 25 pane, current directory $E2E_WORK
+#   e2e_wait_for "File not found"
+#   e2e_keys Enter
+#   e2e_wait_exit; [ "$E2E_STATUS" = 1 ] || e2e_fail "status $E2E_STATUS"
+#   e2e_assert_restored
+#   e2e_pass
+#
+# Every wait gives up after E2E_TIMEOUT seconds (10) and fails the test with the last screen. The
+# tmux server and the temporary folder are removed on every way out.
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+E2E_SOCKET="zemlok-e2e-$$"
+E2E_SESSION="e2e"
+E2E_PANE="e2e:0.0"
+E2E_MARK_BEFORE="E2E-BEFORE-THE-PROGRAM"
+E2E_MARK_AFTER="E2E-AFTER-THE-PROGRAM"
+
+# e2e_init ZEMLOK BUILD_DIR: checks the arguments and tools, makes the temporary folders
+# ($E2E_TMP; $E2E_WORK, empty, where the program runs) and sets the cleanup trap.
+e2e_init() {
+    ZEMLOK=${1:?usage: test ZEMLOK-BINARY BUILD-DIR}
+    E2E_BUILD_DIR=${2:-}
+    E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    E2E_NAME=$(basename "$0" .sh)
+    case "$ZEMLOK" in /*) ;; *) ZEMLOK="$PWD/$ZEMLOK" ;; esac
+    [ -x "$ZEMLOK" ] || { echo "$E2E_NAME: no executable at $ZEMLOK" >&2; exit 1; }
+    command -v tmux >/dev/null || { echo "$E2E_NAME: tmux is not installed" >&2; exit 1; }
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zemlok-e2e.XXXXXX")
+    E2E_WORK="$E2E_TMP/work"
+    E2E_HARNESS="$E2E_TMP/harness"
+    mkdir -p "$E2E_WORK" "$E2E_HARNESS"
+    export ZEMLOK E2E_WORK
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+}
+
+e2e_cleanup() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+    [ -n "${E2E_TMP:-}" ] && rm -rf "$E2E_TMP"
+}
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+# e2e_fail MESSAGE: prints the message and the screen (when a pane runs) and ends the test.
+e2e_fail() {
+    echo "FAIL $E2E_NAME: $*" >&2
+    if e2e_tmux has-session -t "$E2E_SESSION" 2>/dev/null; then
+        echo "--- screen ---" >&2
+        e2e_screen >&2
+        echo "--------------" >&2
+    fi
+    if [ -s "$E2E_HARNESS/stderr" ]; then
+        echo "--- standard error ---" >&2
+        cat "$E2E_HARNESS/stderr" >&2
+    fi
+    exit 1
+}
+
+e2e_pass() {
+    echo "PASS $E2E_NAME"
+    exit 0
+}
+
+# e2e_start_cmd COMMAND-LINE: runs a sh command line in a new 80 x 25 pane (TERM=xterm-256color,
+# LANG=C.UTF-8, current directory $E2E_WORK; $ZEMLOK names the binary). Around it the pane prints
+# a marker before and after, and records the terminal modes before and after, the exit status
+# ($E2E_STATUS after e2e_wait_exit) and, unless E2E_STDERR=tty, standard error (e2e_stderr).
+e2e_start_cmd() {
+    e2e_stop
+    rm -f "$E2E_HARNESS"/*
+    local errTarget="2>\"\$H/stderr\""
+    [ "${E2E_STDERR:-file}" = tty ] && errTarget=""
+    cat > "$E2E_HARNESS/run.sh" <<RUN
+H='$E2E_HARNESS'
+export TERM=xterm-256color LANG=C.UTF-8 ZEMLOK='$ZEMLOK' E2E_WORK='$E2E_WORK'
+unset LC_ALL LC_CTYPE ESCDELAY
+cd "\$E2E_WORK" || exit 1
+printf '%s\n' '$E2E_MARK_BEFORE'
+stty -g > "\$H/stty.before"
+( $1 ) $errTarget
+rc=\$?
+stty -g > "\$H/stty.after"
+printf '\n%s\n' '$E2E_MARK_AFTER'
+echo "\$rc" > "\$H/status.new" && mv "\$H/status.new" "\$H/status"
+exec sleep 3600
+RUN
+    e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "bash $E2E_HARNESS/run.sh" \; \
+        set -s escape-time 0 \; set -g window-size manual \
+        || e2e_fail "cannot start tmux"
+}
+
+# e2e_start [VAR=VALUE ...]: runs zemlok (no arguments) with these extra environment settings.
+e2e_start() {
+    local assign="" a
+    for a in "$@"; do assign="$assign $(printf '%q' "$a")"; done
+    e2e_start_cmd "env$assign \"\$ZEMLOK\""
+}
+
+# e2e_stop: ends the pane and the tmux server (e2e_start does it before starting again).
+e2e_stop() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
+
+# e2e_screen: the pane's 25 lines as text.
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_PANE"; }
+
+# e2e_screen_colours: the pane with its escape sequences (colours, bold), for colour checks.
+e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_PANE"; }
+
+# e2e_line N: line N (from 0) of the screen.
+e2e_line() { e2e_screen | sed -n "$(( $1 + 1 ))p"; }
+
+# e2e_keys KEY...: tmux key names: Enter Tab BTab Escape Up Down Left Right Home End PPage NPage
+# IC DC BSpace F1..F12, M-x for Alt+x, C-x for Ctrl+x, or plain text words.
+e2e_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@" || e2e_fail "send-keys $*"; }
+
+# e2e_type TEXT: the text typed literally.
+e2e_type() { e2e_tmux send-keys -t "$E2E_PANE" -l -- "$1" || e2e_fail "type $1"; }
+
+# e2e_mouse ROW COL [press|release|click|wheelup|wheeldown] (cells from 0): an xterm SGR mouse
+# report, as the terminal sends it when mouse tracking is on.
+e2e_mouse() {
+    local row=$(( $1 + 1 )) col=$(( $2 + 1 )) what=${3:-click} seq
+    case "$what" in
+        press) seq="\033[<0;$col;${row}M" ;;
+        release) seq="\033[<0;$col;${row}m" ;;
+        click) seq="\033[<0;$col;${row}M\033[<0;$col;${row}m" ;;
+        wheelup) seq="\033[<64;$col;${row}M" ;;
+        wheeldown) seq="\033[<65;$col;${row}M" ;;
+        *) e2e_fail "e2e_mouse: unknown action $what" ;;
+    esac
+    local hex
+    hex=$(printf "$seq" | od -An -tx1 | tr -s ' \n' ' ')
+    # shellcheck disable=SC2086
+    e2e_tmux send-keys -t "$E2E_PANE" -H $hex || e2e_fail "mouse $*"
+}
+
+# e2e_double_click ROW COL: two clicks at once.
+e2e_double_click() { e2e_mouse "$1" "$2" click; e2e_mouse "$1" "$2" click; }
+
+# e2e_resize COLS LINES: the pane's new size.
+e2e_resize() { e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2" || e2e_fail "resize $*"; }
+
+# e2e_wait_for TEXT [SECONDS]: until the screen shows TEXT (a fixed string).
+e2e_wait_for() {
+    local text=$1 limit=$(( ${2:-$E2E_TIMEOUT} * 10 )) i
+    for (( i = 0; i < limit; ++i )); do
+        e2e_screen 2>/dev/null | grep -qF -- "$text" && return 0
+        sleep 0.1
+    done
+    e2e_fail "the screen never showed \"$text\""
+}
+
+# e2e_wait_gone TEXT [SECONDS]: until the screen no longer shows TEXT.
+e2e_wait_gone() {
+    local text=$1 limit=$(( ${2:-$E2E_TIMEOUT} * 10 )) i
+    for (( i = 0; i < limit; ++i )); do
+        e2e_screen 2>/dev/null | grep -qF -- "$text" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the screen still shows \"$text\""
+}
+
+# e2e_expect_screen TEXT: the screen shows TEXT now.
+e2e_expect_screen() { e2e_screen | grep -qF -- "$1" || e2e_fail "the screen does not show \"$1\""; }
+
+# e2e_wait_exit [SECONDS]: until the program has ended; sets E2E_STATUS to its exit status.
+e2e_wait_exit() {
+    local limit=$(( ${1:-$E2E_TIMEOUT} * 10 )) i
+    for (( i = 0; i < limit; ++i )); do
+        if [ -f "$E2E_HARNESS/status" ]; then
+            E2E_STATUS=$(cat "$E2E_HARNESS/status")
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the program did not end"
+}
+
+# e2e_stderr: what the program wrote to standard error (E2E_STDERR=file, the default).
+e2e_stderr() { cat "$E2E_HARNESS/stderr" 2>/dev/null; }
+
+# e2e_program_pid: the process id of the running zemlok in the pane (empty when none).
+e2e_program_pid() {
+    local queue pid child
+    queue=$(e2e_tmux display -p -t "$E2E_PANE" '#{pane_pid}' 2>/dev/null)
+    while [ -n "$queue" ]; do
+        set -- $queue
+        pid=$1
+        shift
+        queue="$*"
+        if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$ZEMLOK")" ]; then
+            echo "$pid"
+            return 0
+        fi
+        for child in $(pgrep -P "$pid"); do queue="$queue $child"; done
+    done
+}
+
+# e2e_signal SIGNAL: sends a signal (TERM, INT, HUP ...) to the running zemlok.
+e2e_signal() {
+    local pid
+    pid=$(e2e_program_pid)
+    [ -n "$pid" ] || e2e_fail "no program to signal"
+    kill -s "$1" "$pid" || e2e_fail "kill -s $1 $pid"
+}
+
+# e2e_assert_restored: after the program ended, the terminal is as before: the same line
+# settings, the main screen back (the text printed before is there), no mouse tracking, the
+# cursor visible and the cursor keys in normal mode.
+e2e_assert_restored() {
+    e2e_wait_for "$E2E_MARK_AFTER"
+    cmp -s "$E2E_HARNESS/stty.before" "$E2E_HARNESS/stty.after" \
+        || e2e_fail "terminal modes not restored: $(cat "$E2E_HARNESS/stty.before") / $(cat "$E2E_HARNESS/stty.after")"
+    e2e_expect_screen "$E2E_MARK_BEFORE"
+    local flags
+    flags=$(e2e_tmux display -p -t "$E2E_PANE" \
+        'alt=#{alternate_on} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_all_flag} cursor=#{cursor_flag} keypad=#{keypad_cursor_flag}')
+    [ "$flags" = "alt=0 mouse=0000 cursor=1 keypad=0" ] || e2e_fail "terminal state not restored: $flags"
+}

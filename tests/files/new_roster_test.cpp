@@ -1,0 +1,112 @@
+// File/New through the dialog: the empty roster under a new name, the names refused, the
+// question before an existing file goes, and the first add afterwards.
+#include "file_scenario.h"
+
+#include "files/file_operations.h"
+
+namespace {
+
+using namespace file_scenario;
+using testing_support::ChooseNew;
+using testing_support::ReadFile;
+using testing_support::WriteDataFile;
+
+class NewTest : public Scenario {};
+
+TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
+    startEmpty();
+    nameAndOK(ChooseNew, file("NEW.DAT"));
+    then([&] {
+        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_EQ(zemlok::DataFileName, file("NEW.DAT"));
+        EXPECT_EQ(tk().caption("Main"), "Filename is NEW.DAT");
+        EXPECT_TRUE(workingMenusShown());
+        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
+        EXPECT_FALSE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_FALSE(std::filesystem::exists(file("NEW.DAT")));
+    });
+    run();
+}
+
+TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
+    startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
+    nameAndOK(ChooseNew, file("NEW.DAT"));
+    then([&] {
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(zemlok::RosterCount, 0);
+        EXPECT_EQ(zemlok::Roster[1], zemlok::EntrantRecord{});
+        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
+        testing_support::ChooseAdd(script());
+        testing_support::TypeEntrant(script(), {.first = "Dee", .last = "Poe", .car = "21"});
+        script().key(forms::KeyCode::Enter);
+    });
+    then([&] {
+        const auto records = testing_support::ReadDataFile(file("NEW.DAT"));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].IDCar, 21);
+        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(rows(), std::vector<std::string>{"Dee Poe"});
+        EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob, Cy}));
+    });
+    run();
+}
+
+TEST_F(NewTest, ATextThatNamesNoSingleFileIsRefused) {
+    std::filesystem::create_directory(file("sub"));
+    startWithDataFile("EVENT.DAT", {Ann, Bob});
+    std::string caption;
+    then([&] { caption = tk().caption("Main"); });
+    for (const std::string& bad : {file("sub"), file("sub") + "/", file("*.DAT"), file("R?.DAT"), std::string()}) {
+        nameAndOK(ChooseNew, bad);
+        then([&, bad] {
+            EXPECT_TRUE(screenShows(zemlok::BadFileNameMessage)) << bad;
+            script().key(forms::KeyCode::Enter);
+        });
+        then([&, bad] {
+            EXPECT_FALSE(tk().isShown("Fileio")) << bad;
+            EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT")) << bad;
+            EXPECT_EQ(tk().caption("Main"), caption) << bad;
+            EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"})) << bad;
+            EXPECT_EQ(zemlok::RosterCount, 2) << bad;
+        });
+    }
+    then([&] { EXPECT_EQ(folderNames(), (std::vector<std::string>{"Class.txt", "EVENT.DAT", "sub"})); });
+    run();
+}
+
+TEST_F(NewTest, AnExistingFileAnsweredNoAbandonsNew) {
+    WriteDataFile(file("OLD.DAT"), {Cy, Cy});
+    startWithDataFile("EVENT.DAT", {Ann});
+    nameAndOK(ChooseNew, file("OLD.DAT"));
+    then([&] {
+        EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
+        EXPECT_TRUE(screenShows(zemlok::FileAlertTitle));
+    });
+    answer(false);
+    then([&] {
+        EXPECT_EQ(ReadFile(file("OLD.DAT")), Encoded({Cy, Cy}));
+        EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT"));
+        EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
+        EXPECT_EQ(zemlok::RosterCount, 1);
+    });
+    run();
+}
+
+TEST_F(NewTest, AnExistingFileAnsweredYesGoesSoNoStaleRecordSurvives) {
+    WriteDataFile(file("OLD.DAT"), {Cy, Cy});
+    startWithDataFile("EVENT.DAT", {Ann});
+    nameAndOK(ChooseNew, file("OLD.DAT"));
+    answer(true);
+    then([&] {
+        EXPECT_FALSE(std::filesystem::exists(file("OLD.DAT")));
+        EXPECT_EQ(zemlok::DataFileName, file("OLD.DAT"));
+        EXPECT_TRUE(rows().empty());
+        testing_support::ChooseAdd(script());
+        testing_support::TypeEntrant(script(), {.last = "Poe"});
+        script().key(forms::KeyCode::Enter);
+    });
+    then([&] { EXPECT_EQ(testing_support::ReadDataFile(file("OLD.DAT")).size(), 1u); });
+    run();
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// File/Open through the dialog: the backup, how many records are taken, and what the main window
+// shows afterwards.
+#include "file_scenario.h"
+
+#include "files/file_operations.h"
+
+namespace {
+
+using namespace file_scenario;
+using testing_support::ReadFile;
+using testing_support::ScreenShowsText;
+using testing_support::WriteDataFile;
+using testing_support::WriteFile;
+
+class OpenTest : public Scenario {};
+
+TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
+    WriteDataFile(file("ROSTER.DAT"), {Ann, Bob, Cy});
+    startEmpty();
+    openFile("ROSTER.DAT");
+    then([&] {
+        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_EQ(zemlok::DataFileName, file("ROSTER.DAT"));
+        ASSERT_TRUE(std::filesystem::exists(file("ROSTER.bak")));
+        EXPECT_EQ(ReadFile(file("ROSTER.bak")), Encoded({Ann, Bob, Cy}));
+        EXPECT_EQ(ReadFile(file("ROSTER.DAT")), Encoded({Ann, Bob, Cy}));
+
+        EXPECT_EQ(zemlok::RosterCount, 3);
+        EXPECT_EQ(zemlok::Roster[1], Ann);
+        EXPECT_EQ(zemlok::Roster[3], Cy);
+        EXPECT_EQ(zemlok::Roster[4], zemlok::EntrantRecord{});
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Cy Fox"}));
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
+        EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 7");  // the panel shows the first entrant
+        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
+        EXPECT_TRUE(workingMenusShown());
+        EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
+        EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+    });
+    run();
+}
+
+TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        WriteDataFile(app.dir.file("ROSTER.DAT"), {Ann, Bob});
+        WriteFile(app.dir.file("ROSTER.bak"), "last week");
+        testing_support::CloseAboutBox(app.backend);
+        steps.then([&] { testing_support::ChooseOpen(app.backend); })
+            .then([&] {
+                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
+                testing_support::ClickOK(app.backend);
+            })
+            .then([&] {
+                EXPECT_TRUE(ScreenShowsText(app.screen(), "Backup file already exists.  Do you want to "
+                                                          "overwrite the old one?"));
+                EXPECT_TRUE(ScreenShowsText(app.screen(), "Backup File Alert"));
+                // Nothing is read before the answer.
+                EXPECT_EQ(zemlok::RosterCount, 0);
+                EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), "last week");
+                app.backend.type(yes ? "y" : "n");
+            })
+            .then([&] {
+                EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), yes ? Encoded({Ann, Bob}) : "last week");
+                EXPECT_EQ(zemlok::RosterCount, 2);
+                EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
+            });
+        steps.start();
+        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+    }
+}
+
+TEST_F(OpenTest, EnterTakesTheDefaultYesOfTheBackupQuestion) {
+    WriteDataFile(file("ROSTER.DAT"), {Ann});
+    WriteFile(file("ROSTER.bak"), "old");
+    startEmpty();
+    openFile("ROSTER.DAT");
+    then([&] { script().key(forms::KeyCode::Enter); });
+    then([&] { EXPECT_EQ(ReadFile(file("ROSTER.bak")), Encoded(Ann)); });
+    run();
+}
+
+TEST_F(OpenTest, NoBackupForANameWithoutADotInItsFirstNineCharacters) {
+    WriteDataFile(file("ROSTER"), {Ann});
+    WriteDataFile(file("ABCDEFGHI.DAT"), {Bob});
+    const std::vector<std::string> before = folderNames();
+    startEmpty();
+    openFile("ROSTER");
+    then([&] {
+        EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
+        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER");
+    });
+    openFile("ABCDEFGHI.DAT");
+    then([&] {
+        EXPECT_EQ(rows(), std::vector<std::string>{"Bob Ray"});
+        EXPECT_EQ(folderNames(), before);
+    });
+    run();
+}
+
+TEST_F(OpenTest, AFileNamedLikeItsOwnBackupIsNeitherAskedAboutNorCopied) {
+    WriteDataFile(file("ROSTER.bak"), {Ann, Bob});
+    startEmpty();
+    openFile("ROSTER.bak");
+    then([&] {
+        EXPECT_FALSE(screenShows("Backup File Alert"));
+        EXPECT_EQ(ReadFile(file("ROSTER.bak")), Encoded({Ann, Bob}));
+        EXPECT_EQ(zemlok::RosterCount, 2);
+    });
+    run();
+}
+
+TEST_F(OpenTest, ABackupThatCannotBeWrittenLeavesNoneAndTheOpenGoesOn) {
+    WriteDataFile(file("ROSTER.DAT"), {Ann});
+    // A directory where the backup would go: the copy fails.
+    std::filesystem::create_directory(file("ROSTER.bak"));
+    startEmpty();
+    openFile("ROSTER.DAT");
+    then([&] {
+        EXPECT_TRUE(std::filesystem::is_directory(file("ROSTER.bak")));
+        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
+    });
+    run();
+}
+
+TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
+    struct Case {
+        std::size_t bytes;
+        int entrants;
+    } cases[] = {{0, 0}, {44, 0}, {132, 2}, {220, 2}, {221, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytes) + " bytes");
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        WriteFile(app.dir.file("ROSTER.DAT"), Encoded({Ann, Bob, Cy}).substr(0, c.bytes));
+        testing_support::CloseAboutBox(app.backend);
+        steps.then([&] { testing_support::ChooseOpen(app.backend); })
+            .then([&] {
+                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
+                testing_support::ClickOK(app.backend);
+            })
+            .then([&] {
+                EXPECT_EQ(zemlok::RosterCount, c.entrants);
+                EXPECT_EQ(app.tk.itemCount("Main", "NameList"), c.entrants);
+                const bool any = c.entrants > 0;
+                EXPECT_EQ(app.tk.listIndex("Main", "NameList"), any ? 0 : -1);
+                EXPECT_EQ(app.tk.visible("Main", "EditDispmnu"), any);
+                EXPECT_EQ(app.tk.visible("Main", "EditDelmnu"), any);
+                EXPECT_TRUE(app.tk.visible("Main", "Editmnu"));
+                EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
+                if (c.entrants == 3) {
+                    // The piece of the third record: its names, zeros where the file ends.
+                    EXPECT_EQ(app.tk.item("Main", "NameList", 2), "Cy Fox");
+                    EXPECT_EQ(zemlok::Roster[3].IDCar, 0);
+                }
+                // Opening never changes the file itself.
+                EXPECT_EQ(ReadFile(app.dir.file("ROSTER.DAT")).size(), c.bytes);
+            });
+        steps.start();
+        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+    }
+}
+
+TEST_F(OpenTest, ABlankLastNameEndsTheRoster) {
+    zemlok::EntrantRecord blank = MakeEntrant("Dee", "", 12);
+    WriteDataFile(file("ROSTER.DAT"), {Ann, Bob, Cy, blank, MakeEntrant("Eve", "Orr", 14)});
+    startEmpty();
+    openFile("ROSTER.DAT");
+    then([&] {
+        EXPECT_EQ(zemlok::RosterCount, 3);
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Cy Fox"}));
+        EXPECT_EQ(zemlok::Roster[4], zemlok::EntrantRecord{});
+        EXPECT_EQ(zemlok::Roster[5], zemlok::EntrantRecord{});
+    });
+    run();
+}
+
+TEST_F(OpenTest, ASecondOpenReplacesTheList) {
+    WriteDataFile(file("A.DAT"), {Ann, Bob, Cy});
+    WriteDataFile(file("B.DAT"), {MakeEntrant("Eve", "Orr", 14), MakeEntrant("Flo", "Day", 15)});
+    startEmpty();
+    openFile("A.DAT");
+    then([&] { tk().setListIndex("Main", "NameList", 2); });
+    openFile("B.DAT");
+    then([&] {
+        EXPECT_EQ(zemlok::DataFileName, file("B.DAT"));
+        EXPECT_EQ(zemlok::RosterCount, 2);
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Eve Orr", "Flo Day"}));
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
+        EXPECT_EQ(zemlok::Roster[3], zemlok::EntrantRecord{});
+        EXPECT_EQ(tk().caption("Main"), "Filename is B.DAT");
+        EXPECT_TRUE(std::filesystem::exists(file("A.bak")));
+        EXPECT_TRUE(std::filesystem::exists(file("B.bak")));
+    });
+    run();
+}
+
+TEST_F(OpenTest, AnEmptyFileAfterAFullOneLeavesTheListEmptyAndTheEditItemsHidden) {
+    WriteDataFile(file("A.DAT"), {Ann, Bob});
+    WriteFile(file("EMPTY.DAT"), "");
+    startEmpty();
+    openFile("A.DAT");
+    openFile("EMPTY.DAT");
+    then([&] {
+        EXPECT_EQ(zemlok::RosterCount, 0);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), -1);
+        EXPECT_TRUE(workingMenusShown());
+        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
+        EXPECT_FALSE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_EQ(tk().caption("Main"), "Filename is EMPTY.DAT");
+    });
+    run();
+}
+
+std::vector<zemlok::EntrantRecord> Entrants(int count) {
+    std::vector<zemlok::EntrantRecord> out;
+    for (int i = 1; i <= count; ++i) out.push_back(MakeEntrant("N" + std::to_string(i), "L" + std::to_string(i), i));
+    return out;
+}
+
+TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
+    struct Case {
+        const char* what;
+        std::vector<zemlok::EntrantRecord> records;
+        bool told;
+    };
+    std::vector<zemlok::EntrantRecord> endsAt201 = Entrants(200);
+    endsAt201.push_back(MakeEntrant("", "", 0));
+    endsAt201.push_back(MakeEntrant("Zed", "Zim", 999));
+    const Case cases[] = {
+        {"205 records", Entrants(205), true},
+        {"exactly 200", Entrants(200), false},
+        {"a blank last name in record 201", endsAt201, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        WriteDataFile(app.dir.file("BIG.DAT"), c.records);
+        const std::string bytes = ReadFile(app.dir.file("BIG.DAT"));
+        testing_support::CloseAboutBox(app.backend);
+        steps.then([&] { testing_support::ChooseOpen(app.backend); })
+            .then([&] {
+                testing_support::ClickFile(app.backend, app.tk, "BIG.DAT");
+                testing_support::ClickOK(app.backend);
+            })
+            .then([&] {
+                const bool told = ScreenShowsText(app.screen(), zemlok::RosterLimitMessage);
+                EXPECT_EQ(told, c.told);
+                EXPECT_EQ(zemlok::RosterCount, 200);
+                EXPECT_EQ(app.tk.itemCount("Main", "NameList"), 200);
+                EXPECT_EQ(zemlok::Roster[200], c.records[199]);
+                EXPECT_EQ(app.tk.item("Main", "NameList", 199), "N200 L200");
+                if (told) app.backend.key(forms::KeyCode::Enter);
+            })
+            .then([&] {
+                EXPECT_FALSE(app.tk.isShown("Fileio"));
+                EXPECT_EQ(ReadFile(app.dir.file("BIG.DAT")), bytes);
+            });
+        steps.start();
+        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+    }
+}
+
+TEST_F(OpenTest, OpenWithNoFileSelectedEndsTheProgramWithItsMessage) {
+    WriteDataFile(file("ROSTER.DAT"), {Ann});
+    startEmpty();
+    then([&] { testing_support::ChooseOpen(script()); });
+    then([&] { testing_support::ClickOK(script()); });
+    run(1);
+    EXPECT_EQ(ReadFile(file("ROSTER.DAT")), Encoded(Ann));
+}
+
+}  // namespace

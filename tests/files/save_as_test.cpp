@@ -1,0 +1,117 @@
+// File/Save As through the dialog: the question before an existing file is replaced, the file
+// written, and what becomes the data file.
+#include "file_scenario.h"
+
+#include "files/file_operations.h"
+
+namespace {
+
+using namespace file_scenario;
+using testing_support::ChooseSaveAs;
+using testing_support::ReadFile;
+using testing_support::WriteDataFile;
+using testing_support::WriteFile;
+
+class SaveAsTest : public Scenario {};
+
+TEST_F(SaveAsTest, WritesTheRosterUnderTheNewNameAndMakesItTheDataFile) {
+    startWithDataFile("EVENT.DAT", {Ann, Bob});
+    nameAndOK(ChooseSaveAs, file("ABCDEFGH.TXT"));
+    then([&] {
+        EXPECT_FALSE(screenShows(zemlok::FileAlertTitle));
+        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_EQ(ReadFile(file("ABCDEFGH.TXT")), Encoded({Ann, Bob}));
+        EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob}));
+        EXPECT_EQ(zemlok::DataFileName, file("ABCDEFGH.TXT"));
+        EXPECT_EQ(tk().caption("Main"), "Filename is ABCDEFGH.TXT");
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
+        EXPECT_EQ(zemlok::RosterCount, 2);
+        // No backup is made.
+        EXPECT_FALSE(std::filesystem::exists(file("ABCDEFGH.bak")));
+    });
+    run();
+}
+
+TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
+    const std::string old = Encoded({Cy, Cy, Cy}) + "tail";
+    WriteFile(file("OTHER.DAT"), old);
+    startWithDataFile("EVENT.DAT", {Ann, Bob});
+    std::string caption;
+    then([&] { caption = tk().caption("Main"); });
+    nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
+    then([&] {
+        EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
+        EXPECT_TRUE(screenShows(zemlok::FileAlertTitle));
+    });
+    answer(false);
+    then([&] {
+        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
+        EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT"));
+        EXPECT_EQ(tk().caption("Main"), caption);
+        // Later writes still go to the file that was current.
+        zemlok::WriteRosterRecord(1);
+        EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
+    });
+    run();
+}
+
+TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedByExactlyTheRoster) {
+    WriteDataFile(file("OTHER.DAT"), {Cy, Cy, Cy, Cy});
+    startWithDataFile("EVENT.DAT", {Ann, Bob});
+    nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
+    answer(true);
+    then([&] {
+        EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded({Ann, Bob}));
+        EXPECT_EQ(zemlok::DataFileName, file("OTHER.DAT"));
+        EXPECT_EQ(tk().caption("Main"), "Filename is OTHER.DAT");
+    });
+    run();
+}
+
+TEST_F(SaveAsTest, OntoTheCurrentFileItselfKeepsEveryEntrant) {
+    startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
+    nameAndOK(ChooseSaveAs, file("EVENT.DAT"));
+    answer(true);
+    then([&] {
+        EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob, Cy}));
+        EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT"));
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"Class.txt", "EVENT.DAT"}));
+    });
+    run();
+}
+
+TEST_F(SaveAsTest, AnEmptyRosterLeavesAnEmptyFile) {
+    startWithDataFile("EVENT.DAT", {});
+    nameAndOK(ChooseSaveAs, file("EMPTY.DAT"));
+    then([&] {
+        ASSERT_TRUE(std::filesystem::is_regular_file(file("EMPTY.DAT")));
+        EXPECT_EQ(std::filesystem::file_size(file("EMPTY.DAT")), 0u);
+        EXPECT_EQ(zemlok::DataFileName, file("EMPTY.DAT"));
+    });
+    run();
+}
+
+TEST_F(SaveAsTest, ADirectoryAsTargetRemovesNothingAndEndsTheProgram) {
+    startWithDataFile("EVENT.DAT", {Ann});
+    // With no file selected the box shows the directory with its trailing "/".
+    then([&] { ChooseSaveAs(script()); });
+    then([&] {
+        EXPECT_EQ(tk().text("Fileio", "Text1"), folder() + "/");
+        testing_support::ClickOK(script());
+    });
+    run(1);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"Class.txt", "EVENT.DAT"}));
+    EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded(Ann));
+}
+
+TEST_F(SaveAsTest, AWildcardTargetIsRefusedBeforeAnythingIsTouched) {
+    WriteDataFile(file("A.DAT"), {Cy});
+    startWithDataFile("EVENT.DAT", {Ann});
+    nameAndOK(ChooseSaveAs, file("*.DAT"));
+    run(1);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"A.DAT", "Class.txt", "EVENT.DAT"}));
+    EXPECT_EQ(ReadFile(file("A.DAT")), Encoded(Cy));
+}
+
+}  // namespace

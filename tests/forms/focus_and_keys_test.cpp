@@ -1,0 +1,109 @@
+// Focus order, Enter and the default button, Space, access keys on buttons and menus.
+#include "test_window.h"
+
+namespace forms_test {
+namespace {
+
+using forms::KeyCode;
+
+class FocusAndKeys : public ToolkitFixture {};
+
+TEST_F(FocusAndKeys, TabFollowsTabOrderSkipsHiddenAndLabelsAndWrapsAround) {
+    struct Stop {
+        const char* control;
+        int index;
+    } forward[] = {{"Code", 0}, {"Code", 1}, {"Items", -1}, {"Drive1", -1}, {"Dir1", -1},
+                   {"File1", -1}, {"OKcmd", -1}, {"Cancelcmd", -1}, {"Name", -1}};
+    expectFocus("Name");  // tab order 0 when shown
+    for (const auto& s : forward) {
+        backend.key(KeyCode::Tab);
+        expectFocus(s.control, s.index);
+    }
+    backend.key(KeyCode::BackTab);
+    expectFocus("Cancelcmd");
+    backend.key(KeyCode::Tab, /*shift=*/true);
+    expectFocus("OKcmd");
+    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    EXPECT_TRUE(backend.scriptDone());
+}
+
+TEST_F(FocusAndKeys, EnterPressesFocusedButtonElseDefaultButton) {
+    recordAll();
+    backend.type("ab").key(KeyCode::Enter);  // in a text box: the default button
+    backend.key(KeyCode::BackTab).key(KeyCode::Enter);  // focus on Cancel: Cancel, not the default
+    backend.key(KeyCode::BackTab).type(" ");            // Space on the focused OK button
+    tk.run("Form");
+    EXPECT_EQ(joined(), "Name.Change Name.Change OKcmd.Click Cancelcmd.Click OKcmd.Click");
+}
+
+TEST_F(FocusAndKeys, EnterInAWindowWithoutDefaultButtonGoesToTheControl) {
+    recordAll();
+    backend.type("x").key(KeyCode::Enter);
+    tk.run("Child");
+    EXPECT_EQ(joined(), "Entry.Change");
+}
+
+TEST_F(FocusAndKeys, AltLetterPressesAndFocusesButtonButNotHiddenOne) {
+    recordAll();
+    backend.alt(U'c');
+    expectFocus("Cancelcmd");
+    backend.alt(U'Z');  // the hidden button
+    backend.alt(U'O');
+    expectFocus("OKcmd");
+    tk.run("Form");
+    EXPECT_EQ(joined(), "Cancelcmd.Click OKcmd.Click");
+}
+
+TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {
+    recordAll();
+    backend.type("oc");
+    tk.run("Form");
+    EXPECT_EQ(tk.text("Form", "Name"), "oc");
+    EXPECT_EQ(joined(), "Name.Change Name.Change");
+}
+
+TEST_F(FocusAndKeys, MenuAccessKeysArrowsEnterAndEsc) {
+    recordAll();
+    backend.alt(U'f').key(KeyCode::Down).key(KeyCode::Enter);    // New -> Secret
+    backend.alt(U'F').type("x");                                 // E&xit by its letter
+    backend.key(KeyCode::F10).key(KeyCode::Right).key(KeyCode::Enter);  // View/All
+    backend.key(KeyCode::F10).key(KeyCode::Left).key(KeyCode::Enter);   // Help/Help (wraps)
+    backend.alt(U'h').key(KeyCode::Esc).key(KeyCode::Enter);     // Esc closes; Enter to the default
+    tk.run("Form");
+    EXPECT_EQ(joined(), "FileSecretmnu.Click FileExitmnu.Click ViewAllmnu.Click HelpHelpmnu.Click OKcmd.Click");
+}
+
+TEST_F(FocusAndKeys, ShortcutKeyChoosesItsItem) {
+    recordAll();
+    backend.key(KeyCode::F1);
+    tk.run("Form");
+    EXPECT_EQ(joined(), "HelpHelpmnu.Click");
+}
+
+TEST_F(FocusAndKeys, WindowKeysReachTheirHandlerOnlyWhileTheWindowIsActive) {
+    int f2 = 0;
+    tk.onKey("Form", KeyCode::F2, [&] { ++f2; });
+    tk.on("Form", "OKcmd", forms::Event::Click, [&] { tk.showModal("Child"); });
+    backend.key(KeyCode::F2).key(KeyCode::Enter).key(KeyCode::F2).alt(U'b').key(KeyCode::F2);
+    tk.on("Child", "Backcmd", forms::Event::Click, [&] { tk.hide("Child"); });
+    tk.run("Form");
+    EXPECT_EQ(f2, 2);
+}
+
+TEST_F(FocusAndKeys, EveryShowingStartsOnTabOrderZero) {
+    tk.on("Form", "OKcmd", forms::Event::Click, [&] { tk.showModal("Child"); });
+    tk.on("Child", "Backcmd", forms::Event::Click, [&] { tk.hide("Child"); });
+    backend.key(KeyCode::Enter);
+    expectFocus("Entry");
+    backend.key(KeyCode::Tab);
+    expectFocus("Backcmd");
+    backend.key(KeyCode::Enter);  // closes Child
+    expectFocus("Name");          // back on Form where the focus was: Enter there pressed the default
+    backend.key(KeyCode::Enter);
+    expectFocus("Entry");  // the second showing starts on tab order 0 again
+    tk.run("Form");
+    EXPECT_TRUE(backend.scriptDone());
+}
+
+}  // namespace
+}  // namespace forms_test

@@ -1,0 +1,153 @@
+// List boxes: rows in the order added, selection by keys and mouse, scrolling, events.
+#include <functional>
+
+#include "test_window.h"
+
+namespace forms_test {
+namespace {
+
+using forms::KeyCode;
+
+// "Items": screen rows 7 to 12, columns 4 to 19; four rows of entries on rows 8 to 11.
+constexpr int ListTop = InnerRow0 + 4, ListLeft = InnerCol0 + 1, FirstRow = ListTop + 1;
+
+class ListBoxes : public ToolkitFixture {
+protected:
+    void fill(int n) {
+        for (int i = 0; i < n; ++i) tk.addItem("Form", "Items", "r" + std::to_string(i));
+    }
+    void focusList() { backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab); }
+    std::string rowText(const forms::CellScreen& s, int i) {
+        return forms::EncodeUtf8(forms::DecodeUtf8(s.rowText(FirstRow + i)).substr(ListLeft + 1, 14));
+    }
+};
+
+TEST_F(ListBoxes, KeysMoveTheSelectionAndFireClickOnEachChange) {
+    fill(8);
+    recordAll();
+    focusList();
+    struct Step {
+        KeyCode key;
+        int index;
+    } steps[] = {{KeyCode::Up, 0} /* nothing selected: the first row */, {KeyCode::Up, 0}, {KeyCode::Down, 1},
+                 {KeyCode::End, 7}, {KeyCode::Down, 7}, {KeyCode::PgUp, 4}, {KeyCode::PgUp, 1},
+                 {KeyCode::PgDn, 4}, {KeyCode::Home, 0}, {KeyCode::PgDn, 3}};
+    for (const auto& s : steps) {
+        backend.key(s.key);
+        backend.then([&, s] { EXPECT_EQ(tk.listIndex("Form", "Items"), s.index); });
+    }
+    tk.run("Form");
+    EXPECT_EQ(log.size(), 8u);  // the two moves that stayed put fired nothing
+    for (const auto& e : log) EXPECT_EQ(e, "Items.Click");
+}
+
+TEST_F(ListBoxes, DownWithNothingSelectedSelectsTheFirstRow) {
+    fill(3);
+    focusList();
+    backend.key(KeyCode::Down);
+    tk.run("Form");
+    EXPECT_EQ(tk.listIndex("Form", "Items"), 0);
+    EXPECT_EQ(tk.text("Form", "Items"), "r0");
+}
+
+TEST_F(ListBoxes, ScrollsToKeepTheSelectionInViewAndShowsAThumb) {
+    fill(8);
+    focusList();
+    backend.key(KeyCode::End);
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(rowText(s, 0), "r4            ");
+        EXPECT_EQ(rowText(s, 3), "r7            ");
+        // The selected row in the focus colours, the thumb at the bottom of the right frame.
+        EXPECT_EQ(s.rowBackgrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '1'));
+        EXPECT_EQ(s.rowForegrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, 'f'));
+        EXPECT_EQ(s.at(FirstRow + 3, ListLeft + 15).ch, U'▓');
+        EXPECT_EQ(s.at(FirstRow, ListLeft + 15).ch, U'│');
+    });
+    backend.key(KeyCode::Tab);  // without the focus: the selection inverted in the list's colours
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(s.rowBackgrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '0'));
+        EXPECT_EQ(s.rowForegrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '7'));
+        EXPECT_EQ(s.rowBackgrounds(FirstRow + 2).substr(ListLeft + 1, 14), std::string(14, '7'));
+    });
+    tk.run("Form");
+}
+
+TEST_F(ListBoxes, MouseSelectsFiresClickAndDoubleClick) {
+    fill(8);
+    recordAll();
+    backend.click(FirstRow + 1, ListLeft + 3);
+    backend.then([&] {
+        EXPECT_EQ(tk.listIndex("Form", "Items"), 1);
+        EXPECT_EQ(tk.focusedControl(), "Items");  // a click gives the focus
+    });
+    backend.doubleClick(FirstRow + 2, ListLeft + 3);
+    backend.click(FirstRow + 6, ListLeft + 3);  // below the list: nothing
+    backend.click(FirstRow + 2, ListLeft + 3).wait(600).click(FirstRow + 2, ListLeft + 3);  // two slow clicks
+    tk.run("Form");
+    EXPECT_EQ(joined(), "Items.Click Items.Click Items.DblClick Items.Click Items.Click");
+}
+
+TEST_F(ListBoxes, WheelScrollsTheViewOnly) {
+    fill(8);
+    tk.setListIndex("Form", "Items", 0);
+    backend.wheel(FirstRow, ListLeft + 3, false).wheel(FirstRow, ListLeft + 3, false);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "r2            "); });
+    for (int i = 0; i < 10; ++i) backend.wheel(FirstRow, ListLeft + 3, false);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 3), "r7            "); });
+    backend.wheel(FirstRow, ListLeft + 3, true);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "r3            "); });
+    tk.run("Form");
+    EXPECT_EQ(tk.listIndex("Form", "Items"), 0);
+}
+
+TEST_F(ListBoxes, ProgramSelectionFiresNothingAndScrollsIntoView) {
+    fill(8);
+    recordAll();
+    tk.setListIndex("Form", "Items", 6);
+    EXPECT_EQ(tk.listIndex("Form", "Items"), 6);
+    tk.setListIndex("Form", "Items", 8);  // out of range: no selection
+    EXPECT_EQ(tk.listIndex("Form", "Items"), -1);
+    tk.setListIndex("Form", "Items", 6);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 3), "r6            "); });
+    tk.run("Form");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ListBoxes, AddAndRemoveKeepTheSelectionOnItsRow) {
+    struct Case {
+        const char* name;
+        std::function<void(forms::Toolkit&)> change;
+        int index;
+        const char* selected;
+    } cases[] = {
+        {"remove the selected row", [](auto& t) { t.removeItem("Form", "Items", 2); }, -1, ""},
+        {"remove a row above", [](auto& t) { t.removeItem("Form", "Items", 0); }, 1, "r2"},
+        {"remove a row below", [](auto& t) { t.removeItem("Form", "Items", 3); }, 2, "r2"},
+        {"insert at the selected row", [](auto& t) { t.addItem("Form", "Items", "new", 2); }, 3, "r2"},
+        {"insert above", [](auto& t) { t.addItem("Form", "Items", "new", 0); }, 3, "r2"},
+        {"insert below", [](auto& t) { t.addItem("Form", "Items", "new", 3); }, 2, "r2"},
+        {"append", [](auto& t) { t.addItem("Form", "Items", "new"); }, 2, "r2"},
+        {"remove out of range", [](auto& t) { t.removeItem("Form", "Items", 9); }, 2, "r2"},
+    };
+    for (auto& c : cases) {
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        for (int i = 0; i < 4; ++i) t.addItem("Form", "Items", "r" + std::to_string(i));
+        t.setListIndex("Form", "Items", 2);
+        c.change(t);
+        EXPECT_EQ(t.listIndex("Form", "Items"), c.index) << c.name;
+        EXPECT_EQ(t.text("Form", "Items"), c.selected) << c.name;
+    }
+    tk.addItem("Form", "Items", "b");
+    tk.addItem("Form", "Items", "a", 0);
+    tk.addItem("Form", "Items", "c", 5);  // past the end: appended
+    ASSERT_EQ(tk.itemCount("Form", "Items"), 3);
+    EXPECT_EQ(tk.item("Form", "Items", 0), "a");
+    EXPECT_EQ(tk.item("Form", "Items", 1), "b");
+    EXPECT_EQ(tk.item("Form", "Items", 2), "c");
+    EXPECT_EQ(tk.item("Form", "Items", 3), "");
+}
+
+}  // namespace
+}  // namespace forms_test

@@ -1,0 +1,102 @@
+// Menus: hidden menus and items are neither drawn nor chosen; mouse on the menu bar.
+#include "test_window.h"
+
+namespace forms_test {
+namespace {
+
+using forms::CellScreen;
+using forms::KeyCode;
+
+class Menus : public ToolkitFixture {
+protected:
+    Menus() { recordAll(); }
+};
+
+TEST_F(Menus, HiddenItemIsNotDrawnNotReachedByArrowsAndNotChosenByItsLetter) {
+    tk.setVisible("Form", "FileSecretmnu", false);
+    EXPECT_FALSE(tk.visible("Form", "FileSecretmnu"));
+    backend.alt(U'f');
+    backend.check([&](const CellScreen& s) {
+        EXPECT_FALSE(Shows(s, "Secret"));
+        EXPECT_TRUE(Shows(s, "│ New... │"));
+        EXPECT_EQ(RowOf(s, "├────────┤"), RowOf(s, "New...") + 1);  // the separator follows New
+    });
+    backend.type("s");                                 // Secret's letter: nothing
+    backend.key(KeyCode::Down).key(KeyCode::Enter);    // from New down to Exit, over the separator
+    tk.run("Form");
+    EXPECT_EQ(joined(), "FileExitmnu.Click");
+}
+
+TEST_F(Menus, HiddenItemWithShortcutIsNotChosenByTheShortcut) {
+    tk.setVisible("Form", "HelpHelpmnu", false);
+    backend.key(KeyCode::F1).alt(U'h');
+    backend.check([&](const CellScreen& s) {
+        EXPECT_FALSE(Shows(s, "F1"));
+        EXPECT_TRUE(Shows(s, "│ About │"));
+    });
+    backend.key(KeyCode::Enter);
+    tk.run("Form");
+    EXPECT_EQ(joined(), "HelpAboutmnu.Click");
+}
+
+TEST_F(Menus, HiddenMenuIsNotDrawnAndNotOpened) {
+    tk.setVisible("Form", "Viewmnu", false);
+    tk.setVisible("Form", "Helpmnu", false);
+    backend.check([&](const CellScreen& s) { 
+        EXPECT_EQ(forms::DecodeUtf8(s.rowText(FormTop + 1)).substr(FormLeft + 1, 16), U"  File          ");
+    });
+    backend.alt(U'v');  // no menu: and no button has V either
+    backend.key(KeyCode::F1);  // the item of a hidden menu
+    backend.key(KeyCode::F10).key(KeyCode::Right).key(KeyCode::Enter);  // File is the only menu
+    tk.run("Form");
+    EXPECT_EQ(joined(), "FileNewmnu.Click");
+}
+
+TEST_F(Menus, MenuWithNoVisibleItemShowsNoDropDownAndRunsNothing) {
+    tk.setVisible("Form", "ViewAllmnu", false);
+    backend.alt(U'v');
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(RowOf(s, "┌"), InnerRow0 + 4);  // no box under the menu bar; the first is the list's
+        EXPECT_EQ(s.rowBackgrounds(FormTop + 1).substr(FormLeft + 8, 6), "000000");  // the title is lit
+    });
+    backend.key(KeyCode::Enter).key(KeyCode::Enter);  // the first only closes the menu
+    tk.run("Form");
+    EXPECT_EQ(joined(), "OKcmd.Click");
+}
+
+TEST_F(Menus, ShownAgainAfterHiding) {
+    tk.setVisible("Form", "FileSecretmnu", false);
+    tk.setVisible("Form", "FileSecretmnu", true);
+    tk.setText("Form", "FileSecretmnu", "&Open...");
+    EXPECT_EQ(tk.text("Form", "FileSecretmnu"), "&Open...");
+    backend.alt(U'f');
+    backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "│ Open... │")); });
+    backend.type("o");
+    tk.run("Form");
+    EXPECT_EQ(joined(), "FileSecretmnu.Click");
+}
+
+TEST_F(Menus, Mouse) {
+    int bar = FormTop + 1;
+    backend.click(bar, FormLeft + 4);  // "File" opens
+    backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "New...")); });
+    backend.click(bar + 2, FormLeft + 5);  // the first item: New
+    backend.click(bar, FormLeft + 16);     // "Help"
+    backend.click(20, 60);                 // elsewhere: closes, nothing else
+    backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "About")); });
+    backend.click(bar, FormLeft + 10).click(bar, FormLeft + 10);  // View open, closed again
+    backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│ All │")); });
+    backend.click(bar, FormLeft + 10).key(KeyCode::Enter);
+    tk.run("Form");
+    EXPECT_EQ(joined(), "FileNewmnu.Click ViewAllmnu.Click");
+}
+
+TEST_F(Menus, KeysWhileAMenuIsOpenDoNotReachTheControls) {
+    backend.alt(U'f').type("q").key(KeyCode::Tab).key(KeyCode::Esc).type("a");
+    expectFocus("Name");
+    tk.run("Form");
+    EXPECT_EQ(tk.text("Form", "Name"), "a");
+}
+
+}  // namespace
+}  // namespace forms_test

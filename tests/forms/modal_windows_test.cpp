@@ -1,0 +1,180 @@
+// Modal showings: nesting, loading once, closing by the control box, a window shown again from
+// its own handler, the end of the input, the end of the program, errors out of handlers.
+#include <stdexcept>
+
+#include "test_window.h"
+
+namespace forms_test {
+namespace {
+
+using forms::Event;
+using forms::KeyCode;
+
+// What the application's file errors look like to the toolkit: an exception it knows nothing of.
+struct DiskError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ModalWindows : public ToolkitFixture {};
+
+TEST_F(ModalWindows, ModalOpenedFromModalHandlerReturnsToTheRightPlace) {
+    tk.on("Form", "OKcmd", Event::Click, [&] {
+        log.push_back("form:open-child");
+        tk.showModal("Child");
+        log.push_back("form:child-closed active=" + tk.activeWindow() + " focus=" + tk.focusedControl());
+    });
+    tk.on("Child", "Againcmd", Event::Click, [&] {
+        log.push_back("child:ask");
+        auto answer = tk.messageBox("Sure?", "Question", forms::MsgButtons::YesNo, forms::MsgResult::No);
+        log.push_back(std::string("child:answer=") + (answer == forms::MsgResult::Yes ? "Yes" : "No") +
+                      " active=" + tk.activeWindow() + " focus=" + tk.focusedControl());
+    });
+    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
+    backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab);  // focus Items
+    backend.alt(U'o');       // Form -> Child
+    backend.alt(U'a');       // Child -> message box
+    backend.type("y");       // answers Yes, back in Child
+    backend.alt(U'b');       // Child closes
+    backend.then([&] { log.push_back("script: active=" + tk.activeWindow()); });
+    tk.run("Form");
+    EXPECT_EQ(joined(),
+              "form:open-child child:ask child:answer=Yes active=Child focus=Againcmd "
+              "form:child-closed active=Form focus=OKcmd script: active=Form");
+}
+
+TEST_F(ModalWindows, LoadHandlerRunsOnceAtFirstUseOfWindowOrControl) {
+    int loads = 0;
+    tk.on("Child", "", Event::Load, [&] {
+        ++loads;
+        tk.setText("Child", "Entry", "loaded");  // the load handler uses its own controls
+    });
+    EXPECT_FALSE(tk.isLoaded("Child"));
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(tk.text("Child", "Entry"), "loaded");  // reading a control loads the window first
+    EXPECT_TRUE(tk.isLoaded("Child"));
+    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
+    backend.alt(U'b').alt(U'b');
+    tk.showModal("Child");
+    tk.showModal("Child");
+    tk.setCaption("Child", "Again");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindow) {
+    tk.on("Form", "", Event::Load, [&] {
+        tk.addItem("Form", "Items", "first");
+        tk.showModal("Child");  // like an About box shown while the main window loads
+    });
+    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(s.rowText(FormTop).find("Test Form"), std::string::npos);  // Form not drawn yet
+        EXPECT_NE(s.rowText(6).find("Child"), std::string::npos);
+    });
+    backend.alt(U'b');
+    backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(FormTop).find("Test Form"), std::string::npos); });
+    tk.run("Form");
+    EXPECT_EQ(tk.itemCount("Form", "Items"), 1);
+}
+
+TEST_F(ModalWindows, ControlBoxOnlyHidesAndContentsSurvive) {
+    int loads = 0;
+    tk.on("Child", "", Event::Load, [&] { ++loads; });
+    tk.on("Form", "OKcmd", Event::Click, [&] { tk.showModal("Child"); });
+    backend.key(KeyCode::Enter).type("kept");
+    backend.click(6, 22);  // "[■]" of Child, whose frame starts at column 20
+    backend.then([&] { EXPECT_EQ(tk.activeWindow(), "Form"); });
+    backend.key(KeyCode::Enter);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(8).find("kept"), std::string::npos); });
+    tk.run("Form");
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(tk.isLoaded("Child"));
+    EXPECT_EQ(tk.text("Child", "Entry"), "kept");
+}
+
+TEST_F(ModalWindows, ControlBoxOfStartWindowEndsTheRun) {
+    backend.click(FormTop, FormLeft + 2);
+    backend.type("never read");
+    scriptMayRemain = true;
+    EXPECT_EQ(tk.run("Form"), 0);
+    EXPECT_FALSE(tk.isShown("Form"));
+    EXPECT_FALSE(backend.scriptDone());
+}
+
+TEST_F(ModalWindows, HandlerThatHidesItsWindowAndShowsItAgain) {
+    int showings = 0;
+    tk.on("Form", "OKcmd", Event::Click, [&] {
+        tk.showModal("Child");
+        log.push_back("back in form");
+    });
+    tk.on("Child", "Againcmd", Event::Click, [&] {
+        tk.hide("Child");
+        ++showings;
+        log.push_back("again " + std::to_string(showings));
+        tk.showModal("Child");  // a nested second showing of the same window
+        log.push_back("second showing over");
+    });
+    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
+    backend.key(KeyCode::Enter).alt(U'a');
+    expectFocus("Entry");
+    backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(6).find("Child"), std::string::npos); });
+    backend.alt(U'b');
+    backend.then([&] { log.push_back("active " + tk.activeWindow()); });
+    tk.run("Form");
+    EXPECT_EQ(joined(), "again 1 second showing over back in form active Form");
+}
+
+TEST_F(ModalWindows, EndOfInputUnwindsEveryNestedLoop) {
+    tk.on("Form", "OKcmd", Event::Click, [&] {
+        tk.showModal("Child");
+        log.push_back("not reached");
+    });
+    tk.on("Child", "Againcmd", Event::Click, [&] { tk.messageBox("Waiting", "Box"); });
+    backend.key(KeyCode::Enter).alt(U'a');
+    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(tk.isShown("Form"));
+    EXPECT_FALSE(tk.isShown("Child"));
+    EXPECT_EQ(tk.activeWindow(), "");
+}
+
+TEST_F(ModalWindows, EndProgramFromANestedHandlerGivesTheStatus) {
+    tk.on("Form", "OKcmd", Event::Click, [&] { tk.showModal("Child"); });
+    tk.on("Child", "Backcmd", Event::Click, [&] { tk.endProgram(3); });
+    backend.key(KeyCode::Enter).alt(U'b');
+    EXPECT_EQ(tk.run("Form"), 3);
+    EXPECT_EQ(tk.activeWindow(), "");
+}
+
+TEST_F(ModalWindows, ErrorOutOfAHandlerLeavesTheToolkitUsable) {
+    tk.on("Form", "OKcmd", Event::Click, [&] { tk.showModal("Child"); });
+    tk.on("Child", "Backcmd", Event::Click, [&] { throw DiskError("Disk full"); });
+    backend.key(KeyCode::Enter).alt(U'f').key(KeyCode::Esc).alt(U'b');
+    EXPECT_THROW(tk.run("Form"), DiskError);
+    EXPECT_EQ(tk.activeWindow(), "");
+    // The message box afterwards draws over the bare desktop and works as ever.
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_TRUE(Shows(s, "Disk full"));
+        EXPECT_EQ(s.rowText(FormTop).find("Test Form"), std::string::npos);
+    });
+    backend.key(KeyCode::Enter);
+    EXPECT_EQ(tk.messageBox("Disk full", "ZEMLOK"), forms::MsgResult::OK);
+    // And the program can run again.
+    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
+    backend.key(KeyCode::Enter);
+    expectFocus("Entry");
+    backend.alt(U'b');
+    expectFocus("Name");
+    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    EXPECT_TRUE(backend.scriptDone());
+}
+
+TEST_F(ModalWindows, UnknownNamesAreProgramFaults) {
+    EXPECT_THROW(tk.showModal("Nowhere"), forms::UnknownControl);
+    EXPECT_THROW(tk.text("Form", "Nothing"), forms::UnknownControl);
+    EXPECT_THROW(tk.text("Form", "Code"), forms::UnknownControl);  // an array needs its index
+    EXPECT_THROW(tk.text("Form", "Code", 2), forms::UnknownControl);
+    EXPECT_THROW(tk.define(TestForm()), std::logic_error);
+}
+
+}  // namespace
+}  // namespace forms_test

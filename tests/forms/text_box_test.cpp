@@ -1,0 +1,121 @@
+// Text boxes: editing keys, scrolling, the caret, change events.
+#include <functional>
+
+#include "test_window.h"
+
+namespace forms_test {
+namespace {
+
+using forms::KeyCode;
+
+// "Name" is a bracketed box on screen row 3, columns 15 to 26: ten cells of text from column 16.
+constexpr int NameRow = InnerRow0 + 0, NameTextCol = InnerCol0 + 12 + 1;
+
+class TextBoxes : public ToolkitFixture {};
+
+TEST_F(TextBoxes, EditingKeys) {
+    struct Case {
+        const char* name;
+        const char* start;
+        std::function<void(forms::HeadlessBackend&)> keys;
+        const char* expected;
+        int caret;  // cells after the start of the text
+    } cases[] = {
+        {"insert before the caret", "abc", [](auto& b) { b.key(KeyCode::Left).key(KeyCode::Left).type("X"); }, "aXbc", 2},
+        {"Home then type", "abc", [](auto& b) { b.key(KeyCode::Home).type("X"); }, "Xabc", 1},
+        {"Backspace at the end", "abc", [](auto& b) { b.key(KeyCode::Backspace); }, "ab", 2},
+        {"Delete at the start", "abc", [](auto& b) { b.key(KeyCode::Home).key(KeyCode::Delete); }, "bc", 0},
+        {"Backspace in the middle", "abc", [](auto& b) { b.key(KeyCode::Left).key(KeyCode::Backspace); }, "ac", 1},
+        {"Delete at the end does nothing", "abc", [](auto& b) { b.key(KeyCode::Delete); }, "abc", 3},
+        {"Backspace at the start does nothing", "abc", [](auto& b) { b.key(KeyCode::Home).key(KeyCode::Backspace); }, "abc", 0},
+        {"overwrite", "abc", [](auto& b) { b.key(KeyCode::Insert).key(KeyCode::Home).type("XY"); }, "XYc", 2},
+        {"overwrite past the end appends", "ab", [](auto& b) { b.key(KeyCode::Insert).key(KeyCode::Left).type("XYZ"); }, "aXYZ", 4},
+        {"Insert twice is insert again", "abc", [](auto& b) { b.key(KeyCode::Insert).key(KeyCode::Insert).key(KeyCode::Home).type("X"); }, "Xabc", 1},
+        {"End and Right stay at the end", "abc", [](auto& b) { b.key(KeyCode::Home).key(KeyCode::End).key(KeyCode::Right).type("d"); }, "abcd", 4},
+        {"Ctrl and Alt letters are not text", "abc", [](auto& b) { b.ctrl(U'a').alt(U'q'); }, "abc", 3},
+        {"a code point is one character", "aü", [](auto& b) { b.key(KeyCode::Backspace).type("é"); }, "aé", 2},
+    };
+    for (auto& c : cases) {
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        t.setText("Form", "Name", c.start);
+        c.keys(b);
+        b.check([&](const forms::CellScreen& s) {
+            EXPECT_TRUE(s.cursorVisible) << c.name;
+            EXPECT_EQ(s.cursorRow, NameRow) << c.name;
+            EXPECT_EQ(s.cursorCol, NameTextCol + c.caret) << c.name;
+        });
+        t.run("Form");
+        EXPECT_EQ(t.text("Form", "Name"), c.expected) << c.name;
+    }
+}
+
+TEST_F(TextBoxes, ScrollsToKeepTheCaretInView) {
+    auto shown = [](const forms::CellScreen& s) {
+        return forms::EncodeUtf8(forms::DecodeUtf8(s.rowText(NameRow)).substr(NameTextCol - 1, 12));
+    };
+    backend.type("abcdefghijklmno");
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(shown(s), "[ghijklmno ]");
+        EXPECT_EQ(s.cursorCol, NameTextCol + 9);
+    });
+    backend.key(KeyCode::Home);
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(shown(s), "[abcdefghij]");
+        EXPECT_EQ(s.cursorCol, NameTextCol);
+    });
+    backend.key(KeyCode::End).key(KeyCode::Backspace).key(KeyCode::Backspace).key(KeyCode::Backspace);
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(shown(s), "[defghijkl ]");  // the box stays full while the text allows
+        EXPECT_EQ(s.cursorCol, NameTextCol + 9);
+    });
+    tk.run("Form");
+}
+
+TEST_F(TextBoxes, GettingTheFocusPutsTheCaretAtTheEnd) {
+    tk.setText("Form", "Code", "hello", 0);
+    backend.key(KeyCode::Tab);  // to Code(0): six cells, no border, screen row 5 from column 15
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(s.cursorRow, InnerRow0 + 2);
+        EXPECT_EQ(s.cursorCol, InnerCol0 + 12 + 5);
+    });
+    backend.key(KeyCode::Home).key(KeyCode::Tab).key(KeyCode::BackTab);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(s.cursorCol, InnerCol0 + 12 + 5); });
+    backend.key(KeyCode::Tab).key(KeyCode::Tab);  // the list box: no cursor
+    backend.check([&](const forms::CellScreen& s) { EXPECT_FALSE(s.cursorVisible); });
+    tk.run("Form");
+}
+
+TEST_F(TextBoxes, ClickPlacesTheCaret) {
+    tk.setText("Form", "Name", "abcdef");
+    backend.click(NameRow, NameTextCol + 2).type("X");
+    backend.click(NameRow, NameTextCol + 9).type("Y");  // past the end: at the end
+    tk.run("Form");
+    EXPECT_EQ(tk.text("Form", "Name"), "abXcdefY");
+}
+
+TEST_F(TextBoxes, ChangeEventsFromProgramAndUserWithoutLoops) {
+    recordAll();
+    tk.setText("Form", "Name", "x");
+    tk.setText("Form", "Name", "x");  // the same text: no change
+    tk.setText("Form", "Code", "1", 1);
+    EXPECT_EQ(joined(), "Name.Change Code(1).Change");
+    log.clear();
+
+    // A change handler that rewrites its own box ends after one more change.
+    int changes = 0;
+    tk.on("Form", "Name", forms::Event::Change, [&] {
+        ++changes;
+        std::string t = tk.text("Form", "Name");
+        for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        tk.setText("Form", "Name", t);
+    });
+    backend.key(KeyCode::Backspace).type("ab");
+    tk.run("Form");
+    EXPECT_EQ(tk.text("Form", "Name"), "AB");
+    EXPECT_EQ(changes, 5);  // Backspace (already upper), then 'a' and 'b' each with its rewrite
+}
+
+}  // namespace
+}  // namespace forms_test

@@ -1,0 +1,121 @@
+// The detail panel of the main window: a click on a NameList row reads that record from the data
+// file and fills every value label with the entrant's texts.
+#include <gtest/gtest.h>
+
+#include "entrants/roster.h"
+#include "mainwin/start_up.h"
+#include "screens/screen_expect.h"
+#include "screens/windows.h"
+#include "support/app_harness.h"
+#include "support/entrant_dialog_driver.h"
+
+namespace {
+
+using forms::CellScreen;
+using screen_expect::BgAt;
+using screen_expect::FgAt;
+using screen_expect::TextAt;
+using testing_support::AppHarness;
+using testing_support::MakeEntrant;
+using zemlok::EntrantRecord;
+
+// Screen cell of NameList row k: the window's inner area starts at row 4, column 7; the list's
+// frame at inner (2, 2).
+constexpr int ListRow0 = 7, ListCol = 10;
+
+EntrantRecord Ann() {
+    EntrantRecord e = MakeEntrant("Ann", "Lee", 7, 1, 0, 75.5f);
+    zemlok::StoreText(e.ModCar, "Civic");
+    zemlok::StoreText(e.CarColor, "Red");
+    e.SN = {12, -3, 0};
+    e.Lap = {0, 61.5f, 83.125f};
+    return e;
+}
+
+struct PanelCase {
+    const char* label;
+    int index;
+    int row, col, width;  // screen cells of the label
+    std::string text;     // the label's text
+};
+
+TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
+    AppHarness h;
+    const std::vector<PanelCase> cases = {
+        {"Classlbl", -1, 7, 37, 12, "Modified       "},  // the class with its fill spaces
+        {"Grouplbl", -1, 10, 37, 12, " 0"},
+        {"EstLbl", -1, 13, 38, 9, "01:15.500"},
+        {"CarIDLbl", -1, 16, 9, 6, " 7"},
+        {"CarColorlbl", -1, 16, 18, 12, "Red       "},
+        {"CarModLbl", -1, 16, 33, 12, "Civic          "},
+        {"Share1Lbl", -1, 18, 21, 5, " 12"},
+        {"Share2Lbl", -1, 18, 29, 5, "-3"},
+        {"Share3Lbl", -1, 18, 37, 5, " 0"},
+        {"LapLbl", 0, 21, 9, 9, " 0"},
+        {"LapLbl", 1, 21, 21, 9, " 61.5"},
+        {"LapLbl", 2, 21, 33, 9, " 83.125"},
+    };
+    testing_support::StartWithDataFile(h.backend, h.tk, h.dir.file("event.dat"),
+                                       {MakeEntrant("Bob", "Zorn", 3, 0, 2, 90), Ann()});
+    bool checked = false;
+    h.backend.click(ListRow0 + 1, ListCol).check([&](const CellScreen& s) {
+        checked = true;
+        forms::WindowDef main = zemlok::screens::MainWindow();
+        for (const PanelCase& c : cases) {
+            SCOPED_TRACE(c.label);
+            EXPECT_EQ(h.tk.text("Main", c.label, c.index), c.text);
+            std::string shown = c.text.substr(0, static_cast<std::size_t>(c.width));
+            shown.resize(static_cast<std::size_t>(c.width), ' ');
+            EXPECT_EQ(TextAt(s, c.row, c.col, c.width), shown);
+            EXPECT_EQ(BgAt(s, c.row, c.col, c.width), std::string(static_cast<std::size_t>(c.width), 'f'));
+            EXPECT_EQ(FgAt(s, c.row, c.col, c.width), std::string(static_cast<std::size_t>(c.width), '0'));
+            screen_expect::ControlOf(main, c.label, c.index).text = c.text;
+        }
+        // The whole window, cell by cell, with every menu shown and the row selected.
+        CellScreen expected;
+        screen_expect::PaintWindow(expected, main,
+                                   {.focus = "NameList", .rows = {{"NameList", {"Bob Zorn", "Ann Lee"}}},
+                                    .selected = {{"NameList", 1}}});
+        EXPECT_TRUE(screen_expect::SameWindow(s, expected, main));
+    });
+    h.run();
+    EXPECT_TRUE(checked);
+}
+
+TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
+    AppHarness h;
+    const std::string path = h.dir.file("event.dat");
+    EntrantRecord onDisk = MakeEntrant("Cy", "Moss", 44, 2, 3, 600);
+    testing_support::StartWithDataFile(h.backend, h.tk, path, {Ann(), MakeEntrant("Cy", "Moss", 4, 0, 1, 60)});
+    bool checked = false;
+    h.backend
+        .then([&] {
+            // Another program changed record 2 behind the list's back.
+            testing_support::WriteDataFile(path, {Ann(), onDisk});
+        })
+        .click(ListRow0 + 1, ListCol)
+        .check([&](const CellScreen& s) {
+            checked = true;
+            EXPECT_EQ(h.tk.text("Main", "CarIDLbl"), " 44");
+            EXPECT_EQ(h.tk.text("Main", "Grouplbl"), " 3");
+            EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Open           ");
+            EXPECT_EQ(TextAt(s, 13, 38, 9), "10:00.000");
+            EXPECT_EQ(zemlok::Roster[2], onDisk);
+        });
+    h.run();
+    EXPECT_TRUE(checked);
+}
+
+TEST(DetailPanel, ClickOnAnEmptyListLeavesThePanelBlank) {
+    AppHarness h;
+    bool checked = false;
+    h.backend.key(forms::KeyCode::Enter).click(ListRow0, ListCol).check([&](const CellScreen& s) {
+        checked = true;
+        EXPECT_EQ(h.tk.text("Main", "Classlbl"), "");
+        EXPECT_EQ(TextAt(s, 7, 37, 12), std::string(12, ' '));
+    });
+    EXPECT_EQ(h.run(), forms::InputEndedStatus);
+    EXPECT_TRUE(checked);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Each secondary window shown on its own exactly as defined, compared cell by cell with the whole
+// screen: desktop around it, frame, title row, menu bar, every control in place and colour.
+#include <gtest/gtest.h>
+
+#include "forms/headless.h"
+#include "forms/toolkit.h"
+#include "screens/screen_expect.h"
+#include "screens/windows.h"
+
+namespace {
+
+using forms::CellScreen;
+using forms::DirEntry;
+using screen_expect::TextAt;
+
+// A fixed folder for the file dialog's lists: /event holds a subfolder and some files.
+class EventFolder : public forms::DirectorySource {
+public:
+    std::vector<std::string> drives() override { return {"/"}; }
+    std::string driveOf(const std::string&) override { return "/"; }
+    std::string currentDirectory() override { return "/event"; }
+    std::vector<DirEntry> list(const std::string& dir) override {
+        if (dir == "/") return {{"event", true}};
+        return {
+            {"b.dat"},
+            {"old", true},
+            {"a.dat"},
+            {".hidden", false, true},
+            {"ro.dat", false, false, false, true},
+            {"fifo", false, false, true},
+        };
+    }
+};
+
+struct Shown {
+    forms::WindowDef def;
+    screen_expect::WindowLook look;
+    std::vector<std::string> list1;  // rows added to List1 before the showing
+};
+
+void ExpectShownAsDefined(const Shown& w) {
+    SCOPED_TRACE(w.def.name);
+    forms::HeadlessBackend backend;
+    EventFolder folder;
+    forms::Toolkit tk(backend, folder);
+    zemlok::screens::DefineAll(tk);
+    for (const std::string& row : w.list1) tk.addItem(w.def.name, "List1", row);
+    bool checked = false;
+    backend.check([&](const CellScreen& s) {
+        checked = true;
+        CellScreen expected;
+        screen_expect::PaintDesktop(expected);
+        screen_expect::PaintWindow(expected, w.def, w.look);
+        EXPECT_TRUE(screen_expect::SameScreen(s, expected));
+        EXPECT_EQ(tk.focusedControl(), w.look.focus);
+    });
+    EXPECT_EQ(tk.run(w.def.name), forms::InputEndedStatus);
+    EXPECT_TRUE(checked);
+}
+
+TEST(WindowsShown, EntrantDialog) {
+    ExpectShownAsDefined({zemlok::screens::EntrantDialog(),
+                          {.focus = "NameFirst", .rows = {{"List1", {"Stock", "Modified", "Open"}}}},
+                          {"Stock", "Modified", "Open"}});
+}
+
+TEST(WindowsShown, FileDialog) {
+    // Hidden and system files stay out of File1, subfolders out of it too; Dir1 marks /event.
+    ExpectShownAsDefined({zemlok::screens::FileDialog(),
+                          {.focus = "Drive1",
+                           .rows = {{"Drive1", {"/"}},
+                                    {"Dir1", {"/", " event", "  old"}},
+                                    {"File1", {"a.dat", "b.dat", "ro.dat"}}},
+                           .selected = {{"Dir1", 1}}},
+                          {}});
+}
+
+TEST(WindowsShown, AboutBox) {
+    ExpectShownAsDefined({zemlok::screens::AboutBox(), {.focus = "Command1"}, {}});
+}
+
+TEST(WindowsShown, SortedView) {
+    // NameListlbl is not drawn until something shows it.
+    ExpectShownAsDefined({zemlok::screens::SortedView(), {.focus = "List1"}, {}});
+}
+
+TEST(WindowsShown, PositionsOthersRelyOn) {
+    // Screen cells computed from the layouts, as the scenario drivers click them.
+    forms::HeadlessBackend backend;
+    EventFolder folder;
+    forms::Toolkit tk(backend, folder);
+    zemlok::screens::DefineAll(tk);
+    bool checked = false;
+    backend.check([&](const CellScreen& s) {
+        checked = true;
+        // Dataentr: OK's caption in the middle row of its box at inner (20, 9): screen row 22.
+        EXPECT_EQ(TextAt(s, 21, 27, 12), "┌──────────┐");
+        EXPECT_EQ(TextAt(s, 22, 27, 12), "│    OK    │");
+        EXPECT_EQ(TextAt(s, 22, 44, 12), "│  Cancel  │");
+        // Captions end in screen column 36 (inner 18), fields start at screen column 39.
+        EXPECT_EQ(TextAt(s, 2, 25, 12), "  First Name");
+        EXPECT_EQ(TextAt(s, 2, 39, 1), "[");
+        EXPECT_EQ(TextAt(s, 11, 20, 17), "Estimated Laptime");
+    });
+    tk.run("Dataentr");
+    EXPECT_TRUE(checked);
+}
+
+}  // namespace

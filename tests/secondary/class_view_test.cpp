@@ -1,0 +1,238 @@
+// The class view on the running program: opened by F2 once a data file is in use, its class
+// list, Re-sort and its work file, the listing in both orders, the stale warning, and that it
+// changes nothing of the roster, the data file or the main window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "entrants/roster.h"
+#include "screens/screen_expect.h"
+#include "screens/windows.h"
+#include "secondary/class_view.h"
+#include "support/app_harness.h"
+#include "support/entrant_dialog_driver.h"
+
+namespace {
+
+using forms::CellScreen;
+using forms::KeyCode;
+using screen_expect::BgAt;
+using screen_expect::FgAt;
+using screen_expect::TextAt;
+using testing_support::AppHarness;
+using testing_support::MakeEntrant;
+using Rows = std::vector<std::string>;
+
+// Screen cells from the view's layout: inner area from row 5, column 26.
+constexpr int ClassRow0 = 8, ClassCol = 29;       // List1 row 0
+constexpr int NameRow0 = 8, NameCol = 47;         // NameList row 0
+constexpr int WarningRow = 16, WarningCol = 46;   // NameListlbl
+
+// name, class (Stock 0, Modified 1, Open 2), group, estimated lap
+std::vector<zemlok::EntrantRecord> Field() {
+    return {
+        MakeEntrant("Ann", "Lee", 11, 1, 2, 80),  MakeEntrant("Bob", "Adams", 12, 0, 1, 90),
+        MakeEntrant("Cy", "Moss", 13, 1, 1, 70),  MakeEntrant("Di", "Baker", 14, 2, 0, 60),
+        MakeEntrant("Ed", "Lee", 15, 1, 0, 75),
+    };
+}
+
+Rows Items(forms::Toolkit& tk, const char* window, const char* control) {
+    Rows rows;
+    for (int i = 0; i < tk.itemCount(window, control); ++i) rows.push_back(tk.item(window, control, i));
+    return rows;
+}
+
+struct ClassView : ::testing::Test {
+    AppHarness h;
+    std::string dataFile = h.dir.file("event.dat");
+    void startWithField() { testing_support::StartWithDataFile(h.backend, h.tk, dataFile, Field()); }
+    Rows listed() { return Items(h.tk, "Sorted", "NameList"); }
+    bool warningShown() { return h.tk.visible("Sorted", "NameListlbl"); }
+};
+
+TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
+    h.backend.key(KeyCode::Enter)
+        .key(KeyCode::F2)
+        .then([&] {
+            EXPECT_EQ(h.tk.activeWindow(), "Main");
+            EXPECT_FALSE(h.tk.isLoaded("Sorted"));
+        })
+        .then([&] { testing_support::UseDataFile(h.tk, dataFile, Field()); })
+        .key(KeyCode::F2)
+        .then([&] {
+            EXPECT_EQ(h.tk.activeWindow(), "Sorted");
+            EXPECT_EQ(h.tk.focusedControl(), "List1");
+        });
+    h.run();
+}
+
+TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
+    AppHarness custom("Stock\r\n  Street Touring  \r\n\"Mod, Open\"\r\n\r\nOpen");
+    testing_support::StartWithDataFile(custom.backend, custom.tk, custom.dir.file("e.dat"), Field());
+    bool checked = false;
+    custom.backend.key(KeyCode::F2).check([&](const CellScreen& s) {
+        checked = true;
+        Rows classes = Items(custom.tk, "Sorted", "List1");
+        EXPECT_EQ(classes, (Rows{"Stock", "Street Touring", "Mod, Open", "", "Open"}));
+        EXPECT_EQ(classes, Items(custom.tk, "Dataentr", "List1"));
+        // The whole window as defined, with its class list filled and the warning not drawn.
+        CellScreen expected = s;
+        screen_expect::PaintWindow(expected, zemlok::screens::SortedView(),
+                                   {.focus = "List1", .rows = {{"List1", classes}}});
+        EXPECT_TRUE(screen_expect::SameWindow(s, expected, zemlok::screens::SortedView()));
+    });
+    custom.run();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ClassView, ResortCreatesAnEmptyWorkFileAndLeavesItUnchanged) {
+    namespace fs = std::filesystem;
+    const std::string work = h.dir.file(zemlok::ClassViewWorkFile);
+    const std::string held(88, 'x');
+    startWithField();
+    h.backend.key(KeyCode::F2)
+        .then([&] { EXPECT_FALSE(fs::exists(work)); })
+        .alt(U'r')
+        .then([&] {
+            ASSERT_TRUE(fs::exists(work));
+            EXPECT_EQ(fs::file_size(work), 0u);
+        })
+        .alt(U'r')
+        .then([&] {
+            EXPECT_EQ(fs::file_size(work), 0u);
+            testing_support::WriteFile(work, held);
+        })
+        .alt(U'r')
+        .then([&] { EXPECT_EQ(testing_support::ReadFile(work), held); });
+    h.run();
+}
+
+TEST_F(ClassView, ListsOneClassOrAllInEitherOrder) {
+    const Rows allByClass = {"Bob Adams", "Ann Lee", "Ed Lee", "Cy Moss", "Di Baker"};
+    const Rows allByGroup = {"Di Baker", "Ed Lee", "Cy Moss", "Bob Adams", "Ann Lee"};
+    const Rows modifiedByClass = {"Ann Lee", "Ed Lee", "Cy Moss"};
+    const Rows modifiedByGroup = {"Ed Lee", "Cy Moss", "Ann Lee"};
+    startWithField();
+    h.backend.key(KeyCode::F2)
+        .then([&] { EXPECT_TRUE(listed().empty()); })
+        .alt(U'r')  // no class chosen: every entrant
+        .then([&] { EXPECT_EQ(listed(), allByClass); })
+        .alt(U's')
+        .type("g")  // Sort by Group: re-listed at once
+        .then([&] { EXPECT_EQ(listed(), allByGroup); })
+        .click(ClassRow0 + 1, ClassCol)  // Modified: nothing until Re-sort
+        .then([&] { EXPECT_EQ(listed(), allByGroup); })
+        .alt(U'r')
+        .then([&] { EXPECT_EQ(listed(), modifiedByGroup); })
+        .alt(U's')
+        .type("c")
+        .check([&](const CellScreen& s) {
+            EXPECT_EQ(listed(), modifiedByClass);
+            for (int i = 0; i < 3; ++i) {
+                const std::string& row = modifiedByClass[static_cast<std::size_t>(i)];
+                EXPECT_EQ(TextAt(s, NameRow0 + i, NameCol, static_cast<int>(row.size())), row);
+            }
+            EXPECT_EQ(TextAt(s, NameRow0 + 3, NameCol, 27), std::string(27, ' '));
+        })
+        .click(ClassRow0 + 2, ClassCol)  // Open
+        .alt(U'r')
+        .then([&] { EXPECT_EQ(listed(), Rows{"Di Baker"}); })
+        .click(ClassRow0, ClassCol)  // Stock
+        .alt(U's')
+        .type("g")
+        .then([&] { EXPECT_EQ(listed(), Rows{"Bob Adams"}); });
+    h.run();
+}
+
+TEST_F(ClassView, StaleWarningAfterAnAddUntilResort) {
+    startWithField();
+    h.backend.key(KeyCode::F2)
+        .alt(U'r')
+        .then([&] { EXPECT_FALSE(warningShown()); })
+        .alt(U'c')  // Close
+        .then([&] { EXPECT_EQ(h.tk.activeWindow(), "Main"); })
+        .key(KeyCode::F2)
+        .then([&] { EXPECT_FALSE(warningShown()) << "nothing changed"; })
+        .alt(U'c');
+    testing_support::ChooseAdd(h.backend);
+    testing_support::TypeEntrant(h.backend, {.first = "Fay", .last = "Adams", .classRow = 0, .car = "16"});
+    h.backend.key(KeyCode::Enter)
+        .then([&] { ASSERT_EQ(zemlok::RosterCount, 6); })
+        .key(KeyCode::F2)
+        .check([&](const CellScreen& s) {
+            EXPECT_TRUE(warningShown());
+            EXPECT_EQ(TextAt(s, WarningRow, WarningCol, 29), "    Data Invalid, Re-sort    ");
+            EXPECT_EQ(BgAt(s, WarningRow, WarningCol, 29), std::string(29, 'c'));
+            EXPECT_EQ(FgAt(s, WarningRow, WarningCol, 29), std::string(29, 'e'));
+            // The old listing stays until Re-sort.
+            EXPECT_EQ(listed().size(), 5u);
+        })
+        .alt(U'r')
+        .check([&](const CellScreen& s) {
+            EXPECT_FALSE(warningShown());
+            EXPECT_EQ(listed(), (Rows{"Bob Adams", "Fay Adams", "Ann Lee", "Ed Lee", "Cy Moss", "Di Baker"}));
+            // The warning's row is the window's grey again.
+            EXPECT_EQ(BgAt(s, WarningRow, WarningCol, 29), std::string(29, '7'));
+        });
+    h.run();
+}
+
+TEST_F(ClassView, PrintAndTheLabelsDoNothing) {
+    startWithField();
+    CellScreen before;
+    h.backend.key(KeyCode::F2)
+        .alt(U'r')
+        .check([&](const CellScreen& s) { before = s; })
+        .alt(U'p')  // a menu without items
+        .key(KeyCode::Enter)
+        .key(KeyCode::Esc)
+        .click(6, 30)  // Label1
+        .click(6, 52)  // Label2
+        .click(WarningRow, WarningCol + 5)  // where the hidden warning would be
+        .check([&](const CellScreen& s) {
+            EXPECT_TRUE(screen_expect::SameScreen(s, before));
+            EXPECT_EQ(h.tk.activeWindow(), "Sorted");
+            EXPECT_FALSE(warningShown());
+        });
+    h.run();
+}
+
+TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
+    startWithField();
+    CellScreen mainBefore;
+    std::string fileBefore;
+    std::array<zemlok::EntrantRecord, zemlok::RosterCapacity + 1> rosterBefore;
+    h.backend.check([&](const CellScreen& s) { mainBefore = s; })
+        .then([&] {
+            fileBefore = testing_support::ReadFile(dataFile);
+            rosterBefore = zemlok::Roster;
+        })
+        .key(KeyCode::F2)
+        .alt(U'r')
+        .alt(U's')
+        .type("g")
+        .click(ClassRow0 + 1, ClassCol)
+        .alt(U'r')
+        .click(NameRow0, NameCol)  // a row of the view's list: nothing happens
+        .alt(U'c')
+        .check([&](const CellScreen& s) {
+            EXPECT_EQ(h.tk.activeWindow(), "Main");
+            EXPECT_FALSE(h.tk.isShown("Sorted"));
+            EXPECT_TRUE(screen_expect::SameScreen(s, mainBefore));
+            EXPECT_EQ(testing_support::ReadFile(dataFile), fileBefore);
+            EXPECT_EQ(zemlok::Roster, rosterBefore);
+            EXPECT_EQ(zemlok::RosterCount, 5);
+            EXPECT_EQ(Items(h.tk, "Main", "NameList"), (Rows{"Ann Lee", "Bob Adams", "Cy Moss", "Di Baker", "Ed Lee"}));
+        })
+        .key(KeyCode::F2)
+        .then([&] {
+            // Shown again as it was left: the class chosen and its listing in group order.
+            EXPECT_EQ(h.tk.listIndex("Sorted", "List1"), 1);
+            EXPECT_EQ(listed(), (Rows{"Ed Lee", "Cy Moss", "Ann Lee"}));
+            EXPECT_FALSE(warningShown());
+        });
+    h.run();
+}
+
+}  // namespace
