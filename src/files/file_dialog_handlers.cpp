@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "entrants/roster.h"
 #include "files/file_operations.h"
+#include "files/file_paths.h"
 #include "mainwin/handlers.h"
 
 namespace zemlok {
@@ -22,9 +24,11 @@ struct DialogState {
     std::string drive;
 };
 
-bool LiesOnDrive(const std::string& path, const std::string& drive) {
-    if (drive.empty() || path.compare(0, drive.size(), drive) != 0) return false;
-    return path.size() == drive.size() || drive.back() == '/' || path[drive.size()] == '/';
+std::vector<std::string> Drives(forms::Toolkit& tk) {
+    std::vector<std::string> drives;
+    const int count = tk.itemCount("Fileio", "Drive1");
+    for (int k = 0; k < count; ++k) drives.push_back(tk.item("Fileio", "Drive1", k));
+    return drives;
 }
 
 void ShowComposedPath(forms::Toolkit& tk) { tk.setText("Fileio", "Text1", DialogComposedPath(tk)); }
@@ -79,7 +83,8 @@ void DriveChanged(forms::Toolkit& tk, DialogState& state) {
 
 void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
     const std::string directory = tk.path("Fileio", "Dir1");
-    if (LiesOnDrive(directory, state.drive)) state.lastDirectory[state.drive] = directory;
+    const std::string drive = DriveHolding(Drives(tk), directory);
+    if (!drive.empty()) state.lastDirectory[drive] = directory;
     tk.setPath("Fileio", "File1", directory);
     ShowComposedPath(tk);
 }

@@ -27,6 +27,16 @@ std::string FileNamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string DriveHolding(const std::vector<std::string>& drives, const std::string& path) {
+    std::string best;
+    for (const std::string& drive : drives) {
+        if (drive.empty() || path.compare(0, drive.size(), drive) != 0) continue;
+        const bool atBoundary = path.size() == drive.size() || drive.back() == '/' || path[drive.size()] == '/';
+        if (atBoundary && drive.size() > best.size()) best = drive;
+    }
+    return best;
+}
+
 bool NamesNoSingleFile(const std::string& text) {
     return text.empty() || text.back() == '/' || text.find_first_of("*?") != std::string::npos;
 }

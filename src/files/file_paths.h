@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zemlok {
 
@@ -20,6 +21,10 @@ std::optional<std::string> BackupPath(const std::string& directory, const std::s
 
 // What follows the last "/"; the whole text when it holds none.
 std::string FileNamePart(const std::string& path);
+
+// The drive (mount point) holding a path: the longest of the drives that the path lies under;
+// "" when none does.
+std::string DriveHolding(const std::vector<std::string>& drives, const std::string& path);
 
 // True when a text cannot name one file whatever is on disk: empty, ending in "/", or holding
 // "*" or "?".

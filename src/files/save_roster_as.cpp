@@ -44,6 +44,7 @@ void SaveRosterAs(forms::Toolkit& tk) {
     }
 
     DataFileName = target;
+    ++RosterVersion;
     tk.setCaption("Main", "Filename is " + FileNamePart(target));
 
     if (replaceInPlace) {

@@ -1,5 +1,6 @@
 // Drive lists: one row "[drive ▼]". Up and Down change the drive at once; Alt+Down, F4, Enter or
-// a click drop down the list of drives over the window, where Enter or a click chooses one.
+// a click drop down the list of drives over the window, where Enter or a click chooses one. A
+// drive is taken only when it can be read.
 #include <algorithm>
 
 #include "forms/captions.h"
@@ -45,6 +46,15 @@ void Toolkit::Impl::driveInit(ControlState& c) {
 void Toolkit::Impl::driveSet(WindowState& w, ControlState& c, std::string drive) {
     c.dropped = false;
     if (drive == c.drive) return;
+    // A drive that cannot be read (a card reader without a card) is reported and not taken, so
+    // the drive and the directory shown still belong together.
+    try {
+        directories.list(drive);
+    } catch (const DirectoryError& e) {
+        c.index = IndexOf(c.items, c.drive);
+        messageBox(e.what(), w.def.caption, MsgButtons::OK, MsgResult::OK);
+        return;
+    }
     c.drive = std::move(drive);
     c.index = IndexOf(c.items, c.drive);
     fire(w, c, Event::Change);

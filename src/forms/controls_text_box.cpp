@@ -122,7 +122,6 @@ void Toolkit::Impl::textBoxClick(WindowState& w, ControlState& c, int col) {
     FixScroll(c, length);
 }
 
-// Where the terminal cursor stands for a focused text box.
 void TextBoxCursor(const WindowState& w, const ControlState& c, int& row, int& col) {
     Rect r = ControlRect(w, c);
     row = r.top + TextRowOffset(c);

@@ -260,7 +260,7 @@ void Toolkit::Impl::drawOpenMenu() {
         bool lit = shown[i] == menuItem;
         int ibg = lit ? 0 : bg, ifg = lit ? 15 : fg;
         p.fill({row, box.left + 1, 1, box.width - 2}, U' ', ibg, ifg);
-        p.caption(row, box.left + 2, SplitMenuCaption(item.caption).first, ibg, ifg, AccentColour(ifg == 15 ? 0 : fg),
+        p.caption(row, box.left + 2, SplitMenuCaption(item.caption).first, ibg, ifg, lit ? 4 : AccentColour(fg),
                   box.width - 4);
         std::string shortcut = ShortcutText(item);
         if (!shortcut.empty()) {

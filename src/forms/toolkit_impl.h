@@ -198,13 +198,10 @@ void DrawListRows(Painter& p, const Rect& r, const ControlState& c, const std::v
                   int selected, bool hasFocus, int marked = -1);
 void DrawDriveList(Painter& p, const Rect& r, const ControlState& c);
 
-// The text area of a text box: its first screen column and its width.
+// The text area of a text box: its first column within the box and its width.
 int TextBoxTextLeft(const ControlState& c);
 int TextBoxTextWidth(const ControlState& c);
-
-}  // namespace forms
-
-namespace forms {
 // Where the terminal cursor stands for a focused text box.
 void TextBoxCursor(const WindowState& w, const ControlState& c, int& row, int& col);
+
 }  // namespace forms

@@ -114,6 +114,32 @@ e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_PANE"; }
 # e2e_line N: line N (from 0) of the screen.
 e2e_line() { e2e_screen | sed -n "$(( $1 + 1 ))p"; }
 
+# e2e_find TEXT: "ROW COL" (cells from 0) of the first place the screen shows TEXT; fails when
+# it is not there.
+e2e_find() {
+    local at
+    at=$(e2e_screen | FIND="$1" perl -CSA -ne 'BEGIN { $f = $ENV{FIND}; utf8::decode($f) }
+        my $i = index($_, $f); if ($i >= 0) { print $. - 1, " ", $i, "\n"; exit }')
+    [ -n "$at" ] || e2e_fail "the screen does not show \"$1\""
+    echo "$at"
+}
+
+# e2e_click_on TEXT [ACTION]: a mouse click (or ACTION, as for e2e_mouse) on the first cell of
+# the first place the screen shows TEXT.
+e2e_click_on() {
+    local at
+    at=$(e2e_find "$1") || exit 1
+    # shellcheck disable=SC2086
+    e2e_mouse $at "${2:-click}"
+}
+
+# e2e_cells ROW COL WIDTH: the text of WIDTH cells of a screen row from COL (cells from 0).
+e2e_cells() {
+    e2e_screen | ROW="$1" COL="$2" WIDTH="$3" perl -CS -ne \
+        'if ($. - 1 == $ENV{ROW}) { chomp; my $t = substr($_, $ENV{COL}, $ENV{WIDTH}) // "";
+         $t .= " " x ($ENV{WIDTH} - length $t); print "$t\n"; exit }'
+}
+
 # e2e_keys KEY...: tmux key names: Enter Tab BTab Escape Up Down Left Right Home End PPage NPage
 # IC DC BSpace F1..F12, M-x for Alt+x, C-x for Ctrl+x, or plain text words.
 e2e_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@" || e2e_fail "send-keys $*"; }
@@ -124,6 +150,7 @@ e2e_type() { e2e_tmux send-keys -t "$E2E_PANE" -l -- "$1" || e2e_fail "type $1";
 # e2e_mouse ROW COL [press|release|click|wheelup|wheeldown] (cells from 0): an xterm SGR mouse
 # report, as the terminal sends it when mouse tracking is on.
 e2e_mouse() {
+    [[ "${1:-}" =~ ^[0-9]+$ && "${2:-}" =~ ^[0-9]+$ ]] || e2e_fail "e2e_mouse: bad cell \"$1\" \"$2\""
     local row=$(( $1 + 1 )) col=$(( $2 + 1 )) what=${3:-click} seq
     case "$what" in
         press) seq="\033[<0;$col;${row}M" ;;

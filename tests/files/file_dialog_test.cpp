@@ -233,6 +233,17 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
         EXPECT_EQ(tk.path("Fileio", "File1"), "/mnt/usb/events");
         EXPECT_EQ(nameBox(), "/mnt/usb/events/");
     });
+    // A directory of another drive reached through Dir1 counts for that drive.
+    then([&] { ChooseDirectory(backend, tk, "/home/ann/club/old"); });
+    then([&] {
+        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/mnt/usb");
+        backend.key(forms::KeyCode::Up);
+    });
+    then([&] {
+        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/home/ann/club/old");
+        backend.key(forms::KeyCode::Down);
+    });
+    then([&] { EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb/events"); });
     run();
 }
 

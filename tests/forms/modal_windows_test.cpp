@@ -168,6 +168,15 @@ TEST_F(ModalWindows, ErrorOutOfAHandlerLeavesTheToolkitUsable) {
     EXPECT_TRUE(backend.scriptDone());
 }
 
+TEST_F(ModalWindows, EventCapEndsARunThatWouldNotEnd) {
+    backend.maxEvents = 5;
+    for (int i = 0; i < 20; ++i) backend.key(KeyCode::Tab);
+    scriptMayRemain = true;
+    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    EXPECT_EQ(backend.eventsDelivered(), 5);
+    EXPECT_EQ(tk.focusedControl(), "");
+}
+
 TEST_F(ModalWindows, UnknownNamesAreProgramFaults) {
     EXPECT_THROW(tk.showModal("Nowhere"), forms::UnknownControl);
     EXPECT_THROW(tk.text("Form", "Nothing"), forms::UnknownControl);

@@ -1,0 +1,222 @@
+// Drive, directory and file lists on a directory source held in memory.
+#include <functional>
+
+#include "test_window.h"
+
+namespace forms_test {
+namespace {
+
+using forms::CellScreen;
+using forms::Event;
+using forms::KeyCode;
+
+// Screen places of the lists in "Form".
+constexpr int DriveRow = InnerRow0 + 4, DriveCol = InnerCol0 + 20;
+constexpr int DirFirstRow = InnerRow0 + 6 + 1, DirTextCol = InnerCol0 + 20 + 1;
+constexpr int FileFirstRow = InnerRow0 + 4 + 1, FileTextCol = InnerCol0 + 40 + 1;
+
+std::vector<std::string> Items(forms::Toolkit& tk, const char* control) {
+    std::vector<std::string> out;
+    for (int i = 0; i < tk.itemCount("Form", control); ++i) out.push_back(tk.item("Form", control, i));
+    return out;
+}
+
+std::u32string Cells(const CellScreen& s, int row, int col, int n) {
+    return forms::DecodeUtf8(s.rowText(row)).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
+}
+
+class DirectoryLists : public ToolkitFixture {
+protected:
+    DirectoryLists() { recordAll(); }
+    void focus(int tabs) {
+        for (int i = 0; i < tabs; ++i) backend.key(KeyCode::Tab);
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DirectoryLists, StartOnTheCurrentDirectory) {
+    EXPECT_EQ(tk.drive("Form", "Drive1"), "/");
+    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
+    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/home/reg", "/home/reg/Archive", "/home/reg/events"}));
+    EXPECT_EQ(tk.listIndex("Form", "Dir1"), 2);
+    EXPECT_EQ(tk.path("Form", "File1"), "/home/reg");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"Class.txt", "locked.dat", "roster.dat"}));
+    EXPECT_EQ(tk.fileName("Form", "File1"), "");
+    EXPECT_EQ(Items(tk, "Drive1"), (Names{"/", "/mnt/usb"}));
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(Cells(s, DriveRow, DriveCol, 12), U"[/        ▼]");
+        EXPECT_EQ(Cells(s, DirFirstRow + 0, DirTextCol, 16), U"/               ");
+        EXPECT_EQ(Cells(s, DirFirstRow + 1, DirTextCol, 16), U" home           ");
+        EXPECT_EQ(Cells(s, DirFirstRow + 2, DirTextCol, 16), U"  reg           ");
+        EXPECT_EQ(Cells(s, DirFirstRow + 3, DirTextCol, 16), U"   Archive      ");
+        EXPECT_EQ(Cells(s, DirFirstRow + 4, DirTextCol, 16), U"   events       ");
+        // The directory's own row stands out (inverted) while the list has no focus.
+        EXPECT_EQ(s.rowBackgrounds(DirFirstRow + 2).substr(DirTextCol, 16), std::string(16, '0'));
+        EXPECT_EQ(Cells(s, FileFirstRow, FileTextCol, 16), U"Class.txt       ");
+    });
+    tk.run("Form");
+}
+
+TEST_F(DirectoryLists, FileFilterSwitchesAndPatterns) {
+    struct Case {
+        const char* name;
+        std::function<void(forms::ControlDef&)> set;
+        Names expected;
+    } cases[] = {
+        {"as defined", [](auto&) {}, {"Class.txt", "locked.dat", "roster.dat"}},
+        {"hidden on", [](auto& c) { c.hidden = true; }, {".profile", "Class.txt", "locked.dat", "roster.dat"}},
+        {"system on", [](auto& c) { c.system = true; }, {"Class.txt", "fifo", "locked.dat", "roster.dat"}},
+        {"read-only only", [](auto& c) { c.normal = false; }, {"locked.dat"}},
+        {"nothing on", [](auto& c) { c.normal = c.readOnly = c.archive = false; }, {}},
+        {"hidden only", [](auto& c) { c.normal = c.readOnly = false; c.hidden = true; }, {".profile"}},
+        {"one pattern", [](auto& c) { c.pattern = "*.dat"; }, {"locked.dat", "roster.dat"}},
+        {"two patterns, any case", [](auto& c) { c.pattern = "*.TXT;R*"; }, {"Class.txt", "roster.dat"}},
+    };
+    for (auto& c : cases) {
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        forms::WindowDef w = TestForm();
+        for (auto& control : w.controls)
+            if (control.name == "File1") c.set(control);
+        t.define(w);
+        Names got;
+        for (int i = 0; i < t.itemCount("Form", "File1"); ++i) got.push_back(t.item("Form", "File1", i));
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+}
+
+TEST_F(DirectoryLists, SettingThePathFiresChangeOnlyWhenItDiffers) {
+    tk.setPath("Form", "Dir1", "/home/reg/events/");
+    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");
+    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/home/reg", "/home/reg/events"}));
+    tk.setPath("Form", "Dir1", "/home/reg/events");
+    tk.setPath("Form", "Dir1", "..");  // relative to the list's directory
+    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
+    tk.setPath("Form", "Dir1", "/");
+    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/mnt", "/tmp"}));
+    EXPECT_EQ(tk.listIndex("Form", "Dir1"), 0);
+    EXPECT_EQ(joined(), "Dir1.Change Dir1.Change Dir1.Change");
+}
+
+TEST_F(DirectoryLists, UnreadableDirectoryIsReportedAndTheListStaysAsItWas) {
+    dirs.unreadable.insert("/mnt/usb");
+    backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "Disk not ready")); });
+    backend.key(KeyCode::Enter);
+    tk.setPath("Form", "Dir1", "/mnt/usb");
+    backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "Path not found")); });
+    backend.key(KeyCode::Enter);
+    tk.setPath("Form", "File1", "/nowhere");
+    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
+    EXPECT_EQ(tk.itemCount("Form", "Dir1"), 5);
+    EXPECT_EQ(tk.path("Form", "File1"), "/home/reg");
+    EXPECT_EQ(tk.itemCount("Form", "File1"), 3);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DirectoryLists, DirectoryListByKeysAndMouse) {
+    focus(5);  // Dir1
+    backend.key(KeyCode::Up);  // the highlight moves, the directory stays
+    backend.then([&] {
+        EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
+        EXPECT_EQ(tk.listIndex("Form", "Dir1"), 1);
+    });
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(s.rowBackgrounds(DirFirstRow + 1).substr(DirTextCol, 16), std::string(16, '1'));  // highlight
+        EXPECT_EQ(s.rowBackgrounds(DirFirstRow + 2).substr(DirTextCol, 16), std::string(16, '0'));  // directory
+    });
+    backend.key(KeyCode::Enter);  // opens /home
+    backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home"); });
+    backend.key(KeyCode::End).key(KeyCode::Enter);  // its last subdirectory: reg
+    backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg"); });
+    backend.click(DirFirstRow + 4, DirTextCol + 4);  // one click only highlights
+    backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg"); });
+    backend.doubleClick(DirFirstRow + 4, DirTextCol + 4);  // "events"
+    tk.run("Form");
+    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");
+    EXPECT_EQ(joined(), "Dir1.Change Dir1.Change Dir1.Change");
+}
+
+TEST_F(DirectoryLists, DirectoryChangeHandlerCanMoveTheFileList) {
+    tk.on("Form", "Dir1", Event::Change, [&] { tk.setPath("Form", "File1", tk.path("Form", "Dir1")); });
+    tk.setPath("Form", "Dir1", "events");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.path("Form", "File1"), "/home/reg/events");
+}
+
+TEST_F(DirectoryLists, FileListSelectionByMouseAndKeys) {
+    backend.click(FileFirstRow + 1, FileTextCol + 2);
+    backend.then([&] { EXPECT_EQ(tk.fileName("Form", "File1"), "locked.dat"); });
+    backend.key(KeyCode::Down);
+    backend.then([&] { EXPECT_EQ(tk.fileName("Form", "File1"), "roster.dat"); });
+    backend.doubleClick(FileFirstRow, FileTextCol + 2);
+    backend.click(FileFirstRow + 4, FileTextCol + 2);  // an empty row: nothing
+    tk.run("Form");
+    EXPECT_EQ(tk.fileName("Form", "File1"), "Class.txt");
+    EXPECT_EQ(joined(), "File1.Click File1.Click File1.Click File1.DblClick");
+    // A new path lists the new directory with nothing selected, and fires nothing.
+    log.clear();
+    tk.setPath("Form", "File1", "/home/reg/events");
+    EXPECT_EQ(tk.fileName("Form", "File1"), "");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    tk.setListIndex("Form", "File1", 2);
+    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DirectoryLists, DriveListByKeys) {
+    focus(4);  // Drive1
+    backend.key(KeyCode::Down);  // at once to the next drive
+    backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb"); });
+    backend.key(KeyCode::Down);  // already the last
+    backend.key(KeyCode::F4);
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(Cells(s, DriveRow + 1, DriveCol, 12), U"┌──────────┐");
+        EXPECT_EQ(Cells(s, DriveRow + 2, DriveCol, 12), U"│/         │");
+        EXPECT_EQ(Cells(s, DriveRow + 3, DriveCol, 12), U"│/mnt/usb  │");
+        EXPECT_EQ(s.rowBackgrounds(DriveRow + 3).substr(DriveCol + 1, 10), std::string(10, '1'));
+    });
+    backend.key(KeyCode::Up).key(KeyCode::Esc);  // closed without a change
+    backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│/mnt/usb  │")); });
+    backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb"); });
+    backend.key(KeyCode::Enter).key(KeyCode::Up).key(KeyCode::Enter);  // Enter drops down too
+    backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/"); });
+    backend.key(KeyCode::Down, false);
+    tk.run("Form");
+    EXPECT_EQ(joined(), "Drive1.Change Drive1.Change Drive1.Change");
+}
+
+TEST_F(DirectoryLists, DriveListByMouseAndProgram) {
+    backend.click(DriveRow, DriveCol + 3);
+    backend.then([&] { EXPECT_EQ(tk.focusedControl(), "Drive1"); });
+    backend.click(DriveRow + 3, DriveCol + 3);  // "/mnt/usb" in the dropped list
+    backend.click(DriveRow, DriveCol + 3).click(20, 70);  // dropped, then closed by a click elsewhere
+    backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│/         │")); });
+    tk.run("Form");
+    EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb");
+    tk.setDrive("Form", "Drive1", "/mnt/usb");  // the same: no change
+    tk.setDrive("Form", "Drive1", "/");
+    EXPECT_EQ(joined(), "Drive1.Change Drive1.Change");
+}
+
+TEST_F(DirectoryLists, UnreadableDriveIsReportedAndNotTaken) {
+    dirs.unreadable.insert("/mnt/usb");
+    focus(4);
+    backend.key(KeyCode::Down);
+    backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "Disk not ready")); });
+    backend.key(KeyCode::Enter);
+    backend.then([&] { EXPECT_EQ(tk.activeWindow(), "Form"); });
+    tk.run("Form");
+    EXPECT_EQ(tk.drive("Form", "Drive1"), "/");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DirectoryLists, ListKindsRefuseTheWrongOperations) {
+    EXPECT_THROW(tk.addItem("Form", "File1", "x"), std::logic_error);
+    EXPECT_THROW(tk.path("Form", "Items"), std::logic_error);
+    EXPECT_THROW(tk.drive("Form", "Dir1"), std::logic_error);
+    EXPECT_THROW(tk.fileName("Form", "Dir1"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace forms_test
