@@ -23,25 +23,28 @@ command -v script >/dev/null || { echo "util-linux script is not installed" >&2;
 work=$(mktemp -d "${TMPDIR:-/tmp}/zemlok-figures.XXXXXX")
 runner=""
 cleanup() {
-  exec 3>&- 2>/dev/null || true
+  exec 3>&- || true
   [ -n "$runner" ] && kill "$runner" 2>/dev/null || true
   local pid
   pid=$(cat "$work/pid" 2>/dev/null || true)
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
+  [ -n "${KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 
-printf 'Stock\r\nModified\r\nOpen\r\n' > "$work/Class.txt"
+# The event folder holds only Class.txt and the data file, so the file dialog lists just those.
+event="$work/event"
+mkdir "$event"
+printf 'Stock\r\nModified\r\nOpen\r\n' > "$event/Class.txt"
 for i in $(seq 1 200); do
   printf 'First%d|Last%03d|%d|%d|0|%d.5|0 0 0|0 0 0|Model|Red\n' "$i" "$i" "$i" $(( i % 3 )) $(( 60 + i % 50 ))
-done | "$tool" write "$work/ROSTER.DAT"
+done | "$tool" write "$event/ROSTER.DAT"
 
 # Output chunks as `script` saw them: "seconds-since-the-previous-chunk bytes" per line.
 timing="$work/timing"
 mkfifo "$work/keys"
 exec 3<>"$work/keys"   # held open for writing, so the program never sees the end of its input
-(cd "$work" && TERM=xterm-256color LANG=C.UTF-8 script -q -f -T "$timing" \
+(cd "$event" && TERM=xterm-256color LANG=C.UTF-8 script -q -f -T "$timing" \
    -c "stty rows 25 cols 80; echo \$\$ > '$work/pid'; printf 'START'; exec '$zemlok'" \
    "$work/typescript" <&3 >/dev/null 2>&1) &
 runner=$!

@@ -93,18 +93,19 @@ sort_by n "sorted by Name"
 expect_file_order "Kim Lou Hal Max Jo Ola Ann Flo Gus Ivy Ned Ed Bob Cy Di" "by Name"
 expect_first_row "Kim Ascari"
 
-# Class by the order of Class.txt, each class by last name.
-sort_by c "sorted by Class"
-expect_file_order "Jo Ned Ed Bob Lou Gus Cy Ola Ann Ivy Di Hal Max Kim Flo" "by Class"
-expect_first_row "Jo Hill"
-
 sort_by i "sorted by CarID"
 expect_file_order "Ned Flo Ivy Bob Lou Di Ann Kim Gus Max Hal Ola Cy Ed Jo" "by Car ID"
 expect_first_row "Ned Senna"
 
-# Group 0 first; group 11 is a group like any other; ties keep the car order.
+# Class by the order of Class.txt, each class by last name
+# (the class sort runs the whole name sort first, so the car order before it does not show).
+sort_by c "sorted by Class"
+expect_file_order "Jo Ned Ed Bob Lou Gus Cy Ola Ann Ivy Di Hal Max Kim Flo" "by Class"
+expect_first_row "Jo Hill"
+
+# Group 0 first; group 11 is a group like any other; ties keep the class order.
 sort_by g "sorted by Group"
-expect_file_order "Ned Flo Bob Di Kim Max Hal Ola Jo Gus Cy Ivy Ann Ed Lou" "by Group"
+expect_file_order "Jo Ned Bob Ola Di Hal Max Kim Flo Gus Cy Ann Ivy Ed Lou" "by Group"
 expect_file_groups "0 0 0 0 0 0 0 0 0 1 1 2 2 3 11" "by Group"
 
 sort_by e "sorted by EstLap"
