@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs the real zemlok in a pseudo-terminal (util-linux `script`, 80 x 25, xterm-256color) and
-# reports: the time to the first full screen, the bytes written to the terminal for one Down key
-# in a 200-entrant list, the peak resident memory and the CPU time used while idle for 5 seconds.
+# Runs the real zemlok in a tmux pane (a pseudo-terminal of 80 x 25, xterm-256color) and reports:
+# the time to the first full screen, the bytes written to the terminal for one Down key in a
+# 200-entrant list, the peak resident memory and the CPU time used while idle for 5 seconds.
 # A measurement, not a test: it fails only when the program cannot be driven.
 #
-#   bash bench/terminal_figures.sh [BUILD-DIR]     (default: build-bench, configured and built here)
+#   bash bench/terminal_figures.sh [BUILD-DIR]
+#
+# Without BUILD-DIR it configures and builds build-bench; a given BUILD-DIR must hold zemlok and
+# tests/e2e/roster_tool already.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
-
 if [ -z "${1:-}" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"$(nproc)" --target zemlok roster_tool >/dev/null
@@ -18,19 +20,12 @@ zemlok="$build/zemlok"
 tool="$build/tests/e2e/roster_tool"
 [ -x "$zemlok" ] || { echo "no zemlok in $build" >&2; exit 1; }
 [ -x "$tool" ] || { echo "no tests/e2e/roster_tool in $build" >&2; exit 1; }
-command -v script >/dev/null || { echo "util-linux script is not installed" >&2; exit 1; }
+command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zemlok-figures.XXXXXX")
-runner=""
-cleanup() {
-  exec 3>&- || true
-  [ -n "$runner" ] && kill "$runner" 2>/dev/null || true
-  local pid
-  pid=$(cat "$work/pid" 2>/dev/null || true)
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "${KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
+socket="zemlok-figures-$$"
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
 # The event folder holds only Class.txt and the data file, so the file dialog lists just those.
 event="$work/event"
@@ -40,70 +35,87 @@ for i in $(seq 1 200); do
   printf 'First%d|Last%03d|%d|%d|0|%d.5|0 0 0|0 0 0|Model|Red\n' "$i" "$i" "$i" $(( i % 3 )) $(( 60 + i % 50 ))
 done | "$tool" write "$event/ROSTER.DAT"
 
-# Output chunks as `script` saw them: "seconds-since-the-previous-chunk bytes" per line.
-timing="$work/timing"
-mkfifo "$work/keys"
-exec 3<>"$work/keys"   # held open for writing, so the program never sees the end of its input
-(cd "$event" && TERM=xterm-256color LANG=C.UTF-8 script -q -f -T "$timing" \
-   -c "stty rows 25 cols 80; echo \$\$ > '$work/pid'; printf 'START'; exec '$zemlok'" \
-   "$work/typescript" <&3 >/dev/null 2>&1) &
-runner=$!
+# Every chunk of output the pane receives: its arrival time is appended to "chunks" with its
+# size, and its bytes to "output".
+cat > "$work/tap.pl" <<'PERL'
+use strict; use Time::HiRes qw(time);
+my ($chunks, $output) = @ARGV;
+open(my $c, '>>', $chunks) or die; open(my $o, '>>', $output) or die;
+binmode $o; select((select($c), $| = 1)[0]); select((select($o), $| = 1)[0]);
+my $buf;
+while (my $n = sysread(STDIN, $buf, 65536)) { printf $c "%.6f %d\n", time, $n; print $o $buf; }
+PERL
+: > "$work/chunks"; : > "$work/output"
 
-total_bytes() { awk '{ n += $2 } END { print n + 0 }' "$timing" 2>/dev/null || echo 0; }
-# Waits until no output has come for QUIET seconds (at most 10 seconds in all).
+# The pane waits for "go" so that the tap is in place first; the start time is taken by the
+# shell itself just before it becomes zemlok.
+cat > "$work/run.sh" <<RUN
+cd '$event' || exit 1
+export TERM=xterm-256color LANG=C.UTF-8
+unset LC_ALL LC_CTYPE
+while [ ! -e '$work/go' ]; do sleep 0.01; done
+echo "\$EPOCHREALTIME" > '$work/start'
+echo "\$\$" > '$work/pid'
+exec '$zemlok'
+RUN
+tm new-session -d -s figures -x 80 -y 25 "bash '$work/run.sh'" \; set -s escape-time 0
+tm pipe-pane -O -t figures "perl '$work/tap.pl' '$work/chunks' '$work/output'"
+sleep 0.3
+touch "$work/go"
+
+bytes() { stat -c %s "$work/output"; }
+# Until no output has come for QUIET seconds (at most about 10 seconds).
 settle() {
   local quiet=${1:-0.5} last now i
-  last=$(total_bytes)
+  last=$(bytes)
   for (( i = 0; i < 100; ++i )); do
     sleep "$quiet"
-    now=$(total_bytes)
-    [ "$now" = "$last" ] && return 0
+    now=$(bytes)
+    [ "$now" = "$last" ] && [ "$now" != 0 ] && return 0
     last=$now
   done
   echo "the program never went quiet" >&2
   exit 1
 }
-send() { printf "$1" >&3; }
-wait_for_text() {
+wait_for() {
   local i
   for (( i = 0; i < 100; ++i )); do
-    grep -qaF -- "$1" "$work/typescript" 2>/dev/null && return 0
+    tm capture-pane -p -t figures | grep -qF -- "$1" && return 0
     sleep 0.1
   done
-  echo "the terminal never showed \"$1\"" >&2
+  echo "the screen never showed \"$1\"" >&2
+  tm capture-pane -p -t figures >&2
   exit 1
 }
+keys() { tm send-keys -t figures "$@"; }
 
 settle 0.5
 pid=$(cat "$work/pid")
 [ -d "/proc/$pid" ] || { echo "zemlok is not running" >&2; exit 1; }
+wait_for "About"
 
-# The first full screen: from the exec (the chunk holding the marker printed just before it) to
-# the last chunk of the first burst of output, which ends when the program waits for a key.
-first_ms=$(awk '
-  { t += $1; bytes += $2 }
-  NR == 1 { start = t; last = t; next }
-  $1 > 0.2 { exit }
-  { last = t }
-  END { printf "%.1f", (last - start) * 1000 }' "$timing")
-first_bytes=$(awk 'NR == 1 { b = $2; next } $1 > 0.2 { exit } { b += $2 } END { print b }' "$timing")
+# The first full screen: from the exec to the last chunk of the first burst of output, which
+# ends when the program waits for a key (no chunk for 0.2 s).
+read -r first_ms first_bytes < <(awk -v start="$(cat "$work/start")" '
+  NR > 1 && $1 - last > 0.2 { exit }
+  { last = $1; bytes += $2 }
+  END { printf "%.1f %d\n", (last - start) * 1000, bytes }' "$work/chunks")
 
-# Close the About box, open ROSTER.DAT through the file dialog (File1 rows: Class.txt, ROSTER.DAT).
-send '\r'; settle 0.3
-send '\033f'; settle 0.3
-send 'o'; wait_for_text "Open File"; settle 0.3
-send '\t'; send '\t'; send '\033OB'; send '\033OB'; settle 0.3
-send '\033o'
-wait_for_text "Filename is ROSTER.DAT"
+# Close the About box, then open ROSTER.DAT through the file dialog (File1 lists Class.txt,
+# ROSTER.DAT).
+keys Enter; settle 0.3
+keys M-f; wait_for "Open..."
+keys o; wait_for "Open File"
+keys Tab Tab Down Down; wait_for "event/ROSTER.DAT"
+keys M-o; wait_for "Filename is ROSTER.DAT"
 settle 0.5
+tm capture-pane -p -t figures | grep -qF "Last001" || { echo "the list does not show the entrants" >&2; exit 1; }
 
 # One Down key: the selection moves from the first entrant to the second.
-before=$(total_bytes)
-send '\033OB'
+before=$(bytes)
+keys Down
 settle 0.5
-down_bytes=$(( $(total_bytes) - before ))
-tail -c "$down_bytes" "$work/typescript" | grep -qaF "Last002" \
-  || echo "warning: the output of the Down key does not show the second entrant" >&2
+down_bytes=$(( $(bytes) - before ))
 
 # Idle: no input for 5 seconds.
 cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -113,11 +125,11 @@ sleep 5
 idle_ms=$(( ($(cpu) - cpu_before) * 1000 / ticks ))
 peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 
-send '\033f'; settle 0.3
-send 'x'
+keys M-f; wait_for "Exit"
+keys x
 for _ in $(seq 1 50); do [ -d "/proc/$pid" ] || break; sleep 0.1; done
 
-echo "first full screen:        ${first_ms} ms (${first_bytes} bytes)"
+echo "first full screen:        ${first_ms} ms after the exec (${first_bytes} bytes)"
 echo "one Down key in the list: ${down_bytes} bytes written to the terminal"
 echo "peak resident memory:     ${peak_kb} kB"
 echo "CPU time idle for 5 s:    ${idle_ms} ms"

@@ -41,6 +41,30 @@ bool SameFile(const std::string& a, const std::string& b) {
     return !ea && !eb && ca == cb;
 }
 
+// Writes slots first..last as records first..last of the data file and keeps every other
+// record as it is. The file is replaced whole rather than written in place, so that a failure
+// half-way (a full disk, a pulled stick) never leaves some entrants twice and others missing.
+void WriteSlotsIntoFile(int first, int last) {
+    std::string bytes;
+    if (platform::FileExists(DataFileName)) {
+        bytes = platform::ReadWholeFile(DataFileName);
+    } else {
+        // A missing file is created, as opening a record file does; anything else that is not a
+        // plain file gets the system's own answer when it is opened.
+        platform::RecordFile probe(DataFileName);
+        probe.close();
+    }
+    if (last < first) return;  // nothing to change: the file keeps its content untouched
+    const std::size_t end = static_cast<std::size_t>(last) * RecordLength;
+    if (bytes.size() < end) bytes.resize(end, '\0');
+    for (int n = first; n <= last; ++n) {
+        platform::RecordBytes rec = EncodeRecord(Roster[n]);
+        bytes.replace(static_cast<std::size_t>(n - 1) * RecordLength, RecordLength,
+                      reinterpret_cast<const char*>(rec.data()), rec.size());
+    }
+    platform::ReplaceFileContents(DataFileName, bytes);
+}
+
 }  // namespace
 
 void CreateRoster() {
@@ -64,17 +88,14 @@ void ReadRosterRecord(int n) {
 
 void WriteRosterRecord(int n) {
     CheckSlot(n);
+    if (n < 1) throw platform::FileError("Bad record number", DataFileName);
     ++RosterVersion;
-    platform::RecordFile file(DataFileName);
-    file.write(n, EncodeRecord(Roster[std::max(n, 0)]));
-    file.close();
+    WriteSlotsIntoFile(n, n);
 }
 
 void WriteRosterRecords() {
     ++RosterVersion;
-    platform::RecordFile file(DataFileName);
-    for (int n = 1; n <= HeldCount(); ++n) file.write(n, EncodeRecord(Roster[n]));
-    file.close();
+    WriteSlotsIntoFile(1, HeldCount());
 }
 
 void RewriteRosterFile() {

@@ -20,7 +20,8 @@ void CreateRoster();
 // Clears slot n as a delete does: spaces in the text fields, zero in every number.
 void ClearSlot(int n);
 
-// Record operations on the data file named by DataFileName; each opens, works and closes.
+// Record operations on the data file named by DataFileName; each opens, works and closes. The
+// writes replace the file whole, so a failure leaves it as it was.
 void ReadRosterRecord(int n);    // record n into slot n
 void WriteRosterRecord(int n);   // slot n as record n; the file grows as needed
 // Writes slots 1..RosterCount as records 1..RosterCount in place; later records stay.

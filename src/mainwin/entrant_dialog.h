@@ -10,6 +10,7 @@ namespace zemlok {
 inline constexpr const char* AddEntrantCaption = "Add Entrant";
 inline constexpr const char* EditEntrantCaption = "Edit Entrant";
 inline constexpr const char* ProblemAlertTitle = "Problem Alert";
+inline constexpr const char* RosterFullMessage = "The roster is full (200 entrants).";
 
 // EditAddmnu: the dialog in add mode; refused with a message while the roster is full.
 void OpenEntrantDialogForAdd(forms::Toolkit& tk);

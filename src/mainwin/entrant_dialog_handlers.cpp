@@ -22,7 +22,7 @@ void PressOK(forms::Toolkit& tk) {
         return;
     }
     if (mode == AddEntrantCaption && RosterCount >= RosterCapacity) {
-        tk.messageBox("The roster is full (200 entrants).", ProblemAlertTitle);
+        tk.messageBox(RosterFullMessage, ProblemAlertTitle);
         return;
     }
     tk.hide("Dataentr");

@@ -6,7 +6,7 @@ namespace zemlok {
 
 void OpenEntrantDialogForAdd(forms::Toolkit& tk) {
     if (RosterCount >= RosterCapacity) {
-        tk.messageBox("The roster is full (200 entrants).", ProblemAlertTitle);
+        tk.messageBox(RosterFullMessage, ProblemAlertTitle);
         return;
     }
     // The boxes are not cleared here: the last OK or Cancel left them empty.

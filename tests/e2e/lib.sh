@@ -1,17 +1,32 @@
-# Helpers for end-to-end tests of the real binary inside a private tmux server.
+# shellcheck shell=bash disable=SC2034  # the variables are for the test scripts
+# Helpers for end-to-end tests of the real binary inside a private tmux server. A test script
+# gets $1, the zemlok binary, and $2, the build folder:
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_init "$@"                      # $1 zemlok binary, $2 build dir
+#   e2e_init "$@"
 #   cp "$E2E_SOURCE_DIR/event/Class.txt" "$E2E_WORK/"
 #   e2e_start                          # zemlok in an 80 x 25 pane, current directory $E2E_WORK
-#   e2e_wait_for "File not found"
-#   e2e_keys Enter
-#   e2e_wait_exit; [ "$E2E_STATUS" = 1 ] || e2e_fail "status $E2E_STATUS"
+#   e2e_wait_for "About"
+#   e2e_click_on "  OK  "
+#   e2e_keys M-f x                     # File / Exit
+#   e2e_wait_exit; [ "$E2E_STATUS" = 0 ] || e2e_fail "status $E2E_STATUS"
 #   e2e_assert_restored
 #   e2e_pass
 #
-# Every wait gives up after E2E_TIMEOUT seconds (10) and fails the test with the last screen. The
-# tmux server and the temporary folder are removed on every way out.
+# Running:   e2e_start [VAR=VALUE ...], e2e_start_cmd COMMAND-LINE, e2e_stop, e2e_signal SIGNAL,
+#            e2e_program_pid, e2e_wait_exit [SECONDS] (sets E2E_STATUS), e2e_stderr
+# Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
+#            e2e_double_click ROW COL, e2e_resize COLS LINES
+# Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
+#            e2e_wait_for TEXT [SECONDS], e2e_wait_gone TEXT [SECONDS], e2e_expect_screen TEXT
+# Checks:    e2e_assert_restored, e2e_fail MESSAGE, e2e_pass
+# Variables: $ZEMLOK, $E2E_WORK (the program's current directory, empty at first), $E2E_TMP
+#            (scratch space, not seen by the program), $E2E_SOURCE_DIR, $E2E_BUILD_DIR,
+#            E2E_TIMEOUT (seconds per wait, 10), E2E_STDERR=tty (standard error on the screen).
+#
+# Rows and columns count from 0. Every wait gives up after E2E_TIMEOUT seconds and fails the
+# test, printing the last screen. The tmux server and the temporary folders are removed on every
+# way out.
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_SOCKET="zemlok-e2e-$$"
@@ -20,8 +35,8 @@ E2E_PANE="e2e:0.0"
 E2E_MARK_BEFORE="E2E-BEFORE-THE-PROGRAM"
 E2E_MARK_AFTER="E2E-AFTER-THE-PROGRAM"
 
-# e2e_init ZEMLOK BUILD_DIR: checks the arguments and tools, makes the temporary folders
-# ($E2E_TMP; $E2E_WORK, empty, where the program runs) and sets the cleanup trap.
+# e2e_init ZEMLOK BUILD_DIR: checks the arguments and tools, makes the temporary folders and sets
+# the cleanup trap.
 e2e_init() {
     ZEMLOK=${1:?usage: test ZEMLOK-BINARY BUILD-DIR}
     E2E_BUILD_DIR=${2:-}
@@ -32,7 +47,7 @@ e2e_init() {
     command -v tmux >/dev/null || { echo "$E2E_NAME: tmux is not installed" >&2; exit 1; }
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zemlok-e2e.XXXXXX")
     E2E_WORK="$E2E_TMP/work"
-    E2E_HARNESS="$E2E_TMP/harness"
+    E2E_HARNESS="$E2E_TMP/harness"  # status, standard error, terminal modes of the last run
     mkdir -p "$E2E_WORK" "$E2E_HARNESS"
     export ZEMLOK E2E_WORK
     trap e2e_cleanup EXIT
@@ -90,9 +105,13 @@ printf '\n%s\n' '$E2E_MARK_AFTER'
 echo "\$rc" > "\$H/status.new" && mv "\$H/status.new" "\$H/status"
 exec sleep 3600
 RUN
-    e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "bash $E2E_HARNESS/run.sh" \; \
-        set -s escape-time 0 \; set -g window-size manual \
-        || e2e_fail "cannot start tmux"
+    local tries err
+    for tries in 1 2 3; do
+        err=$(e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "bash $E2E_HARNESS/run.sh" \; \
+            set -s escape-time 0 \; set -g window-size manual 2>&1) && return 0
+        sleep 0.5
+    done
+    e2e_fail "cannot start tmux: $err"
 }
 
 # e2e_start [VAR=VALUE ...]: runs zemlok (no arguments) with these extra environment settings.
@@ -102,8 +121,16 @@ e2e_start() {
     e2e_start_cmd "env$assign \"\$ZEMLOK\""
 }
 
-# e2e_stop: ends the pane and the tmux server (e2e_start does it before starting again).
-e2e_stop() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
+# e2e_stop: ends the pane and the tmux server (e2e_start does it before starting again), and
+# waits until the server has gone, so that the next one can take its socket.
+e2e_stop() {
+    local i
+    e2e_tmux kill-server >/dev/null 2>&1 || return 0
+    for (( i = 0; i < E2E_TIMEOUT * 10; ++i )); do
+        e2e_tmux has-session >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+}
 
 # e2e_screen: the pane's 25 lines as text.
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_PANE"; }
@@ -161,7 +188,7 @@ e2e_mouse() {
         *) e2e_fail "e2e_mouse: unknown action $what" ;;
     esac
     local hex
-    hex=$(printf "$seq" | od -An -tx1 | tr -s ' \n' ' ')
+    hex=$(printf '%b' "$seq" | od -An -tx1 | tr -s ' \n' ' ')
     # shellcheck disable=SC2086
     e2e_tmux send-keys -t "$E2E_PANE" -H $hex || e2e_fail "mouse $*"
 }
@@ -216,6 +243,7 @@ e2e_program_pid() {
     local queue pid child
     queue=$(e2e_tmux display -p -t "$E2E_PANE" '#{pane_pid}' 2>/dev/null)
     while [ -n "$queue" ]; do
+        # shellcheck disable=SC2086  # a list of process ids
         set -- $queue
         pid=$1
         shift

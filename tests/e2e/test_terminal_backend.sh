@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The terminal backend on the real binary: refusing to start without a usable terminal (one line
 # on standard error, status 1, the terminal untouched), and an error end (no Class.txt) that shows
 # its message box, gives the terminal back and only then prints the message.
@@ -6,8 +7,9 @@ e2e_init "$@"
 
 # expect_one_line FILE TEXT: FILE holds exactly the line TEXT.
 expect_one_line() {
-    [ "$(wc -l < "$1")" -eq 1 ] && [ "$(cat "$1")" = "$2" ] \
-        || e2e_fail "expected the one line \"$2\", got: $(cat "$1")"
+    if [ "$(wc -l < "$1")" -ne 1 ] || [ "$(cat "$1")" != "$2" ]; then
+        e2e_fail "expected the one line \"$2\", got: $(cat "$1")"
+    fi
 }
 
 # Standard input not a terminal (no tmux needed).
@@ -50,7 +52,9 @@ e2e_assert_restored
 
 # The same with standard error on the terminal: the message comes after the terminal is back, so
 # it stands on the main screen between the text printed before and after the run.
-E2E_STDERR=tty e2e_start
+E2E_STDERR="tty"
+e2e_start
+unset E2E_STDERR
 e2e_wait_for "File not found"
 e2e_keys Enter
 e2e_wait_exit

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A session of the real binary on the terminal backend: mouse clicks, Alt keys as ESC prefixes,
 # a lone Esc, F10, resizing below and above 80 x 25, a normal end, terminating signals and a crash
 # signal, each ending with the terminal given back.

@@ -205,41 +205,66 @@ TEST_F(RosterFileTest, RewriteOfAVanishedDataFileWritesItAnew) {
     EXPECT_EQ(Data(), FileOf(held));
 }
 
-// A failure at every write, flush, rename and delete of the rebuild in turn: the data file is
-// always whole, holding the old records or the new ones, and the entrants in memory stay.
-TEST_F(RosterFileTest, RewriteInterruptedAtAnyStepLeavesTheDataFileWhole) {
-    const std::string oldData = FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3),
-                                        Entrant("O4", 4)});
-    for (fault::Op op : {fault::Op::Write, fault::Op::Flush, fault::Op::Rename, fault::Op::Delete}) {
-        const int err = op == fault::Op::Write ? ENOSPC : EIO;
-        bool completed = false;
-        int interruptions = 0;
-        for (int k = 1; !completed && k <= 50; ++k) {
-            scratch::WriteBytes(zemlok::DataFileName, oldData);
-            if (platform::FileExists(TempName)) platform::DeleteFile(TempName);
-            auto held = Hold(3);
-            fault::ClearFaults();
-            fault::FailNth(op, k, err);
-            try {
-                zemlok::RewriteRosterFile();
-                completed = true;
-            } catch (const platform::FileError& e) {
-                ++interruptions;
-                EXPECT_EQ(e.what(), platform::MessageForErrno(err));
+// A failure at every write, flush, rename and delete of each file-changing operation in turn:
+// the data file is always whole, holding the old records or the new ones (never some entrants
+// twice and others missing), and the entrants in memory stay.
+TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
+    const std::vector<EntrantRecord> old = {Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3),
+                                            Entrant("O4", 4)};
+    const std::string oldData = FileOf(old);
+    struct Case {
+        const char* name;
+        void (*run)();
+        // The file after the operation, given the three held entrants.
+        std::string (*expected)(const std::vector<EntrantRecord>& held,
+                                const std::vector<EntrantRecord>& old);
+    };
+    const Case cases[] = {
+        {"rewrite", [] { zemlok::RewriteRosterFile(); },
+         [](const auto& held, const auto&) { return FileOf(held); }},
+        {"records in place", [] { zemlok::WriteRosterRecords(); },
+         [](const auto& held, const auto& o) { return FileOf({held[0], held[1], held[2], o[3]}); }},
+        {"one record", [] { zemlok::WriteRosterRecord(2); },
+         [](const auto& held, const auto& o) { return FileOf({o[0], held[1], o[2], o[3]}); }},
+    };
+    for (const Case& c : cases) {
+        for (fault::Op op : {fault::Op::Write, fault::Op::Flush, fault::Op::Rename, fault::Op::Delete}) {
+            const int err = op == fault::Op::Write ? ENOSPC : EIO;
+            bool completed = false;
+            int interruptions = 0;
+            for (int k = 1; !completed && k <= 50; ++k) {
+                scratch::WriteBytes(zemlok::DataFileName, oldData);
+                if (platform::FileExists(TempName)) platform::DeleteFile(TempName);
+                auto held = Hold(3);
+                const std::string newData = c.expected(held, old);
+                fault::ClearFaults();
+                fault::FailNth(op, k, err);
+                try {
+                    c.run();
+                    completed = true;
+                } catch (const platform::FileError& e) {
+                    ++interruptions;
+                    EXPECT_EQ(e.what(), platform::MessageForErrno(err));
+                }
+                fault::ClearFaults();
+                const std::string data = Data();
+                const std::string trace = std::string(c.name) + " op " +
+                                          std::to_string(static_cast<int>(op)) + " k " +
+                                          std::to_string(k);
+                EXPECT_TRUE(data == oldData || data == newData) << trace;
+                for (int n = 1; n <= 3; ++n) EXPECT_EQ(Roster[n], held[n - 1]) << trace;
+                if (completed) {
+                    EXPECT_EQ(data, newData) << trace;
+                    EXPECT_FALSE(platform::FileExists(TempName)) << trace;
+                }
             }
-            fault::ClearFaults();
-            const std::string data = Data();
-            const std::string trace = "op " + std::to_string(static_cast<int>(op)) + " k " +
-                                      std::to_string(k);
-            EXPECT_TRUE(data == oldData || data == FileOf(held)) << trace;
-            for (int n = 1; n <= 3; ++n) EXPECT_EQ(Roster[n], held[n - 1]) << trace;
-            if (completed) {
-                EXPECT_EQ(data, FileOf(held)) << trace;
-                EXPECT_FALSE(platform::FileExists(TempName)) << trace;
+            EXPECT_TRUE(completed) << c.name << " op " << static_cast<int>(op);
+            // Deletes happen only in the rewrite (its temporary file); writes, flushes and
+            // renames in every operation.
+            if (op != fault::Op::Delete || std::string(c.name) == "rewrite") {
+                EXPECT_GE(interruptions, 1) << c.name << " op " << static_cast<int>(op);
             }
         }
-        EXPECT_TRUE(completed) << "op " << static_cast<int>(op);
-        EXPECT_GE(interruptions, 1) << "op " << static_cast<int>(op);
     }
 }
 

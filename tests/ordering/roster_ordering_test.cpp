@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "ordering/group_numbers.h"
@@ -216,6 +217,23 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     ASSERT_EQ(backup.size(), 10u);
     EXPECT_EQ(Tags(backup), (std::vector<int>{1, 3, 5, 4, 6, 2, 66, 67, 68, 69}));
     EXPECT_EQ(Groups(backup), (std::vector<int>{0, 0, 0, 1, 1, 2, 0, 0, 0, 0}));
+}
+
+TEST_F(KeepGroupsTest, LapEstimatesThatAreNotNumbersStayInPlace) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto field = Field({1, 1, 0, 0, 0, 0}, {50, 55, 80, nan, 60, 70});
+    Load(field);
+    RunWithAverage();  // size 2
+    // the NaN stops every exchange across it: 3(80) stays before it, 5 and 6 after it
+    EXPECT_EQ(Tags(Slots()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(DataFile(), Slots());
+
+    Load(field);
+    ASSERT_TRUE(GroupAfresh(3));
+    EXPECT_EQ(Tags(Slots()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(DataFile(), Slots());
 }
 
 using ClearGroupsTest = RosterTest;

@@ -28,44 +28,43 @@ TEST(ColourScheme, ChoosesTheModeFromWhatTheTerminalHas) {
     EXPECT_EQ(ColourScheme(true, 2, 2).mode(), ColourMode::None);
 }
 
-// Every (bg, fg) gets its own pair, defined with the right terminal colours, within the pairs
-// the terminal has.
-void ExpectPairsCover(const ColourScheme& scheme, int base, int pairLimit) {
+// Every (bg, fg) gets its own pair with the right terminal colours, within the terminal's pairs;
+// pair 0 (the terminal's default colours) only when no other pair is left, and then for light
+// grey on black alone.
+void ExpectPairsCover(const ColourScheme& scheme, int base, int pairLimit, bool usesPairZero) {
     std::map<int, std::pair<int, int>> defs;
     for (const auto& p : scheme.pairs()) {
-        EXPECT_GE(p.pair, 0);
+        EXPECT_GT(p.pair, 0);
         EXPECT_LT(p.pair, pairLimit);
         EXPECT_TRUE(defs.emplace(p.pair, std::make_pair(p.fg, p.bg)).second) << "pair twice " << p.pair;
     }
-    EXPECT_EQ(defs.size(), static_cast<std::size_t>(base * base));
+    EXPECT_EQ(defs.size(), static_cast<std::size_t>(base * base - (usesPairZero ? 1 : 0)));
     for (int bg = 0; bg < 16; ++bg)
         for (int fg = 0; fg < 16; ++fg) {
+            SCOPED_TRACE(std::to_string(bg) + "/" + std::to_string(fg));
             auto style = scheme.style(bg, fg);
-            ASSERT_EQ(defs.count(style.pair), 1u);
-            int wantFg = PcToTerminalColour(base == 16 ? fg : fg & 7);
-            int wantBg = PcToTerminalColour(base == 16 ? bg : bg & 7);
-            EXPECT_EQ(defs[style.pair], std::make_pair(wantFg, wantBg)) << bg << "/" << fg;
-            EXPECT_EQ(style.bold, base == 8 && fg >= 8) << bg << "/" << fg;
+            int shownFg = base == 16 ? fg : fg & 7, shownBg = base == 16 ? bg : bg & 7;
+            EXPECT_EQ(style.bold, base == 8 && fg >= 8);
             EXPECT_FALSE(style.reverse);
+            if (style.pair == 0) {
+                EXPECT_TRUE(usesPairZero);
+                EXPECT_EQ(std::make_pair(shownFg, shownBg), std::make_pair(7, 0));
+                continue;
+            }
+            ASSERT_EQ(defs.count(style.pair), 1u);
+            EXPECT_EQ(defs[style.pair], std::make_pair(PcToTerminalColour(shownFg), PcToTerminalColour(shownBg)));
         }
 }
 
-TEST(ColourScheme, ExactGivesAllSixteenBySixteen) { ExpectPairsCover(ColourScheme(true, 256, 256), 16, 256); }
+TEST(ColourScheme, ExactGivesAllSixteenBySixteen) {
+    ExpectPairsCover(ColourScheme(true, 256, 65536), 16, 65536, false);
+    ExpectPairsCover(ColourScheme(true, 16, 257), 16, 257, false);
+    ExpectPairsCover(ColourScheme(true, 16, 256), 16, 256, true);
+}
 
 TEST(ColourScheme, FoldedUsesEightByEightAndBoldForBrightText) {
-    ExpectPairsCover(ColourScheme(true, 8, 64), 8, 64);
-}
-
-TEST(ColourScheme, PairZeroIsLightGreyOnBlack) {
-    // Pair 0 is the terminal's default colours; the scheme gives it the usual default.
-    for (const ColourScheme& s : {ColourScheme(true, 256, 256), ColourScheme(true, 8, 64)}) {
-        EXPECT_EQ(s.style(0, 7).pair, 0);
-        for (const auto& p : s.pairs()) {
-            if (p.pair == 0) {
-                EXPECT_EQ(std::make_pair(p.fg, p.bg), std::make_pair(7, 0));
-            }
-        }
-    }
+    ExpectPairsCover(ColourScheme(true, 8, 64), 8, 64, true);
+    ExpectPairsCover(ColourScheme(true, 8, 256), 8, 256, false);
 }
 
 TEST(ColourScheme, MonochromeShowsColouredBackgroundsReversed) {

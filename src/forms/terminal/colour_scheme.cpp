@@ -1,5 +1,6 @@
-// The colour-pair plan. Pair numbers are bg * base + (fg ^ 7), which puts light grey on black,
-// the terminal's usual default, on pair 0.
+// The colour-pair plan. Pair 0 shows the terminal's default colours, which may be anything (dark
+// text on white, say), so it is used only when the terminal has no other pair to spare, and then
+// for light grey on black, the most common default.
 #include "forms/terminal/colour_scheme.h"
 
 namespace forms::terminal {
@@ -16,6 +17,11 @@ ColourScheme::ColourScheme(bool hasColours, int colours, int pairs) {
         mode_ = ColourMode::Folded;
     else
         mode_ = ColourMode::None;
+    first_ = pairs > base() * base() ? 1 : 0;
+}
+
+int ColourScheme::number(int bg, int fg) const {
+    return first_ == 1 ? 1 + bg * base() + fg : bg * base() + (fg ^ 7);
 }
 
 CellStyle ColourScheme::style(int bg, int fg) const {
@@ -24,12 +30,12 @@ CellStyle ColourScheme::style(int bg, int fg) const {
     CellStyle s;
     switch (mode_) {
         case ColourMode::Exact:
-            s.pair = bg * 16 + (fg ^ 7);
+            s.pair = number(bg, fg);
             break;
         case ColourMode::Folded:
             // Eight colours: the bright bit of the text becomes bold, that of the background is
             // lost.
-            s.pair = (bg & 7) * 8 + ((fg & 7) ^ 7);
+            s.pair = number(bg & 7, fg & 7);
             s.bold = fg >= 8;
             break;
         case ColourMode::None:
@@ -46,7 +52,8 @@ std::vector<PairDef> ColourScheme::pairs() const {
     int n = base();
     for (int bg = 0; bg < n; ++bg)
         for (int fg = 0; fg < n; ++fg)
-            out.push_back(PairDef{bg * n + (fg ^ 7), PcToTerminalColour(fg), PcToTerminalColour(bg)});
+            if (number(bg, fg) != 0)
+                out.push_back(PairDef{number(bg, fg), PcToTerminalColour(fg), PcToTerminalColour(bg)});
     return out;
 }
 

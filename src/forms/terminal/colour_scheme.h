@@ -32,13 +32,16 @@ public:
 
     ColourMode mode() const { return mode_; }
     CellStyle style(int bg, int fg) const;
-    // The pairs to set up, pair 0 included: pair 0 cannot be redefined like the others, it is set
-    // as the terminal's default colours.
+    // The pairs to set up with init_pair (never pair 0, which is the terminal's own default).
     std::vector<PairDef> pairs() const;
 
 private:
     int base() const { return mode_ == ColourMode::Exact ? 16 : 8; }
+    int number(int bg, int fg) const;
     ColourMode mode_;
+    // 1 when the terminal has a pair for every combination besides pair 0; 0 when one combination
+    // (light grey on black) has to be shown in the terminal's default colours, pair 0.
+    int first_ = 1;
 };
 
 }  // namespace forms::terminal

@@ -63,12 +63,7 @@ CursesBackend::CursesBackend(const sigset_t& waitMask)
     nodelay(stdscr, TRUE);
     decoder_ = KeyDecoder(ChooseEscDelay());
     colours_ = StartColours();
-    for (const PairDef& p : colours_.pairs()) {
-        if (p.pair == 0)
-            assume_default_colors(p.fg, p.bg);
-        else
-            init_pair(static_cast<short>(p.pair), static_cast<short>(p.fg), static_cast<short>(p.bg));
-    }
+    for (const PairDef& p : colours_.pairs()) init_extended_pair(p.pair, p.fg, p.bg);
     mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
     mouseinterval(0);
     curs_set(0);
@@ -102,8 +97,9 @@ void CursesBackend::drawCell(int row, int col, const Cell& cell) {
     // A character the terminal's locale cannot show in one cell would shift the rest of the row.
     if (wcwidth(text[0]) != 1) text[0] = L'?';
     cchar_t cc;
+    // The pair number goes through the extension argument: 257 pairs do not fit a short everywhere.
     int pair = style.pair;
-    setcchar(&cc, text, attrs, static_cast<short>(pair), &pair);
+    setcchar(&cc, text, attrs, 0, &pair);
     mvwadd_wch(stdscr, row, col, &cc);  // the bottom-right cell reports an error yet is drawn
 }
 
