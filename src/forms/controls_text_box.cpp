@@ -12,7 +12,9 @@ bool Bracketed(const ControlState& c) { return c.def.borderStyle == 1 && c.def.h
 
 int TextRowOffset(const ControlState& c) { return Framed(c) ? c.def.height / 2 : 0; }
 
-// Keeps the caret inside the shown part, and the shown part as full as the text allows.
+// Keeps the caret inside the shown part, and the shown part as full as the text allows. A
+// bracketed box lets the caret rest on its closing bracket after the last character, so a text
+// that exactly fills the box (a 20-character last name) is shown whole.
 void FixScroll(ControlState& c, int length) {
     int width = TextBoxTextWidth(c);
     c.caret = std::clamp(c.caret, 0, length);
@@ -20,9 +22,11 @@ void FixScroll(ControlState& c, int length) {
         c.scroll = c.caret;
         return;
     }
+    const bool restOnBracket = Bracketed(c);
+    int lastCell = width - 1 + (restOnBracket && c.caret == length ? 1 : 0);
     if (c.caret < c.scroll) c.scroll = c.caret;
-    if (c.caret > c.scroll + width - 1) c.scroll = c.caret - width + 1;
-    c.scroll = std::clamp(c.scroll, 0, std::max(0, length - width + 1));
+    if (c.caret > c.scroll + lastCell) c.scroll = c.caret - lastCell;
+    c.scroll = std::clamp(c.scroll, 0, std::max(0, length - width + (restOnBracket ? 0 : 1)));
 }
 }  // namespace
 

@@ -21,9 +21,7 @@ std::u32string Folded(std::string_view utf8) {
     return out;
 }
 
-// Whether the '?' at p is part of a run of '?' that ends the pattern or stands before a '.': such
-// a run may also cover fewer characters, as DOS padded short names with blanks ("??.dat" finds
-// "a.dat").
+// Whether the '?' at p is part of a run of '?' that ends the pattern or stands before a '.'.
 bool InTrailingQuestionRun(std::u32string_view pat, std::size_t p) {
     while (p < pat.size() && pat[p] == U'?') ++p;
     return p == pat.size() || pat[p] == U'.';
@@ -47,14 +45,12 @@ public:
             return false;
         }
         if (pc == U'?') {
-            if (n < name_.size() && name_[n] != U'.' && match(p + 1, n + 1)) return true;
-            // At a dot or at the end of the name the padded part of a short name begins.
-            bool atPad = n == name_.size() || name_[n] == U'.';
-            if (atPad && InTrailingQuestionRun(pat_, p) && match(p + 1, n)) return true;
-            // '?' also stands for a dot inside a long name ("a?b" finds "a.b").
-            if (n < name_.size() && name_[n] == U'.' && !InTrailingQuestionRun(pat_, p))
-                return match(p + 1, n + 1);
-            return false;
+            // A run of '?' before a dot or at the end of the pattern also covers missing
+            // characters (DOS padded short names with blanks: "??.dat" finds "a.dat"), and never
+            // a dot; any other '?' is one character, a dot inside a long name included.
+            if (InTrailingQuestionRun(pat_, p) && (n == name_.size() || name_[n] == U'.'))
+                return match(p + 1, n);
+            return n < name_.size() && match(p + 1, n + 1);
         }
         return n < name_.size() && name_[n] == pc && match(p + 1, n + 1);
     }

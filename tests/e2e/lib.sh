@@ -109,6 +109,7 @@ RUN
     for tries in 1 2 3; do
         err=$(e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "bash $E2E_HARNESS/run.sh" \; \
             set -s escape-time 0 \; set -g window-size manual 2>&1) && return 0
+        e2e_stop
         sleep 0.5
     done
     e2e_fail "cannot start tmux: $err"

@@ -27,18 +27,17 @@ expect_one_line "$E2E_HARNESS/stderr" "zemlok: standard output is not a terminal
 [ ! -s "$E2E_TMP/out2" ] || e2e_fail "stdout not a terminal: wrote $(wc -c < "$E2E_TMP/out2") bytes to it"
 e2e_assert_restored
 
-# An unknown terminal type, and none at all.
-for term in nonexistent-term ""; do
-    e2e_start "TERM=$term"
+# Terminal types it cannot work with: unknown, none at all, one without cursor addressing.
+check_term() {
+    e2e_start "TERM=$1"
     e2e_wait_exit
-    [ "$E2E_STATUS" = 1 ] || e2e_fail "TERM=\"$term\": status $E2E_STATUS"
-    if [ -n "$term" ]; then
-        expect_one_line "$E2E_HARNESS/stderr" "zemlok: unknown terminal type \"$term\""
-    else
-        expect_one_line "$E2E_HARNESS/stderr" "zemlok: the TERM environment variable is not set"
-    fi
+    [ "$E2E_STATUS" = 1 ] || e2e_fail "TERM=\"$1\": status $E2E_STATUS"
+    expect_one_line "$E2E_HARNESS/stderr" "$2"
     e2e_assert_restored
-done
+}
+check_term nonexistent-term 'zemlok: unknown terminal type "nonexistent-term"'
+check_term "" "zemlok: the TERM environment variable is not set"
+check_term dumb 'zemlok: terminal type "dumb" cannot place the cursor'
 
 # No Class.txt: the message box, Enter, status 1 and the message on standard error.
 e2e_start

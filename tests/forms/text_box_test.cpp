@@ -57,8 +57,8 @@ TEST_F(TextBoxes, ScrollsToKeepTheCaretInView) {
     };
     backend.type("abcdefghijklmno");
     backend.check([&](const forms::CellScreen& s) {
-        EXPECT_EQ(shown(s), "[ghijklmno ]");
-        EXPECT_EQ(s.cursorCol, NameTextCol + 9);
+        EXPECT_EQ(shown(s), "[fghijklmno]");
+        EXPECT_EQ(s.cursorCol, NameTextCol + 10);  // on the closing bracket, after the text
     });
     backend.key(KeyCode::Home);
     backend.check([&](const forms::CellScreen& s) {
@@ -67,8 +67,14 @@ TEST_F(TextBoxes, ScrollsToKeepTheCaretInView) {
     });
     backend.key(KeyCode::End).key(KeyCode::Backspace).key(KeyCode::Backspace).key(KeyCode::Backspace);
     backend.check([&](const forms::CellScreen& s) {
-        EXPECT_EQ(shown(s), "[defghijkl ]");  // the box stays full while the text allows
-        EXPECT_EQ(s.cursorCol, NameTextCol + 9);
+        EXPECT_EQ(shown(s), "[cdefghijkl]");  // the box stays full while the text allows
+        EXPECT_EQ(s.cursorCol, NameTextCol + 10);
+    });
+    // A text that exactly fills the box is shown whole when it gets the focus.
+    backend.key(KeyCode::Backspace).key(KeyCode::Backspace).key(KeyCode::Tab).key(KeyCode::BackTab);
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(shown(s), "[abcdefghij]");
+        EXPECT_EQ(s.cursorCol, NameTextCol + 10);
     });
     tk.run("Form");
 }

@@ -180,6 +180,9 @@ bool CursesBackend::readPending() {
     return true;
 }
 
+// The wait is a ppoll on standard input with the terminating signals and SIGWINCH let through
+// only there: a signal that comes while the program works is taken at the start of the next
+// wait, never lost between a look at the flag and a blocking read.
 bool CursesBackend::waitForInput() {
     // A readable descriptor that yields nothing, again and again, is at its end.
     static constexpr int MaxEmptyWakeups = 64;

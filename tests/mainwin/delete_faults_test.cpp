@@ -1,0 +1,52 @@
+// Deleting an entrant with the k-th write, flush, rename or delete failing, for every k: the
+// program shows the error and ends, and the data file holds every entrant as before or every
+// entrant but the deleted one, whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/app_harness.h"
+#include "support/fault_runs.h"
+
+namespace {
+
+using testing_support::AppHarness;
+using testing_support::CheckEveryFault;
+using testing_support::FaultCase;
+using testing_support::MakeEntrant;
+using testing_support::PhasedScript;
+using testing_support::RecordsBytes;
+
+std::vector<zemlok::EntrantRecord> Four() {
+    return {MakeEntrant("Ann", "Lee", 7, 0, 1, 83.125f), MakeEntrant("Bob", "Ray", 9, 1, 0, 95.5f),
+            MakeEntrant("Cy", "Fox", 11, 2, 2, 70.0f), MakeEntrant("Dee", "Poe", 12, 0, 0, 66.0f)};
+}
+
+FaultCase DeleteRow(int row) {
+    FaultCase c;
+    c.name = "delete row " + std::to_string(row);
+    c.dataFile = "EVENT.DAT";
+    c.entrants = Four();
+    c.operation = [row](AppHarness& h, PhasedScript& phases) {
+        phases.then([&h, row] { testing_support::SelectRow(h.backend, h.tk, row); });
+        phases.then([&h] { testing_support::ChooseDelete(h.backend); });
+    };
+    c.watched["EVENT.DAT"] = {};
+    return c;
+}
+
+TEST(DeleteFaults, TheDataFileHoldsTheRosterBeforeOrAfterTheDelete) {
+    for (int row : {0, 1, 3}) EXPECT_GT(CheckEveryFault(DeleteRow(row)), 0);
+}
+
+// A leftover "t2m3mp7.tmp" of an earlier, longer roster changes nothing, failure or not.
+TEST(DeleteFaults, ALeftoverTemporaryFileNeverReachesTheDataFile) {
+    FaultCase c = DeleteRow(1);
+    std::vector<zemlok::EntrantRecord> longer = Four();
+    for (int i = 0; i < 5; ++i) longer.push_back(MakeEntrant("Old", "Entrant" + std::to_string(i)));
+    c.files["t2m3mp7.tmp"] = RecordsBytes(longer);
+    EXPECT_GT(CheckEveryFault(c), 0);
+}
+
+}  // namespace
