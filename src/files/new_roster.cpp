@@ -39,6 +39,7 @@ void NewRoster(forms::Toolkit& tk) {
     }
 
     while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
+    ClearDetailPanel(tk);
     DataFileName = name;
     tk.setCaption("Main", "Filename is " + FileNamePart(name));
     CreateRoster();

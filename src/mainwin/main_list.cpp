@@ -18,7 +18,10 @@ void RebuildNameList(forms::Toolkit& tk) {
 }
 
 void SelectNameListRow(forms::Toolkit& tk, int row) {
-    if (tk.itemCount("Main", "NameList") == 0) return;
+    if (tk.itemCount("Main", "NameList") == 0) {
+        ClearDetailPanel(tk);
+        return;
+    }
     tk.setListIndex("Main", "NameList", row);
     RefreshDetailPanel(tk);
 }
@@ -39,6 +42,13 @@ void RefreshDetailPanel(forms::Toolkit& tk) {
     tk.setText("Main", "Share1Lbl", NumberText(e.SN[0]));
     tk.setText("Main", "Share2Lbl", NumberText(e.SN[1]));
     tk.setText("Main", "Share3Lbl", NumberText(e.SN[2]));
+}
+
+void ClearDetailPanel(forms::Toolkit& tk) {
+    for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl", "CarModLbl",
+                              "Share1Lbl", "Share2Lbl", "Share3Lbl"})
+        tk.setText("Main", label, "");
+    for (int i = 0; i < 3; ++i) tk.setText("Main", "LapLbl", "", i);
 }
 
 void ShowSortLabel(forms::Toolkit& tk, const std::string& caption) {

@@ -3,6 +3,7 @@
 #include "file_scenario.h"
 
 #include "files/file_operations.h"
+#include "mainwin/main_list.h"
 
 namespace {
 
@@ -30,9 +31,16 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
 
 TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
     startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
+    then([&] {
+        zemlok::SelectNameListRow(tk(), 1);
+        EXPECT_NE(tk().text("Main", "CarIDLbl"), "");
+    });
     nameAndOK(ChooseNew, file("NEW.DAT"));
     then([&] {
         EXPECT_TRUE(rows().empty());
+        // Nothing is selected in the new roster, so the panel shows nothing either.
+        EXPECT_EQ(tk().text("Main", "CarIDLbl"), "");
+        EXPECT_EQ(tk().text("Main", "EstLbl"), "");
         EXPECT_EQ(zemlok::RosterCount, 0);
         EXPECT_EQ(zemlok::Roster[1], zemlok::EntrantRecord{});
         EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));

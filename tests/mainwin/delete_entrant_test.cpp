@@ -47,6 +47,12 @@ TEST_P(DeleteTest, ClosesUpRosterListAndFile) {
         EXPECT_FALSE(std::filesystem::exists(h.dir.file("t2m3mp7.tmp")));
         EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
         EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+        // No row is selected afterwards, and the panel no longer shows the removed entrant.
+        EXPECT_EQ(tk().listIndex("Main", "NameList"), -1);
+        for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl",
+                                  "CarModLbl", "Share1Lbl", "Share2Lbl", "Share3Lbl"})
+            EXPECT_EQ(tk().text("Main", label), "") << label;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().text("Main", "LapLbl", i), "");
     });
     run();
 }
