@@ -5,19 +5,8 @@
 namespace zemlok::screens {
 
 forms::WindowDef AboutBox() {
-    forms::WindowDef w;
-    w.name = "About";
-    w.caption = "About";
-    w.top = 3;
-    w.left = 28;
-    w.height = 13;
-    w.width = 36;
-    w.border = forms::BorderStyle::Sizable;
-    w.controlBox = true;
-    w.minButton = false;
-    w.maxButton = false;
-    w.bg = 15;
-    w.fg = 0;
+    forms::WindowDef w = Window("About", "About", 3, 28, 13, 36,
+                                forms::BorderStyle::Sizable, /*minMaxButtons=*/false, 15, 0);
 
     // The leading spaces centre the lines by eye in the 30 columns; they are part of the text.
     const char* lines[6] = {

@@ -9,6 +9,27 @@
 
 namespace zemlok::screens {
 
+// A window's settings: position and size with the frame, border, whether it has the minimize and
+// maximize buttons (every window here has a control box), colours.
+inline forms::WindowDef Window(std::string name, std::string caption, int top, int left, int height,
+                               int width, forms::BorderStyle border, bool minMaxButtons, int bg,
+                               int fg) {
+    forms::WindowDef w;
+    w.name = std::move(name);
+    w.caption = std::move(caption);
+    w.top = top;
+    w.left = left;
+    w.height = height;
+    w.width = width;
+    w.border = border;
+    w.controlBox = true;
+    w.minButton = minMaxButtons;
+    w.maxButton = minMaxButtons;
+    w.bg = bg;
+    w.fg = fg;
+    return w;
+}
+
 inline forms::ControlDef Control(forms::ControlKind kind, std::string name, int top, int left,
                                  int height, int width, int bg, int fg, std::string text = "",
                                  int tabIndex = -1) {

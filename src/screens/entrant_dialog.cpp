@@ -25,19 +25,8 @@ forms::ControlDef Button(std::string name, int top, int left, std::string text, 
 }  // namespace
 
 forms::WindowDef EntrantDialog() {
-    forms::WindowDef w;
-    w.name = "Dataentr";
-    w.caption = "Add Entrant";
-    w.top = 0;
-    w.left = 17;
-    w.height = 25;
-    w.width = 50;
-    w.border = forms::BorderStyle::Sizable;
-    w.controlBox = true;
-    w.minButton = true;
-    w.maxButton = true;
-    w.bg = 7;
-    w.fg = 0;
+    forms::WindowDef w = Window("Dataentr", "Add Entrant", 0, 17, 25, 50,
+                                forms::BorderStyle::Sizable, /*minMaxButtons=*/true, 7, 0);
 
     forms::ControlDef ok = Button("OKcmd", 20, 9, "&OK", 10);
     ok.isDefault = true;  // Enter in any field presses OK

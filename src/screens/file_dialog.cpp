@@ -13,19 +13,8 @@ forms::ControlDef Caption(std::string name, int top, int left, int width, std::s
 }  // namespace
 
 forms::WindowDef FileDialog() {
-    forms::WindowDef w;
-    w.name = "Fileio";
-    w.caption = "Fileio";
-    w.top = 2;
-    w.left = 15;
-    w.height = 19;
-    w.width = 57;
-    w.border = forms::BorderStyle::FixedSingle;
-    w.controlBox = true;
-    w.minButton = false;
-    w.maxButton = false;
-    w.bg = 7;
-    w.fg = 0;
+    forms::WindowDef w = Window("Fileio", "Fileio", 2, 15, 19, 57,
+                                forms::BorderStyle::FixedSingle, /*minMaxButtons=*/false, 7, 0);
 
     // Every file that is neither hidden nor a system file.
     forms::ControlDef file1 = Control(forms::ControlKind::FileList, "File1", 4, 31, 7, 22, 7, 0, "", 2);

@@ -45,19 +45,8 @@ std::vector<forms::MenuDef> MainMenus() {
 }  // namespace
 
 forms::WindowDef MainWindow() {
-    forms::WindowDef w;
-    w.name = "Main";
-    w.caption = "ZEMLOK";
-    w.top = 2;
-    w.left = 6;
-    w.height = 22;
-    w.width = 45;
-    w.border = forms::BorderStyle::Sizable;
-    w.controlBox = true;
-    w.minButton = true;
-    w.maxButton = true;
-    w.bg = 7;
-    w.fg = 0;
+    forms::WindowDef w = Window("Main", "ZEMLOK", 2, 6, 22, 45,
+                                forms::BorderStyle::Sizable, /*minMaxButtons=*/true, 7, 0);
     w.menus = MainMenus();
 
     forms::ControlDef labelSort = Caption("LabelSort", 1, 11, 17, "");

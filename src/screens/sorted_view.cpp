@@ -5,19 +5,8 @@
 namespace zemlok::screens {
 
 forms::WindowDef SortedView() {
-    forms::WindowDef w;
-    w.name = "Sorted";
-    w.caption = "Sorted";
-    w.top = 3;
-    w.left = 25;
-    w.height = 17;
-    w.width = 53;
-    w.border = forms::BorderStyle::FixedSingle;
-    w.controlBox = true;
-    w.minButton = false;
-    w.maxButton = false;
-    w.bg = 7;
-    w.fg = 0;
+    forms::WindowDef w = Window("Sorted", "Sorted", 3, 25, 17, 53,
+                                forms::BorderStyle::FixedSingle, /*minMaxButtons=*/false, 7, 0);
     w.menus = {
         Menu("Sortmnu", "&Sort",
              {Menu("SortClassmnu", "Sort by &Class"), Menu("SortGroupmnu", "Sort by &Group")}),
