@@ -1,0 +1,96 @@
+// Start-up with class lists no registrar meant to write: the program starts and its class list
+// holds what the file gives, a class far down a long list is chosen and shown by name, and a
+// Class.txt that cannot be read ends the run with its message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "entrants/roster.h"
+#include "mainwin/main_list.h"
+#include "support/app_harness.h"
+#include "support/entrant_dialog_driver.h"
+#include "support/file_dialog_driver.h"
+
+namespace {
+
+using testing_support::AppHarness;
+
+std::string Numbered(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += "Class " + std::to_string(i) + "\r\n";
+    return out;
+}
+
+TEST(BadClassFileStartUp, TheProgramStartsWithWhateverTheFileGives) {
+    const std::string huge(4 * 1024 * 1024, 'B');
+    std::string binary;
+    for (int b = 0; b < 256; ++b) binary += static_cast<char>(b == 26 ? 'z' : b);  // no end mark
+    const struct {
+        const char* what;
+        std::string content;
+        int rows;
+        std::string firstRow;
+    } cases[] = {
+        {"empty", "", 0, ""},
+        {"binary", binary, 4, ""},
+        {"one line of 4 MB", huge, 1, huge},
+        {"a quote left open", "\"Open, Unlimited\r\nStock\r\n", 2, "Open, Unlimited"},
+        {"1000 items", Numbered(1000), 1000, "Class 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness h(nullptr);
+        testing_support::WriteFile(h.dir.file("Class.txt"), c.content);
+        testing_support::PhasedScript phases(h.backend);
+        testing_support::CloseAboutBox(h.backend);
+        bool reached = false;
+        phases.then([&] {
+            EXPECT_TRUE(h.tk.isShown("Main"));
+            EXPECT_EQ(h.tk.itemCount("Dataentr", "List1"), c.rows);
+            if (c.rows > 0 && !c.firstRow.empty()) {
+                EXPECT_EQ(h.tk.item("Dataentr", "List1", 0), c.firstRow);
+            }
+            reached = true;
+        });
+        phases.start();
+        EXPECT_EQ(h.run(), forms::InputEndedStatus);
+        EXPECT_TRUE(reached);
+    }
+}
+
+// The 1000th class, far beyond the 21 of the fixed table, is chosen in the dialog, stored as its
+// position and shown by name on the main window.
+TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
+    AppHarness h(nullptr);
+    testing_support::WriteFile(h.dir.file("Class.txt"), Numbered(1000));
+    const std::string data = h.dir.file("EVENT.DAT");
+    testing_support::StartWithDataFile(h.backend, h.tk, data, {});
+    testing_support::ChooseAdd(h.backend);
+    testing_support::TypeEntrant(h.backend, {.first = "Ann", .last = "Lee", .classRow = 999});
+    h.backend.key(forms::KeyCode::Enter);
+    bool reached = false;
+    h.backend.then([&] {
+        ASSERT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(testing_support::ReadDataFile(data).at(0).ClassIdx, 999);
+        zemlok::SelectNameListRow(h.tk, 0);
+        EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Class 999      ");
+        reached = true;
+    });
+    EXPECT_EQ(h.run(), forms::InputEndedStatus);
+    EXPECT_TRUE(reached);
+}
+
+// A Class.txt that is a directory cannot be read: its message, and the run ends with status 1
+// before the main window is ever shown.
+TEST(BadClassFileStartUp, AClassFileThatCannotBeReadEndsTheRun) {
+    AppHarness h(nullptr);
+    std::filesystem::create_directory(h.dir.file("Class.txt"));
+    bool mainShown = false;
+    h.backend.then([&] { mainShown = h.tk.isShown("Main"); });
+    EXPECT_EQ(h.run(), 1);
+    EXPECT_FALSE(mainShown);
+    EXPECT_TRUE(testing_support::ScreenShowsText(h.screen(), "Bad file name"));
+}
+
+}  // namespace
