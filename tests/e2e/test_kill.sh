@@ -10,16 +10,16 @@ e2e_init "$@"
 TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
 [ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
 
-KILLS=${ZEMLOK_KILLS:-20}
+KILLS=${ZEMLOK_KILLS:-40}
 SEED=${ZEMLOK_KILL_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$SEED
 echo "test_kill: seed $SEED, $KILLS kills"
 
 DATA="$E2E_WORK/AROSTER"   # no dot: Open makes no backup; first in the file list
 printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
-# 150 entrants: repeated last names (the sorts must keep their order), three classes, some in
+# 190 entrants (room for the one add): repeated last names (the sorts must keep their order), three classes, some in
 # groups already, lap times in no order.
-for i in $(seq 1 150); do
+for i in $(seq 1 190); do
     printf 'F%d|Name%02d|%d|%d|%d|%d.%d|%d 0 0|1 2 3|Model %d|Red\n' \
         "$i" $(( (i * 37) % 40 )) $(( (i * 53) % 997 )) $(( i % 3 )) $(( i % 7 == 0 ? i % 4 : 0 )) \
         $(( 60 + (i * 29) % 61 )) $(( i % 10 )) "$i" "$i"
