@@ -119,15 +119,20 @@ void RewriteRosterFile() {
     // The data file is replaced whole, never deleted first: at every moment it holds either
     // the old entrants or the new ones. Records after the count, a leftover temporary file may
     // hold, never reach it.
+    platform::ReplaceFileContents(DataFileName, HeldRecordBytes());
+
+    if (throughTemp) platform::DeleteFile(RewriteTempName);
+}
+
+std::string HeldRecordBytes() {
+    const int count = HeldCount();
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(count) * RecordLength);
     for (int n = 1; n <= count; ++n) {
         platform::RecordBytes rec = EncodeRecord(Roster[n]);
         bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
     }
-    platform::ReplaceFileContents(DataFileName, bytes);
-
-    if (throughTemp) platform::DeleteFile(RewriteTempName);
+    return bytes;
 }
 
 void ResetRosterState() {

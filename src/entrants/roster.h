@@ -30,6 +30,9 @@ void WriteRosterRecords();
 // the data file is replaced whole and never left absent or half-written.
 void RewriteRosterFile();
 
+// Slots 1..RosterCount as the bytes of a data file holding exactly them.
+std::string HeldRecordBytes();
+
 // Raised by every change of the roster in memory or on disk (creation, record writes, rewrites),
 // so that a view can tell that what it lists is stale.
 extern unsigned RosterVersion;

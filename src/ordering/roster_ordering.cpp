@@ -11,11 +11,6 @@ namespace zemlok {
 
 namespace {
 
-void AppendRecord(std::string& bytes, const EntrantRecord& record) {
-    const RecordBytes encoded = EncodeRecord(record);
-    bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-}
-
 void DeleteIfPresent(const char* path) {
     if (platform::FileExists(path)) platform::DeleteFile(path);
 }
@@ -89,24 +84,16 @@ void GroupKeepingGroups(std::int16_t groupSize) {
     }
 
     CreateRoster();
-    std::string content;
-    content.reserve(static_cast<std::size_t>(count) * RecordLength);
     {
         platform::RecordFile groupFile(GroupTmpFile);
         platform::RecordFile ungroupFile(UngroupTmpFile);
-        for (int i = 1; i <= grouped; ++i) {
-            Roster[i] = DecodeRecord(groupFile.read(i));
-            AppendRecord(content, Roster[i]);
-        }
-        for (int i = 1; i <= ungrouped; ++i) {
-            Roster[grouped + i] = DecodeRecord(ungroupFile.read(i));
-            AppendRecord(content, Roster[grouped + i]);
-        }
+        for (int i = 1; i <= grouped; ++i) Roster[i] = DecodeRecord(groupFile.read(i));
+        for (int i = 1; i <= ungrouped; ++i) Roster[grouped + i] = DecodeRecord(ungroupFile.read(i));
         groupFile.close();
         ungroupFile.close();
     }
     ++RosterVersion;
-    platform::ReplaceFileContents(DataFileName, content);
+    platform::ReplaceFileContents(DataFileName, HeldRecordBytes());
 }
 
 void ClearRosterGroups() {

@@ -17,8 +17,8 @@ echo "test_kill: seed $SEED, $KILLS kills"
 
 DATA="$E2E_WORK/AROSTER"   # no dot: Open makes no backup; first in the file list
 printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
-# 190 entrants (room for the one add): repeated last names (the sorts must keep their order), three classes, some in
-# groups already, lap times in no order.
+# 190 entrants (room for the one add): repeated last names (the sorts must keep their order),
+# three classes, some in groups already, lap times in no order.
 for i in $(seq 1 190); do
     printf 'F%d|Name%02d|%d|%d|%d|%d.%d|%d 0 0|1 2 3|Model %d|Red\n' \
         "$i" $(( (i * 37) % 40 )) $(( (i * 53) % 997 )) $(( i % 3 )) $(( i % 7 == 0 ? i % 4 : 0 )) \
