@@ -45,8 +45,7 @@ BENCHMARK(SortMenu<zemlok::SortByGroup>)->Name("SortByGroup")->Unit(benchmark::k
 BENCHMARK(SortMenu<zemlok::SortByEstLap>)->Name("SortByEstLap")->Unit(benchmark::kMicrosecond);
 
 // The exchange sort alone, without the list and the file, for each key.
-void ExchangeSortOnly(benchmark::State& state) {
-    const auto key = static_cast<zemlok::SortKey>(state.range(0));
+void ExchangeSortOnly(benchmark::State& state, zemlok::SortKey key) {
     WithOpenRoster(state, [&](forms::Toolkit&) {
         const auto loaded = Loaded();
         auto slots = loaded;
@@ -57,7 +56,11 @@ void ExchangeSortOnly(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(ExchangeSortOnly)->DenseRange(0, 4)->ArgName("key")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ExchangeSortOnly, LastName, zemlok::SortKey::LastName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ExchangeSortOnly, Class, zemlok::SortKey::Class)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ExchangeSortOnly, CarID, zemlok::SortKey::CarID)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ExchangeSortOnly, Group, zemlok::SortKey::Group)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ExchangeSortOnly, EstLap, zemlok::SortKey::EstLap)->Unit(benchmark::kMicrosecond);
 
 void GroupFresh(benchmark::State& state) {
     WithOpenRoster(state, [&](forms::Toolkit& tk) {

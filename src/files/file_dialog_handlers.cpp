@@ -91,6 +91,8 @@ void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
 
 void ShowDialog(forms::Toolkit& tk, const char* caption) {
     tk.setCaption("Fileio", caption);
+    // A file saved or made since the last showing is listed at once.
+    tk.refreshFiles("Fileio", "File1");
     tk.showModal("Fileio");
 }
 

@@ -40,4 +40,19 @@ void Toolkit::Impl::fileSet(WindowState& w, ControlState& c, std::string path) {
     }
 }
 
+void Toolkit::Impl::fileRefresh(ControlState& c) {
+    const std::string selected =
+        c.index >= 0 && c.index < static_cast<int>(c.items.size()) ? c.items[static_cast<std::size_t>(c.index)] : "";
+    const int top = c.top;
+    try {
+        fileRead(c, c.path);
+    } catch (const DirectoryError&) {
+        return;  // what it showed stays; choosing the directory again tells why
+    }
+    auto it = std::find(c.items.begin(), c.items.end(), selected);
+    if (!selected.empty() && it != c.items.end()) c.index = static_cast<int>(it - c.items.begin());
+    c.top = top;
+    listScrollIntoView(c);
+}
+
 }  // namespace forms

@@ -232,6 +232,13 @@ std::string Toolkit::fileName(std::string_view window, std::string_view control)
     return c.index >= 0 ? c.items[static_cast<std::size_t>(c.index)] : std::string();
 }
 
+void Toolkit::refreshFiles(std::string_view window, std::string_view control) {
+    WindowState& w = impl_->window(window);
+    ControlState& c = impl_->control(w, control, -1);
+    if (c.def.kind != ControlKind::FileList) WrongKind(w, c, "a file list");
+    impl_->fileRefresh(c);
+}
+
 // --- boxes -----------------------------------------------------------------------------------
 
 MsgResult Toolkit::messageBox(std::string text, std::string title, MsgButtons buttons, MsgResult defaultButton) {

@@ -92,6 +92,9 @@ public:
     std::string path(std::string_view window, std::string_view control);
     void setPath(std::string_view window, std::string_view control, std::string path);
     std::string fileName(std::string_view window, std::string_view control);  // "" when none
+    // Reads a file list's directory again (files made or removed meanwhile), keeping the selected
+    // file when it is still there. Fires no event; a directory that cannot be read is left shown.
+    void refreshFiles(std::string_view window, std::string_view control);
 
     // --- boxes ------------------------------------------------------------------------------
     MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,

@@ -162,6 +162,7 @@ struct Toolkit::Impl {
 
     void fileRead(ControlState& c, const std::string& path);
     void fileSet(WindowState& w, ControlState& c, std::string path);
+    void fileRefresh(ControlState& c);
 
     // --- menus (menu_bar.cpp) ----------------------------------------------------------------
     bool menuOpen() const { return menuWindow != nullptr; }

@@ -32,6 +32,18 @@ TEST_F(SaveAsTest, WritesTheRosterUnderTheNewNameAndMakesItTheDataFile) {
     run();
 }
 
+TEST_F(SaveAsTest, TheSavedFileIsListedWhenTheDialogIsShownAgain) {
+    startWithDataFile("EVENT.DAT", {Ann, Bob});
+    nameAndOK(ChooseSaveAs, file("SAVED.DAT"));
+    openFile("SAVED.DAT");
+    then([&] {
+        EXPECT_EQ(zemlok::DataFileName, file("SAVED.DAT"));
+        EXPECT_EQ(tk().caption("Main"), "Filename is SAVED.DAT");
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
+    });
+    run();
+}
+
 TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
     const std::string old = Encoded({Cy, Cy, Cy}) + "tail";
     WriteFile(file("OTHER.DAT"), old);

@@ -164,6 +164,26 @@ TEST_F(DirectoryLists, FileListSelectionByMouseAndKeys) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(DirectoryLists, RefreshListsNewFilesAndKeepsTheSelection) {
+    tk.setPath("Form", "File1", "/home/reg/events");
+    tk.setListIndex("Form", "File1", 2);  // spring.dat
+    log.clear();
+    dirs.dirs["/home/reg/events"].push_back(File("aaa.dat"));
+    tk.refreshFiles("Form", "File1");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"aaa.dat", "autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
+    // The selected file gone: nothing is selected.
+    auto& entries = dirs.dirs["/home/reg/events"];
+    std::erase_if(entries, [](const forms::DirEntry& e) { return e.name == "spring.dat"; });
+    tk.refreshFiles("Form", "File1");
+    EXPECT_EQ(tk.fileName("Form", "File1"), "");
+    // An unreadable directory leaves the list as it was, without a message.
+    dirs.unreadable.insert("/home/reg/events");
+    tk.refreshFiles("Form", "File1");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"aaa.dat", "autumn.dat", "notes.txt"}));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(DirectoryLists, DriveListByKeys) {
     focus(4);  // Drive1
     backend.key(KeyCode::Down);  // at once to the next drive
