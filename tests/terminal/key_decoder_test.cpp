@@ -100,6 +100,18 @@ TEST(KeyDecoder, ResolvesEscPrefixesByTime) {
          {"Char(y)"}},
         {"keys after an Alt key are plain", {At(esc, 0), At(Ch('a'), 1), At(Ch('b'), 2)},
          {"Alt+Char(a)", "Char(b)"}},
+        // Sequences the terminal description did not name (tmux's Home and End, say) are keys,
+        // and unknown ones vanish whole instead of typing their tail into a text box.
+        {"ESC [ 1 ~ is Home", {At(esc, 0), At(Ch('['), 0), At(Ch('1'), 0), At(Ch('~'), 0)}, {"Home"}},
+        {"ESC [ 4 ~ is End", {At(esc, 0), At(Ch('['), 0), At(Ch('4'), 0), At(Ch('~'), 0)}, {"End"}},
+        {"ESC [ F and ESC O H", {At(esc, 0), At(Ch('['), 0), At(Ch('F'), 0), At(esc, 1), At(Ch('O'), 1), At(Ch('H'), 1)},
+         {"End", "Home"}},
+        {"ESC [ 1 ; 5 A is Up", {At(esc, 0), At(Ch('['), 0), At(Ch('1'), 0), At(Ch(';'), 0), At(Ch('5'), 0), At(Ch('A'), 0)},
+         {"Up"}},
+        {"ESC [ 2 1 ~ is F10", {At(esc, 0), At(Ch('['), 0), At(Ch('2'), 0), At(Ch('1'), 0), At(Ch('~'), 0)}, {"F10"}},
+        {"an unknown sequence vanishes", {At(esc, 0), At(Ch('['), 0), At(Ch('9'), 0), At(Ch('9'), 0), At(Ch('~'), 0), At(Ch('x'), 1)},
+         {"Char(x)"}},
+        {"an open sequence ends with the delay", {At(esc, 0), At(Ch('['), 1), Quiet(30), At(Ch('x'), 40)}, {"Char(x)"}},
     };
     for (const Sequence& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,9 +2,12 @@
 // Turns what ncurses reads (characters and key codes, each with the time it arrived) into the
 // toolkit's key events. Terminals send Alt+key as ESC followed by the key, so an ESC waits for a
 // short delay: a key arriving within it is that key with Alt, else the ESC was the Esc key.
+// A terminal key sequence that ncurses did not know (tmux's ESC [ 1 ~ for Home, say) is decoded
+// here, or dropped when unknown, so that its tail never reaches a text box as typed text.
 // Pure: time is an input, so the decoding is tested with tables of (key, time).
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/events.h"
@@ -35,9 +38,14 @@ public:
 
 private:
     static InputEvent KeyAt(KeyEvent key, std::int64_t t);
+    std::vector<InputEvent> sequenceByte(RawKey raw, std::int64_t t);
+    void dropSequence();
     int delayMs_;
     bool escWaiting_ = false;
     std::int64_t escTime_ = 0;
+    // Inside ESC [ ... or ESC O ...: the introducer and the bytes so far.
+    char sequenceKind_ = 0;
+    std::string sequence_;
 };
 
 }  // namespace forms::terminal
