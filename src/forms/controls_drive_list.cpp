@@ -28,11 +28,16 @@ void DropScrollIntoView(ControlState& c) {
 }
 }  // namespace
 
-void DrawDriveList(Painter& p, const Rect& r, const ControlState& c) {
+void DrawDriveList(Painter& p, const Rect& r, const ControlState& c, bool hasFocus) {
     int bg = c.def.bg, fg = c.def.fg;
     p.fill(r, U' ', bg, fg);
     p.put(r.top, r.left, U'[', bg, fg);
-    p.text(r.top, r.left + 1, c.drive, bg, fg, std::max(0, r.width - 3));
+    // With the focus, the drive stands in the colours of a focused list's selected row: the file
+    // dialog opens on this selector, and nothing else would show where the keys go.
+    const int room = std::max(0, r.width - 3);
+    const int tbg = hasFocus ? 1 : bg, tfg = hasFocus ? 15 : fg;
+    p.fill({r.top, r.left + 1, 1, room}, U' ', tbg, tfg);
+    p.text(r.top, r.left + 1, c.drive, tbg, tfg, room);
     p.put(r.top, r.right() - 1, U'▼', bg, fg);
     p.put(r.top, r.right(), U']', bg, fg);
 }
@@ -137,8 +142,13 @@ bool Toolkit::Impl::droppedKey(WindowState& w, ControlState& c, const KeyEvent& 
 Rect Toolkit::Impl::dropRect(WindowState& w, ControlState& c) const {
     Rect r = ControlRect(w, c);
     int height = DropVisible(c) + 2;
-    Rect box{r.top + 1, r.left, height, std::max(r.width, 6)};
+    // As wide as the longest drive, so that two sticks under one mount folder can be told apart.
+    int longest = 0;
+    for (const std::string& drive : c.items) longest = std::max(longest, CellWidth(drive));
+    int width = std::min(ScreenCols, std::max({r.width, 6, longest + 2}));
+    Rect box{r.top + 1, r.left, height, width};
     if (box.bottom() >= ScreenRows) box.top = std::max(0, r.top - height);
+    if (box.right() >= ScreenCols) box.left = ScreenCols - width;
     return box;
 }
 

@@ -36,11 +36,17 @@ void Toolkit::Impl::drawWindow(WindowState& w, bool isActive) {
     if (d.border != BorderStyle::None)
         p.frame(whole, d.border == BorderStyle::Sizable ? FrameLines::Double : FrameLines::Single, d.bg, d.fg);
 
-    // The caption centred in the top frame row, then the marks at its ends over it.
-    Painter titleRow(screen, {d.top, d.left + 1, 1, d.width - 2});
+    // The caption centred in the top frame row, kept between the marks at its ends: a long one
+    // ("Filename is " and a long file name) moves aside, and what still does not fit is cut at
+    // its end, so that neither its first letters nor the marks are lost.
+    const int roomLeft = d.left + 1 + (d.controlBox ? 3 : 0);
+    const int roomRight = d.left + d.width - 2 - (d.minButton ? 2 : d.maxButton ? 1 : 0);
     std::string title = " " + d.caption + " ";
     int titleWidth = CellWidth(title);
-    titleRow.text(d.top, d.left + std::max(1, (d.width - titleWidth) / 2), title, d.bg, d.fg, d.width - 2);
+    int titleLeft = d.left + std::max(1, (d.width - titleWidth) / 2);
+    titleLeft = std::max(roomLeft, std::min(titleLeft, roomRight - titleWidth + 1));
+    Painter titleRow(screen, {d.top, d.left + 1, 1, d.width - 2});
+    titleRow.text(d.top, titleLeft, title, d.bg, d.fg, std::max(0, roomRight - titleLeft + 1));
     if (d.controlBox) titleRow.text(d.top, d.left + 1, "[■]", d.bg, d.fg, 3);
     if (d.minButton) titleRow.put(d.top, d.left + d.width - 3, U'▼', d.bg, d.fg);
     if (d.maxButton) titleRow.put(d.top, d.left + d.width - 2, U'▲', d.bg, d.fg);
@@ -75,7 +81,7 @@ void Toolkit::Impl::drawControl(WindowState& w, ControlState& c, bool hasFocus) 
                          hasFocus ? c.currentRow : -1);
             break;
         case ControlKind::DriveList:
-            DrawDriveList(p, r, c);
+            DrawDriveList(p, r, c, hasFocus);
             break;
     }
 }

@@ -197,7 +197,7 @@ void DrawTextBox(Painter& p, const Rect& r, const ControlState& c);
 // A framed list of rows; `selected` drawn inverted (or in the focus colours), `marked` inverted.
 void DrawListRows(Painter& p, const Rect& r, const ControlState& c, const std::vector<std::string>& rows,
                   int selected, bool hasFocus, int marked = -1);
-void DrawDriveList(Painter& p, const Rect& r, const ControlState& c);
+void DrawDriveList(Painter& p, const Rect& r, const ControlState& c, bool hasFocus);
 
 // The text area of a text box: its first column within the box and its width.
 int TextBoxTextLeft(const ControlState& c);

@@ -22,8 +22,9 @@ bool GroupAfresh(std::int16_t groupSize);
 
 // The keep-groups grouping: the entrants with a group stay in ascending group order; those
 // without one are sorted by lap time and put in new groups numbered on from the existing ones,
-// after them. The roster passes through "group.tmp", "ungroup.tmp" and "backup.tmp"; the data
-// file is replaced whole at the end and never removed, so any failure leaves it as it was.
+// after them. The roster passes through "group.tmp", "ungroup.tmp" and "backup.tmp" (one that is
+// the data file itself is held in memory instead); the data file is replaced whole at the end
+// and never removed, so any failure leaves it as it was.
 void GroupKeepingGroups(std::int16_t groupSize);
 
 // Every entrant's GroupNo to 0, written back in place; nothing is written with an empty roster.

@@ -30,6 +30,16 @@ refuse_without_terminal "stdin a directory" "$no_stdin" sh -c '"$ZEMLOK" < .'
 refuse_without_terminal "stdin closed" "$no_stdin" sh -c '"$ZEMLOK" <&-'
 refuse_without_terminal "stdin a pipe, TERM unset" "$no_stdin" env -u TERM sh -c 'true | "$ZEMLOK"'
 
+# Input from the terminal, but output to a file: the screen would land in the file.
+e2e_start_cmd '"$ZEMLOK" > stdout.txt'
+e2e_wait_exit
+[ "$E2E_STATUS" = 1 ] || e2e_fail "stdout a file: status $E2E_STATUS"
+[ "$(e2e_stderr)" = "zemlok: standard output is not a terminal" ] \
+    || e2e_fail "stdout a file: standard error: $(e2e_stderr)"
+[ ! -s "$E2E_WORK/stdout.txt" ] || e2e_fail "stdout a file: $(wc -c < "$E2E_WORK/stdout.txt") bytes written to it"
+e2e_assert_restored
+rm -f "$E2E_WORK/stdout.txt"
+
 # --- A terminal, but no usable terminal type --------------------------------------------------
 e2e_start_cmd 'env -u TERM "$ZEMLOK"'
 e2e_wait_exit

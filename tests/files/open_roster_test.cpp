@@ -190,6 +190,7 @@ TEST_F(OpenTest, ASecondOpenReplacesTheList) {
         EXPECT_EQ(zemlok::RosterCount, 2);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Eve Orr", "Flo Day"}));
         EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
+        EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 14");  // the panel follows the new first row
         EXPECT_EQ(zemlok::Roster[3], zemlok::EntrantRecord{});
         EXPECT_EQ(tk().caption("Main"), "Filename is B.DAT");
         EXPECT_TRUE(std::filesystem::exists(file("A.bak")));
@@ -203,8 +204,14 @@ TEST_F(OpenTest, AnEmptyFileAfterAFullOneLeavesTheListEmptyAndTheEditItemsHidden
     WriteFile(file("EMPTY.DAT"), "");
     startEmpty();
     openFile("A.DAT");
+    then([&] { EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 7"); });
     openFile("EMPTY.DAT");
     then([&] {
+        // Nobody is selected, so the panel no longer shows the first file's entrant.
+        for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl", "CarModLbl",
+                                  "Share1Lbl", "Share2Lbl", "Share3Lbl"})
+            EXPECT_EQ(tk().text("Main", label), "") << label;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().text("Main", "LapLbl", i), "") << i;
         EXPECT_EQ(zemlok::RosterCount, 0);
         EXPECT_TRUE(rows().empty());
         EXPECT_EQ(tk().listIndex("Main", "NameList"), -1);

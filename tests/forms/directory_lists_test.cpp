@@ -219,6 +219,54 @@ TEST_F(DirectoryLists, DriveListByMouseAndProgram) {
     EXPECT_EQ(joined(), "Drive1.Change Drive1.Change");
 }
 
+TEST_F(DirectoryLists, TheFocusedDriveListShowsItsDriveInTheFocusColours) {
+    const auto drive = [](const CellScreen& s, bool bg) {
+        const std::string row = bg ? s.rowBackgrounds(DriveRow) : s.rowForegrounds(DriveRow);
+        return row.substr(DriveCol, 12);
+    };
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(drive(s, true), std::string(12, '7'));
+        EXPECT_EQ(drive(s, false), std::string(12, '0'));
+    });
+    focus(4);
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(Cells(s, DriveRow, DriveCol, 12), U"[/        ▼]");
+        EXPECT_EQ(drive(s, true), "7111111111" "77");  // the brackets and the arrow keep theirs
+        EXPECT_EQ(drive(s, false), "0fffffffff" "00");
+    });
+    tk.run("Form");
+}
+
+// Sticks mounted under one folder differ only at the end of their names: the dropped list is as
+// wide as the longest drive (moved left when it would pass the screen's edge), and a click
+// beyond the selector's own width chooses the drive on that row.
+TEST_F(DirectoryLists, DroppedDrivesShowTheirWholeNames) {
+    const std::string longName = "/media/reg/" + std::string(55, 'x');
+    dirs.driveList = {"/", "/media/reg/EVENTS-2024", "/media/reg/EVENTS-2025"};
+    for (const std::string& d : dirs.driveList) dirs.addDir(d);
+    dirs.addDir(longName);
+    focus(4);
+    backend.key(KeyCode::F4);
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(Cells(s, DriveRow + 1, DriveCol, 24), U"┌──────────────────────┐");
+        EXPECT_EQ(Cells(s, DriveRow + 3, DriveCol, 24), U"│/media/reg/EVENTS-2024│");
+        EXPECT_EQ(Cells(s, DriveRow + 4, DriveCol, 24), U"│/media/reg/EVENTS-2025│");
+    });
+    backend.click(DriveRow + 4, DriveCol + 20);
+    backend.then([&] {
+        EXPECT_EQ(tk.drive("Form", "Drive1"), "/media/reg/EVENTS-2025");
+        dirs.driveList.push_back(longName);
+    });
+    backend.key(KeyCode::F4);
+    backend.check([&](const CellScreen& s) {
+        // 66 characters and the frame: the box ends in the screen's last column.
+        const int left = forms::ScreenCols - 68;
+        EXPECT_EQ(Cells(s, DriveRow + 5, left, 68), U"│" + forms::DecodeUtf8(longName) + U"│");
+    });
+    backend.key(KeyCode::Esc);
+    tk.run("Form");
+}
+
 TEST_F(DirectoryLists, UnreadableDriveIsReportedAndNotTaken) {
     dirs.unreadable.insert("/mnt/usb");
     focus(4);

@@ -39,6 +39,22 @@ TEST_F(Drawing, DesktopHintAndWindowFrame) {
     tk.run("Form");
 }
 
+// A caption too long to be centred stays between the control box and the marks: whole while it
+// fits there, cut at its end when it does not.
+TEST_F(Drawing, LongCaptionsKeepTheirStartAndTheMarks) {
+    const std::u32string fits(53, U'f');  // with its two spaces exactly the 55 cells between
+    const std::u32string tooLong = U"Filename is " + std::u32string(58, U'n');
+    backend.then([&] { tk.setCaption("Form", forms::EncodeUtf8(fits)); });
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(Cells(s, FormTop, FormLeft, 62), U"╔[■] " + fits + U" ▼▲╗");
+    });
+    backend.then([&] { tk.setCaption("Form", forms::EncodeUtf8(tooLong)); });
+    backend.check([&](const CellScreen& s) {
+        EXPECT_EQ(Cells(s, FormTop, FormLeft, 62), U"╔[■] " + tooLong.substr(0, 54) + U"▼▲╗");
+    });
+    tk.run("Form");
+}
+
 TEST_F(Drawing, FixedSingleFrameWithoutMinMax) {
     tk.on("Form", "OKcmd", forms::Event::Click, [&] { tk.showModal("Child"); });
     backend.key(KeyCode::Enter);

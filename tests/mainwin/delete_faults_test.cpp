@@ -1,6 +1,6 @@
-// Deleting an entrant with the k-th write, flush, rename or delete failing, for every k: the
-// program shows the error and ends, and the data file holds every entrant as before or every
-// entrant but the deleted one, whole.
+// Changing entrants with the k-th write, flush, rename or delete failing, for every k: the
+// program shows the error and ends, and the data file holds every entrant as before the delete,
+// add or edit, or as after it, whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +47,31 @@ TEST(DeleteFaults, ALeftoverTemporaryFileNeverReachesTheDataFile) {
     for (int i = 0; i < 5; ++i) longer.push_back(MakeEntrant("Old", "Entrant" + std::to_string(i)));
     c.files["t2m3mp7.tmp"] = RecordsBytes(longer);
     EXPECT_GT(CheckEveryFault(c), 0);
+}
+
+// The add writes one record at the end and the edit one in place; neither may leave the file
+// half-written.
+TEST(EntrantWriteFaults, AddAndEditLeaveTheDataFileWhole) {
+    FaultCase add = DeleteRow(0);
+    add.name = "add";
+    add.operation = [](AppHarness& h, PhasedScript& phases) {
+        phases.then([&h] {
+            testing_support::ChooseAdd(h.backend);
+            testing_support::TypeEntrant(h.backend, {.first = "Eve", .last = "Fox", .car = "30"});
+            h.backend.key(forms::KeyCode::Enter);
+        });
+    };
+    FaultCase edit = DeleteRow(0);
+    edit.name = "edit";
+    edit.operation = [](AppHarness& h, PhasedScript& phases) {
+        phases.then([&h] { testing_support::SelectRow(h.backend, h.tk, 2); });
+        phases.then([&h] {
+            testing_support::ChooseEdit(h.backend);
+            testing_support::ReplaceFields(h.backend, {{testing_support::Field::IDCar, "31"}});
+            h.backend.key(forms::KeyCode::Enter);
+        });
+    };
+    for (const FaultCase& c : {add, edit}) EXPECT_GT(CheckEveryFault(c), 0) << c.name;
 }
 
 }  // namespace

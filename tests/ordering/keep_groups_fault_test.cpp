@@ -60,6 +60,42 @@ TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
     }
 }
 
+// A data file that is itself one of the work files in the current directory (a registrar may
+// save the roster under any name): the grouping must not delete it or write it half-way as a
+// work file, or a failure before the end would leave only part of the entrants.
+TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
+    for (const char* name : {GroupTmpFile, UngroupTmpFile, BackupTmpFile}) {
+        SCOPED_TRACE(name);
+        const auto useAsData = [&] {
+            LoadField();
+            const std::string bytes = DataBytes();
+            DataFileName = name;  // relative: the work file itself
+            testing_support::WriteFile(name, bytes);
+        };
+        useAsData();
+        const std::string before = DataBytes();
+        seam::ClearFaults();
+        GroupKeepingGroups(2);
+        const int writes = seam::Count(seam::Op::Write);
+        const std::string after = DataBytes();
+        // The same result as under any other name.
+        LoadField();
+        GroupKeepingGroups(2);
+        ASSERT_EQ(after, DataBytes());
+
+        for (int k = 1; k <= writes; ++k) {
+            SCOPED_TRACE("write " + std::to_string(k));
+            useAsData();
+            seam::ClearFaults();
+            seam::FailNth(seam::Op::Write, k, ENOSPC);
+            EXPECT_THROW(GroupKeepingGroups(2), platform::FileError);
+            seam::ClearFaults();
+            const std::string now = testing_support::ReadFile(name);
+            EXPECT_TRUE(now == before || now == after) << "data file of " << now.size() << " bytes";
+        }
+    }
+}
+
 TEST_F(KeepGroupsFaultTest, FullDiskWhileReplacingLeavesTheOldFile) {
     LoadField();
     const std::string before = DataBytes();

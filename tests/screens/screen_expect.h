@@ -174,10 +174,13 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
             break;
         }
         case ControlKind::DriveList: {
-            // "[drive ▼]": the drive is the look's first row for the control.
+            // "[drive ▼]": the drive is the look's first row for the control; with the focus its
+            // cells are white on blue.
             auto it = look.rows.find(c.name);
             p.put(top, left, U'[', bg, fg);
-            if (it != look.rows.end() && !it->second.empty()) p.text(top, left + 1, it->second[0], bg, fg, c.width - 3);
+            const int dbg = focused ? 1 : bg, dfg = focused ? 15 : fg;
+            p.fill(top, left + 1, 1, c.width - 3, dbg, dfg);
+            if (it != look.rows.end() && !it->second.empty()) p.text(top, left + 1, it->second[0], dbg, dfg, c.width - 3);
             p.put(top, left + c.width - 2, U'▼', bg, fg);
             p.put(top, left + c.width - 1, U']', bg, fg);
             break;
@@ -192,7 +195,12 @@ inline void PaintWindow(CellScreen& s, const WindowDef& w, const WindowLook& loo
     p.frame(w.top, w.left, w.height, w.width, w.border == forms::BorderStyle::Sizable, w.bg, w.fg);
     Painter title(s, w.top, w.left + 1, 1, w.width - 2);
     std::string t = " " + w.caption + " ";
-    title.text(w.top, w.left + std::max(1, (w.width - Width(t)) / 2), t, w.bg, w.fg, w.width - 2);
+    // Centred, but kept between the control box and the minimize and maximize marks.
+    const int roomLeft = w.left + 1 + (w.controlBox ? 3 : 0);
+    const int roomRight = w.left + w.width - 2 - (w.minButton ? 2 : w.maxButton ? 1 : 0);
+    int titleLeft = w.left + std::max(1, (w.width - Width(t)) / 2);
+    titleLeft = std::max(roomLeft, std::min(titleLeft, roomRight - Width(t) + 1));
+    title.text(w.top, titleLeft, t, w.bg, w.fg, roomRight - titleLeft + 1);
     if (w.controlBox) title.text(w.top, w.left + 1, "[■]", w.bg, w.fg, 3);
     if (w.minButton) title.put(w.top, w.left + w.width - 3, U'▼', w.bg, w.fg);
     if (w.maxButton) title.put(w.top, w.left + w.width - 2, U'▲', w.bg, w.fg);

@@ -11,6 +11,7 @@
 #include "secondary/class_view.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
+#include "support/file_dialog_driver.h"
 
 namespace {
 
@@ -176,6 +177,74 @@ TEST_F(ClassView, StaleWarningAfterAnAddUntilResort) {
             EXPECT_EQ(BgAt(s, WarningRow, WarningCol, 29), std::string(29, '7'));
         });
     h.run();
+}
+
+// Every kind of change to the roster makes the listing stale, each on a program of its own.
+TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
+    using testing_support::PhasedScript;
+    struct Change {
+        const char* what;
+        std::function<void(AppHarness&, PhasedScript&)> run;
+    };
+    const auto keys = [](char menu, const char* item, const char* then = "") {
+        return [=](AppHarness& app, PhasedScript& steps) {
+            steps.then([&app, menu, item, then] { app.backend.alt(static_cast<char32_t>(menu)).type(item).type(then); });
+        };
+    };
+    const std::vector<Change> changes = {
+        {"edit", [](AppHarness& app, PhasedScript& steps) {
+             steps.then([&app] {
+                 testing_support::SelectRow(app.backend, app.tk, 1);
+                 testing_support::ChooseEdit(app.backend);
+                 app.backend.key(KeyCode::Enter);
+             });
+         }},
+        {"delete", [](AppHarness& app, PhasedScript& steps) {
+             steps.then([&app] {
+                 testing_support::SelectRow(app.backend, app.tk, 1);
+                 testing_support::ChooseDelete(app.backend);
+             });
+         }},
+        {"sort", keys('s', "n")},
+        {"grouping keeping the groups", keys('g', "d", "n")},
+        {"clearing groups", keys('g', "c")},
+        {"New", [](AppHarness& app, PhasedScript& steps) {
+             steps.then([&app] {
+                 testing_support::ChooseNew(app.backend);
+                 testing_support::ReplaceNameBoxText(app.backend, app.dir.file("other.dat"));
+                 testing_support::ClickOK(app.backend);
+             });
+         }},
+        {"Open", [](AppHarness& app, PhasedScript& steps) {
+             steps.then([&app] { testing_support::ChooseOpen(app.backend); })
+                 .then([&app] {
+                     testing_support::ClickFile(app.backend, app.tk, "event.dat");
+                     testing_support::ClickOK(app.backend);
+                 });
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        AppHarness app;
+        PhasedScript steps(app.backend);
+        testing_support::CloseAboutBox(app.backend);
+        bool warned = false, hidden = false;
+        steps.then([&] { testing_support::UseDataFile(app.tk, app.dir.file("event.dat"), Field()); })
+            .then([&] { app.backend.key(KeyCode::F2).alt(U'r').alt(U'c'); })
+            .then([&] { ASSERT_FALSE(app.tk.visible("Sorted", "NameListlbl")); });
+        change.run(app, steps);
+        steps.then([&] { app.backend.key(KeyCode::F2); })
+            .then([&] {
+                EXPECT_EQ(app.tk.activeWindow(), "Sorted");
+                warned = app.tk.visible("Sorted", "NameListlbl");
+                app.backend.alt(U'r');
+            })
+            .then([&] { hidden = !app.tk.visible("Sorted", "NameListlbl"); });
+        steps.start();
+        app.run();
+        EXPECT_TRUE(warned) << "no warning after the " << change.what;
+        EXPECT_TRUE(hidden) << "Re-sort left the warning";
+    }
 }
 
 TEST_F(ClassView, PrintAndTheLabelsDoNothing) {

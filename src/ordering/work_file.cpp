@@ -1,0 +1,62 @@
+#include "ordering/work_file.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "entrants/roster.h"
+#include "platform/files.h"
+
+namespace zemlok {
+
+namespace {
+
+// Whether two paths name the same file, existing or not.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const auto ca = std::filesystem::weakly_canonical(a, ea);
+    const auto cb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
+}
+
+}  // namespace
+
+WorkFile::WorkFile(std::string name) : name_(std::move(name)), isDataFile_(SameFile(DataFileName, name_)) {}
+
+void WorkFile::deleteIfPresent() {
+    if (isDataFile_) {
+        held_.clear();
+        return;
+    }
+    if (platform::FileExists(name_)) platform::DeleteFile(name_);
+}
+
+void WorkFile::open() {
+    if (!isDataFile_) file_.emplace(name_);
+}
+
+void WorkFile::write(int n, const EntrantRecord& record) {
+    if (file_) {
+        file_->write(n, EncodeRecord(record));
+        return;
+    }
+    if (held_.size() < static_cast<std::size_t>(n)) held_.resize(static_cast<std::size_t>(n), platform::RecordBytes{});
+    held_[static_cast<std::size_t>(n - 1)] = EncodeRecord(record);
+}
+
+EntrantRecord WorkFile::read(int n) {
+    if (file_) return DecodeRecord(file_->read(n));
+    if (n < 1 || held_.size() < static_cast<std::size_t>(n)) return DecodeRecord(platform::RecordBytes{});
+    return DecodeRecord(held_[static_cast<std::size_t>(n - 1)]);
+}
+
+void WorkFile::close() {
+    if (!file_) return;
+    file_->close();
+    file_.reset();
+}
+
+}  // namespace zemlok
