@@ -15,7 +15,8 @@ void DrawListRows(Painter& p, const Rect& r, const ControlState& c, const std::v
                   int selected, bool hasFocus, int marked) {
     int bg = c.def.bg, fg = c.def.fg;
     p.fill(r, U' ', bg, fg);
-    p.frame(r, FrameLines::Single, bg, fg);
+    // A focused list is marked by its frame too, so the focus shows while no row is selected.
+    p.frame(r, hasFocus ? FrameLines::Double : FrameLines::Single, bg, fg);
     int visible = r.height - 2, width = r.width - 2;
     int n = static_cast<int>(rows.size());
     for (int i = 0; i < visible && c.top + i < n; ++i) {

@@ -57,7 +57,7 @@ expect_file_groups() {
 expect_first_row() {
     local line
     line=$(e2e_line 7)
-    [[ "$line" == *"│$1 "* ]] || e2e_fail "first list row \"$line\", expected \"$1\""
+    [[ "$line" == *[│║]"$1 "* ]] || e2e_fail "first list row \"$line\", expected \"$1\""
 }
 
 # sort_by KEY CAPTION: Sort menu, the item's access key, until LabelSort shows the caption.

@@ -191,9 +191,9 @@ TEST_F(DirectoryLists, DriveListByKeys) {
     backend.key(KeyCode::Down);  // already the last
     backend.key(KeyCode::F4);
     backend.check([&](const CellScreen& s) {
-        EXPECT_EQ(Cells(s, DriveRow + 1, DriveCol, 12), U"┌──────────┐");
-        EXPECT_EQ(Cells(s, DriveRow + 2, DriveCol, 12), U"│/         │");
-        EXPECT_EQ(Cells(s, DriveRow + 3, DriveCol, 12), U"│/mnt/usb  │");
+        EXPECT_EQ(Cells(s, DriveRow + 1, DriveCol, 12), U"╔══════════╗");
+        EXPECT_EQ(Cells(s, DriveRow + 2, DriveCol, 12), U"║/         ║");
+        EXPECT_EQ(Cells(s, DriveRow + 3, DriveCol, 12), U"║/mnt/usb  ║");
         EXPECT_EQ(s.rowBackgrounds(DriveRow + 3).substr(DriveCol + 1, 10), std::string(10, '1'));
     });
     backend.key(KeyCode::Up).key(KeyCode::Esc);  // closed without a change
@@ -248,9 +248,9 @@ TEST_F(DirectoryLists, DroppedDrivesShowTheirWholeNames) {
     focus(4);
     backend.key(KeyCode::F4);
     backend.check([&](const CellScreen& s) {
-        EXPECT_EQ(Cells(s, DriveRow + 1, DriveCol, 24), U"┌──────────────────────┐");
-        EXPECT_EQ(Cells(s, DriveRow + 3, DriveCol, 24), U"│/media/reg/EVENTS-2024│");
-        EXPECT_EQ(Cells(s, DriveRow + 4, DriveCol, 24), U"│/media/reg/EVENTS-2025│");
+        EXPECT_EQ(Cells(s, DriveRow + 1, DriveCol, 24), U"╔══════════════════════╗");
+        EXPECT_EQ(Cells(s, DriveRow + 3, DriveCol, 24), U"║/media/reg/EVENTS-2024║");
+        EXPECT_EQ(Cells(s, DriveRow + 4, DriveCol, 24), U"║/media/reg/EVENTS-2025║");
     });
     backend.click(DriveRow + 4, DriveCol + 20);
     backend.then([&] {
@@ -261,7 +261,7 @@ TEST_F(DirectoryLists, DroppedDrivesShowTheirWholeNames) {
     backend.check([&](const CellScreen& s) {
         // 66 characters and the frame: the box ends in the screen's last column.
         const int left = forms::ScreenCols - 68;
-        EXPECT_EQ(Cells(s, DriveRow + 5, left, 68), U"│" + forms::DecodeUtf8(longName) + U"│");
+        EXPECT_EQ(Cells(s, DriveRow + 5, left, 68), U"║" + forms::DecodeUtf8(longName) + U"║");
     });
     backend.key(KeyCode::Esc);
     tk.run("Form");

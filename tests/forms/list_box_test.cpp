@@ -61,10 +61,11 @@ TEST_F(ListBoxes, ScrollsToKeepTheSelectionInViewAndShowsAThumb) {
         EXPECT_EQ(s.rowBackgrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '1'));
         EXPECT_EQ(s.rowForegrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, 'f'));
         EXPECT_EQ(s.at(FirstRow + 3, ListLeft + 15).ch, U'▓');
-        EXPECT_EQ(s.at(FirstRow, ListLeft + 15).ch, U'│');
+        EXPECT_EQ(s.at(FirstRow, ListLeft + 15).ch, U'║');  // the focused list's double frame
     });
     backend.key(KeyCode::Tab);  // without the focus: the selection inverted in the list's colours
     backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(s.at(FirstRow, ListLeft + 15).ch, U'│');  // a single frame again
         EXPECT_EQ(s.rowBackgrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '0'));
         EXPECT_EQ(s.rowForegrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '7'));
         EXPECT_EQ(s.rowBackgrounds(FirstRow + 2).substr(ListLeft + 1, 14), std::string(14, '7'));

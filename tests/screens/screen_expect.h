@@ -154,7 +154,7 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
         case ControlKind::ListBox:
         case ControlKind::DirList:
         case ControlKind::FileList: {
-            p.frame(top, left, c.height, c.width, false, bg, fg);
+            p.frame(top, left, c.height, c.width, focused, bg, fg);
             auto it = look.rows.find(c.name);
             auto sel = look.selected.find(c.name);
             int selected = sel == look.selected.end() ? -1 : sel->second;

@@ -131,8 +131,15 @@ TEST(StartUpScreen, HelpMenuAboutAgainAndF1ChangesNothing) {
         .type("a")
         .check([&](const CellScreen& s) {
             ++checks;
-            // The same box as at start-up, over the main window.
+            // The same box as at start-up, over the main window, which no longer shows the
+            // focus on its list: the list's double frame becomes a single one.
             CellScreen expected = before;
+            const std::u32string dbl = U"╔═╗║╚╝", sgl = U"┌─┐│└┘";
+            for (int r = 6; r < 6 + 8; ++r)
+                for (int c = 9; c < 9 + 26; ++c) {
+                    auto at = dbl.find(expected.at(r, c).ch);
+                    if (at != std::u32string::npos) expected.at(r, c).ch = sgl[at];
+                }
             screen_expect::PaintWindow(expected, zemlok::screens::AboutBox(), {.focus = "Command1"});
             EXPECT_TRUE(screen_expect::SameScreen(s, expected));
         })
