@@ -1,9 +1,6 @@
 #include "entrants/roster.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -28,18 +25,6 @@ void CheckSlot(int n) {
 }
 
 int HeldCount() { return std::clamp<int>(RosterCount, 0, RosterCapacity); }
-
-// Whether two paths name the same file, existing or not.
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    }
-    std::error_code ea, eb;
-    auto ca = std::filesystem::weakly_canonical(a, ea);
-    auto cb = std::filesystem::weakly_canonical(b, eb);
-    return !ea && !eb && ca == cb;
-}
 
 // Writes slots first..last as records first..last of the data file and keeps every other
 // record as it is. The file is replaced whole rather than written in place, so that a failure
@@ -103,7 +88,7 @@ void RewriteRosterFile() {
     const int count = HeldCount();
     // A data file that is itself named "t2m3mp7.tmp" in the current directory must not go
     // through the temporary file: deleting that at the end would delete the entrants.
-    const bool throughTemp = !SameFile(DataFileName, RewriteTempName);
+    const bool throughTemp = !platform::SameFile(DataFileName, RewriteTempName);
 
     // The entrants first go to the temporary file and come back from it, so that the slots
     // hold exactly what was written out.

@@ -1,7 +1,5 @@
 // File/Open: back the file up, then load it into the roster and the list.
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "entrants/roster.h"
 #include "files/file_operations.h"
@@ -24,8 +22,7 @@ bool HasBlankLastName(const EntrantRecord& record) {
 void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::string& backup) {
     if (platform::FileExists(backup)) {
         // A file named like its own backup (ROSTER.bak) must never be copied onto itself.
-        std::error_code ec;
-        if (std::filesystem::equivalent(dataFile, backup, ec)) return;
+        if (platform::SameFile(dataFile, backup)) return;
         if (tk.messageBox(BackupExistsQuestion, BackupAlertTitle, forms::MsgButtons::YesNo,
                           forms::MsgResult::Yes) != forms::MsgResult::Yes)
             return;

@@ -1,30 +1,12 @@
 #include "ordering/work_file.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-
 #include "entrants/roster.h"
 #include "platform/files.h"
 
 namespace zemlok {
 
-namespace {
-
-// Whether two paths name the same file, existing or not.
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    std::error_code ea, eb;
-    const auto ca = std::filesystem::weakly_canonical(a, ea);
-    const auto cb = std::filesystem::weakly_canonical(b, eb);
-    return !ea && !eb && ca == cb;
-}
-
-}  // namespace
-
-WorkFile::WorkFile(std::string name) : name_(std::move(name)), isDataFile_(SameFile(DataFileName, name_)) {}
+WorkFile::WorkFile(std::string name)
+    : name_(std::move(name)), isDataFile_(platform::SameFile(DataFileName, name_)) {}
 
 void WorkFile::deleteIfPresent() {
     if (isDataFile_) {

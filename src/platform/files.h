@@ -9,6 +9,9 @@ namespace platform {
 // True when a plain file (not a directory) of exactly this path exists.
 bool FileExists(const std::string& path);
 
+// Whether two paths name the same file, existing or not.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Deletes one plain file; "File not found" when it does not exist.
 void DeleteFile(const std::string& path);
 

@@ -34,6 +34,25 @@ TEST_F(Files, ExistsOnlyForPlainFiles) {
     EXPECT_FALSE(platform::FileExists(""));
 }
 
+TEST_F(Files, SameFileSeesThroughSpellingsAndLinks) {
+    WriteBytes(dir.file("a.dat"), "x");
+    WriteBytes(dir.file("b.dat"), "x");
+    std::filesystem::create_directory(dir.file("sub"));
+    std::filesystem::create_symlink(dir.file("a.dat"), dir.file("link.dat"));
+    struct Case {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {dir.file("a.dat"), dir.file("a.dat"), true},
+        {dir.file("a.dat"), dir.file("sub/../a.dat"), true},
+        {dir.file("a.dat"), dir.file("link.dat"), true},
+        {dir.file("a.dat"), dir.file("b.dat"), false},
+        {dir.file("new.dat"), dir.file("sub/../new.dat"), true},  // neither exists yet
+        {dir.file("new.dat"), dir.file("other.dat"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::SameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
+}
+
 TEST_F(Files, DeleteRemovesTheFileAndReportsAMissingOne) {
     WriteBytes(dir.file("a.dat"), "abc");
     platform::DeleteFile(dir.file("a.dat"));
