@@ -168,6 +168,13 @@ e2e_cells() {
          $t .= " " x ($ENV{WIDTH} - length $t); print "$t\n"; exit }'
 }
 
+# e2e_expect_at ROW COL TEXT: the screen holds TEXT from that cell on (counted in characters).
+e2e_expect_at() {
+    local got
+    got=$(e2e_cells "$1" "$2" "${#3}")
+    [ "$got" = "$3" ] || e2e_fail "row $1 col $2: expected \"$3\", got \"$got\""
+}
+
 # e2e_keys KEY...: tmux key names: Enter Tab BTab Escape Up Down Left Right Home End PPage NPage
 # IC DC BSpace F1..F12, M-x for Alt+x, C-x for Ctrl+x, or plain text words.
 e2e_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@" || e2e_fail "send-keys $*"; }

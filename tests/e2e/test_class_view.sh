@@ -7,18 +7,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 export LC_ALL=C.UTF-8  # substrings of screen lines count characters, not bytes
 
-text_at() {
-    local line
-    line=$(e2e_line "$1")
-    printf '%s' "${line:$2:$3}"
-}
-
-expect_at() {
-    local got
-    got=$(text_at "$1" "$2" "${#3}")
-    [ "$got" = "$3" ] || e2e_fail "row $1 col $2: expected \"$3\", got \"$got\""
-}
-
 TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
 [ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
 
@@ -59,17 +47,17 @@ main_screen=$(e2e_screen)
 # The view: classes in file order, nothing listed until Re-sort.
 e2e_keys F2
 e2e_wait_for "Re-sort"
-expect_at 3 25 "┌[■]"
-expect_at 8 29 "Stock"
-expect_at 9 29 "Modified"
-expect_at 10 29 "Open"
+e2e_expect_at 3 25 "┌[■]"
+e2e_expect_at 8 29 "Stock"
+e2e_expect_at 9 29 "Modified"
+e2e_expect_at 10 29 "Open"
 # Choose Modified (Down twice from no selection), then Re-sort.
 e2e_keys Down Down M-r
 e2e_wait_for "Cy Moss"
-expect_at 8 47 "Ann Lee"
-expect_at 9 47 "Ed Lee"
-expect_at 10 47 "Cy Moss"
-[ "$(text_at 11 47 27)" = "$(printf '%27s' '')" ] || e2e_fail "more than the class listed"
+e2e_expect_at 8 47 "Ann Lee"
+e2e_expect_at 9 47 "Ed Lee"
+e2e_expect_at 10 47 "Cy Moss"
+[ "$(e2e_cells 11 47 27)" = "$(printf '%27s' '')" ] || e2e_fail "more than the class listed"
 e2e_screen | grep -qF "Data Invalid" && e2e_fail "the stale warning is shown after Re-sort"
 
 # Sort by Group re-lists at once: group 0, 1, 2.
@@ -77,9 +65,9 @@ e2e_keys M-s
 e2e_wait_for "Sort by Group"
 e2e_keys g
 e2e_wait_gone "Sort by Group"
-expect_at 8 47 "Ed Lee "
-expect_at 9 47 "Cy Moss"
-expect_at 10 47 "Ann Lee"
+e2e_expect_at 8 47 "Ed Lee "
+e2e_expect_at 9 47 "Cy Moss"
+e2e_expect_at 10 47 "Ann Lee"
 
 e2e_keys M-c
 e2e_wait_gone "Re-sort"

@@ -7,48 +7,35 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 export LC_ALL=C.UTF-8  # substrings of screen lines count characters, not bytes
 
-# text_at ROW COL WIDTH: the cells of one screen row.
-text_at() {
-    local line
-    line=$(e2e_line "$1")
-    printf '%s' "${line:$2:$3}"
-}
-
-expect_at() {
-    local got
-    got=$(text_at "$1" "$2" "${#3}")
-    [ "$got" = "$3" ] || e2e_fail "row $1 col $2: expected \"$3\", got \"$got\""
-}
-
 printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
 e2e_start
 e2e_wait_for "Motor Club Roster Manager"
 
 # The About box alone: its lines at inner columns 10, 5 and 9 (screen columns 39, 34, 38).
-expect_at 3 28 "╔[■]"
-expect_at 5 39 "ZEMLOK"
-expect_at 6 34 "Motor Club Roster Manager"
-expect_at 7 38 "Version 1.0"
-expect_at 13 46 "OK"
+e2e_expect_at 3 28 "╔[■]"
+e2e_expect_at 5 39 "ZEMLOK"
+e2e_expect_at 6 34 "Motor Club Roster Manager"
+e2e_expect_at 7 38 "Version 1.0"
+e2e_expect_at 13 46 "OK"
 e2e_screen | grep -qF "Entrants" && e2e_fail "the main window is drawn before the About box closes"
 
 e2e_keys Enter
 e2e_wait_for "Entrants"
 e2e_wait_gone "Motor Club Roster Manager"
-expect_at 2 6 "╔[■]"
-expect_at 3 7 "  File  Help "
-expect_at 5 9 "Entrants"
-expect_at 24 0 " F2 Class view   F10 Menu"
+e2e_expect_at 2 6 "╔[■]"
+e2e_expect_at 3 7 "  File  Help "
+e2e_expect_at 5 9 "Entrants"
+e2e_expect_at 24 0 " F2 Class view   F10 Menu"
 e2e_screen | grep -qF "Edit" && e2e_fail "the Edit menu is shown before a data file is in use"
 
 # File: New, Open, the two separators next to each other, Exit.
 e2e_keys M-f
 e2e_wait_for "Open..."
-expect_at 5 10 "New..."
-expect_at 6 10 "Open..."
-expect_at 7 8 "├─────────┤"
-expect_at 8 8 "├─────────┤"
-expect_at 9 10 "Exit"
+e2e_expect_at 5 10 "New..."
+e2e_expect_at 6 10 "Open..."
+e2e_expect_at 7 8 "├─────────┤"
+e2e_expect_at 8 8 "├─────────┤"
+e2e_expect_at 9 10 "Exit"
 e2e_screen | grep -qF "Save As" && e2e_fail "Save As is shown before a data file is in use"
 e2e_keys Escape
 e2e_wait_gone "Open..."
@@ -58,8 +45,8 @@ main_screen=$(e2e_screen)
 # Help: Help with F1, About; About shows the box again, OK closes it.
 e2e_keys M-h
 e2e_wait_for "About"
-expect_at 5 16 "Help"
-expect_at 5 22 "F1"
+e2e_expect_at 5 16 "Help"
+e2e_expect_at 5 22 "F1"
 e2e_keys a
 e2e_wait_for "Motor Club Roster Manager"
 e2e_keys Enter
