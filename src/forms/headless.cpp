@@ -22,40 +22,32 @@ HeadlessBackend& HeadlessBackend::push(InputEvent event) {
     return *this;
 }
 
-HeadlessBackend& HeadlessBackend::key(KeyCode code, bool shift) {
+namespace {
+// A scripted key: a character key for Char, with the modifiers given.
+InputEvent KeyInput(KeyCode code, char32_t ch = 0, bool shift = false, bool alt = false, bool ctrl = false) {
     InputEvent e;
     e.type = EventType::Key;
     e.key.code = code;
+    e.key.ch = ch;
     e.key.shift = shift;
-    return push(e);
+    e.key.alt = alt;
+    e.key.ctrl = ctrl;
+    return e;
 }
+}  // namespace
+
+HeadlessBackend& HeadlessBackend::key(KeyCode code, bool shift) { return push(KeyInput(code, 0, shift)); }
 
 HeadlessBackend& HeadlessBackend::alt(char32_t letter) {
-    InputEvent e;
-    e.type = EventType::Key;
-    e.key.code = KeyCode::Char;
-    e.key.ch = letter;
-    e.key.alt = true;
-    return push(e);
+    return push(KeyInput(KeyCode::Char, letter, false, /*alt=*/true));
 }
 
 HeadlessBackend& HeadlessBackend::ctrl(char32_t letter) {
-    InputEvent e;
-    e.type = EventType::Key;
-    e.key.code = KeyCode::Char;
-    e.key.ch = letter;
-    e.key.ctrl = true;
-    return push(e);
+    return push(KeyInput(KeyCode::Char, letter, false, false, /*ctrl=*/true));
 }
 
 HeadlessBackend& HeadlessBackend::type(std::string_view utf8) {
-    for (char32_t ch : DecodeUtf8(utf8)) {
-        InputEvent e;
-        e.type = EventType::Key;
-        e.key.code = KeyCode::Char;
-        e.key.ch = ch;
-        push(e);
-    }
+    for (char32_t ch : DecodeUtf8(utf8)) push(KeyInput(KeyCode::Char, ch));
     return *this;
 }
 
