@@ -1,7 +1,7 @@
 #include "entrants/roster.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
-#include "mainwin/lap_reading.h"
+#include "entrants/lap_reading.h"
 #include "mainwin/main_list.h"
 
 namespace zemlok {

@@ -1,4 +1,4 @@
-#include "mainwin/lap_reading.h"
+#include "entrants/lap_reading.h"
 
 #include <gtest/gtest.h>
 
