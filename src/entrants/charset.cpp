@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "entrants/texts.h"
-#include "entrants/utf8.h"
+#include "text/utf8.h"
 
 namespace zemlok {
 namespace {
@@ -71,7 +71,7 @@ int CodeFor(long ch) {
 std::string Cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) AppendUtf8(out, kCp437[static_cast<unsigned char>(c)]);
+    for (char c : bytes) text::AppendUtf8(out, kCp437[static_cast<unsigned char>(c)]);
     return out;
 }
 
@@ -80,7 +80,7 @@ std::string Utf8ToCp437(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        int code = CodeFor(DecodeUtf8At(utf8, pos));
+        int code = CodeFor(text::DecodeUtf8At(utf8, pos));
         out += code < 0 ? '?' : static_cast<char>(code);
     }
     return out;

@@ -2,7 +2,7 @@
 
 #include "entrants/entrant_record.h"
 #include "entrants/texts.h"
-#include "entrants/utf8.h"
+#include "text/utf8.h"
 #include "platform/files.h"
 #include "platform/text_items.h"
 
@@ -19,7 +19,7 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 std::vector<std::string> ReadClassItems(const std::string& path) {
     std::string content = platform::ReadWholeFile(path);
-    const bool utf8 = IsValidUtf8(content);
+    const bool utf8 = text::IsValidUtf8(content);
     // An editor's byte order mark is not part of the first class name.
     if (utf8 && content.starts_with(Utf8Bom)) content.erase(0, Utf8Bom.size());
     // Items are split on the raw bytes: commas, quotes, blanks and line ends are the same bytes in

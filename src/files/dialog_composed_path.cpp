@@ -1,10 +1,10 @@
 #include "files/file_operations.h"
-#include "files/file_paths.h"
+#include "platform/path_parts.h"
 
 namespace zemlok {
 
 std::string DialogComposedPath(forms::Toolkit& tk) {
-    return ComposedPath(tk.path("Fileio", "Dir1"), tk.fileName("Fileio", "File1"));
+    return platform::JoinPath(tk.path("Fileio", "Dir1"), tk.fileName("Fileio", "File1"));
 }
 
 }  // namespace zemlok

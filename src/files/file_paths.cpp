@@ -1,13 +1,9 @@
 #include "files/file_paths.h"
 
+#include "platform/path_parts.h"
 #include "platform/record_file.h"
 
 namespace zemlok {
-
-std::string ComposedPath(const std::string& directory, const std::string& fileName) {
-    if (!directory.empty() && directory.back() == '/') return directory + fileName;
-    return directory + "/" + fileName;
-}
 
 std::optional<std::string> BackupName(const std::string& fileName) {
     std::string head = fileName.substr(0, 9);
@@ -19,12 +15,7 @@ std::optional<std::string> BackupName(const std::string& fileName) {
 std::optional<std::string> BackupPath(const std::string& directory, const std::string& fileName) {
     std::optional<std::string> name = BackupName(fileName);
     if (!name) return std::nullopt;
-    return ComposedPath(directory, *name);
-}
-
-std::string FileNamePart(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return platform::JoinPath(directory, *name);
 }
 
 std::string DriveHolding(const std::vector<std::string>& drives, const std::string& path) {

@@ -7,20 +7,12 @@
 
 namespace zemlok {
 
-// The directory, a "/" unless it already ends in one, then the file name:
-// "/home/ann/club" + "ROSTER.DAT" -> "/home/ann/club/ROSTER.DAT", "/" + "ROSTER.DAT" ->
-// "/ROSTER.DAT", "/home/ann/club" + "" -> "/home/ann/club/".
-std::string ComposedPath(const std::string& directory, const std::string& fileName);
-
 // The file name up to and including its first ".", looked for among its first nine characters,
 // then "bak": "ROSTER.DAT" -> "ROSTER.bak", "A.B" -> "A.bak"; no such "." -> no backup name.
 std::optional<std::string> BackupName(const std::string& fileName);
 
 // Where the backup of directory/fileName goes; nothing when the name has no backup name.
 std::optional<std::string> BackupPath(const std::string& directory, const std::string& fileName);
-
-// What follows the last "/"; the whole text when it holds none.
-std::string FileNamePart(const std::string& path);
 
 // The drive (mount point) holding a path: the longest of the drives that the path lies under;
 // "" when none does.

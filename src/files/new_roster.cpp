@@ -7,6 +7,7 @@
 #include "files/file_paths.h"
 #include "mainwin/main_list.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
 
 namespace zemlok {
 
@@ -41,7 +42,7 @@ void NewRoster(forms::Toolkit& tk) {
     while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
     ClearDetailPanel(tk);
     DataFileName = name;
-    tk.setCaption("Main", "Filename is " + FileNamePart(name));
+    tk.setCaption("Main", "Filename is " + platform::BaseName(name));
     CreateRoster();
     RosterCount = 0;
     ShowWorkingMenus(tk);

@@ -7,6 +7,7 @@
 #include "mainwin/main_list.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
 #include "platform/record_file.h"
 
 namespace zemlok {
@@ -41,7 +42,7 @@ void OpenRoster(forms::Toolkit& tk) {
     CreateRoster();
     const std::string directory = tk.path("Fileio", "Dir1");
     const std::string fileName = tk.fileName("Fileio", "File1");
-    DataFileName = ComposedPath(directory, fileName);
+    DataFileName = platform::JoinPath(directory, fileName);
 
     if (std::optional<std::string> backup = BackupPath(directory, fileName))
         MakeBackup(tk, DataFileName, *backup);

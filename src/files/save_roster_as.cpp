@@ -6,6 +6,7 @@
 #include "files/file_paths.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
 
 namespace zemlok {
 
@@ -23,7 +24,7 @@ void SaveRosterAs(forms::Toolkit& tk) {
 
     DataFileName = target;
     ++RosterVersion;
-    tk.setCaption("Main", "Filename is " + FileNamePart(target));
+    tk.setCaption("Main", "Filename is " + platform::BaseName(target));
 
     // The file appears whole or not at all. An existing file of that name, which the registrar
     // agreed to overwrite, is replaced in the same step instead of being removed first, so that

@@ -1,5 +1,6 @@
 // Access keys and menu captions.
 #include "forms/captions.h"
+#include "text/utf8.h"
 
 #include "forms/cell_screen.h"
 
@@ -13,16 +14,16 @@ char32_t Lower(char32_t c) {
 }  // namespace
 
 std::string StripAccess(std::string_view caption) {
-    std::u32string in = DecodeUtf8(caption), out;
+    std::u32string in = text::DecodeUtf8(caption), out;
     for (std::size_t i = 0; i < in.size(); ++i) {
         if (in[i] == U'&' && i + 1 < in.size()) ++i;  // "&x" shows x, "&&" shows "&"
         out.push_back(in[i]);
     }
-    return EncodeUtf8(out);
+    return text::EncodeUtf8(out);
 }
 
 int AccessPosition(std::string_view caption) {
-    std::u32string in = DecodeUtf8(caption);
+    std::u32string in = text::DecodeUtf8(caption);
     int shown = 0;
     for (std::size_t i = 0; i < in.size(); ++i, ++shown) {
         if (in[i] == U'&' && i + 1 < in.size()) {
@@ -36,7 +37,7 @@ int AccessPosition(std::string_view caption) {
 char32_t AccessKey(std::string_view caption) {
     int pos = AccessPosition(caption);
     if (pos < 0) return 0;
-    return Lower(DecodeUtf8(StripAccess(caption))[static_cast<std::size_t>(pos)]);
+    return Lower(text::DecodeUtf8(StripAccess(caption))[static_cast<std::size_t>(pos)]);
 }
 
 bool SameLetter(char32_t a, char32_t b) { return a != 0 && Lower(a) == Lower(b); }
@@ -60,6 +61,6 @@ KeyCode KeyForName(std::string_view name) {
     return n >= 1 && n <= 12 ? keys[n - 1] : KeyCode::None;
 }
 
-int CellWidth(std::string_view utf8) { return static_cast<int>(DecodeUtf8(utf8).size()); }
+int CellWidth(std::string_view utf8) { return static_cast<int>(text::DecodeUtf8(utf8).size()); }
 
 }  // namespace forms

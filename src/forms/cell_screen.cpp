@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "forms/cell_screen.h"
+#include "text/utf8.h"
 
 namespace forms {
 
@@ -32,7 +33,7 @@ int CellScreen::text(int row, int col, std::string_view utf8, std::uint8_t bg, s
                      int maxWidth) {
     if (row < 0 || row >= ScreenRows) return 0;
     int used = 0, written = 0;
-    for (char32_t ch : DecodeUtf8(utf8)) {
+    for (char32_t ch : text::DecodeUtf8(utf8)) {
         int c = col + used;
         if (used >= maxWidth || c >= ScreenCols) break;
         ++used;
@@ -46,7 +47,7 @@ int CellScreen::text(int row, int col, std::string_view utf8, std::uint8_t bg, s
 std::string CellScreen::rowText(int row) const {
     std::u32string line;
     for (int c = 0; c < ScreenCols; ++c) line.push_back(at(row, c).ch);
-    return EncodeUtf8(line);
+    return text::EncodeUtf8(line);
 }
 
 std::vector<std::string> CellScreen::lines() const {

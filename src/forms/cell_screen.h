@@ -49,10 +49,6 @@ private:
     std::vector<Cell> cells_;
 };
 
-// Decodes UTF-8 into code points; an invalid byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-std::string EncodeUtf8(std::u32string_view text);
-std::string EncodeUtf8(char32_t ch);
 // Whether a code point takes exactly one cell on the screen.
 bool IsSingleWidth(char32_t ch);
 

@@ -5,6 +5,7 @@
 
 #include "forms/dir_paths.h"
 #include "forms/toolkit_impl.h"
+#include "platform/path_parts.h"
 
 namespace forms {
 
@@ -22,13 +23,13 @@ void Toolkit::Impl::dirRead(ControlState& c, const std::string& path) {
     c.rowPaths.push_back("/");
     std::string at = "/";
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        at = JoinPath(at, parts[i]);
+        at = platform::JoinPath(at, parts[i]);
         c.items.push_back(std::string(i + 1, ' ') + parts[i]);
         c.rowPaths.push_back(at);
     }
     for (const auto& name : subdirs) {
         c.items.push_back(std::string(parts.size() + 1, ' ') + name);
-        c.rowPaths.push_back(JoinPath(path, name));
+        c.rowPaths.push_back(platform::JoinPath(path, name));
     }
     c.path = path;
     c.currentRow = static_cast<int>(parts.size());

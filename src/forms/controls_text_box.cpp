@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/toolkit_impl.h"
+#include "text/utf8.h"
 
 namespace forms {
 
@@ -44,15 +45,15 @@ void DrawTextBox(Painter& p, const Rect& r, const ControlState& c) {
         p.put(row, r.left, U'[', bg, fg);
         p.put(row, r.right(), U']', bg, fg);
     }
-    std::u32string text = DecodeUtf8(c.def.text);
+    std::u32string codes = text::DecodeUtf8(c.def.text);
     int width = TextBoxTextWidth(c);
-    if (width <= 0 || c.scroll >= static_cast<int>(text.size())) return;
-    std::u32string shown = text.substr(static_cast<std::size_t>(c.scroll), static_cast<std::size_t>(width));
-    p.text(row, r.left + TextBoxTextLeft(c), EncodeUtf8(shown), bg, fg, width);
+    if (width <= 0 || c.scroll >= static_cast<int>(codes.size())) return;
+    std::u32string shown = codes.substr(static_cast<std::size_t>(c.scroll), static_cast<std::size_t>(width));
+    p.text(row, r.left + TextBoxTextLeft(c), text::EncodeUtf8(shown), bg, fg, width);
 }
 
 void Toolkit::Impl::textBoxFocused(ControlState& c) {
-    int length = static_cast<int>(DecodeUtf8(c.def.text).size());
+    int length = static_cast<int>(text::DecodeUtf8(c.def.text).size());
     c.caret = length;
     FixScroll(c, length);
 }
@@ -66,11 +67,11 @@ void Toolkit::Impl::textBoxSet(WindowState& w, ControlState& c, std::string text
 }
 
 void Toolkit::Impl::textBoxKey(WindowState& w, ControlState& c, const KeyEvent& k) {
-    std::u32string text = DecodeUtf8(c.def.text);
-    int length = static_cast<int>(text.size());
+    std::u32string codes = text::DecodeUtf8(c.def.text);
+    int length = static_cast<int>(codes.size());
     c.caret = std::clamp(c.caret, 0, length);
     bool changed = false;
-    auto at = [&](int i) { return text.begin() + i; };
+    auto at = [&](int i) { return codes.begin() + i; };
     switch (k.code) {
         case KeyCode::Left:
             if (c.caret > 0) --c.caret;
@@ -86,14 +87,14 @@ void Toolkit::Impl::textBoxKey(WindowState& w, ControlState& c, const KeyEvent& 
             break;
         case KeyCode::Backspace:
             if (c.caret > 0) {
-                text.erase(at(c.caret - 1));
+                codes.erase(at(c.caret - 1));
                 --c.caret;
                 changed = true;
             }
             break;
         case KeyCode::Delete:
             if (c.caret < length) {
-                text.erase(at(c.caret));
+                codes.erase(at(c.caret));
                 changed = true;
             }
             break;
@@ -103,25 +104,25 @@ void Toolkit::Impl::textBoxKey(WindowState& w, ControlState& c, const KeyEvent& 
         case KeyCode::Char:
             if (k.alt || k.ctrl || k.ch < 0x20 || k.ch == 0x7F) break;
             if (c.overwrite && c.caret < length)
-                text[static_cast<std::size_t>(c.caret)] = k.ch;
+                codes[static_cast<std::size_t>(c.caret)] = k.ch;
             else
-                text.insert(at(c.caret), k.ch);
+                codes.insert(at(c.caret), k.ch);
             ++c.caret;
             changed = true;
             break;
         default:
             break;
     }
-    FixScroll(c, static_cast<int>(text.size()));
+    FixScroll(c, static_cast<int>(codes.size()));
     if (changed) {
-        c.def.text = EncodeUtf8(text);
+        c.def.text = text::EncodeUtf8(codes);
         fire(w, c, Event::Change);
     }
 }
 
 void Toolkit::Impl::textBoxClick(WindowState& w, ControlState& c, int col) {
     Rect r = ControlRect(w, c);
-    int length = static_cast<int>(DecodeUtf8(c.def.text).size());
+    int length = static_cast<int>(text::DecodeUtf8(c.def.text).size());
     c.caret = std::clamp(c.scroll + col - (r.left + TextBoxTextLeft(c)), 0, length);
     FixScroll(c, length);
 }

@@ -39,12 +39,6 @@ std::string NormaliseDirPath(std::string_view path, std::string_view base) {
     return out;
 }
 
-std::string JoinPath(std::string_view dir, std::string_view name) {
-    std::string out(dir);
-    if (out.empty() || out.back() != '/') out += '/';
-    return out + std::string(name);
-}
-
 bool NameLess(const std::string& a, const std::string& b) {
     auto lower = [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); };
     bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

@@ -11,8 +11,6 @@ namespace forms {
 std::string NormaliseDirPath(std::string_view path, std::string_view base);
 // The components of a normalised path ("/" has none).
 std::vector<std::string> PathComponents(std::string_view path);
-// A directory and a name in it.
-std::string JoinPath(std::string_view dir, std::string_view name);
 // Ordering of names without regard to case (ties broken by the exact text, so it is total).
 bool NameLess(const std::string& a, const std::string& b);
 

@@ -6,6 +6,7 @@
 
 #include "forms/cell_screen.h"
 #include "forms/directory_source.h"
+#include "text/utf8.h"
 
 namespace forms {
 
@@ -16,7 +17,7 @@ namespace {
 char32_t Fold(char32_t ch) { return (ch >= U'A' && ch <= U'Z') ? ch - U'A' + U'a' : ch; }
 
 std::u32string Folded(std::string_view utf8) {
-    std::u32string out = DecodeUtf8(utf8);
+    std::u32string out = text::DecodeUtf8(utf8);
     for (char32_t& ch : out) ch = Fold(ch);
     return out;
 }

@@ -1,6 +1,7 @@
 // The scripted event source for tests. Times are fixed when a step is scripted, so a test knows
 // exactly which presses count as a double click.
 #include "forms/headless.h"
+#include "text/utf8.h"
 
 #include "forms/cell_screen.h"
 
@@ -47,7 +48,7 @@ HeadlessBackend& HeadlessBackend::ctrl(char32_t letter) {
 }
 
 HeadlessBackend& HeadlessBackend::type(std::string_view utf8) {
-    for (char32_t ch : DecodeUtf8(utf8)) push(KeyInput(KeyCode::Char, ch));
+    for (char32_t ch : text::DecodeUtf8(utf8)) push(KeyInput(KeyCode::Char, ch));
     return *this;
 }
 

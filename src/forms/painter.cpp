@@ -1,5 +1,6 @@
 // Clipped drawing primitives.
 #include "forms/painter.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ void Painter::fill(const Rect& r, char32_t ch, int bg, int fg) {
 
 int Painter::text(int row, int col, std::string_view utf8, int bg, int fg, int maxWidth) {
     int used = 0;
-    for (char32_t ch : DecodeUtf8(utf8)) {
+    for (char32_t ch : text::DecodeUtf8(utf8)) {
         if (used >= maxWidth) break;
         put(row, col + used, ch, bg, fg);
         ++used;
@@ -57,7 +58,7 @@ void Painter::frame(const Rect& r, FrameLines lines, int bg, int fg) {
 
 int Painter::caption(int row, int col, std::string_view captionText, int bg, int fg, int accentFg,
                      int maxWidth) {
-    std::u32string shown = DecodeUtf8(StripAccess(captionText));
+    std::u32string shown = text::DecodeUtf8(StripAccess(captionText));
     int accent = AccessPosition(captionText);
     int used = 0;
     for (std::size_t i = 0; i < shown.size() && used < maxWidth; ++i, ++used)

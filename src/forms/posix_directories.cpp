@@ -14,32 +14,9 @@
 
 #include "forms/directory_source.h"
 #include "forms/mount_table.h"
+#include "platform/file_error.h"
 
 namespace forms {
-
-std::string DirectoryErrorMessage(int err) {
-    switch (err) {
-        case ENOENT:
-        case ENOTDIR:
-        case ELOOP:
-            return "Path not found";
-        case EACCES:
-        case EPERM:
-            return "Path/File access error";
-        case ENXIO:
-        case ENODEV:
-        case ENOMEDIUM:
-            return "Disk not ready";
-        case ENAMETOOLONG:
-            return "Bad file name";
-        case EMFILE:
-        case ENFILE:
-            return "Too many files";
-        case EIO:
-        default:
-            return "Device I/O error";
-    }
-}
 
 bool CountsAsReadOnly(bool writable, bool superuser, unsigned mode) {
     if (!writable) return true;
@@ -106,14 +83,14 @@ public:
 
     std::vector<DirEntry> list(const std::string& dir) override {
         std::unique_ptr<DIR, DirCloser> handle(opendir(dir.c_str()));
-        if (!handle) throw DirectoryError(DirectoryErrorMessage(errno));
+        if (!handle) throw DirectoryError(platform::DirectoryMessageForErrno(errno));
         int fd = dirfd(handle.get());
         std::vector<DirEntry> entries;
         for (;;) {
             errno = 0;
             dirent* d = readdir(handle.get());
             if (d == nullptr) {
-                if (errno != 0) throw DirectoryError(DirectoryErrorMessage(errno));
+                if (errno != 0) throw DirectoryError(platform::DirectoryMessageForErrno(errno));
                 break;
             }
             std::string_view name = d->d_name;

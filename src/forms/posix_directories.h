@@ -4,9 +4,6 @@
 
 namespace forms {
 
-// The message shown for a directory that cannot be read, from the system's error code.
-std::string DirectoryErrorMessage(int err);
-
 // Whether a file counts as read-only. writable: what access(W_OK) said. The superuser may write
 // anything, so for it a file counts as read-only when nobody has the write permission bit.
 bool CountsAsReadOnly(bool writable, bool superuser, unsigned mode);

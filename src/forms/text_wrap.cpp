@@ -1,5 +1,6 @@
 // Word wrapping for message and input boxes.
 #include "forms/text_wrap.h"
+#include "text/utf8.h"
 
 #include "forms/cell_screen.h"
 
@@ -26,21 +27,21 @@ void WrapParagraph(const std::u32string& para, std::size_t width, std::vector<st
             line = candidate;
             continue;
         }
-        if (!line.empty()) out.push_back(EncodeUtf8(line));
+        if (!line.empty()) out.push_back(text::EncodeUtf8(line));
         while (word.size() > width) {
-            out.push_back(EncodeUtf8(word.substr(0, width)));
+            out.push_back(text::EncodeUtf8(word.substr(0, width)));
             word.erase(0, width);
         }
         line = word;
     }
-    if (!line.empty() || out.size() == linesBefore) out.push_back(EncodeUtf8(line));
+    if (!line.empty() || out.size() == linesBefore) out.push_back(text::EncodeUtf8(line));
 }
 }  // namespace
 
 std::vector<std::string> WrapText(std::string_view text, int width) {
     std::vector<std::string> out;
     if (width < 1) width = 1;
-    std::u32string all = DecodeUtf8(text);
+    std::u32string all = text::DecodeUtf8(text);
     std::size_t start = 0;
     while (true) {
         std::size_t nl = all.find(U'\n', start);

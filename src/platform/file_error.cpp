@@ -40,6 +40,10 @@ std::string MessageForErrno(int err) {
     }
 }
 
+std::string DirectoryMessageForErrno(int err) {
+    return err == ENOENT ? "Path not found" : MessageForErrno(err);
+}
+
 void ThrowFileError(int err, const std::string& path) {
     if (path.empty()) throw FileError("Bad file name", path);
     // The system says "no such entry" both for a missing file and for a missing directory on the

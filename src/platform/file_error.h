@@ -1,14 +1,30 @@
 #pragma once
-// Every file failure becomes one error type carrying the message the registrar is shown and the
-// file it concerns.
+// The program's run-time errors, and the messages of the system's error codes.
+//
+// What each kind of failure does:
+// - Ending the program (RunTimeError and its kinds): FileError, a file service that failed (a
+//   data file, the class file, a work file), and SubscriptError, a roster slot outside 0..200.
+//   No handler catches them: they unwind to RunProgram, which shows the message in a box,
+//   writes "zemlok: FILE: MESSAGE" to standard error and ends the run with status 1. Nothing
+//   is rolled back; every write replaces its file whole, so nothing needs to be.
+// - Only a message: forms::DirectoryError, a drive or directory the file dialog cannot read (the
+//   toolkit shows it in a box and the lists stay as they were); and the refusals of the
+//   handlers, which are no errors but a message box before the work is left undone ("Last name
+//   is required.", a full roster, a group size out of range, a name New cannot use, a file of
+//   more than 200 entrants). A backup copy that fails is passed over without a message.
+// - Faults of the program itself (forms::UnknownControl, forms::UnknownEvent: a name or event
+//   that no window definition holds) are logic errors: they are raised while the handlers are
+//   registered, before the first window is shown, and are never caught.
 #include <stdexcept>
 #include <string>
 
 namespace platform {
 
-class FileError : public std::runtime_error {
+// An error that ends the program after its message has been shown: what() is the message the
+// registrar sees, path() the file it concerns (may be empty).
+class RunTimeError : public std::runtime_error {
 public:
-    FileError(std::string message, std::string path)
+    RunTimeError(std::string message, std::string path)
         : std::runtime_error(std::move(message)), path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
@@ -16,9 +32,25 @@ private:
     std::string path_;
 };
 
+// A file service failed: "File not found", "Path not found", "Path/File access error",
+// "Disk full", "Bad file name", "Bad record number", ...
+class FileError : public RunTimeError {
+public:
+    using RunTimeError::RunTimeError;
+};
+
+// A roster slot number outside the roster: "Subscript out of range". The path is the data file
+// in use, for the line on standard error.
+class SubscriptError : public RunTimeError {
+public:
+    explicit SubscriptError(std::string path) : RunTimeError("Subscript out of range", std::move(path)) {}
+};
+
 // The message text for a system error code: "File not found", "Path not found",
 // "Path/File access error", "Disk full", "Bad file name", "Device I/O error", ...
 std::string MessageForErrno(int err);
+// The same for a directory that cannot be listed, where a missing entry is a missing path.
+std::string DirectoryMessageForErrno(int err);
 
 [[noreturn]] void ThrowFileError(int err, const std::string& path);
 

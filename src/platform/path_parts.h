@@ -1,13 +1,20 @@
 #pragma once
-// Splitting a path into its directory and its last name, as the file layer needs it.
+// Splitting and joining paths, with "/" as the separator: the one home of these rules for the
+// file services, the toolkit's directory lists and the file commands.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // The directory part of a path: "." for a bare name, "/" for a name in the root.
 std::string ParentDirectory(const std::string& path);
-// The last name of a path (empty when the path ends with "/").
+// The last name of a path: what follows its last "/", the whole text when it holds none (empty
+// when the path ends with "/").
 std::string BaseName(const std::string& path);
+// A directory and a name in it, with one "/" between them unless the directory already ends in
+// one: "/home/ann" + "R.DAT" -> "/home/ann/R.DAT", "/" + "R.DAT" -> "/R.DAT", "/home/ann" + ""
+// -> "/home/ann/".
+std::string JoinPath(std::string_view directory, std::string_view name);
 // True when a directory of this path exists.
 bool DirectoryExists(const std::string& path);
 

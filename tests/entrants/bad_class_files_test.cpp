@@ -7,7 +7,7 @@
 
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
-#include "entrants/utf8.h"
+#include "text/utf8.h"
 #include "platform/scratch_dir.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST_F(BadClassFiles, BinaryContentGivesTextTheScreenCanShow) {
     };
     EXPECT_EQ(items, (Items{codes(0, 8), codes(11, 12), codes(14, 25)}));
     for (const std::string& item : items) {
-        EXPECT_TRUE(zemlok::IsValidUtf8(item));
+        EXPECT_TRUE(text::IsValidUtf8(item));
         EXPECT_EQ(item.find_first_of("\r\n,\x1A"), std::string::npos);
     }
     ASSERT_EQ(zemlok::ClassTable.size(), items.size());

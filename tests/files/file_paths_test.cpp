@@ -5,21 +5,6 @@
 namespace zemlok {
 namespace {
 
-TEST(ComposedPath, JoinsDirectoryAndFileWithOneSeparator) {
-    struct Case {
-        const char* dir;
-        const char* file;
-        const char* composed;
-    } cases[] = {
-        {"/home/ann/club", "ROSTER.DAT", "/home/ann/club/ROSTER.DAT"},
-        {"/", "ROSTER.DAT", "/ROSTER.DAT"},
-        {"/home/ann/club", "", "/home/ann/club/"},
-        {"/", "", "/"},
-        {"/mnt/usb/", "A.B", "/mnt/usb/A.B"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ComposedPath(c.dir, c.file), c.composed) << c.dir << " + " << c.file;
-}
-
 TEST(BackupName, TakesTheNameUpToItsFirstDotAmongNineCharacters) {
     struct Case {
         const char* file;
@@ -50,14 +35,6 @@ TEST(BackupPath, LiesBesideTheFile) {
     EXPECT_EQ(BackupPath("/home/ann/club", "ROSTER.DAT"), "/home/ann/club/ROSTER.bak");
     EXPECT_EQ(BackupPath("/", "ROSTER.DAT"), "/ROSTER.bak");
     EXPECT_FALSE(BackupPath("/home/ann/club", "ROSTER").has_value());
-}
-
-TEST(FileNamePart, IsWhatFollowsTheLastSlash) {
-    EXPECT_EQ(FileNamePart("/home/ann/club/ABCDEFGH.TXT"), "ABCDEFGH.TXT");
-    EXPECT_EQ(FileNamePart("/ROSTER.DAT"), "ROSTER.DAT");
-    EXPECT_EQ(FileNamePart("ROSTER.DAT"), "ROSTER.DAT");
-    EXPECT_EQ(FileNamePart("/home/ann/club/"), "");
-    EXPECT_EQ(FileNamePart("/a/very long file name.roster"), "very long file name.roster");
 }
 
 TEST(DriveHolding, IsTheLongestMountPointAPathLiesUnder) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(Boxes, MessageBoxIsCentredWithTitleWrappedTextAndFocusOnDefault) {
     backend.check([&](const forms::CellScreen& s) {
         int top = RowOf(s, " Warning ");
         ASSERT_GE(top, 0);
-        std::u32string frame = forms::DecodeUtf8(s.rowText(top));
+        std::u32string frame = text::DecodeUtf8(s.rowText(top));
         auto left = frame.find(U'╔'), right = frame.find(U'╗');
         ASSERT_NE(left, std::u32string::npos);
         ASSERT_NE(right, std::u32string::npos);
@@ -60,7 +61,7 @@ TEST_F(Boxes, MessageBoxIsCentredWithTitleWrappedTextAndFocusOnDefault) {
         // vertically as well.
         EXPECT_LE(std::abs(static_cast<int>(left) - static_cast<int>(79 - right)), 1);
         int bottom = top;
-        while (bottom < 24 && forms::DecodeUtf8(s.rowText(bottom)).find(U'╝') == std::u32string::npos) ++bottom;
+        while (bottom < 24 && text::DecodeUtf8(s.rowText(bottom)).find(U'╝') == std::u32string::npos) ++bottom;
         EXPECT_LE(std::abs(top - (24 - bottom)), 1);
         // The text wrapped at word boundaries, at most 50 columns, the two spaces kept.
         EXPECT_EQ(RowOf(s, "Duplicate Car Number.  Accept?"), top + 2);
@@ -77,7 +78,7 @@ TEST_F(Boxes, MessageBoxIsCentredWithTitleWrappedTextAndFocusOnDefault) {
 TEST_F(Boxes, MessageBoxButtonsByMouse) {
     backend.check([&](const forms::CellScreen& s) {
         int row = RowOf(s, " Yes ");
-        std::u32string cells = forms::DecodeUtf8(s.rowText(row));
+        std::u32string cells = text::DecodeUtf8(s.rowText(row));
         int col = static_cast<int>(cells.find(U"Yes"));
         backend.click(row, col);
     });

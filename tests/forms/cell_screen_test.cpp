@@ -1,33 +1,12 @@
-// The cell screen and the UTF-8 rules it draws by.
+// The cell screen and the cell widths it draws by.
 #include <gtest/gtest.h>
 
 #include "forms/cell_screen.h"
+#include "text/utf8.h"
 
 namespace {
 
 using forms::CellScreen;
-
-TEST(Utf8, DecodesAndEncodesRoundTrip) {
-    const std::string samples[] = {"abc", "Zürich", "╔═╗", "€ 5", "\xF0\x9F\x9A\x97 car", ""};
-    for (const auto& s : samples) EXPECT_EQ(forms::EncodeUtf8(forms::DecodeUtf8(s)), s) << s;
-    EXPECT_EQ(forms::DecodeUtf8("Zü"), std::u32string(U"Zü"));
-    EXPECT_EQ(forms::EncodeUtf8(U'▓'), "\xE2\x96\x93");
-}
-
-TEST(Utf8, InvalidBytesBecomeReplacementCharacters) {
-    struct Case {
-        std::string bytes;
-        std::u32string expected;
-    } cases[] = {
-        {"a\xFF" "b", U"a\uFFFDb"},             // a byte that starts nothing
-        {"\xC3", U"\uFFFD"},                    // cut short at the end
-        {"\xC3(", U"\uFFFD("},                  // continuation byte missing
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong form of '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-        {"\xE9t\xE9", U"\uFFFDt\uFFFD"},        // Latin-1 text, not UTF-8
-    };
-    for (const auto& c : cases) EXPECT_EQ(forms::DecodeUtf8(c.bytes), c.expected) << c.bytes;
-}
 
 TEST(Utf8, SingleWidthTable) {
     struct Case {
@@ -49,10 +28,10 @@ TEST(CellScreen, StartsBlankAndReadsBackTextAndColours) {
     EXPECT_EQ(s.rowText(0), std::string(80, ' '));
     s.fill(1, 2, 2, 3, U'▓', 1, 14);
     s.text(1, 3, "Ab", 4, 15);
-    EXPECT_EQ(forms::DecodeUtf8(s.rowText(1)).substr(0, 7), U"  ▓Ab  ");
+    EXPECT_EQ(text::DecodeUtf8(s.rowText(1)).substr(0, 7), U"  ▓Ab  ");
     EXPECT_EQ(s.rowBackgrounds(1).substr(0, 7), "0014400");
     EXPECT_EQ(s.rowForegrounds(1).substr(0, 7), "77eff77");
-    EXPECT_EQ(forms::DecodeUtf8(s.rowText(2)).substr(0, 6), U"  ▓▓▓ ");
+    EXPECT_EQ(text::DecodeUtf8(s.rowText(2)).substr(0, 6), U"  ▓▓▓ ");
 }
 
 TEST(CellScreen, TextIsClippedAndOddWidthCharactersShowAsQuestionMarks) {

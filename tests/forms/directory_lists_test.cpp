@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -22,7 +23,7 @@ std::vector<std::string> Items(forms::Toolkit& tk, const char* control) {
 }
 
 std::u32string Cells(const CellScreen& s, int row, int col, int n) {
-    return forms::DecodeUtf8(s.rowText(row)).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
+    return text::DecodeUtf8(s.rowText(row)).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
 }
 
 class DirectoryLists : public ToolkitFixture {
@@ -261,7 +262,7 @@ TEST_F(DirectoryLists, DroppedDrivesShowTheirWholeNames) {
     backend.check([&](const CellScreen& s) {
         // 66 characters and the frame: the box ends in the screen's last column.
         const int left = forms::ScreenCols - 68;
-        EXPECT_EQ(Cells(s, DriveRow + 5, left, 68), U"║" + forms::DecodeUtf8(longName) + U"║");
+        EXPECT_EQ(Cells(s, DriveRow + 5, left, 68), U"║" + text::DecodeUtf8(longName) + U"║");
     });
     backend.key(KeyCode::Esc);
     tk.run("Form");

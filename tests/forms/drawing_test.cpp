@@ -1,5 +1,6 @@
 // What the screen shows: desktop, frames, captions, marks, menu bar, controls, the focus.
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using forms::CellScreen;
 using forms::KeyCode;
 
-std::u32string Cells(const CellScreen& s, int row) { return forms::DecodeUtf8(s.rowText(row)); }
+std::u32string Cells(const CellScreen& s, int row) { return text::DecodeUtf8(s.rowText(row)); }
 std::u32string Cells(const CellScreen& s, int row, int col, int n) {
     return Cells(s, row).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
 }
@@ -44,11 +45,11 @@ TEST_F(Drawing, DesktopHintAndWindowFrame) {
 TEST_F(Drawing, LongCaptionsKeepTheirStartAndTheMarks) {
     const std::u32string fits(53, U'f');  // with its two spaces exactly the 55 cells between
     const std::u32string tooLong = U"Filename is " + std::u32string(58, U'n');
-    backend.then([&] { tk.setCaption("Form", forms::EncodeUtf8(fits)); });
+    backend.then([&] { tk.setCaption("Form", text::EncodeUtf8(fits)); });
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(Cells(s, FormTop, FormLeft, 62), U"╔[■] " + fits + U" ▼▲╗");
     });
-    backend.then([&] { tk.setCaption("Form", forms::EncodeUtf8(tooLong)); });
+    backend.then([&] { tk.setCaption("Form", text::EncodeUtf8(tooLong)); });
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(Cells(s, FormTop, FormLeft, 62), U"╔[■] " + tooLong.substr(0, 54) + U"▼▲╗");
     });

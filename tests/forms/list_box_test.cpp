@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -18,7 +19,7 @@ protected:
     }
     void focusList() { backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab); }
     std::string rowText(const forms::CellScreen& s, int i) {
-        return forms::EncodeUtf8(forms::DecodeUtf8(s.rowText(FirstRow + i)).substr(ListLeft + 1, 14));
+        return text::EncodeUtf8(text::DecodeUtf8(s.rowText(FirstRow + i)).substr(ListLeft + 1, 14));
     }
 };
 

@@ -1,5 +1,6 @@
 // Menus: hidden menus and items are neither drawn nor chosen; mouse on the menu bar.
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Menus, HiddenMenuIsNotDrawnAndNotOpened) {
     tk.setVisible("Form", "Viewmnu", false);
     tk.setVisible("Form", "Helpmnu", false);
     backend.check([&](const CellScreen& s) { 
-        EXPECT_EQ(forms::DecodeUtf8(s.rowText(FormTop + 1)).substr(FormLeft + 1, 16), U"  File          ");
+        EXPECT_EQ(text::DecodeUtf8(s.rowText(FormTop + 1)).substr(FormLeft + 1, 16), U"  File          ");
     });
     backend.alt(U'v');  // no menu: and no button has V either
     backend.key(KeyCode::F1);  // the item of a hidden menu

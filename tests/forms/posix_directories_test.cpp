@@ -99,17 +99,6 @@ TEST_F(PosixDirectories, UnreadableDirectoriesThrowTheirMessage) {
     }
 }
 
-TEST(DirectoryErrorMessage, NamesTheFailure) {
-    EXPECT_EQ(forms::DirectoryErrorMessage(ENOENT), "Path not found");
-    EXPECT_EQ(forms::DirectoryErrorMessage(ENOTDIR), "Path not found");
-    EXPECT_EQ(forms::DirectoryErrorMessage(EACCES), "Path/File access error");
-    EXPECT_EQ(forms::DirectoryErrorMessage(EPERM), "Path/File access error");
-    EXPECT_EQ(forms::DirectoryErrorMessage(EIO), "Device I/O error");
-    EXPECT_EQ(forms::DirectoryErrorMessage(ENXIO), "Disk not ready");
-    EXPECT_EQ(forms::DirectoryErrorMessage(ENODEV), "Disk not ready");
-    EXPECT_EQ(forms::DirectoryErrorMessage(ENOMEDIUM), "Disk not ready");
-}
-
 TEST(CountsAsReadOnly, FollowsAccessAndForTheSuperuserTheWriteBits) {
     EXPECT_TRUE(forms::CountsAsReadOnly(false, false, 0644));
     EXPECT_FALSE(forms::CountsAsReadOnly(true, false, 0644));

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(TextBoxes, EditingKeys) {
 
 TEST_F(TextBoxes, ScrollsToKeepTheCaretInView) {
     auto shown = [](const forms::CellScreen& s) {
-        return forms::EncodeUtf8(forms::DecodeUtf8(s.rowText(NameRow)).substr(NameTextCol - 1, 12));
+        return text::EncodeUtf8(text::DecodeUtf8(s.rowText(NameRow)).substr(NameTextCol - 1, 12));
     };
     backend.type("abcdefghijklmno");
     backend.check([&](const forms::CellScreen& s) {

@@ -59,8 +59,6 @@ TEST(DirPaths, Normalising) {
         {"//a//./b", "/", "/a/b"},         {"", "/tmp", "/tmp"},
     };
     for (const auto& c : cases) EXPECT_EQ(forms::NormaliseDirPath(c.path, c.base), c.expected) << c.path;
-    EXPECT_EQ(forms::JoinPath("/", "a"), "/a");
-    EXPECT_EQ(forms::JoinPath("/a", "b"), "/a/b");
     EXPECT_TRUE(forms::NameLess("apple", "Banana"));
     EXPECT_FALSE(forms::NameLess("banana", "Apple"));
 }

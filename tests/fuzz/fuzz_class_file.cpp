@@ -8,7 +8,7 @@
 
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
-#include "entrants/utf8.h"
+#include "text/utf8.h"
 #include "fuzz_input_file.h"
 #include "platform/text_items.h"
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.hold(data, size);
     const std::vector<std::string> items = zemlok::ReadClassItems(file.path());
     // Whatever the file's character set, the items come back as text the screen can show.
-    for (const std::string& item : items) Require(zemlok::IsValidUtf8(item));
+    for (const std::string& item : items) Require(text::IsValidUtf8(item));
 
     zemlok::FillClassTable(items);
     Require(zemlok::ClassTable.size() == items.size());
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             Require(name.empty());
         }
-        Require(zemlok::IsValidUtf8(zemlok::Cp437ToUtf8(name)));
+        Require(text::IsValidUtf8(zemlok::Cp437ToUtf8(name)));
     }
     return 0;
 }

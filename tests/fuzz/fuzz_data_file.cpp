@@ -10,7 +10,7 @@
 #include "entrants/entrant_record.h"
 #include "entrants/roster.h"
 #include "entrants/texts.h"
-#include "entrants/utf8.h"
+#include "text/utf8.h"
 #include "files/file_paths.h"
 #include "fuzz_input_file.h"
 #include "platform/record_file.h"
@@ -37,12 +37,12 @@ void CheckReal(float value) {
 }
 
 void CheckEntrant(const zemlok::EntrantRecord& r) {
-    Require(zemlok::IsValidUtf8(zemlok::RowText(r)));
+    Require(text::IsValidUtf8(zemlok::RowText(r)));
     for (std::int16_t v : {r.IDCar, r.ClassIdx, r.GroupNo, r.SN[0], r.SN[1], r.SN[2]}) CheckNumber(v);
     for (float v : {r.LapEst, r.Lap[0], r.Lap[1], r.Lap[2]}) CheckReal(v);
     const std::string cls = zemlok::ClassName(r.ClassIdx);
     Require(cls.empty() || cls.size() == 15);
-    Require(zemlok::IsValidUtf8(zemlok::Cp437ToUtf8(cls)));
+    Require(text::IsValidUtf8(zemlok::Cp437ToUtf8(cls)));
 }
 
 }  // namespace

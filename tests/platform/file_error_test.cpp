@@ -46,6 +46,17 @@ TEST(MessageForErrno, MapsSystemCodesToTheRegistrarsMessages) {
     }
 }
 
+TEST(DirectoryMessageForErrno, NamesTheFailureOfADirectory) {
+    EXPECT_EQ(platform::DirectoryMessageForErrno(ENOENT), "Path not found");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(ENOTDIR), "Path not found");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(EACCES), "Path/File access error");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(EPERM), "Path/File access error");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(EIO), "Device I/O error");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(ENXIO), "Disk not ready");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(ENODEV), "Disk not ready");
+    EXPECT_EQ(platform::DirectoryMessageForErrno(ENOMEDIUM), "Disk not ready");
+}
+
 // What a real failing call reports, with the path it concerns.
 std::string MessageOf(const std::function<void()>& call, std::string* path = nullptr) {
     try {

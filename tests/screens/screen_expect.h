@@ -12,6 +12,7 @@
 
 #include "forms/cell_screen.h"
 #include "forms/definitions.h"
+#include "text/utf8.h"
 
 namespace screen_expect {
 
@@ -57,7 +58,7 @@ inline std::string Strip(const std::string& caption) {
     return out;
 }
 
-inline int Width(const std::string& utf8) { return static_cast<int>(forms::DecodeUtf8(utf8).size()); }
+inline int Width(const std::string& utf8) { return static_cast<int>(text::DecodeUtf8(utf8).size()); }
 
 class Painter {
 public:
@@ -73,14 +74,14 @@ public:
     }
     void text(int row, int col, const std::string& utf8, int bg, int fg, int maxWidth) {
         int used = 0;
-        for (char32_t ch : forms::DecodeUtf8(utf8)) {
+        for (char32_t ch : text::DecodeUtf8(utf8)) {
             if (used >= maxWidth) break;
             put(row, col + used++, ch, bg, fg);
         }
     }
     // A caption with its "&" removed and the access letter in the accent colour.
     void caption(int row, int col, const std::string& caption, int bg, int fg, int accent, int maxWidth) {
-        std::u32string in = forms::DecodeUtf8(caption);
+        std::u32string in = text::DecodeUtf8(caption);
         int used = 0;
         bool mark = false;
         for (std::size_t i = 0; i < in.size() && used < maxWidth; ++i) {
@@ -219,7 +220,7 @@ inline void PaintWindow(CellScreen& s, const WindowDef& w, const WindowLook& loo
 
 inline std::string Describe(const Cell& c) {
     std::ostringstream out;
-    out << "'" << forms::EncodeUtf8(c.ch) << "' bg " << int(c.bg) << " fg " << int(c.fg);
+    out << "'" << text::EncodeUtf8(c.ch) << "' bg " << int(c.bg) << " fg " << int(c.fg);
     return out.str();
 }
 
@@ -256,7 +257,7 @@ inline ::testing::AssertionResult SameWindow(const CellScreen& actual, const Cel
 inline std::string TextAt(const CellScreen& s, int row, int col, int width) {
     std::u32string out;
     for (int c = col; c < col + width && c < forms::ScreenCols; ++c) out.push_back(s.at(row, c).ch);
-    return forms::EncodeUtf8(out);
+    return text::EncodeUtf8(out);
 }
 
 // One colour digit per cell, as rowBackgrounds/rowForegrounds give them.

@@ -7,6 +7,7 @@
 #include "forms/cell_screen.h"
 #include "forms/terminal/curses_api.h"
 #include "forms/terminal/key_decoder.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string Describe(const KeyEvent& k) {
     if (k.alt) s += "Alt+";
     if (k.shift) s += "Shift+";
     s += names[static_cast<int>(k.code)];
-    if (k.code == KeyCode::Char) s += "(" + forms::EncodeUtf8(k.ch) + ")";
+    if (k.code == KeyCode::Char) s += "(" + text::EncodeUtf8(k.ch) + ")";
     return s;
 }
 

@@ -1,6 +1,6 @@
-#include "entrants/utf8.h"
+#include "text/utf8.h"
 
-namespace zemlok {
+namespace text {
 
 long DecodeUtf8At(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -42,6 +42,17 @@ long DecodeUtf8At(std::string_view text, std::size_t& pos) {
     return code;
 }
 
+std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const long code = DecodeUtf8At(utf8, pos);
+        out.push_back(code < 0 ? ReplacementCharacter : static_cast<char32_t>(code));
+    }
+    return out;
+}
+
 bool IsValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -51,6 +62,7 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = ReplacementCharacter;
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -68,4 +80,17 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-}  // namespace zemlok
+std::string EncodeUtf8(char32_t code) {
+    std::string out;
+    AppendUtf8(out, code);
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view codes) {
+    std::string out;
+    out.reserve(codes.size());
+    for (char32_t code : codes) AppendUtf8(out, code);
+    return out;
+}
+
+}  // namespace text
