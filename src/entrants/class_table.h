@@ -8,6 +8,9 @@ namespace zemlok {
 
 constexpr int ClassTableSize = 21;
 
+// Name of the class list file, read from the current directory by start-up and the class view.
+inline constexpr const char* ClassFileName = "Class.txt";
+
 // Stored 15-byte entries (PC character set), one per item read; positions 0..20 behave as a fixed
 // table of 21, and later items get positions of their own.
 extern std::vector<std::string> ClassTable;

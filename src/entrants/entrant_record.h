@@ -49,4 +49,12 @@ std::string FieldBytes(const std::array<char, N>& field) {
 // An empty entrant as a delete leaves a freed slot: spaces in every text field, zero numbers.
 EntrantRecord ClearedRecord();
 
+// True when NameLast is 20 spaces: such a record ends the roster when a data file is read, so
+// no entrant may be stored with it.
+bool HasBlankLastName(const EntrantRecord& record);
+
+// The order of last names wherever entrants are ordered by name: the 20 stored bytes as unsigned
+// codes, fill spaces included, so "Z" comes before "a" and "Smith" before "Smithson".
+bool LastNameLess(const EntrantRecord& a, const EntrantRecord& b);
+
 }  // namespace zemlok

@@ -14,6 +14,9 @@ std::string Cp437ToUtf8(std::string_view bytes);
 // Typed UTF-8 to stored bytes; a character without a code becomes '?'.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// The text without its leading and trailing spaces (code 32 only).
+std::string TrimSpaces(std::string_view text);
+
 // "First Last" from the stored fields, each trimmed of spaces, as UTF-8.
 std::string RowText(const EntrantRecord& record);
 

@@ -14,10 +14,6 @@ namespace zemlok {
 
 namespace {
 
-bool HasBlankLastName(const EntrantRecord& record) {
-    return std::all_of(record.NameLast.begin(), record.NameLast.end(), [](char c) { return c == ' '; });
-}
-
 // The backup comes before anything is read, and an existing one is replaced only after a Yes.
 // A copy that fails leaves no new backup and the open goes on.
 void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::string& backup) {

@@ -51,43 +51,22 @@ void Toolkit::Impl::dirSet(WindowState& w, ControlState& c, std::string path) {
 }
 
 void Toolkit::Impl::dirKey(WindowState& w, ControlState& c, const KeyEvent& k) {
-    int n = static_cast<int>(c.items.size());
+    const int n = static_cast<int>(c.items.size());
     if (n == 0 || k.alt || k.ctrl) return;
-    int page = std::max(1, ListRows(c) - 1);
-    switch (k.code) {
-        case KeyCode::Up:
-            c.index = std::max(0, c.index - 1);
-            break;
-        case KeyCode::Down:
-            c.index = std::min(n - 1, c.index + 1);
-            break;
-        case KeyCode::PgUp:
-            c.index = std::max(0, c.index - page);
-            break;
-        case KeyCode::PgDn:
-            c.index = std::min(n - 1, c.index + page);
-            break;
-        case KeyCode::Home:
-            c.index = 0;
-            break;
-        case KeyCode::End:
-            c.index = n - 1;
-            break;
-        case KeyCode::Enter:
-            if (c.index >= 0 && c.index < n) dirSet(w, c, c.rowPaths[static_cast<std::size_t>(c.index)]);
-            return;
-        default:
-            return;
+    if (k.code == KeyCode::Enter) {
+        if (c.index >= 0 && c.index < n) dirSet(w, c, c.rowPaths[static_cast<std::size_t>(c.index)]);
+        return;
     }
-    listScrollIntoView(c);
+    // The highlight moves; the directory is opened only by Enter or a double click.
+    if (const std::optional<int> next = RowAfterKey(k.code, c.index, n, std::max(1, ListRows(c) - 1))) {
+        c.index = *next;
+        listScrollIntoView(c);
+    }
 }
 
 void Toolkit::Impl::dirPress(WindowState& w, ControlState& c, int row, bool doubleClick) {
-    Rect r = ControlRect(w, c);
-    int inner = row - (r.top + 1);
-    if (inner < 0 || inner >= ListRows(c)) return;
-    int at = c.top + inner;
-    if (at >= static_cast<int>(c.items.size())) return;
+    const int at = RowAtScreenRow(w, c, row);
+    if (at < 0) return;
     c.index = at;
     if (doubleClick) dirSet(w, c, c.rowPaths[static_cast<std::size_t>(at)]);
 }

@@ -18,14 +18,7 @@ int IndexOf(const std::vector<std::string>& items, const std::string& value) {
 
 int DropVisible(const ControlState& c) { return std::min(DropRows, std::max(1, static_cast<int>(c.items.size()))); }
 
-void DropScrollIntoView(ControlState& c) {
-    int rows = DropVisible(c);
-    if (c.index >= 0) {
-        if (c.index < c.top) c.top = c.index;
-        if (c.index >= c.top + rows) c.top = c.index - rows + 1;
-    }
-    c.top = std::clamp(c.top, 0, std::max(0, static_cast<int>(c.items.size()) - rows));
-}
+void DropScrollIntoView(ControlState& c) { ScrollIntoView(c, DropVisible(c)); }
 }  // namespace
 
 void DrawDriveList(Painter& p, const Rect& r, const ControlState& c, bool hasFocus) {
@@ -96,26 +89,18 @@ void Toolkit::Impl::drivePress(WindowState&, ControlState& c) {
 }
 
 bool Toolkit::Impl::droppedKey(WindowState& w, ControlState& c, const KeyEvent& k) {
-    int n = static_cast<int>(c.items.size());
+    const int n = static_cast<int>(c.items.size());
+    if (k.code == KeyCode::Down && k.alt) {
+        c.dropped = false;
+        return true;
+    }
+    // The dropped list is short: a page is the whole of it.
+    if (const std::optional<int> next = RowAfterKey(k.code, c.index, n, n)) {
+        c.index = *next;
+        DropScrollIntoView(c);
+        return true;
+    }
     switch (k.code) {
-        case KeyCode::Up:
-            c.index = std::max(0, c.index - 1);
-            break;
-        case KeyCode::Down:
-            if (k.alt) {
-                c.dropped = false;
-                return true;
-            }
-            c.index = std::min(n - 1, c.index + 1);
-            break;
-        case KeyCode::PgUp:
-        case KeyCode::Home:
-            c.index = 0;
-            break;
-        case KeyCode::PgDn:
-        case KeyCode::End:
-            c.index = n - 1;
-            break;
         case KeyCode::Enter:
             if (c.index >= 0 && c.index < n) {
                 driveSet(w, c, c.items[static_cast<std::size_t>(c.index)]);
@@ -135,8 +120,6 @@ bool Toolkit::Impl::droppedKey(WindowState& w, ControlState& c, const KeyEvent& 
         default:
             return true;
     }
-    DropScrollIntoView(c);
-    return true;
 }
 
 Rect Toolkit::Impl::dropRect(WindowState& w, ControlState& c) const {

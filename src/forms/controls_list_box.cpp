@@ -40,14 +40,43 @@ void DrawListRows(Painter& p, const Rect& r, const ControlState& c, const std::v
     }
 }
 
-void Toolkit::Impl::listScrollIntoView(ControlState& c) {
-    int rows = ListRows(c);
+std::optional<int> RowAfterKey(KeyCode key, int current, int count, int page) {
+    if (count <= 0) return std::nullopt;
+    const bool none = current < 0;
+    switch (key) {
+        case KeyCode::Up:
+            return none ? 0 : std::max(0, current - 1);
+        case KeyCode::Down:
+            return none ? 0 : std::min(count - 1, current + 1);
+        case KeyCode::PgUp:
+            return none ? 0 : std::max(0, current - page);
+        case KeyCode::PgDn:
+            return none ? 0 : std::min(count - 1, current + page);
+        case KeyCode::Home:
+            return 0;
+        case KeyCode::End:
+            return count - 1;
+        default:
+            return std::nullopt;
+    }
+}
+
+void ScrollIntoView(ControlState& c, int rows) {
     if (c.index >= 0) {
         if (c.index < c.top) c.top = c.index;
         if (c.index >= c.top + rows) c.top = c.index - rows + 1;
     }
-    c.top = std::clamp(c.top, 0, MaxTop(c));
+    c.top = std::clamp(c.top, 0, std::max(0, Count(c) - rows));
 }
+
+int RowAtScreenRow(const WindowState& w, const ControlState& c, int screenRow) {
+    const int inner = screenRow - (ControlRect(w, c).top + 1);
+    if (inner < 0 || inner >= ListRows(c)) return -1;
+    const int at = c.top + inner;
+    return at < Count(c) ? at : -1;
+}
+
+void Toolkit::Impl::listScrollIntoView(ControlState& c) { ScrollIntoView(c, ListRows(c)); }
 
 void Toolkit::Impl::listAdd(ControlState& c, std::string text, int at) {
     if (at < 0 || at > Count(c)) at = Count(c);
@@ -71,44 +100,17 @@ void Toolkit::Impl::listSetIndex(ControlState& c, int row) {
 }
 
 void Toolkit::Impl::listKey(WindowState& w, ControlState& c, const KeyEvent& k) {
-    int n = Count(c);
-    if (n == 0 || k.alt || k.ctrl) return;
-    int page = std::max(1, ListRows(c) - 1);
-    int old = c.index, next = old;
-    switch (k.code) {
-        case KeyCode::Up:
-            next = old <= 0 ? 0 : old - 1;
-            break;
-        case KeyCode::Down:
-            next = old < 0 ? 0 : std::min(n - 1, old + 1);
-            break;
-        case KeyCode::PgUp:
-            next = old < 0 ? 0 : std::max(0, old - page);
-            break;
-        case KeyCode::PgDn:
-            next = old < 0 ? 0 : std::min(n - 1, old + page);
-            break;
-        case KeyCode::Home:
-            next = 0;
-            break;
-        case KeyCode::End:
-            next = n - 1;
-            break;
-        default:
-            return;
-    }
-    if (next == old) return;
-    c.index = next;
+    if (k.alt || k.ctrl) return;
+    const std::optional<int> next = RowAfterKey(k.code, c.index, Count(c), std::max(1, ListRows(c) - 1));
+    if (!next || *next == c.index) return;
+    c.index = *next;
     listScrollIntoView(c);
     fire(w, c, Event::Click);
 }
 
 void Toolkit::Impl::listPress(WindowState& w, ControlState& c, int row, bool doubleClick) {
-    Rect r = ControlRect(w, c);
-    int inner = row - (r.top + 1);
-    if (inner < 0 || inner >= ListRows(c)) return;
-    int at = c.top + inner;
-    if (at >= Count(c)) return;
+    const int at = RowAtScreenRow(w, c, row);
+    if (at < 0) return;
     if (doubleClick && at == c.index) {
         fire(w, c, Event::DblClick);
         return;

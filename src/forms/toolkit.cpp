@@ -41,10 +41,12 @@ void Toolkit::define(WindowDef def) {
 }
 
 void Toolkit::on(std::string_view window, std::string_view control, Event event, Handler handler) {
+    impl_->checkHandlerTarget(impl_->windowNoLoad(window), control, event);
     impl_->handlers[{std::string(window), std::string(control), event}] = std::move(handler);
 }
 
 void Toolkit::onKey(std::string_view window, KeyCode key, Handler handler) {
+    impl_->windowNoLoad(window);  // throws for a window that is not defined
     impl_->keyHandlers[{std::string(window), key}] = std::move(handler);
 }
 

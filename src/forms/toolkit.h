@@ -39,6 +39,13 @@ public:
     using std::logic_error::logic_error;
 };
 
+// A handler for an event that its window or control never delivers (a change of a button, a
+// click of a label or a separator, a load of a control): a fault of the program as well.
+class UnknownEvent : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class Toolkit {
 public:
     explicit Toolkit(Backend& backend, DirectorySource& directories = SystemDirectories());
@@ -49,9 +56,15 @@ public:
     // --- set-up -----------------------------------------------------------------------------
     void define(WindowDef def);
     // control "" with Event::Load is the window's load handler. A handler on a control array
-    // serves every element.
+    // serves every element. The window must be defined first: a window or control that its
+    // definition does not hold throws UnknownControl, an event that the control's kind never
+    // delivers throws UnknownEvent, so that a misspelt name fails here and not by a menu item
+    // that silently does nothing. The events: Load of a window; Click of a button, a list box, a
+    // file list and a menu item; DblClick of a list box and a file list; Change of a text box, a
+    // drive list and a directory list.
     void on(std::string_view window, std::string_view control, Event event, Handler handler);
-    // A key that a window handles itself while it is the active window (e.g. F2 on the main window).
+    // A key that a window handles itself while it is the active window (e.g. F2 on the main
+    // window); UnknownControl for a window that is not defined.
     void onKey(std::string_view window, KeyCode key, Handler handler);
     // One row of text on the desktop, under the windows (a key hint).
     void setDesktopHint(int row, std::string text);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -66,6 +67,17 @@ inline Rect ControlRect(const WindowState& w, const ControlState& c) {
 // Rows of a framed list that hold entries.
 inline int ListRows(const ControlState& c) { return c.def.height > 2 ? c.def.height - 2 : 1; }
 
+// The row that a movement key (Up, Down, PgUp, PgDn by `page` rows, Home, End) leads to in a
+// list of `count` rows from row `current`; from no row (-1) every one of them but End leads to
+// the first row. Nothing for any other key, or in an empty list. One rule for the list boxes,
+// the file lists, the directory lists and the dropped drive list.
+std::optional<int> RowAfterKey(KeyCode key, int current, int count, int page);
+// Scrolls a list showing `rows` rows so that its selected row is in view.
+void ScrollIntoView(ControlState& c, int rows);
+// The list row under a screen row of a framed list (a list box, a file or directory list), or
+// -1 for its frame and the empty rows below its last entry.
+int RowAtScreenRow(const WindowState& w, const ControlState& c, int screenRow);
+
 struct Toolkit::Impl {
     Impl(Backend& b, DirectorySource& d) : backend(b), directories(d) {}
 
@@ -98,6 +110,9 @@ struct Toolkit::Impl {
     ControlState* findControl(WindowState& w, std::string_view name, int index);
     ControlState& control(WindowState& w, std::string_view name, int index);
     MenuDef* findMenu(WindowState& w, std::string_view name);
+    // Throws UnknownControl or UnknownEvent unless the window delivers this event to a handler
+    // registered for the control ("" for the window itself).
+    void checkHandlerTarget(WindowState& w, std::string_view control, Event event);
     void ensureLoaded(WindowState& w);
     void initialiseControls(WindowState& w);
     void fire(WindowState& w, const ControlState& c, Event event);

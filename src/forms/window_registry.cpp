@@ -12,6 +12,40 @@ std::string ControlLabel(std::string_view window, std::string_view name, int ind
     return s;
 }
 
+const char* EventName(Event event) {
+    switch (event) {
+        case Event::Load: return "Load";
+        case Event::Click: return "Click";
+        case Event::DblClick: return "DblClick";
+        case Event::Change: return "Change";
+    }
+    return "?";
+}
+
+// The events the toolkit fires for each kind of control, and for no other kind.
+bool Delivers(ControlKind kind, Event event) {
+    switch (event) {
+        case Event::Click:
+            return kind == ControlKind::Button || kind == ControlKind::ListBox || kind == ControlKind::FileList;
+        case Event::DblClick:
+            return kind == ControlKind::ListBox || kind == ControlKind::FileList;
+        case Event::Change:
+            return kind == ControlKind::TextBox || kind == ControlKind::DriveList || kind == ControlKind::DirList;
+        case Event::Load:
+            return false;
+    }
+    return false;
+}
+
+// A menu item that can be chosen: an item of a top-level menu, not a separator. The menus
+// themselves only open their drop-downs.
+const MenuDef* FindChoosableItem(const std::vector<MenuDef>& menus, std::string_view name) {
+    for (const MenuDef& m : menus)
+        for (const MenuDef& item : m.items)
+            if (item.name == name && !item.separator) return &item;
+    return nullptr;
+}
+
 MenuDef* FindMenuIn(std::vector<MenuDef>& menus, std::string_view name) {
     for (auto& m : menus) {
         if (m.name == name) return &m;
@@ -46,6 +80,28 @@ ControlState& Toolkit::Impl::control(WindowState& w, std::string_view name, int 
 
 MenuDef* Toolkit::Impl::findMenu(WindowState& w, std::string_view name) {
     return FindMenuIn(w.def.menus, name);
+}
+
+void Toolkit::Impl::checkHandlerTarget(WindowState& w, std::string_view control, Event event) {
+    const auto refuse = [&] {
+        throw UnknownEvent(ControlLabel(w.def.name, control, -1) + " has no " + EventName(event) + " event");
+    };
+    if (control.empty()) {
+        if (event != Event::Load) refuse();
+        return;
+    }
+    bool found = false;
+    for (const ControlState& c : w.controls) {
+        if (c.def.name != control) continue;
+        found = true;  // every element of an array: a handler serves them all
+        if (!Delivers(c.def.kind, event)) refuse();
+    }
+    if (found) return;
+    if (findMenu(w, control)) {
+        if (event != Event::Click || !FindChoosableItem(w.def.menus, control)) refuse();
+        return;
+    }
+    throw UnknownControl("unknown control " + ControlLabel(w.def.name, control, -1));
 }
 
 void Toolkit::Impl::ensureLoaded(WindowState& w) {

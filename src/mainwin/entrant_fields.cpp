@@ -52,9 +52,7 @@ void EmptyDialogBoxes(forms::Toolkit& tk) {
 bool DialogLastNameBlank(forms::Toolkit& tk) {
     EntrantRecord probe;
     StoreText(probe.NameLast, BoxBytes(tk, "NameLast"));
-    for (char c : probe.NameLast)
-        if (c != ' ') return false;
-    return true;
+    return HasBlankLastName(probe);
 }
 
 }  // namespace zemlok

@@ -4,9 +4,6 @@
 
 namespace zemlok {
 
-// Name of the class list file, read from the current directory.
-inline constexpr const char* ClassFileName = "Class.txt";
-
 // The key hint shown on the desktop under the main window.
 inline constexpr int DesktopHintRow = 24;
 inline constexpr const char* DesktopHintText = " F2 Class view   F10 Menu";

@@ -6,22 +6,9 @@
 
 namespace zemlok {
 
-namespace {
-
-bool NameGreater(const EntrantRecord& a, const EntrantRecord& b) {
-    for (std::size_t i = 0; i < a.NameLast.size(); ++i) {
-        const auto x = static_cast<unsigned char>(a.NameLast[i]);
-        const auto y = static_cast<unsigned char>(b.NameLast[i]);
-        if (x != y) return x > y;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool KeyGreater(SortKey key, const EntrantRecord& a, const EntrantRecord& b) {
     switch (key) {
-        case SortKey::LastName: return NameGreater(a, b);
+        case SortKey::LastName: return LastNameLess(b, a);
         case SortKey::Class: return a.ClassIdx > b.ClassIdx;
         case SortKey::CarID: return a.IDCar > b.IDCar;
         case SortKey::Group: return a.GroupNo > b.GroupNo;

@@ -6,7 +6,6 @@
 #include "entrants/class_table.h"
 #include "entrants/roster.h"
 #include "entrants/texts.h"
-#include "mainwin/start_up.h"
 #include "platform/record_file.h"
 #include "secondary/class_view_order.h"
 

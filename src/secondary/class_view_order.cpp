@@ -7,14 +7,6 @@ namespace zemlok {
 
 namespace {
 
-// Last names compare as the stored 20 bytes, unsigned, fill spaces included, as the main
-// window's name sort does: capitals before small letters, "Smith" before "Smithson".
-bool LastNameBefore(const EntrantRecord& a, const EntrantRecord& b) {
-    return std::lexicographical_compare(
-        a.NameLast.begin(), a.NameLast.end(), b.NameLast.begin(), b.NameLast.end(),
-        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-}
-
 // Numeric order with a value that is not a number placed after every number, so that a damaged
 // record cannot break the ordering.
 bool LapBefore(float a, float b) {
@@ -25,7 +17,8 @@ bool LapBefore(float a, float b) {
 
 bool ClassOrderBefore(const EntrantRecord& a, const EntrantRecord& b) {
     if (a.ClassIdx != b.ClassIdx) return a.ClassIdx < b.ClassIdx;
-    return LastNameBefore(a, b);
+    // Within a class by name, as the main window's name sort orders them.
+    return LastNameLess(a, b);
 }
 
 bool GroupOrderBefore(const EntrantRecord& a, const EntrantRecord& b) {

@@ -127,4 +127,44 @@ TEST(ClearedRecord, HoldsSpacesInTheTextAndZerosInTheNumbers) {
     EXPECT_EQ(EncodeRecord(EntrantRecord{}), RecordBytes{});
 }
 
+TEST(HasBlankLastName, OnlyTwentySpacesCount) {
+    struct Case {
+        std::string last;
+        bool blank;
+    };
+    const Case cases[] = {
+        {"", true},             // stored as 20 spaces
+        {"                    ", true},
+        {" ", true},
+        {"Smith", false},
+        {std::string(19, ' ') + "x", false},
+        {std::string(20, '\0'), false},  // a zero slot is no stored blank name
+    };
+    for (const Case& c : cases) {
+        EntrantRecord r = zemlok::ClearedRecord();
+        zemlok::StoreText(r.NameLast, c.last);
+        EXPECT_EQ(zemlok::HasBlankLastName(r), c.blank) << "\"" << c.last << "\"";
+    }
+}
+
+TEST(LastNameLess, ComparesTheStoredBytesUnsigned) {
+    const auto named = [](const std::string& last) {
+        EntrantRecord r = zemlok::ClearedRecord();
+        zemlok::StoreText(r.NameLast, last);
+        return r;
+    };
+    struct Case {
+        std::string a, b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"Smith", "Smithson", true},    // the fill space comes before any letter
+        {"Smithson", "Smith", false},
+        {"Zhang", "abbott", true},      // capitals before small letters
+        {"Smith", "Smith", false},      // equal names: neither is less
+        {"Zoe", "\x81ller", true},      // a code above 127 after every ASCII letter
+    };
+    for (const Case& c : cases) EXPECT_EQ(zemlok::LastNameLess(named(c.a), named(c.b)), c.less) << c.a << " < " << c.b;
+}
+
 }  // namespace

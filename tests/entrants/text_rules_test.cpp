@@ -31,6 +31,14 @@ TEST(RowText, JoinsTheTrimmedNamesWithOneSpace) {
     for (const auto& c : cases) EXPECT_EQ(zemlok::RowText(Named(c.first, c.last)), c.row) << c.row;
 }
 
+TEST(TrimSpaces, RemovesOuterSpacesOnly) {
+    EXPECT_EQ(zemlok::TrimSpaces("  Ann Lee   "), "Ann Lee");
+    EXPECT_EQ(zemlok::TrimSpaces("Ann"), "Ann");
+    EXPECT_EQ(zemlok::TrimSpaces("     "), "");
+    EXPECT_EQ(zemlok::TrimSpaces(""), "");
+    EXPECT_EQ(zemlok::TrimSpaces("\tAnn "), "\tAnn");  // spaces only, no other blanks
+}
+
 TEST(NumberText, WholeNumbersHaveASignPlace) {
     const struct {
         std::int16_t value;
