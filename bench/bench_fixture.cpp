@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "entrants/class_table.h"
-#include "entrants/roster.h"
 #include "files/file_operations.h"
 #include "mainwin/program.h"
 
@@ -92,8 +91,8 @@ void PointDialogAt(forms::Toolkit& tk, const fs::path& path) {
     throw std::runtime_error("the file dialog does not list " + name);
 }
 
-void WithOpenRoster(benchmark::State& state, const std::function<void(forms::Toolkit&)>& body,
-                    bool someGrouped, RepeatingBackend* backend) {
+void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGrouped,
+                    RepeatingBackend* backend) {
     Folder folder;
     // No "." in the name: Open makes no backup copy, so every iteration does the same work.
     const std::string data = folder.file("ROSTER200");
@@ -101,20 +100,20 @@ void WithOpenRoster(benchmark::State& state, const std::function<void(forms::Too
 
     RepeatingBackend own;
     RepeatingBackend& input = backend ? *backend : own;
+    zemlok::EntrantRoster roster;
     forms::Toolkit tk(input);
-    zemlok::ResetRosterState();
     zemlok::ClassTable.clear();
-    zemlok::InstallProgram(tk);
+    zemlok::InstallProgram(tk, roster);
     bool ran = false;
     input.key(forms::KeyCode::Enter).then([&] {
         PointDialogAt(tk, data);
-        zemlok::OpenRoster(tk);
-        if (zemlok::RosterCount != FieldSize) {
+        zemlok::OpenRoster(tk, roster);
+        if (roster.RosterCount() != FieldSize) {
             state.SkipWithError("the roster did not load");
             return;
         }
         ran = true;
-        body(tk);
+        body(tk, roster);
     });
     const int status = zemlok::RunProgram(tk);
     if (status == 1) state.SkipWithError("the program ended with a file error");

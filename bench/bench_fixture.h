@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "entrants/roster.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
 
@@ -55,8 +56,9 @@ private:
 
 // The program started (About box closed) in the folder, with the 200-entrant file opened through
 // File/Open's own operation; then `body` runs with the program live, and the run ends.
-void WithOpenRoster(benchmark::State& state, const std::function<void(forms::Toolkit&)>& body,
-                    bool someGrouped = false, RepeatingBackend* backend = nullptr);
+using RosterBody = std::function<void(forms::Toolkit&, zemlok::EntrantRoster&)>;
+void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGrouped = false,
+                    RepeatingBackend* backend = nullptr);
 
 // Puts the file at `path` in the file dialog's lists as a click on it would, so that OpenRoster
 // reads it.

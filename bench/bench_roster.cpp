@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "bench_fixture.h"
 #include "entrants/roster.h"
 #include "files/file_operations.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "ordering/roster_ordering.h"
 #include "ordering/sort_commands.h"
 
@@ -16,25 +17,27 @@ namespace {
 
 using bench::WithOpenRoster;
 
-// The roster as the file held it, put back before each iteration so that every sort starts
+// The roster as the file held it is put back before each iteration, so that every sort starts
 // from the same disorder (a copy of 200 records, a small part of the time measured).
-std::array<zemlok::EntrantRecord, zemlok::RosterCapacity + 1> Loaded() { return zemlok::Roster; }
+void PutBack(zemlok::EntrantRoster& roster, const zemlok::RosterSlots& loaded) {
+    roster.ChangeSlots([&](std::span<zemlok::EntrantRecord> slots) { std::copy(loaded.begin(), loaded.end(), slots.begin()); });
+}
 
 void LoadFile(benchmark::State& state) {
-    WithOpenRoster(state, [&](forms::Toolkit& tk) {
-        for (auto _ : state) zemlok::OpenRoster(tk);
+    WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
+        for (auto _ : state) zemlok::OpenRoster(tk, roster);
         state.SetItemsProcessed(state.iterations() * bench::FieldSize);
     });
 }
 BENCHMARK(LoadFile)->Unit(benchmark::kMicrosecond);
 
-template <void (*Sort)(forms::Toolkit&)>
+template <void (*Sort)(forms::Toolkit&, zemlok::EntrantRoster&)>
 void SortMenu(benchmark::State& state) {
-    WithOpenRoster(state, [&](forms::Toolkit& tk) {
-        const auto loaded = Loaded();
+    WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
+        const zemlok::RosterSlots loaded = roster.Roster();
         for (auto _ : state) {
-            zemlok::Roster = loaded;
-            Sort(tk);
+            PutBack(roster, loaded);
+            Sort(tk, roster);
         }
     });
 }
@@ -46,8 +49,8 @@ BENCHMARK(SortMenu<zemlok::SortByEstLap>)->Name("SortByEstLap")->Unit(benchmark:
 
 // The exchange sort alone, without the list and the file, for each key.
 void ExchangeSortOnly(benchmark::State& state, zemlok::SortKey key) {
-    WithOpenRoster(state, [&](forms::Toolkit&) {
-        const auto loaded = Loaded();
+    WithOpenRoster(state, [&](forms::Toolkit&, zemlok::EntrantRoster& roster) {
+        const zemlok::RosterSlots loaded = roster.Roster();
         auto slots = loaded;
         for (auto _ : state) {
             slots = loaded;
@@ -63,12 +66,12 @@ BENCHMARK_CAPTURE(ExchangeSortOnly, Group, zemlok::SortKey::Group)->Unit(benchma
 BENCHMARK_CAPTURE(ExchangeSortOnly, EstLap, zemlok::SortKey::EstLap)->Unit(benchmark::kMicrosecond);
 
 void GroupFresh(benchmark::State& state) {
-    WithOpenRoster(state, [&](forms::Toolkit& tk) {
-        const auto loaded = Loaded();
+    WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
+        const zemlok::RosterSlots loaded = roster.Roster();
         for (auto _ : state) {
-            zemlok::Roster = loaded;
-            zemlok::GroupAfresh(5);
-            zemlok::RebuildNameList(tk);
+            PutBack(roster, loaded);
+            zemlok::GroupAfresh(roster, 5);
+            zemlok::RebuildNameList(tk, roster);
         }
     });
 }
@@ -77,12 +80,12 @@ BENCHMARK(GroupFresh)->Unit(benchmark::kMicrosecond);
 void GroupKeepingGroups(benchmark::State& state) {
     WithOpenRoster(
         state,
-        [&](forms::Toolkit& tk) {
-            const auto loaded = Loaded();
+        [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
+            const zemlok::RosterSlots loaded = roster.Roster();
             for (auto _ : state) {
-                zemlok::Roster = loaded;
-                zemlok::GroupKeepingGroups(5);
-                zemlok::RebuildNameList(tk);
+                PutBack(roster, loaded);
+                zemlok::GroupKeepingGroups(roster, 5);
+                zemlok::RebuildNameList(tk, roster);
             }
         },
         /*someGrouped=*/true);

@@ -7,7 +7,7 @@
 namespace {
 
 void DrawMainWindow(benchmark::State& state) {
-    bench::WithOpenRoster(state, [&](forms::Toolkit& tk) {
+    bench::WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster&) {
         for (auto _ : state) benchmark::DoNotOptimize(&tk.screen());
     });
 }
@@ -20,7 +20,7 @@ void KeyInMainList(benchmark::State& state) {
     backend.keys = {forms::KeyCode::Down, forms::KeyCode::Up};
     bench::WithOpenRoster(
         state,
-        [&](forms::Toolkit& tk) {
+        [&](forms::Toolkit& tk, zemlok::EntrantRoster&) {
             if (tk.focusedControl() != "NameList") {
                 state.SkipWithError(("the focus is on " + tk.focusedControl()).c_str());
                 return;

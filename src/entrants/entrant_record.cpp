@@ -106,10 +106,4 @@ bool HasBlankLastName(const EntrantRecord& record) {
     return std::all_of(record.NameLast.begin(), record.NameLast.end(), [](char c) { return c == ' '; });
 }
 
-bool LastNameLess(const EntrantRecord& a, const EntrantRecord& b) {
-    return std::lexicographical_compare(
-        a.NameLast.begin(), a.NameLast.end(), b.NameLast.begin(), b.NameLast.end(),
-        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-}
-
 }  // namespace zemlok

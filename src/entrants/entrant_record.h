@@ -54,7 +54,15 @@ EntrantRecord ClearedRecord();
 bool HasBlankLastName(const EntrantRecord& record);
 
 // The order of last names wherever entrants are ordered by name: the 20 stored bytes as unsigned
-// codes, fill spaces included, so "Z" comes before "a" and "Smith" before "Smithson".
-bool LastNameLess(const EntrantRecord& a, const EntrantRecord& b);
+// codes, fill spaces included, so "Z" comes before "a" and "Smith" before "Smithson". Inline:
+// the exchange sort calls it some 40 000 times for a full roster.
+inline bool LastNameLess(const EntrantRecord& a, const EntrantRecord& b) {
+    for (std::size_t i = 0; i < a.NameLast.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a.NameLast[i]);
+        const auto y = static_cast<unsigned char>(b.NameLast[i]);
+        if (x != y) return x < y;
+    }
+    return false;
+}
 
 }  // namespace zemlok

@@ -8,122 +8,177 @@
 
 namespace zemlok {
 
-std::array<EntrantRecord, RosterCapacity + 1> Roster;
-std::int16_t RosterCount = 0;
-std::string DataFileName;
-unsigned RosterVersion = 0;
-
 namespace {
 
 // The copy that a delete's rebuild goes through, in the current directory.
 constexpr const char* RewriteTempName = "t2m3mp7.tmp";
 
-// A slot number that lies outside the roster ends the program with a message instead of
-// touching memory beyond it.
-void CheckSlot(int n) {
-    if (n > RosterCapacity) throw platform::FileError("Subscript out of range", DataFileName);
+}  // namespace
+
+std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
+    const std::int64_t whole = lengthBytes / platform::RecordLength;
+    const std::int64_t rest = lengthBytes % platform::RecordLength;
+    const std::int64_t twice = 2 * rest;
+    if (twice > platform::RecordLength) return whole + 1;
+    if (twice == platform::RecordLength && whole % 2 == 1) return whole + 1;
+    return whole;
 }
 
-int HeldCount() { return std::clamp<int>(RosterCount, 0, RosterCapacity); }
+// --- what it holds ---------------------------------------------------------------------------
+
+const EntrantRecord& EntrantRoster::Roster(int n) const {
+    // A slot number outside the roster ends the program with a message instead of reaching
+    // memory beyond it.
+    if (n < 0 || n > RosterCapacity) throw platform::SubscriptError(dataFileName_);
+    return slots_[static_cast<std::size_t>(n)];
+}
+
+std::span<const EntrantRecord> EntrantRoster::Entrants() const {
+    return std::span<const EntrantRecord>(slots_).subspan(1, static_cast<std::size_t>(heldCount()));
+}
+
+int EntrantRoster::heldCount() const { return std::clamp<int>(count_, 0, RosterCapacity); }
+
+// --- changes in memory -----------------------------------------------------------------------
+
+void EntrantRoster::CreateRoster() {
+    slots_.fill(EntrantRecord{});
+    ++version_;
+}
+
+void EntrantRoster::SetRosterCount(int count) {
+    if (count < 0 || count > RosterCapacity) throw platform::SubscriptError(dataFileName_);
+    count_ = static_cast<std::int16_t>(count);
+    ++version_;
+}
+
+void EntrantRoster::SetDataFileName(std::string path) {
+    dataFileName_ = std::move(path);
+    ++version_;
+}
+
+void EntrantRoster::SetSlot(int n, const EntrantRecord& record) {
+    Roster(n);  // checks n
+    slots_[static_cast<std::size_t>(n)] = record;
+    ++version_;
+}
+
+void EntrantRoster::ClearSlot(int n) { SetSlot(n, ClearedRecord()); }
+
+void EntrantRoster::Reset() {
+    CreateRoster();
+    count_ = 0;
+    dataFileName_.clear();
+}
+
+// --- the data file ---------------------------------------------------------------------------
 
 // Writes slots first..last as records first..last of the data file and keeps every other
 // record as it is. The file is replaced whole rather than written in place, so that a failure
 // half-way (a full disk, a pulled stick) never leaves some entrants twice and others missing.
-void WriteSlotsIntoFile(int first, int last) {
+void EntrantRoster::writeSlotsIntoFile(int first, int last) {
     std::string bytes;
-    if (platform::FileExists(DataFileName)) {
-        bytes = platform::ReadWholeFile(DataFileName);
+    if (platform::FileExists(dataFileName_)) {
+        bytes = platform::ReadWholeFile(dataFileName_);
     } else {
         // A missing file is created, as opening a record file does; anything else that is not a
         // plain file gets the system's own answer when it is opened.
-        platform::RecordFile probe(DataFileName);
+        platform::RecordFile probe(dataFileName_);
         probe.close();
     }
     if (last < first) return;  // nothing to change: the file keeps its content untouched
     const std::size_t end = static_cast<std::size_t>(last) * RecordLength;
     if (bytes.size() < end) bytes.resize(end, '\0');
     for (int n = first; n <= last; ++n) {
-        platform::RecordBytes rec = EncodeRecord(Roster[n]);
+        platform::RecordBytes rec = EncodeRecord(slots_[static_cast<std::size_t>(n)]);
         bytes.replace(static_cast<std::size_t>(n - 1) * RecordLength, RecordLength,
                       reinterpret_cast<const char*>(rec.data()), rec.size());
     }
-    platform::ReplaceFileContents(DataFileName, bytes);
+    platform::ReplaceFileContents(dataFileName_, bytes);
 }
 
-}  // namespace
-
-void CreateRoster() {
-    Roster.fill(EntrantRecord{});
-    ++RosterVersion;
-}
-
-void ClearSlot(int n) {
-    if (n < 0) throw platform::FileError("Subscript out of range", DataFileName);
-    CheckSlot(n);
-    Roster[n] = ClearedRecord();
-}
-
-void ReadRosterRecord(int n) {
-    CheckSlot(n);
-    platform::RecordFile file(DataFileName);
-    platform::RecordBytes bytes = file.read(n);
+void EntrantRoster::ReadRosterRecord(int n) {
+    if (n > RosterCapacity) throw platform::SubscriptError(dataFileName_);
+    platform::RecordFile file(dataFileName_);
+    platform::RecordBytes bytes = file.read(n);  // n < 1: "Bad record number"
     file.close();
-    Roster[n] = DecodeRecord(bytes);
+    slots_[static_cast<std::size_t>(n)] = DecodeRecord(bytes);
 }
 
-void WriteRosterRecord(int n) {
-    CheckSlot(n);
-    if (n < 1) throw platform::FileError("Bad record number", DataFileName);
-    ++RosterVersion;
-    WriteSlotsIntoFile(n, n);
+void EntrantRoster::WriteRosterRecord(int n) {
+    if (n > RosterCapacity) throw platform::SubscriptError(dataFileName_);
+    if (n < 1) throw platform::FileError("Bad record number", dataFileName_);
+    ++version_;
+    writeSlotsIntoFile(n, n);
 }
 
-void WriteRosterRecords() {
-    ++RosterVersion;
-    WriteSlotsIntoFile(1, HeldCount());
+void EntrantRoster::WriteRosterRecords() {
+    ++version_;
+    writeSlotsIntoFile(1, heldCount());
 }
 
-void RewriteRosterFile() {
-    ++RosterVersion;
-    const int count = HeldCount();
+void EntrantRoster::RewriteRosterFile() {
+    ++version_;
+    const int count = heldCount();
     // A data file that is itself named "t2m3mp7.tmp" in the current directory must not go
     // through the temporary file: deleting that at the end would delete the entrants.
-    const bool throughTemp = !platform::SameFile(DataFileName, RewriteTempName);
+    const bool throughTemp = !platform::SameFile(dataFileName_, RewriteTempName);
 
     // The entrants first go to the temporary file and come back from it, so that the slots
     // hold exactly what was written out.
     if (throughTemp) {
         platform::RecordFile out(RewriteTempName);
-        for (int n = 1; n <= count; ++n) out.write(n, EncodeRecord(Roster[n]));
+        for (int n = 1; n <= count; ++n) out.write(n, EncodeRecord(slots_[static_cast<std::size_t>(n)]));
         out.close();
         platform::RecordFile in(RewriteTempName);
-        for (int n = 1; n <= count; ++n) Roster[n] = DecodeRecord(in.read(n));
+        for (int n = 1; n <= count; ++n) slots_[static_cast<std::size_t>(n)] = DecodeRecord(in.read(n));
         in.close();
     }
 
     // The data file is replaced whole, never deleted first: at every moment it holds either
     // the old entrants or the new ones. Records after the count, a leftover temporary file may
     // hold, never reach it.
-    platform::ReplaceFileContents(DataFileName, HeldRecordBytes());
+    platform::ReplaceFileContents(dataFileName_, HeldRecordBytes());
 
     if (throughTemp) platform::DeleteFile(RewriteTempName);
 }
 
-std::string HeldRecordBytes() {
-    const int count = HeldCount();
+void EntrantRoster::WriteWholeRosterFile() {
+    ++version_;
+    platform::ReplaceFileContents(dataFileName_, HeldRecordBytes());
+}
+
+RosterLoad EntrantRoster::LoadRosterFile() {
+    CreateRoster();
+    RosterLoad load;
+    platform::RecordFile file(dataFileName_);
+    const std::int64_t records = RecordCountForLength(file.lengthBytes());
+    const int readable = static_cast<int>(std::min<std::int64_t>(records, RosterCapacity));
+    for (int n = 1; n <= readable; ++n) {
+        const EntrantRecord record = DecodeRecord(file.read(n));
+        // The end of the roster: its slot stays clear, like every slot above the count.
+        if (HasBlankLastName(record)) break;
+        slots_[static_cast<std::size_t>(n)] = record;
+        load.taken = n;
+    }
+    // Slots end at 200; a record 201 that would only end the roster loses nothing.
+    if (load.taken == RosterCapacity && records > RosterCapacity)
+        load.overLimit = !HasBlankLastName(DecodeRecord(file.read(RosterCapacity + 1)));
+    count_ = static_cast<std::int16_t>(load.taken);
+    ++version_;
+    file.close();
+    return load;
+}
+
+std::string EntrantRoster::HeldRecordBytes() const {
+    const int count = heldCount();
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(count) * RecordLength);
     for (int n = 1; n <= count; ++n) {
-        platform::RecordBytes rec = EncodeRecord(Roster[n]);
+        platform::RecordBytes rec = EncodeRecord(slots_[static_cast<std::size_t>(n)]);
         bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
     }
     return bytes;
-}
-
-void ResetRosterState() {
-    CreateRoster();
-    RosterCount = 0;
-    DataFileName.clear();
 }
 
 }  // namespace zemlok

@@ -1,8 +1,11 @@
 #pragma once
-// The program-wide roster: 201 slots (slot 0 never used), the count of entrants held, and the
-// path of the current data file.
+// The roster: the entrants held in memory, the data file they come from and go to, and the
+// record operations on that file. One object holds them all, so that every change of the
+// entrants goes through it and it counts its changes itself. The program keeps one for its
+// whole run and hands it to its handlers; a program without windows keeps one of its own.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "entrants/entrant_record.h"
@@ -11,33 +14,85 @@ namespace zemlok {
 
 constexpr int RosterCapacity = 200;
 
-extern std::array<EntrantRecord, RosterCapacity + 1> Roster;
-extern std::int16_t RosterCount;
-extern std::string DataFileName;
+// 201 slots numbered 0 to 200; slot 0 never holds an entrant.
+using RosterSlots = std::array<EntrantRecord, RosterCapacity + 1>;
 
-// Creates the roster anew: every byte of every slot zero. RosterCount is left as it is.
-void CreateRoster();
-// Clears slot n as a delete does: spaces in the text fields, zero in every number.
-void ClearSlot(int n);
+// The number of records of a data file of this length: length / 88 rounded to the nearest whole
+// number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
+std::int64_t RecordCountForLength(std::int64_t lengthBytes);
 
-// Record operations on the data file named by DataFileName; each opens, works and closes. The
-// writes replace the file whole, so a failure leaves it as it was.
-void ReadRosterRecord(int n);    // record n into slot n
-void WriteRosterRecord(int n);   // slot n as record n; the file grows as needed
-// Writes slots 1..RosterCount as records 1..RosterCount in place; later records stay.
-void WriteRosterRecords();
-// Rebuilds the data file so that it holds exactly slots 1..RosterCount, through "t2m3mp7.tmp";
-// the data file is replaced whole and never left absent or half-written.
-void RewriteRosterFile();
+// What loading a data file found.
+struct RosterLoad {
+    int taken = 0;           // entrants taken into slots 1..taken: the new RosterCount
+    bool overLimit = false;  // entrants stood after the 200th in the file and were left out
+};
 
-// Slots 1..RosterCount as the bytes of a data file holding exactly them.
-std::string HeldRecordBytes();
+class EntrantRoster {
+public:
+    // --- what it holds ------------------------------------------------------------------------
+    // Slot n, 0..200; SubscriptError for any other n.
+    const EntrantRecord& Roster(int n) const;
+    const RosterSlots& Roster() const { return slots_; }
+    // The entrants held: slots 1..RosterCount.
+    std::span<const EntrantRecord> Entrants() const;
+    std::int16_t RosterCount() const { return count_; }
+    // The path of the current data file; empty until one is chosen.
+    const std::string& DataFileName() const { return dataFileName_; }
+    // Raised by every change below, in memory or on disk (all but ReadRosterRecord, which only
+    // brings a slot back in step with its record), so that a view can tell that what it shows
+    // is stale.
+    unsigned Version() const { return version_; }
 
-// Raised by every change of the roster in memory or on disk (creation, record writes, rewrites),
-// so that a view can tell that what it lists is stale.
-extern unsigned RosterVersion;
+    // --- changes in memory ------------------------------------------------------------------
+    // Creates the roster anew: every byte of every slot zero. RosterCount is left as it is.
+    void CreateRoster();
+    // 0..200; SubscriptError for any other count.
+    void SetRosterCount(int count);
+    void SetDataFileName(std::string path);
+    // Slot n (0..200) takes the record, all 88 bytes.
+    void SetSlot(int n, const EntrantRecord& record);
+    // Slot n as a delete leaves the slot it frees: spaces in the text fields, zero in every number.
+    void ClearSlot(int n);
+    // Runs change(slots), slots being all 201 slots, as one change of the entrants: for the sorts
+    // and the numberings that work on the slots in place.
+    template <class Change>
+    void ChangeSlots(Change&& change) {
+        change(std::span<EntrantRecord>(slots_));
+        ++version_;
+    }
+    // Back to the state at program start: every slot zero, no entrant, no data file.
+    void Reset();
 
-// Back to the state at program start (tests).
-void ResetRosterState();
+    // --- the data file ----------------------------------------------------------------------
+    // Each opens the file named by DataFileName, does its work and closes it; a failure throws
+    // platform::FileError. The writes replace the file whole, so a failure leaves it as it was.
+    void ReadRosterRecord(int n);   // record n into slot n
+    void WriteRosterRecord(int n);  // slot n as record n; a file with fewer records grows
+    // Slots 1..RosterCount as records 1..RosterCount in place; later records stay.
+    void WriteRosterRecords();
+    // Rebuilds the data file so that it holds exactly slots 1..RosterCount, through
+    // "t2m3mp7.tmp"; the data file is replaced whole and never left absent or half-written.
+    void RewriteRosterFile();
+    // The data file made to hold exactly slots 1..RosterCount in one replacement, created when
+    // missing: what Save As and the end of a grouping write.
+    void WriteWholeRosterFile();
+    // Loads the data file as File/Open takes it. The roster is created anew; the record count
+    // comes from the file's length (RecordCountForLength); records 1, 2, ... go into slots 1, 2,
+    // ... until a record whose NameLast is 20 spaces (its slot stays clear, and no later record
+    // is read), never beyond slot 200. RosterCount becomes the number taken.
+    RosterLoad LoadRosterFile();
+
+    // Slots 1..RosterCount as the bytes of a data file holding exactly them.
+    std::string HeldRecordBytes() const;
+
+private:
+    int heldCount() const;
+    void writeSlotsIntoFile(int first, int last);
+
+    RosterSlots slots_{};
+    std::int16_t count_ = 0;
+    std::string dataFileName_;
+    unsigned version_ = 0;
+};
 
 }  // namespace zemlok

@@ -1,4 +1,6 @@
 // The file dialog's handlers and the File menu items that show it.
+#include "files/file_dialog_handlers.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -6,10 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "entrants/roster.h"
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "mainwin/handlers.h"
 
 namespace zemlok {
 
@@ -33,21 +33,27 @@ std::vector<std::string> Drives(forms::Toolkit& tk) {
 
 void ShowComposedPath(forms::Toolkit& tk) { tk.setText("Fileio", "Text1", DialogComposedPath(tk)); }
 
-void RunModeOperation(forms::Toolkit& tk) {
-    const std::string mode = tk.caption("Fileio");
-    if (mode == OpenCaption)
-        OpenRoster(tk);
-    else if (mode == SaveAsCaption)
-        SaveRosterAs(tk);
-    else if (mode == NewCaption)
-        NewRoster(tk);
+void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster) {
+    switch (FileDialogModeOf(tk)) {
+        case FileDialogMode::Open:
+            OpenRoster(tk, roster);
+            break;
+        case FileDialogMode::SaveAs:
+            SaveRosterAs(tk, roster);
+            break;
+        case FileDialogMode::New:
+            NewRoster(tk, roster);
+            break;
+        case FileDialogMode::None:
+            break;
+    }
     tk.hide("Fileio");
 }
 
-void LoadDialog(forms::Toolkit& tk, DialogState& state) {
+void LoadDialog(forms::Toolkit& tk, EntrantRoster& roster, DialogState& state) {
     // The dialog is first shown by New or Open, before any file is in use; a roster already held
     // is never thrown away here.
-    if (RosterCount == 0) CreateRoster();
+    if (roster.RosterCount() == 0) roster.CreateRoster();
     // The lists start on the current directory and its drive.
     state = DialogState{};
     std::string current = tk.path("Fileio", "Dir1");
@@ -89,8 +95,8 @@ void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
     ShowComposedPath(tk);
 }
 
-void ShowDialog(forms::Toolkit& tk, const char* caption) {
-    tk.setCaption("Fileio", caption);
+void ShowDialog(forms::Toolkit& tk, FileDialogMode mode) {
+    tk.setCaption("Fileio", FileDialogCaption(mode));
     // A file saved or made since the last showing is listed at once.
     tk.refreshFiles("Fileio", "File1");
     tk.showModal("Fileio");
@@ -98,25 +104,26 @@ void ShowDialog(forms::Toolkit& tk, const char* caption) {
 
 }  // namespace
 
-void RegisterFileDialogHandlers(forms::Toolkit& tk) {
+void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     auto state = std::make_shared<DialogState>();
     forms::Toolkit* t = &tk;
+    EntrantRoster* r = &roster;
 
-    tk.on("Fileio", "", Event::Load, [t, state] { LoadDialog(*t, *state); });
+    tk.on("Fileio", "", Event::Load, [t, r, state] { LoadDialog(*t, *r, *state); });
     tk.on("Fileio", "Drive1", Event::Change, [t, state] { DriveChanged(*t, *state); });
     tk.on("Fileio", "Dir1", Event::Change, [t, state] { DirectoryChanged(*t, *state); });
     tk.on("Fileio", "File1", Event::Click, [t] { ShowComposedPath(*t); });
-    tk.on("Fileio", "File1", Event::DblClick, [t] { RunModeOperation(*t); });
+    tk.on("Fileio", "File1", Event::DblClick, [t, r] { RunModeOperation(*t, *r); });
     tk.on("Fileio", "Text1", Event::Change, [t] {
         // In Open mode the box always shows the lists' choice: any edit is replaced at once.
-        if (t->caption("Fileio") == OpenCaption) ShowComposedPath(*t);
+        if (FileDialogModeOf(*t) == FileDialogMode::Open) ShowComposedPath(*t);
     });
-    tk.on("Fileio", "OKcmd", Event::Click, [t] { RunModeOperation(*t); });
+    tk.on("Fileio", "OKcmd", Event::Click, [t, r] { RunModeOperation(*t, *r); });
     tk.on("Fileio", "Cancelcmd", Event::Click, [t] { t->hide("Fileio"); });
 
-    tk.on("Main", "FileNewmnu", Event::Click, [t] { ShowDialog(*t, NewCaption); });
-    tk.on("Main", "FileOpenmnu", Event::Click, [t] { ShowDialog(*t, OpenCaption); });
-    tk.on("Main", "FileAsmnu", Event::Click, [t] { ShowDialog(*t, SaveAsCaption); });
+    tk.on("Main", "FileNewmnu", Event::Click, [t] { ShowDialog(*t, FileDialogMode::New); });
+    tk.on("Main", "FileOpenmnu", Event::Click, [t] { ShowDialog(*t, FileDialogMode::Open); });
+    tk.on("Main", "FileAsmnu", Event::Click, [t] { ShowDialog(*t, FileDialogMode::SaveAs); });
 }
 
 }  // namespace zemlok

@@ -1,26 +1,29 @@
 #pragma once
-// The three operations the file dialog's OK runs, by its caption. Each reads what it needs from
+// The three operations the file dialog's OK runs, by its mode. Each reads what it needs from
 // the dialog while it is still shown; a file error propagates as platform::FileError.
 #include <string>
 
+#include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
 
-// The dialog's mode captions, compared as exact texts.
-inline constexpr const char* NewCaption = "Enter New File Name";
-inline constexpr const char* OpenCaption = "Open File";
-inline constexpr const char* SaveAsCaption = "Save File As";
+// The dialog's mode, carried by its caption.
+enum class FileDialogMode { None, New, Open, SaveAs };
+// The caption that shows a mode.
+const char* FileDialogCaption(FileDialogMode mode);
+// The mode the dialog's caption names, compared as an exact text; None for any other caption.
+FileDialogMode FileDialogModeOf(forms::Toolkit& tk);
 
 // Dir1's path joined with File1's selected file name.
 std::string DialogComposedPath(forms::Toolkit& tk);
 
 // Starts an empty roster under the name in Text1; nothing is written until the first add.
-void NewRoster(forms::Toolkit& tk);
+void NewRoster(forms::Toolkit& tk, EntrantRoster& roster);
 // Backs up and loads the file the lists point at.
-void OpenRoster(forms::Toolkit& tk);
+void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster);
 // Writes the roster to the name in Text1 and makes it the data file.
-void SaveRosterAs(forms::Toolkit& tk);
+void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster);
 
 // Texts of the questions and messages.
 inline constexpr const char* FileExistsQuestion =

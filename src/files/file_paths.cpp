@@ -1,7 +1,6 @@
 #include "files/file_paths.h"
 
 #include "platform/path_parts.h"
-#include "platform/record_file.h"
 
 namespace zemlok {
 
@@ -30,15 +29,6 @@ std::string DriveHolding(const std::vector<std::string>& drives, const std::stri
 
 bool NamesNoSingleFile(const std::string& text) {
     return text.empty() || text.back() == '/' || text.find_first_of("*?") != std::string::npos;
-}
-
-std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
-    const std::int64_t whole = lengthBytes / platform::RecordLength;
-    const std::int64_t rest = lengthBytes % platform::RecordLength;
-    const std::int64_t twice = 2 * rest;
-    if (twice > platform::RecordLength) return whole + 1;
-    if (twice == platform::RecordLength && whole % 2 == 1) return whole + 1;
-    return whole;
 }
 
 }  // namespace zemlok

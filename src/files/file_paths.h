@@ -1,6 +1,5 @@
 #pragma once
 // The path rules of the file dialog and the file commands, with "/" as the separator.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +20,5 @@ std::string DriveHolding(const std::vector<std::string>& drives, const std::stri
 // True when a text cannot name one file whatever is on disk: empty, ending in "/", or holding
 // "*" or "?".
 bool NamesNoSingleFile(const std::string& text);
-
-// The number of records of a data file of this length: length / 88 rounded to the nearest whole
-// number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
-std::int64_t RecordCountForLength(std::int64_t lengthBytes);
 
 }  // namespace zemlok

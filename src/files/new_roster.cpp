@@ -2,10 +2,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "entrants/roster.h"
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
 
@@ -24,7 +23,7 @@ bool IsBadNewName(const std::string& text) {
 
 }  // namespace
 
-void NewRoster(forms::Toolkit& tk) {
+void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     const std::string name = tk.text("Fileio", "Text1");
     if (IsBadNewName(name)) {
         tk.messageBox(BadFileNameMessage, FileAlertTitle);
@@ -41,11 +40,11 @@ void NewRoster(forms::Toolkit& tk) {
 
     while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
     ClearDetailPanel(tk);
-    DataFileName = name;
+    roster.SetDataFileName(name);
     tk.setCaption("Main", "Filename is " + platform::BaseName(name));
-    CreateRoster();
-    RosterCount = 0;
-    ShowWorkingMenus(tk);
+    roster.CreateRoster();
+    roster.SetRosterCount(0);
+    ShowWorkingMenus(tk, roster);
 }
 
 }  // namespace zemlok

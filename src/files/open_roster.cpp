@@ -1,14 +1,10 @@
 // File/Open: back the file up, then load it into the roster and the list.
-#include <algorithm>
-
-#include "entrants/roster.h"
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
-#include "platform/record_file.h"
 
 namespace zemlok {
 
@@ -33,44 +29,25 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
 
 }  // namespace
 
-void OpenRoster(forms::Toolkit& tk) {
+void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     const int oldRows = tk.itemCount("Main", "NameList");
-    CreateRoster();
+    roster.CreateRoster();
     const std::string directory = tk.path("Fileio", "Dir1");
     const std::string fileName = tk.fileName("Fileio", "File1");
-    DataFileName = platform::JoinPath(directory, fileName);
+    roster.SetDataFileName(platform::JoinPath(directory, fileName));
 
     if (std::optional<std::string> backup = BackupPath(directory, fileName))
-        MakeBackup(tk, DataFileName, *backup);
+        MakeBackup(tk, roster.DataFileName(), *backup);
 
-    bool overLimit = false;
-    {
-        platform::RecordFile file(DataFileName);
-        const std::int64_t records = RecordCountForLength(file.lengthBytes());
-        const int readable = static_cast<int>(std::min<std::int64_t>(records, RosterCapacity));
-        int taken = 0;
-        for (int n = 1; n <= readable; ++n) {
-            Roster[n] = DecodeRecord(file.read(n));
-            if (HasBlankLastName(Roster[n])) {
-                Roster[n] = EntrantRecord{};
-                break;
-            }
-            AppendRosterRow(tk, n);
-            taken = n;
-        }
-        // Slots end at 200; a record 201 that would only end the roster loses nothing.
-        if (taken == RosterCapacity && records > RosterCapacity)
-            overLimit = !HasBlankLastName(DecodeRecord(file.read(RosterCapacity + 1)));
-        RosterCount = static_cast<std::int16_t>(taken);
-        ++RosterVersion;
-        file.close();
-    }
-
+    const RosterLoad load = roster.LoadRosterFile();
+    // The new rows go after the old ones, which then leave from the front.
+    for (int n = 1; n <= load.taken; ++n) AppendRosterRow(tk, roster, n);
     for (int k = 0; k < oldRows; ++k) tk.removeItem("Main", "NameList", 0);
+
     tk.setCaption("Main", "Filename is " + fileName);
-    ShowWorkingMenus(tk);
-    SelectNameListRow(tk, 0);
-    if (overLimit) tk.messageBox(RosterLimitMessage, FileAlertTitle);
+    ShowWorkingMenus(tk, roster);
+    SelectNameListRow(tk, roster, 0);
+    if (load.overLimit) tk.messageBox(RosterLimitMessage, FileAlertTitle);
 }
 
 }  // namespace zemlok

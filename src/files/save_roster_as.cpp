@@ -1,7 +1,6 @@
 // File/Save As: the roster written under a new name, which becomes the data file.
 #include <string>
 
-#include "entrants/roster.h"
 #include "files/file_operations.h"
 #include "files/file_paths.h"
 #include "platform/file_error.h"
@@ -10,7 +9,7 @@
 
 namespace zemlok {
 
-void SaveRosterAs(forms::Toolkit& tk) {
+void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
     const std::string target = tk.text("Fileio", "Text1");
     // Wildcards name no single file: nothing is asked, removed or written.
     if (target.find_first_of("*?") != std::string::npos)
@@ -22,14 +21,13 @@ void SaveRosterAs(forms::Toolkit& tk) {
             return;
     }
 
-    DataFileName = target;
-    ++RosterVersion;
+    roster.SetDataFileName(target);
     tk.setCaption("Main", "Filename is " + platform::BaseName(target));
 
     // The file appears whole or not at all. An existing file of that name, which the registrar
     // agreed to overwrite, is replaced in the same step instead of being removed first, so that
     // a full disk never leaves neither the old file nor the new one.
-    platform::ReplaceFileContents(DataFileName, HeldRecordBytes());
+    roster.WriteWholeRosterFile();
 }
 
 }  // namespace zemlok

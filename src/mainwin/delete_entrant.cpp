@@ -1,25 +1,27 @@
 #include "mainwin/delete_entrant.h"
 
-#include "entrants/roster.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
-void CloseUpRoster(int n) {
-    for (int i = n; i < RosterCount; ++i) Roster[i] = Roster[i + 1];
-    ClearSlot(RosterCount);
+void CloseUpRoster(EntrantRoster& roster, int n) {
+    const int count = roster.RosterCount();
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) {
+        for (int i = n; i < count; ++i) slots[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i) + 1];
+    });
+    roster.ClearSlot(count);
 }
 
-void DeleteSelectedEntrant(forms::Toolkit& tk) {
+void DeleteSelectedEntrant(forms::Toolkit& tk, EntrantRoster& roster) {
     const int row = tk.listIndex("Main", "NameList");
-    if (row < 0 || row >= RosterCount) return;
-    CloseUpRoster(row + 1);
+    if (row < 0 || row >= roster.RosterCount()) return;
+    CloseUpRoster(roster, row + 1);
     tk.removeItem("Main", "NameList", row);
     // No row is selected now: the panel must not go on showing the entrant just removed.
     ClearDetailPanel(tk);
-    RosterCount = static_cast<std::int16_t>(RosterCount - 1);
+    roster.SetRosterCount(roster.RosterCount() - 1);
     // The file must hold exactly the entrants left, each at its new record number.
-    RewriteRosterFile();
+    roster.RewriteRosterFile();
 }
 
 }  // namespace zemlok

@@ -1,14 +1,15 @@
 #pragma once
 // Deleting an entrant: the roster closed up, the row removed, the data file rebuilt.
+#include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
 
 // Closes the roster up over slot n (1..RosterCount): every later entrant moves up one slot,
 // whole, and the slot that falls out of use (RosterCount) is cleared. RosterCount is left as it is.
-void CloseUpRoster(int n);
+void CloseUpRoster(EntrantRoster& roster, int n);
 
 // EditDelmnu: deletes the entrant of the selected row; nothing happens without a selected row.
-void DeleteSelectedEntrant(forms::Toolkit& tk);
+void DeleteSelectedEntrant(forms::Toolkit& tk, EntrantRoster& roster);
 
 }  // namespace zemlok

@@ -1,19 +1,18 @@
-#include "entrants/roster.h"
 #include "entrants/texts.h"
 #include "mainwin/entrant_dialog.h"
 
 namespace zemlok {
 
-std::vector<int> SlotsWithCarNumber(double carNumber, int leaveOut) {
+std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, double carNumber, int leaveOut) {
     std::vector<int> slots;
-    for (int i = 1; i <= RosterCount; ++i)
-        if (i != leaveOut && static_cast<double>(Roster[i].IDCar) == carNumber) slots.push_back(i);
+    for (int i = 1; i <= roster.RosterCount(); ++i)
+        if (i != leaveOut && static_cast<double>(roster.Roster(i).IDCar) == carNumber) slots.push_back(i);
     return slots;
 }
 
-bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, int leaveOut) {
+bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut) {
     const double typed = NumberValue(tk.text("Dataentr", "IDCar"));
-    const std::vector<int> matches = SlotsWithCarNumber(typed, leaveOut);
+    const std::vector<int> matches = SlotsWithCarNumber(roster, typed, leaveOut);
     // One question for each earlier entrant with the number: every match must be accepted.
     for (std::size_t k = 0; k < matches.size(); ++k) {
         const auto answer = tk.messageBox("Duplicate Car Number.  Accept?", ProblemAlertTitle,

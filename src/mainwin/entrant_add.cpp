@@ -1,28 +1,28 @@
-#include "entrants/roster.h"
+#include "entrants/lap_reading.h"
+#include "mainlist/main_list.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
-#include "entrants/lap_reading.h"
-#include "mainwin/main_list.h"
 
 namespace zemlok {
 
-void RunAdd(forms::Toolkit& tk) {
-    if (!AcceptDuplicateCarNumbers(tk, 0)) return;
+void RunAdd(forms::Toolkit& tk, EntrantRoster& roster) {
+    if (!AcceptDuplicateCarNumbers(tk, roster, 0)) return;
     const float estimate = MinutesSecondsReading(tk.text("Dataentr", "LapEst"));
 
-    RosterCount = static_cast<std::int16_t>(RosterCount + 1);
-    const int n = RosterCount;
+    const int n = roster.RosterCount() + 1;
     // A slot above the count is already clear; starting from a cleared record makes sure the new
     // entrant never inherits a group number or lap times.
-    Roster[n] = ClearedRecord();
-    StoreDialogFields(tk, Roster[n], estimate);
-    WriteRosterRecord(n);
+    EntrantRecord entrant = ClearedRecord();
+    StoreDialogFields(tk, entrant, estimate);
+    roster.SetRosterCount(n);
+    roster.SetSlot(n, entrant);
+    roster.WriteRosterRecord(n);
 
     tk.setVisible("Main", "EditDispmnu", true);
     tk.setVisible("Main", "EditDelmnu", true);
     EmptyDialogBoxes(tk);
-    AppendRosterRow(tk, n);
-    SelectNameListRow(tk, n - 1);
+    AppendRosterRow(tk, roster, n);
+    SelectNameListRow(tk, roster, n - 1);
     tk.setVisible("Main", "LabelSort", false);
 }
 

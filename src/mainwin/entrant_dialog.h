@@ -3,6 +3,7 @@
 // caption; OK stores the entrant, writes its record and brings the list up to date.
 #include <vector>
 
+#include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
@@ -12,22 +13,27 @@ inline constexpr const char* EditEntrantCaption = "Edit Entrant";
 inline constexpr const char* ProblemAlertTitle = "Problem Alert";
 inline constexpr const char* RosterFullMessage = "The roster is full (200 entrants).";
 
+// The dialog's mode, carried by its caption.
+enum class EntrantDialogMode { None, Add, Edit };
+// The mode the dialog's caption names, compared as an exact text; None for any other caption.
+EntrantDialogMode EntrantDialogModeOf(forms::Toolkit& tk);
+
 // EditAddmnu: the dialog in add mode; refused with a message while the roster is full.
-void OpenEntrantDialogForAdd(forms::Toolkit& tk);
+void OpenEntrantDialogForAdd(forms::Toolkit& tk, EntrantRoster& roster);
 // EditDispmnu and a double click on NameList: the selected entrant in edit mode; nothing happens
 // without a selected row.
-void OpenEntrantDialogForEdit(forms::Toolkit& tk);
+void OpenEntrantDialogForEdit(forms::Toolkit& tk, EntrantRoster& roster);
 
 // The OK button's work in each mode, after the dialog has been hidden.
-void RunAdd(forms::Toolkit& tk);
-void RunEdit(forms::Toolkit& tk);
+void RunAdd(forms::Toolkit& tk, EntrantRoster& roster);
+void RunEdit(forms::Toolkit& tk, EntrantRoster& roster);
 
 // Slots 1..RosterCount (except leaveOut) whose car number equals the typed value, compared
 // before rounding.
-std::vector<int> SlotsWithCarNumber(double carNumber, int leaveOut);
+std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, double carNumber, int leaveOut);
 
 // Asks the duplicate question once for each such slot. On a No the dialog is shown again, as the
 // user left it, and false is returned once that showing ends: the caller then stores nothing.
-bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, int leaveOut);
+bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut);
 
 }  // namespace zemlok

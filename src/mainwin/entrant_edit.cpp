@@ -1,27 +1,28 @@
 #include "entrants/class_table.h"
-#include "entrants/roster.h"
 #include "entrants/texts.h"
+#include "mainlist/main_list.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
-#include "mainwin/main_list.h"
 
 namespace zemlok {
 
-void RunEdit(forms::Toolkit& tk) {
+void RunEdit(forms::Toolkit& tk, EntrantRoster& roster) {
     const int n = tk.listIndex("Main", "NameList") + 1;
-    if (n < 1 || n > RosterCount) return;
-    if (!AcceptDuplicateCarNumbers(tk, n)) return;
+    if (n < 1 || n > roster.RosterCount()) return;
+    if (!AcceptDuplicateCarNumbers(tk, roster, n)) return;
 
     // The edit shows the estimate in seconds, so it reads it back as plain seconds.
     const auto seconds = static_cast<float>(NumberValue(tk.text("Dataentr", "LapEst")));
-    StoreDialogFields(tk, Roster[n], seconds);
-    WriteRosterRecord(n);
+    EntrantRecord entrant = roster.Roster(n);
+    StoreDialogFields(tk, entrant, seconds);
+    roster.SetSlot(n, entrant);
+    roster.WriteRosterRecord(n);
 
     EmptyDialogBoxes(tk);
     tk.removeItem("Main", "NameList", n - 1);
-    tk.addItem("Main", "NameList", RowText(Roster[n]), n - 1);
-    tk.setText("Main", "Classlbl", Cp437ToUtf8(ClassName(Roster[n].ClassIdx)));
-    SelectNameListRow(tk, n - 1);
+    tk.addItem("Main", "NameList", RowText(roster.Roster(n)), n - 1);
+    tk.setText("Main", "Classlbl", Cp437ToUtf8(ClassName(roster.Roster(n).ClassIdx)));
+    SelectNameListRow(tk, roster, n - 1);
     tk.setVisible("Main", "LabelSort", false);
 }
 

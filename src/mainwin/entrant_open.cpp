@@ -1,11 +1,17 @@
-#include "entrants/roster.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
 
 namespace zemlok {
 
-void OpenEntrantDialogForAdd(forms::Toolkit& tk) {
-    if (RosterCount >= RosterCapacity) {
+EntrantDialogMode EntrantDialogModeOf(forms::Toolkit& tk) {
+    const std::string caption = tk.caption("Dataentr");
+    if (caption == AddEntrantCaption) return EntrantDialogMode::Add;
+    if (caption == EditEntrantCaption) return EntrantDialogMode::Edit;
+    return EntrantDialogMode::None;
+}
+
+void OpenEntrantDialogForAdd(forms::Toolkit& tk, EntrantRoster& roster) {
+    if (roster.RosterCount() >= RosterCapacity) {
         tk.messageBox(RosterFullMessage, ProblemAlertTitle);
         return;
     }
@@ -14,13 +20,13 @@ void OpenEntrantDialogForAdd(forms::Toolkit& tk) {
     tk.showModal("Dataentr");
 }
 
-void OpenEntrantDialogForEdit(forms::Toolkit& tk) {
+void OpenEntrantDialogForEdit(forms::Toolkit& tk, EntrantRoster& roster) {
     const int row = tk.listIndex("Main", "NameList");
     if (row < 0) return;
     const int n = row + 1;
-    if (RosterCount > 0) ReadRosterRecord(n);
+    if (roster.RosterCount() > 0) roster.ReadRosterRecord(n);
     tk.setCaption("Dataentr", EditEntrantCaption);
-    FillDialogFields(tk, Roster[n]);
+    FillDialogFields(tk, roster.Roster(n));
     tk.showModal("Dataentr");
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// Registration of each window's handlers; InstallProgram calls them all.
+// Registration of the main window's and the entrant dialog's handlers. Each subsystem declares
+// its own registration beside its handlers; InstallProgram calls them all.
+#include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
 
-void RegisterMainWindowHandlers(forms::Toolkit& tk);      // mainwin: start-up, menus, list, panel
-void RegisterEntrantDialogHandlers(forms::Toolkit& tk);   // mainwin: add, edit, delete
-void RegisterOrderingHandlers(forms::Toolkit& tk);        // ordering: sorts, groups
-void RegisterFileDialogHandlers(forms::Toolkit& tk);      // files: dialog, New, Open, Save As
-void RegisterSecondaryHandlers(forms::Toolkit& tk);       // secondary: About box, sorted view
+void RegisterMainWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster);     // start-up, Exit, list, About
+void RegisterEntrantDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster);  // add, edit, delete
 
 }  // namespace zemlok

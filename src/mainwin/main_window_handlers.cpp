@@ -1,17 +1,22 @@
 // The main window's own handlers: start-up, Exit, the detail refresh, About. The file menu's
 // dialogs, the Edit menu and the orderings register theirs elsewhere.
+//
+// The items without a handler (GroupForcemnu, the three Print items, HelpHelpmnu and its F1)
+// are inert by design: the program has no forced group numbers, no printing and no help text,
+// and choosing them only closes the menu. They stay in the menus, where the registrars know
+// them, and the toolkit delivers nothing for an item that has no handler.
+#include "mainlist/main_list.h"
 #include "mainwin/handlers.h"
-#include "mainwin/main_list.h"
 #include "mainwin/start_up.h"
 
 namespace zemlok {
 
-void RegisterMainWindowHandlers(forms::Toolkit& tk) {
+void RegisterMainWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     using forms::Event;
-    tk.on("Main", "", Event::Load, [&tk] { StartUp(tk); });
+    tk.on("Main", "", Event::Load, [&tk, &roster] { StartUp(tk, roster); });
     // Every change is already on disk: nothing to ask, nothing to write.
     tk.on("Main", "FileExitmnu", Event::Click, [&tk] { tk.endProgram(0); });
-    tk.on("Main", "NameList", Event::Click, [&tk] { RefreshDetailPanel(tk); });
+    tk.on("Main", "NameList", Event::Click, [&tk, &roster] { RefreshDetailPanel(tk, roster); });
     tk.on("Main", "HelpAboutmnu", Event::Click, [&tk] { tk.showModal("About"); });
 }
 

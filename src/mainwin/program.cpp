@@ -2,25 +2,33 @@
 
 #include <iostream>
 
+#include "files/file_dialog_handlers.h"
 #include "mainwin/handlers.h"
+#include "ordering/ordering_handlers.h"
 #include "platform/file_error.h"
 #include "screens/windows.h"
+#include "secondary/secondary_handlers.h"
 
 namespace zemlok {
 
-void InstallProgram(forms::Toolkit& tk) {
+void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster) {
     screens::DefineAll(tk);
-    RegisterMainWindowHandlers(tk);
-    RegisterEntrantDialogHandlers(tk);
-    RegisterOrderingHandlers(tk);
-    RegisterFileDialogHandlers(tk);
-    RegisterSecondaryHandlers(tk);
+    RegisterMainWindowHandlers(tk, roster);
+    RegisterEntrantDialogHandlers(tk, roster);
+    RegisterOrderingHandlers(tk, roster);
+    RegisterFileDialogHandlers(tk, roster);
+    RegisterSecondaryHandlers(tk, roster);
+}
+
+void InstallProgram(forms::Toolkit& tk) {
+    static EntrantRoster roster;
+    InstallProgram(tk, roster);
 }
 
 int RunProgram(forms::Toolkit& tk) {
     try {
         return tk.run("Main");
-    } catch (const platform::FileError& e) {
+    } catch (const platform::RunTimeError& e) {
         // The run's windows are gone; the message still gets a box of its own before the end.
         try {
             tk.messageBox(e.what(), "ZEMLOK", forms::MsgButtons::OK, forms::MsgResult::OK);

@@ -1,13 +1,13 @@
 #include "mainwin/start_up.h"
 
 #include "entrants/class_table.h"
-#include "entrants/roster.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
-void StartUp(forms::Toolkit& tk) {
-    CreateRoster();
-    RosterCount = 0;
+void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
+    roster.CreateRoster();
+    roster.SetRosterCount(0);
 
     std::vector<std::string> items = ReadClassItems(ClassFileName);
     FillClassTable(items);
@@ -16,8 +16,7 @@ void StartUp(forms::Toolkit& tk) {
     for (const std::string& item : items) tk.addItem("Dataentr", "List1", item);
 
     // Until a data file is in use only File (New, Open, Exit) and Help make sense.
-    for (const char* menu : {"FileAsmnu", "Editmnu", "Sortmnu", "Groupmnu", "Printmnu"})
-        tk.setVisible("Main", menu, false);
+    HideWorkingMenus(tk);
 
     tk.showModal("About");
 

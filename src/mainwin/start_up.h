@@ -1,5 +1,6 @@
 #pragma once
 // The main window's load handler: the program's start-up.
+#include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
@@ -11,6 +12,6 @@ inline constexpr const char* DesktopHintText = " F2 Class view   F10 Menu";
 // Empty roster, classes read into ClassTable and the entrant dialog's class list (which loads
 // that dialog), working menus hidden, the About box shown modally. A missing class file ends the
 // program through the FileError it raises.
-void StartUp(forms::Toolkit& tk);
+void StartUp(forms::Toolkit& tk, EntrantRoster& roster);
 
 }  // namespace zemlok

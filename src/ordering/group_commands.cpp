@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "entrants/roster.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "ordering/group_numbers.h"
 #include "ordering/roster_ordering.h"
 
@@ -19,25 +18,25 @@ std::optional<std::int16_t> AskGroupSize(forms::Toolkit& tk) {
     return size;
 }
 
-void RunFreshGrouping(forms::Toolkit& tk, std::int16_t groupSize) {
-    if (GroupAfresh(groupSize)) RebuildNameList(tk);
-    SelectNameListRow(tk, 0);
+void RunFreshGrouping(forms::Toolkit& tk, EntrantRoster& roster, std::int16_t groupSize) {
+    if (GroupAfresh(roster, groupSize)) RebuildNameList(tk, roster);
+    SelectNameListRow(tk, roster, 0);
     ShowSortLabel(tk, "sorted by Group/Lap");
 }
 
-void RunKeepGroupsGrouping(forms::Toolkit& tk, std::int16_t groupSize) {
-    GroupKeepingGroups(groupSize);
-    RebuildNameList(tk);
-    SelectNameListRow(tk, 0);
+void RunKeepGroupsGrouping(forms::Toolkit& tk, EntrantRoster& roster, std::int16_t groupSize) {
+    GroupKeepingGroups(roster, groupSize);
+    RebuildNameList(tk, roster);
+    SelectNameListRow(tk, roster, 0);
     ShowSortLabel(tk, "sorted by Group");
 }
 
 }  // namespace
 
-void DetermineGroups(forms::Toolkit& tk) {
-    const std::int16_t average = AverageGroupSize(CountExistingGroups(Roster, RosterCount));
+void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster) {
+    const std::int16_t average = AverageGroupSize(CountExistingGroups(roster.Roster(), roster.RosterCount()));
     if (average < 1) {
-        if (const auto size = AskGroupSize(tk)) RunFreshGrouping(tk, *size);
+        if (const auto size = AskGroupSize(tk)) RunFreshGrouping(tk, roster, *size);
         return;
     }
     const forms::MsgResult answer =
@@ -45,16 +44,16 @@ void DetermineGroups(forms::Toolkit& tk) {
     if (answer == forms::MsgResult::Yes) {
         const auto size = AskGroupSize(tk);
         if (!size) return;  // a refused answer leaves the groups as they are
-        ClearGroupNumbers(Roster, RosterCount);
-        ++RosterVersion;
-        RunFreshGrouping(tk, *size);
+        const int count = roster.RosterCount();
+        roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ClearGroupNumbers(slots, count); });
+        RunFreshGrouping(tk, roster, *size);
     } else {
-        RunKeepGroupsGrouping(tk, average);
+        RunKeepGroupsGrouping(tk, roster, average);
     }
 }
 
-void ClearGroups(forms::Toolkit& tk) {
-    ClearRosterGroups();
+void ClearGroups(forms::Toolkit& tk, EntrantRoster& roster) {
+    ClearRosterGroups(roster);
     tk.setText("Main", "LabelSort", "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Group menu: determining run groups (asking for the group size, or whether to keep the
 // existing groups) and clearing every group number.
+#include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
@@ -11,7 +12,7 @@ inline constexpr const char* RedoGroupsQuestion =
     "Click 'Yes' to clear groups and redo grouping.  Click 'No' to leave existing groups alone.";
 inline constexpr const char* GroupSizeRangeMessage = "Number of cars must be from 1 to 32767.";
 
-void DetermineGroups(forms::Toolkit& tk);
-void ClearGroups(forms::Toolkit& tk);
+void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster);
+void ClearGroups(forms::Toolkit& tk, EntrantRoster& roster);
 
 }  // namespace zemlok

@@ -1,19 +1,20 @@
 // The Sort and Group menus of the main window.
-#include "mainwin/handlers.h"
+#include "ordering/ordering_handlers.h"
+
 #include "ordering/group_commands.h"
 #include "ordering/sort_commands.h"
 
 namespace zemlok {
 
-void RegisterOrderingHandlers(forms::Toolkit& tk) {
+void RegisterOrderingHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     using forms::Event;
-    tk.on("Main", "SortGroupmnu", Event::Click, [&tk] { SortByGroup(tk); });
-    tk.on("Main", "SortClassmnu", Event::Click, [&tk] { SortByClass(tk); });
-    tk.on("Main", "SortNamemnu", Event::Click, [&tk] { SortByName(tk); });
-    tk.on("Main", "SortCarIDmnu", Event::Click, [&tk] { SortByCarID(tk); });
-    tk.on("Main", "SortEstmnu", Event::Click, [&tk] { SortByEstLap(tk); });
-    tk.on("Main", "GroupDetmnu", Event::Click, [&tk] { DetermineGroups(tk); });
-    tk.on("Main", "GroupClearmnu", Event::Click, [&tk] { ClearGroups(tk); });
+    tk.on("Main", "SortGroupmnu", Event::Click, [&tk, &roster] { SortByGroup(tk, roster); });
+    tk.on("Main", "SortClassmnu", Event::Click, [&tk, &roster] { SortByClass(tk, roster); });
+    tk.on("Main", "SortNamemnu", Event::Click, [&tk, &roster] { SortByName(tk, roster); });
+    tk.on("Main", "SortCarIDmnu", Event::Click, [&tk, &roster] { SortByCarID(tk, roster); });
+    tk.on("Main", "SortEstmnu", Event::Click, [&tk, &roster] { SortByEstLap(tk, roster); });
+    tk.on("Main", "GroupDetmnu", Event::Click, [&tk, &roster] { DetermineGroups(tk, roster); });
+    tk.on("Main", "GroupClearmnu", Event::Click, [&tk, &roster] { ClearGroups(tk, roster); });
 }
 
 }  // namespace zemlok

@@ -2,39 +2,36 @@
 
 #include <string>
 
-#include "entrants/roster.h"
 #include "ordering/group_numbers.h"
 #include "ordering/work_file.h"
-#include "platform/files.h"
 
 namespace zemlok {
 
-bool SortRoster(SortKey key) {
-    if (RosterCount <= 1) return false;
-    ExchangeSort(Roster, RosterCount, key);
-    ++RosterVersion;
+bool SortRoster(EntrantRoster& roster, SortKey key) {
+    const int count = roster.RosterCount();
+    if (count <= 1) return false;
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ExchangeSort(slots, count, key); });
     return true;
 }
 
-bool GroupAfresh(std::int16_t groupSize) {
-    if (!SortRoster(SortKey::EstLap)) return false;
-    WriteRosterRecords();
-    NumberFreshGroups(Roster, RosterCount, groupSize);
-    ++RosterVersion;
-    WriteRosterRecords();
+bool GroupAfresh(EntrantRoster& roster, std::int16_t groupSize) {
+    if (!SortRoster(roster, SortKey::EstLap)) return false;
+    roster.WriteRosterRecords();
+    const int count = roster.RosterCount();
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { NumberFreshGroups(slots, count, groupSize); });
+    roster.WriteRosterRecords();
     return true;
 }
 
-void GroupKeepingGroups(std::int16_t groupSize) {
-    const int count = RosterCount;
+void GroupKeepingGroups(EntrantRoster& roster, std::int16_t groupSize) {
+    const int count = roster.RosterCount();
 
     // Entrants without a group first, then the groups in ascending number.
-    ExchangeSort(Roster, count, SortKey::Group);
-    ++RosterVersion;
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ExchangeSort(slots, count, SortKey::Group); });
 
-    WorkFile groupFile(GroupTmpFile);
-    WorkFile ungroupFile(UngroupTmpFile);
-    WorkFile backupFile(BackupTmpFile);
+    WorkFile groupFile(GroupTmpFile, roster.DataFileName());
+    WorkFile ungroupFile(UngroupTmpFile, roster.DataFileName());
+    WorkFile backupFile(BackupTmpFile, roster.DataFileName());
     groupFile.deleteIfPresent();
     ungroupFile.deleteIfPresent();
 
@@ -43,49 +40,49 @@ void GroupKeepingGroups(std::int16_t groupSize) {
     groupFile.open();
     ungroupFile.open();
     for (int k = 1; k <= count; ++k) {
-        if (Roster[k].GroupNo >= 1)
-            groupFile.write(++grouped, Roster[k]);
+        if (roster.Roster(k).GroupNo >= 1)
+            groupFile.write(++grouped, roster.Roster(k));
         else
-            ungroupFile.write(++ungrouped, Roster[k]);
+            ungroupFile.write(++ungrouped, roster.Roster(k));
     }
     groupFile.close();
     ungroupFile.close();
 
     // Not emptied first: records of an earlier, longer roster stay after these.
     backupFile.open();
-    for (int k = 1; k <= count; ++k) backupFile.write(k, Roster[k]);
+    for (int k = 1; k <= count; ++k) backupFile.write(k, roster.Roster(k));
     backupFile.close();
 
     // The data file stays where it is until its new content is complete.
-    CreateRoster();
+    roster.CreateRoster();
     ungroupFile.open();
-    for (int i = 1; i <= ungrouped; ++i) Roster[i] = ungroupFile.read(i);
+    for (int i = 1; i <= ungrouped; ++i) roster.SetSlot(i, ungroupFile.read(i));
     ungroupFile.close();
 
-    ExchangeSort(Roster, ungrouped, SortKey::EstLap);
-    NumberNewGroups(Roster, ungrouped, grouped, groupSize);
-    ++RosterVersion;
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) {
+        ExchangeSort(slots, ungrouped, SortKey::EstLap);
+        NumberNewGroups(slots, ungrouped, grouped, groupSize);
+    });
 
     ungroupFile.open();
-    for (int i = 1; i <= ungrouped; ++i) ungroupFile.write(i, Roster[i]);
+    for (int i = 1; i <= ungrouped; ++i) ungroupFile.write(i, roster.Roster(i));
     ungroupFile.close();
 
-    CreateRoster();
+    roster.CreateRoster();
     groupFile.open();
     ungroupFile.open();
-    for (int i = 1; i <= grouped; ++i) Roster[i] = groupFile.read(i);
-    for (int i = 1; i <= ungrouped; ++i) Roster[grouped + i] = ungroupFile.read(i);
+    for (int i = 1; i <= grouped; ++i) roster.SetSlot(i, groupFile.read(i));
+    for (int i = 1; i <= ungrouped; ++i) roster.SetSlot(grouped + i, ungroupFile.read(i));
     groupFile.close();
     ungroupFile.close();
-    ++RosterVersion;
-    platform::ReplaceFileContents(DataFileName, HeldRecordBytes());
+    roster.WriteWholeRosterFile();
 }
 
-void ClearRosterGroups() {
-    if (RosterCount <= 0) return;
-    ClearGroupNumbers(Roster, RosterCount);
-    ++RosterVersion;
-    WriteRosterRecords();
+void ClearRosterGroups(EntrantRoster& roster) {
+    const int count = roster.RosterCount();
+    if (count <= 0) return;
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ClearGroupNumbers(slots, count); });
+    roster.WriteRosterRecords();
 }
 
 }  // namespace zemlok

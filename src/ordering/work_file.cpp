@@ -1,12 +1,11 @@
 #include "ordering/work_file.h"
 
-#include "entrants/roster.h"
 #include "platform/files.h"
 
 namespace zemlok {
 
-WorkFile::WorkFile(std::string name)
-    : name_(std::move(name)), isDataFile_(platform::SameFile(DataFileName, name_)) {}
+WorkFile::WorkFile(std::string name, const std::string& dataFileName)
+    : name_(std::move(name)), isDataFile_(platform::SameFile(dataFileName, name_)) {}
 
 void WorkFile::deleteIfPresent() {
     if (isDataFile_) {

@@ -15,7 +15,7 @@ public:
     // When the data file is itself this work file (a roster saved under that name), the records
     // stay in memory instead: the data file is never deleted or overwritten record by record,
     // only replaced whole at the end of the grouping.
-    explicit WorkFile(std::string name);
+    WorkFile(std::string name, const std::string& dataFileName);
 
     void deleteIfPresent();
     void open();

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "entrants/class_table.h"
-#include "entrants/roster.h"
 #include "entrants/texts.h"
 #include "platform/record_file.h"
 #include "secondary/class_view_order.h"
@@ -19,7 +18,7 @@ constexpr const char* View = "Sorted";
 struct ClassViewState {
     ClassViewOrder order = ClassViewOrder::ByClass;
     bool listed = false;        // a listing has been made
-    unsigned listedVersion = 0;  // RosterVersion when it was made
+    unsigned listedVersion = 0;  // the roster's version when it was made
 };
 
 void FillClassList(forms::Toolkit& tk) {
@@ -27,51 +26,52 @@ void FillClassList(forms::Toolkit& tk) {
     for (const std::string& item : ReadClassItems(ClassFileName)) tk.addItem(View, "List1", item);
 }
 
-void ListEntrants(forms::Toolkit& tk, ClassViewState& state) {
+void ListEntrants(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
     int classIdx = tk.listIndex(View, "List1");  // -1: none chosen, list every entrant
-    std::span<const EntrantRecord> held(Roster.data() + 1, static_cast<std::size_t>(RosterCount));
     std::vector<EntrantRecord> rows =
-        ClassViewListing(held, classIdx < 0 ? AllClasses : classIdx, state.order);
+        ClassViewListing(roster.Entrants(), classIdx < 0 ? AllClasses : classIdx, state.order);
 
     while (tk.itemCount(View, "NameList") > 0) tk.removeItem(View, "NameList", 0);
     for (const EntrantRecord& e : rows) tk.addItem(View, "NameList", RowText(e));
 
     state.listed = true;
-    state.listedVersion = RosterVersion;
+    state.listedVersion = roster.Version();
     tk.setVisible(View, "NameListlbl", false);
 }
 
-void Resort(forms::Toolkit& tk, ClassViewState& state) {
-    // The work file is opened (created empty when missing) and closed untouched.
+void Resort(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
+    // The work file is opened (created empty when missing) and closed untouched. The listing is
+    // made in memory from copies of the held entrants, so nothing needs to pass through the file;
+    // and as a file of that name in the event folder may be anybody's, the view never writes it.
     platform::RecordFile work(ClassViewWorkFile);
     work.close();
-    ListEntrants(tk, state);
+    ListEntrants(tk, roster, state);
 }
 
-void ChooseOrder(forms::Toolkit& tk, ClassViewState& state, ClassViewOrder order) {
+void ChooseOrder(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state, ClassViewOrder order) {
     state.order = order;
-    ListEntrants(tk, state);
+    ListEntrants(tk, roster, state);
 }
 
-void ShowClassView(forms::Toolkit& tk, ClassViewState& state) {
-    if (DataFileName.empty()) return;
-    if (state.listed && state.listedVersion != RosterVersion) tk.setVisible(View, "NameListlbl", true);
+void ShowClassView(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
+    if (roster.DataFileName().empty()) return;
+    if (state.listed && state.listedVersion != roster.Version()) tk.setVisible(View, "NameListlbl", true);
     tk.showModal(View);
 }
 
 }  // namespace
 
-void RegisterClassViewHandlers(forms::Toolkit& tk) {
+void RegisterClassViewHandlers(forms::Toolkit& tk, const EntrantRoster& roster) {
     using forms::Event;
     auto state = std::make_shared<ClassViewState>();
     tk.on(View, "", Event::Load, [&tk] { FillClassList(tk); });
-    tk.on(View, "Sortcmd", Event::Click, [&tk, state] { Resort(tk, *state); });
+    tk.on(View, "Sortcmd", Event::Click, [&tk, &roster, state] { Resort(tk, roster, *state); });
     tk.on(View, "Closecmd", Event::Click, [&tk] { tk.hide(View); });
     tk.on(View, "SortClassmnu", Event::Click,
-          [&tk, state] { ChooseOrder(tk, *state, ClassViewOrder::ByClass); });
+          [&tk, &roster, state] { ChooseOrder(tk, roster, *state, ClassViewOrder::ByClass); });
     tk.on(View, "SortGroupmnu", Event::Click,
-          [&tk, state] { ChooseOrder(tk, *state, ClassViewOrder::ByGroup); });
-    tk.onKey("Main", forms::KeyCode::F2, [&tk, state] { ShowClassView(tk, *state); });
+          [&tk, &roster, state] { ChooseOrder(tk, roster, *state, ClassViewOrder::ByGroup); });
+    tk.onKey("Main", forms::KeyCode::F2, [&tk, &roster, state] { ShowClassView(tk, roster, *state); });
 }
 
 }  // namespace zemlok

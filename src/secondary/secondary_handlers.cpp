@@ -1,13 +1,14 @@
 // The secondary windows: the About box and the class view.
-#include "mainwin/handlers.h"
+#include "secondary/secondary_handlers.h"
+
 #include "secondary/about_box.h"
 #include "secondary/class_view.h"
 
 namespace zemlok {
 
-void RegisterSecondaryHandlers(forms::Toolkit& tk) {
+void RegisterSecondaryHandlers(forms::Toolkit& tk, const EntrantRoster& roster) {
     RegisterAboutBoxHandlers(tk);
-    RegisterClassViewHandlers(tk);
+    RegisterClassViewHandlers(tk, roster);
 }
 
 }  // namespace zemlok

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
@@ -14,8 +18,7 @@ namespace {
 namespace fault = platform::testing;
 using zemlok::EncodeRecord;
 using zemlok::EntrantRecord;
-using zemlok::Roster;
-using zemlok::RosterCount;
+using zemlok::EntrantRoster;
 
 constexpr const char* TempName = "t2m3mp7.tmp";
 
@@ -43,134 +46,137 @@ std::string FileOf(const std::vector<EntrantRecord>& records) {
 // Each test works in its own folder, which is also the current directory for the temporary file.
 class RosterFileTest : public ::testing::Test {
 protected:
-    RosterFileTest() : cwd(dir.path()) {
-        zemlok::ResetRosterState();
-        zemlok::DataFileName = dir.file("event.dat");
-    }
-    ~RosterFileTest() override {
-        fault::ClearFaults();
-        zemlok::ResetRosterState();
-    }
+    RosterFileTest() : cwd(dir.path()) { roster.SetDataFileName(dir.file("event.dat")); }
+    ~RosterFileTest() override { fault::ClearFaults(); }
 
     // Slots 1..n hold entrants named E1.., with car numbers 11, 12, ...
     std::vector<EntrantRecord> Hold(int n) {
         std::vector<EntrantRecord> held;
         for (int i = 1; i <= n; ++i) {
-            Roster[i] = Entrant("E" + std::to_string(i), static_cast<std::int16_t>(10 + i));
-            held.push_back(Roster[i]);
+            roster.SetSlot(i, Entrant("E" + std::to_string(i), static_cast<std::int16_t>(10 + i)));
+            held.push_back(roster.Roster(i));
         }
-        RosterCount = static_cast<std::int16_t>(n);
+        roster.SetRosterCount(n);
         return held;
     }
 
-    std::string Data() const { return scratch::ReadBytes(zemlok::DataFileName); }
+    std::string Data() const { return scratch::ReadBytes(roster.DataFileName()); }
 
     scratch::ScratchDir dir;
     scratch::InDirectory cwd;
+    EntrantRoster roster;
 };
 
 TEST_F(RosterFileTest, CreateRosterZeroesEverySlotAndKeepsTheCount) {
     Hold(3);
-    unsigned before = zemlok::RosterVersion;
-    zemlok::CreateRoster();
-    EXPECT_EQ(RosterCount, 3);
-    for (const EntrantRecord& slot : Roster) EXPECT_EQ(EncodeRecord(slot), zemlok::RecordBytes{});
-    EXPECT_NE(zemlok::RosterVersion, before);
+    unsigned before = roster.Version();
+    roster.CreateRoster();
+    EXPECT_EQ(roster.RosterCount(), 3);
+    for (const EntrantRecord& slot : roster.Roster()) EXPECT_EQ(EncodeRecord(slot), zemlok::RecordBytes{});
+    EXPECT_NE(roster.Version(), before);
 }
 
 TEST_F(RosterFileTest, ClearSlotLeavesSpacesAndZeros) {
     Hold(2);
-    zemlok::ClearSlot(2);
-    EXPECT_EQ(Roster[2], zemlok::ClearedRecord());
-    EXPECT_EQ(Roster[1], Entrant("E1", 11));
-    EXPECT_THROW(zemlok::ClearSlot(201), platform::FileError);
-    EXPECT_THROW(zemlok::ClearSlot(-1), platform::FileError);
+    roster.ClearSlot(2);
+    EXPECT_EQ(roster.Roster(2), zemlok::ClearedRecord());
+    EXPECT_EQ(roster.Roster(1), Entrant("E1", 11));
+    EXPECT_THROW(roster.ClearSlot(201), platform::SubscriptError);
+    EXPECT_THROW(roster.ClearSlot(-1), platform::SubscriptError);
 }
 
 TEST_F(RosterFileTest, WritesGrowTheFileRecordByRecord) {
     auto held = Hold(3);
-    unsigned before = zemlok::RosterVersion;
-    for (int n = 1; n <= 3; ++n) zemlok::WriteRosterRecord(n);
-    EXPECT_GE(zemlok::RosterVersion, before + 3);
+    unsigned before = roster.Version();
+    for (int n = 1; n <= 3; ++n) roster.WriteRosterRecord(n);
+    EXPECT_GE(roster.Version(), before + 3);
     const std::string data = Data();
     ASSERT_EQ(data.size(), 264u);
     EXPECT_EQ(data.substr(88, 88), Bytes(held[1]));
     EXPECT_EQ(data, FileOf(held));
 
-    Roster[5] = Entrant("Far", 99);
-    zemlok::WriteRosterRecord(5);
+    roster.SetSlot(5, Entrant("Far", 99));
+    roster.WriteRosterRecord(5);
     EXPECT_EQ(Data().size(), 5u * 88);
     EXPECT_EQ(Data().substr(3 * 88, 88), std::string(88, '\0'));
 }
 
 TEST_F(RosterFileTest, ReadingARecordReplacesTheWholeSlot) {
-    scratch::WriteBytes(zemlok::DataFileName, FileOf({Entrant("A", 1), Entrant("B", 2)}));
-    Roster[2] = Entrant("Memory", 77);
-    zemlok::ReadRosterRecord(2);
-    EXPECT_EQ(Roster[2], Entrant("B", 2));
-    zemlok::ReadRosterRecord(3);  // past the end: nothing but zeros
-    EXPECT_EQ(Roster[3], EntrantRecord{});
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("A", 1), Entrant("B", 2)}));
+    roster.SetSlot(2, Entrant("Memory", 77));
+    roster.ReadRosterRecord(2);
+    EXPECT_EQ(roster.Roster(2), Entrant("B", 2));
+    roster.ReadRosterRecord(3);  // past the end: nothing but zeros
+    EXPECT_EQ(roster.Roster(3), EntrantRecord{});
 }
 
+// A record number below 1 is a file error; a slot beyond the roster is an error of its own kind.
+// Both end the program, so both carry the data file for the line on standard error.
 TEST_F(RosterFileTest, RecordNumbersOutsideTheRosterAreErrors) {
     struct Case {
         int n;
         const char* message;
+        bool subscript;
     };
-    for (const Case& c : {Case{0, "Bad record number"}, Case{-5, "Bad record number"},
-                          Case{201, "Subscript out of range"}}) {
-        try {
-            zemlok::ReadRosterRecord(c.n);
-            ADD_FAILURE() << "read " << c.n;
-        } catch (const platform::FileError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.n;
-        }
-        try {
-            zemlok::WriteRosterRecord(c.n);
-            ADD_FAILURE() << "write " << c.n;
-        } catch (const platform::FileError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.n;
+    for (const Case& c : {Case{0, "Bad record number", false}, Case{-5, "Bad record number", false},
+                          Case{201, "Subscript out of range", true}}) {
+        const std::function<void()> calls[] = {[&] { roster.ReadRosterRecord(c.n); },
+                                               [&] { roster.WriteRosterRecord(c.n); }};
+        for (const auto& call : calls) {
+            try {
+                call();
+                ADD_FAILURE() << "record " << c.n << " went through";
+            } catch (const platform::RunTimeError& e) {
+                EXPECT_STREQ(e.what(), c.message) << c.n;
+                EXPECT_EQ(e.path(), roster.DataFileName()) << c.n;
+                EXPECT_EQ(dynamic_cast<const platform::SubscriptError*>(&e) != nullptr, c.subscript) << c.n;
+                EXPECT_EQ(dynamic_cast<const platform::FileError*>(&e) != nullptr, !c.subscript) << c.n;
+            }
         }
     }
+    EXPECT_THROW(roster.Roster(201), platform::SubscriptError);
+    EXPECT_THROW(roster.Roster(-1), platform::SubscriptError);
+    EXPECT_THROW(roster.SetRosterCount(201), platform::SubscriptError);
+    EXPECT_THROW(roster.SetRosterCount(-1), platform::SubscriptError);
 }
 
 TEST_F(RosterFileTest, FileErrorsCarryTheDataFileName) {
-    zemlok::DataFileName = dir.file("nowhere/event.dat");
+    roster.SetDataFileName(dir.file("nowhere/event.dat"));
     try {
-        zemlok::WriteRosterRecord(1);
+        roster.WriteRosterRecord(1);
         ADD_FAILURE() << "write went through";
     } catch (const platform::FileError& e) {
         EXPECT_STREQ(e.what(), "Path not found");
-        EXPECT_EQ(e.path(), zemlok::DataFileName);
+        EXPECT_EQ(e.path(), roster.DataFileName());
     }
 }
 
 TEST_F(RosterFileTest, WriteRosterRecordsRewritesInPlaceAndKeepsLaterRecords) {
     const std::vector<EntrantRecord> old = {Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3),
                                             Entrant("O4", 4), Entrant("O5", 5)};
-    scratch::WriteBytes(zemlok::DataFileName, FileOf(old));
+    scratch::WriteBytes(roster.DataFileName(), FileOf(old));
     auto held = Hold(3);
-    zemlok::WriteRosterRecords();
+    roster.WriteRosterRecords();
     EXPECT_EQ(Data(), FileOf({held[0], held[1], held[2], old[3], old[4]}));
 }
 
 TEST_F(RosterFileTest, RewriteLeavesExactlyTheHeldRecords) {
-    scratch::WriteBytes(zemlok::DataFileName, FileOf({Entrant("O1", 1), Entrant("O2", 2),
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1), Entrant("O2", 2),
                                                       Entrant("O3", 3)}));
     auto held = Hold(2);
-    unsigned before = zemlok::RosterVersion;
-    zemlok::RewriteRosterFile();
-    EXPECT_NE(zemlok::RosterVersion, before);
+    unsigned before = roster.Version();
+    roster.RewriteRosterFile();
+    EXPECT_NE(roster.Version(), before);
     EXPECT_EQ(Data(), FileOf(held));
     EXPECT_FALSE(platform::FileExists(TempName));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"event.dat"});
 }
 
 TEST_F(RosterFileTest, RewriteWithNoEntrantsLeavesAnEmptyFile) {
-    scratch::WriteBytes(zemlok::DataFileName, FileOf({Entrant("O1", 1)}));
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1)}));
     Hold(0);
-    zemlok::RewriteRosterFile();
-    EXPECT_TRUE(platform::FileExists(zemlok::DataFileName));
+    roster.RewriteRosterFile();
+    EXPECT_TRUE(platform::FileExists(roster.DataFileName()));
     EXPECT_EQ(Data(), "");
     EXPECT_FALSE(platform::FileExists(TempName));
 }
@@ -180,28 +186,28 @@ TEST_F(RosterFileTest, LeftoverTemporaryFileWithMoreRecordsChangesNothing) {
     for (int i = 0; i < 6; ++i) stale.push_back(Entrant("Stale", static_cast<std::int16_t>(90 + i)));
     scratch::WriteBytes(TempName, FileOf(stale));
     auto held = Hold(2);
-    zemlok::RewriteRosterFile();
+    roster.RewriteRosterFile();
     EXPECT_EQ(Data(), FileOf(held));
-    EXPECT_EQ(Roster[1], held[0]);
-    EXPECT_EQ(Roster[2], held[1]);
-    EXPECT_EQ(Roster[3], EntrantRecord{});
+    EXPECT_EQ(roster.Roster(1), held[0]);
+    EXPECT_EQ(roster.Roster(2), held[1]);
+    EXPECT_EQ(roster.Roster(3), EntrantRecord{});
     EXPECT_FALSE(platform::FileExists(TempName));
 }
 
 TEST_F(RosterFileTest, RewriteOfADataFileNamedLikeTheTemporaryFileKeepsIt) {
     for (const std::string& name : {std::string(TempName), dir.file(TempName)}) {
-        zemlok::DataFileName = name;
+        roster.SetDataFileName(name);
         scratch::WriteBytes(TempName, FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3)}));
         auto held = Hold(2);
-        zemlok::RewriteRosterFile();
+        roster.RewriteRosterFile();
         EXPECT_EQ(Data(), FileOf(held)) << name;
     }
 }
 
 TEST_F(RosterFileTest, RewriteOfAVanishedDataFileWritesItAnew) {
     auto held = Hold(2);
-    ASSERT_FALSE(platform::FileExists(zemlok::DataFileName));
-    zemlok::RewriteRosterFile();
+    ASSERT_FALSE(platform::FileExists(roster.DataFileName()));
+    roster.RewriteRosterFile();
     EXPECT_EQ(Data(), FileOf(held));
 }
 
@@ -214,17 +220,17 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
     const std::string oldData = FileOf(old);
     struct Case {
         const char* name;
-        void (*run)();
+        void (*run)(EntrantRoster&);
         // The file after the operation, given the three held entrants.
         std::string (*expected)(const std::vector<EntrantRecord>& held,
                                 const std::vector<EntrantRecord>& old);
     };
     const Case cases[] = {
-        {"rewrite", [] { zemlok::RewriteRosterFile(); },
+        {"rewrite", [](EntrantRoster& r) { r.RewriteRosterFile(); },
          [](const auto& held, const auto&) { return FileOf(held); }},
-        {"records in place", [] { zemlok::WriteRosterRecords(); },
+        {"records in place", [](EntrantRoster& r) { r.WriteRosterRecords(); },
          [](const auto& held, const auto& o) { return FileOf({held[0], held[1], held[2], o[3]}); }},
-        {"one record", [] { zemlok::WriteRosterRecord(2); },
+        {"one record", [](EntrantRoster& r) { r.WriteRosterRecord(2); },
          [](const auto& held, const auto& o) { return FileOf({o[0], held[1], o[2], o[3]}); }},
     };
     for (const Case& c : cases) {
@@ -233,14 +239,14 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
             bool completed = false;
             int interruptions = 0;
             for (int k = 1; !completed && k <= 50; ++k) {
-                scratch::WriteBytes(zemlok::DataFileName, oldData);
+                scratch::WriteBytes(roster.DataFileName(), oldData);
                 if (platform::FileExists(TempName)) platform::DeleteFile(TempName);
                 auto held = Hold(3);
                 const std::string newData = c.expected(held, old);
                 fault::ClearFaults();
                 fault::FailNth(op, k, err);
                 try {
-                    c.run();
+                    c.run(roster);
                     completed = true;
                 } catch (const platform::FileError& e) {
                     ++interruptions;
@@ -252,7 +258,7 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
                                           std::to_string(static_cast<int>(op)) + " k " +
                                           std::to_string(k);
                 EXPECT_TRUE(data == oldData || data == newData) << trace;
-                for (int n = 1; n <= 3; ++n) EXPECT_EQ(Roster[n], held[n - 1]) << trace;
+                for (int n = 1; n <= 3; ++n) EXPECT_EQ(roster.Roster(n), held[n - 1]) << trace;
                 if (completed) {
                     EXPECT_EQ(data, newData) << trace;
                     EXPECT_FALSE(platform::FileExists(TempName)) << trace;
@@ -268,12 +274,111 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
     }
 }
 
-TEST_F(RosterFileTest, ResetRosterStateStartsAfresh) {
+TEST(RecordCountForLength, RoundsAHalfRecordToTheEvenCount) {
+    struct Case {
+        std::int64_t bytes, records;
+    } cases[] = {
+        {0, 0}, {43, 0}, {44, 0}, {45, 1}, {88, 1}, {132, 2}, {176, 2},
+        {220, 2}, {221, 3}, {264, 3}, {308, 4}, {88 * 200, 200}, {88 * 250 + 10, 250},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zemlok::RecordCountForLength(c.bytes), c.records) << c.bytes << " bytes";
+}
+
+// Loading takes records as File/Open does: up to the first blank last name, never beyond slot
+// 200, with a partial last record counted by the rounding rule and its missing bytes as zeros.
+TEST_F(RosterFileTest, LoadingTakesTheRecordsUpToTheFirstBlankLastName) {
+    const EntrantRecord blank = Entrant("", 0);
+    std::vector<EntrantRecord> many;
+    for (int i = 1; i <= 201; ++i) many.push_back(Entrant("N" + std::to_string(i), static_cast<std::int16_t>(i)));
+    std::vector<EntrantRecord> twoHundredThenBlank(many.begin(), many.begin() + 200);
+    twoHundredThenBlank.push_back(blank);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int taken;
+        bool overLimit;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, false},
+        {"three", FileOf({Entrant("A", 1), Entrant("B", 2), Entrant("C", 3)}), 3, false},
+        {"blank fourth", FileOf({Entrant("A", 1), Entrant("B", 2), Entrant("C", 3), blank, Entrant("E", 5)}), 3, false},
+        {"blank first", FileOf({blank, Entrant("B", 2)}), 0, false},
+        {"half a record after one", FileOf({Entrant("A", 1)}) + std::string(44, 'x'), 2, false},
+        {"half a record after none", std::string(44, 'x'), 0, false},
+        {"201 entrants", FileOf(many), 200, true},
+        {"200 and a blank", FileOf(twoHundredThenBlank), 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hold(5);  // what the roster held before: all of it goes
+        scratch::WriteBytes(roster.DataFileName(), c.bytes);
+        const unsigned before = roster.Version();
+        const zemlok::RosterLoad load = roster.LoadRosterFile();
+        EXPECT_EQ(load.taken, c.taken);
+        EXPECT_EQ(load.overLimit, c.overLimit);
+        EXPECT_EQ(roster.RosterCount(), c.taken);
+        EXPECT_NE(roster.Version(), before);
+        for (int n = 1; n <= c.taken; ++n) {
+            std::string record = c.bytes.substr(static_cast<std::size_t>(n - 1) * 88, 88);
+            record.resize(88, '\0');
+            EXPECT_EQ(Bytes(roster.Roster(n)), record) << "slot " << n;
+        }
+        for (int n = c.taken + 1; n <= zemlok::RosterCapacity; ++n)
+            EXPECT_EQ(roster.Roster(n), EntrantRecord{}) << "slot " << n;
+        EXPECT_EQ(Data(), c.bytes) << "loading wrote to the file";
+    }
+}
+
+TEST_F(RosterFileTest, LoadingAFileThatCannotBeOpenedIsAFileError) {
+    roster.SetDataFileName(dir.file("nowhere/event.dat"));
+    EXPECT_THROW(roster.LoadRosterFile(), platform::FileError);
+}
+
+TEST_F(RosterFileTest, WritingTheWholeRosterLeavesExactlyTheHeldRecords) {
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3)}));
+    const auto held = Hold(2);
+    roster.WriteWholeRosterFile();
+    EXPECT_EQ(Data(), FileOf(held));
+    roster.SetDataFileName(dir.file("new.dat"));  // a missing file is created
+    roster.WriteWholeRosterFile();
+    EXPECT_EQ(Data(), FileOf(held));
+}
+
+// Every change raises the version; reading a record back into its slot is no change.
+TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeAndOnlyThen) {
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("A", 1), Entrant("B", 2)}));
+    Hold(2);
+    const std::function<void()> changes[] = {
+        [&] { roster.CreateRoster(); },
+        [&] { roster.SetRosterCount(2); },
+        [&] { roster.SetDataFileName(roster.DataFileName()); },
+        [&] { roster.SetSlot(1, Entrant("C", 3)); },
+        [&] { roster.ClearSlot(2); },
+        [&] { roster.ChangeSlots([](std::span<EntrantRecord>) {}); },
+        [&] { roster.WriteRosterRecord(1); },
+        [&] { roster.WriteRosterRecords(); },
+        [&] { roster.RewriteRosterFile(); },
+        [&] { roster.WriteWholeRosterFile(); },
+        [&] { roster.LoadRosterFile(); },
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        const unsigned before = roster.Version();
+        changes[k]();
+        EXPECT_NE(roster.Version(), before) << "change " << k;
+    }
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("A", 1), Entrant("B", 2)}));
+    const unsigned before = roster.Version();
+    roster.ReadRosterRecord(1);
+    EXPECT_EQ(roster.Roster(1), Entrant("A", 1));
+    EXPECT_EQ(roster.Version(), before);
+}
+
+TEST_F(RosterFileTest, ResetStartsAfresh) {
     Hold(4);
-    zemlok::ResetRosterState();
-    EXPECT_EQ(RosterCount, 0);
-    EXPECT_EQ(zemlok::DataFileName, "");
-    EXPECT_EQ(Roster[1], EntrantRecord{});
+    roster.Reset();
+    EXPECT_EQ(roster.RosterCount(), 0);
+    EXPECT_EQ(roster.DataFileName(), "");
+    EXPECT_EQ(roster.Roster(1), EntrantRecord{});
 }
 
 }  // namespace

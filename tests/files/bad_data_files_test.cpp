@@ -12,8 +12,8 @@
 #include "entrants/texts.h"
 #include "file_scenario.h"
 #include "files/file_operations.h"
-#include "files/file_paths.h"
-#include "mainwin/main_list.h"
+#include "entrants/roster.h"
+#include "mainlist/main_list.h"
 #include "ordering/group_commands.h"
 
 namespace {
@@ -69,8 +69,6 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
     return v;
 }
 
-std::string Slot(int n) { return Encoded(zemlok::Roster[static_cast<std::size_t>(n)]); }
-
 // A record with its group number set to 0, for comparing entrants across a grouping.
 std::string WithoutGroup(std::string record) {
     record[64] = record[65] = '\0';
@@ -95,15 +93,15 @@ protected:
                         std::string (*key)(std::string)) {
         then([this, what, entrants, key] {
             SCOPED_TRACE(what);
-            ASSERT_EQ(zemlok::RosterCount, static_cast<int>(entrants.size()));
-            EXPECT_EQ(tk().itemCount("Main", "NameList"), zemlok::RosterCount);
-            const std::vector<std::string> onDisk = RecordsOf(ReadFile(zemlok::DataFileName));
+            ASSERT_EQ(roster().RosterCount(), static_cast<int>(entrants.size()));
+            EXPECT_EQ(tk().itemCount("Main", "NameList"), roster().RosterCount());
+            const std::vector<std::string> onDisk = RecordsOf(ReadFile(roster().DataFileName()));
             ASSERT_GE(onDisk.size(), entrants.size());
             std::vector<std::string> inMemory, inFile, expected;
-            for (int n = 1; n <= zemlok::RosterCount; ++n) {
-                inMemory.push_back(key(Slot(n)));
+            for (int n = 1; n <= roster().RosterCount(); ++n) {
+                inMemory.push_back(key(Encoded(roster().Roster(n))));
                 inFile.push_back(key(onDisk[static_cast<std::size_t>(n - 1)]));
-                EXPECT_EQ(tk().item("Main", "NameList", n - 1), zemlok::RowText(zemlok::Roster[static_cast<std::size_t>(n)]));
+                EXPECT_EQ(tk().item("Main", "NameList", n - 1), zemlok::RowText(roster().Roster(n)));
             }
             for (const std::string& e : entrants) expected.push_back(key(e));
             EXPECT_EQ(inFile, inMemory) << "the data file and the roster differ";
@@ -152,7 +150,7 @@ TEST_F(BadDataFiles, EveryLengthFrom0To300BytesOpensAsTheRecordCountRuleSays) {
                 if (len == length) {
                     EXPECT_EQ(count, expected);
                 }
-            EXPECT_EQ(zemlok::RosterCount, count);
+            EXPECT_EQ(roster().RosterCount(), count);
             EXPECT_EQ(tk().itemCount("Main", "NameList"), count);
             for (int k = 0; k < count && (k + 1) * zemlok::RecordLength <= length; ++k)
                 EXPECT_EQ(tk().item("Main", "NameList", k), "F" + std::to_string(k + 1) + " Lee" + std::to_string(k + 1));
@@ -182,7 +180,7 @@ TEST(BadDataFilesLimit, MoreRecordsThanTheRosterHoldsLoadTheFirst200AndKeepTheRe
             })
             .then([&] {
                 EXPECT_TRUE(ScreenShowsText(app.screen(), zemlok::RosterLimitMessage));
-                EXPECT_EQ(zemlok::RosterCount, Capacity);
+                EXPECT_EQ(app.roster.RosterCount(), Capacity);
                 EXPECT_EQ(app.tk.itemCount("Main", "NameList"), Capacity);
                 EXPECT_EQ(app.tk.item("Main", "NameList", Capacity - 1), "F200 Lee200");
                 app.backend.key(forms::KeyCode::Enter);
@@ -228,8 +226,8 @@ TEST_F(BadDataFiles, RandomBytesOpenAndEveryOrderKeepsTheEntrantsWhole) {
         // The detail panel of every row.
         then([this, count] {
             for (int row = 0; row < count; ++row) {
-                zemlok::SelectNameListRow(tk(), row);
-                EXPECT_EQ(tk().text("Main", "Grouplbl"), zemlok::NumberText(zemlok::Roster[static_cast<std::size_t>(row + 1)].GroupNo));
+                zemlok::SelectNameListRow(tk(), roster(), row);
+                EXPECT_EQ(tk().text("Main", "Grouplbl"), zemlok::NumberText(roster().Roster(row + 1).GroupNo));
             }
         });
         workOnEveryOrder(entrants);
@@ -277,10 +275,10 @@ TEST_F(BadDataFiles, OutOfRangeFieldsShowSoundTextsAndSurviveEveryOrder) {
     startEmpty();
     openFile("ODD");
     then([this, odd] {
-        ASSERT_EQ(zemlok::RosterCount, static_cast<int>(std::size(odd)));
+        ASSERT_EQ(roster().RosterCount(), static_cast<int>(std::size(odd)));
         for (std::size_t i = 0; i < std::size(odd); ++i) {
             SCOPED_TRACE(odd[i].what);
-            zemlok::SelectNameListRow(tk(), static_cast<int>(i));
+            zemlok::SelectNameListRow(tk(), roster(), static_cast<int>(i));
             EXPECT_EQ(tk().text("Main", "Classlbl"), odd[i].classText);
             EXPECT_EQ(tk().text("Main", "Grouplbl"), odd[i].groupText);
             const std::string est = tk().text("Main", "EstLbl");

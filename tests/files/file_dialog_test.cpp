@@ -64,9 +64,8 @@ class FakeMachine : public ::testing::Test {
 protected:
     FakeMachine() : tk(backend, dirs), phases(backend) {
         WriteFile(folder.file("Class.txt"), testing_support::DefaultClasses);
-        zemlok::ResetRosterState();
         zemlok::ClassTable.clear();
-        zemlok::InstallProgram(tk);
+        zemlok::InstallProgram(tk, roster);
     }
     void then(std::function<void()> phase) { phases.then(std::move(phase)); }
     void run() {
@@ -79,6 +78,7 @@ protected:
     testing_support::TempDir folder;
     forms::HeadlessBackend backend;
     FakeDirectories dirs;
+    zemlok::EntrantRoster roster;
     forms::Toolkit tk;
     PhasedScript phases;
 };
@@ -116,8 +116,8 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
     then([&] {
         // Browsing and Cancel leave the program as it was.
         EXPECT_FALSE(tk.isShown("Fileio"));
-        EXPECT_EQ(zemlok::DataFileName, "");
-        EXPECT_EQ(zemlok::RosterCount, 0);
+        EXPECT_EQ(roster.DataFileName(), "");
+        EXPECT_EQ(roster.RosterCount(), 0);
         EXPECT_EQ(tk.caption("Main"), mainCaption);
         EXPECT_FALSE(tk.visible("Main", "Editmnu"));
         ChooseOpen(backend);
@@ -150,7 +150,7 @@ TEST_F(FakeMachine, TheOpenModeNameBoxRefusesTyping) {
 }
 
 TEST_F(FakeMachine, ANameTypedInSaveAsSurvivesUntilTheListsChange) {
-    testing_support::StartWithDataFile(backend, tk, folder.file("EVENT.DAT"), {Ann});
+    testing_support::StartWithDataFile(backend, tk, roster, folder.file("EVENT.DAT"), {Ann});
     std::string mainCaption;
     then([&] {
         mainCaption = tk.caption("Main");
@@ -179,7 +179,7 @@ TEST_F(FakeMachine, ANameTypedInSaveAsSurvivesUntilTheListsChange) {
         ClickCancel(backend);
     });
     then([&] {
-        EXPECT_EQ(zemlok::DataFileName, folder.file("EVENT.DAT"));
+        EXPECT_EQ(roster.DataFileName(), folder.file("EVENT.DAT"));
         EXPECT_EQ(tk.caption("Main"), mainCaption);
         EXPECT_FALSE(std::filesystem::exists(folder.file("COPY3.DAT")));
         // Shown in Open mode, the box keeps the typed text until the lists change.
@@ -276,7 +276,7 @@ TEST_F(DialogOnDisk, ADoubleClickOnAFileActsAsOK) {
     then([&] { testing_support::DoubleClickFile(script(), tk(), "ROSTER.DAT"); });
     then([&] {
         EXPECT_FALSE(tk().isShown("Fileio"));
-        EXPECT_EQ(zemlok::DataFileName, file("ROSTER.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("ROSTER.DAT"));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
         EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
         EXPECT_TRUE(std::filesystem::exists(file("ROSTER.bak")));
@@ -294,7 +294,7 @@ TEST_F(DialogOnDisk, OpenTakesTheListsChoiceWhateverTheBoxStillShows) {
         ClickOK(script());
     });
     then([&] {
-        EXPECT_EQ(zemlok::DataFileName, file("NEW.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("NEW.DAT"));
         ChooseOpen(script());
     });
     then([&] {
@@ -302,7 +302,7 @@ TEST_F(DialogOnDisk, OpenTakesTheListsChoiceWhateverTheBoxStillShows) {
         ClickOK(script());
     });
     then([&] {
-        EXPECT_EQ(zemlok::DataFileName, file("ROSTER.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("ROSTER.DAT"));
         EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
         EXPECT_FALSE(std::filesystem::exists(file("NEW.DAT")));
     });

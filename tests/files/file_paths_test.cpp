@@ -57,15 +57,5 @@ TEST(NamesNoSingleFile, RefusesWildcardsTrailingSlashAndEmptyText) {
         EXPECT_FALSE(NamesNoSingleFile(good)) << good;
 }
 
-TEST(RecordCountForLength, RoundsAHalfRecordToTheEvenCount) {
-    struct Case {
-        std::int64_t bytes, records;
-    } cases[] = {
-        {0, 0}, {43, 0}, {44, 0}, {45, 1}, {88, 1}, {132, 2}, {176, 2},
-        {220, 2}, {221, 3}, {264, 3}, {308, 4}, {88 * 200, 200}, {88 * 250 + 10, 250},
-    };
-    for (const Case& c : cases) EXPECT_EQ(RecordCountForLength(c.bytes), c.records) << c.bytes << " bytes";
-}
-
 }  // namespace
 }  // namespace zemlok

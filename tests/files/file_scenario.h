@@ -39,13 +39,14 @@ protected:
 
     forms::HeadlessBackend& script() { return h.backend; }
     forms::Toolkit& tk() { return h.tk; }
+    zemlok::EntrantRoster& roster() { return h.roster; }
     std::string file(const std::string& name) const { return h.dir.file(name); }
     std::string folder() const { return h.dir.path().string(); }
 
     // Fixed steps, before the phases start.
     void startEmpty() { testing_support::CloseAboutBox(h.backend); }
     void startWithDataFile(const std::string& name, const std::vector<zemlok::EntrantRecord>& records) {
-        testing_support::StartWithDataFile(h.backend, h.tk, file(name), records);
+        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, file(name), records);
     }
 
     // Phases: each runs when the input queued before it has been delivered.

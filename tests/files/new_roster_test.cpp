@@ -3,7 +3,7 @@
 #include "file_scenario.h"
 
 #include "files/file_operations.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
     nameAndOK(ChooseNew, file("NEW.DAT"));
     then([&] {
         EXPECT_FALSE(tk().isShown("Fileio"));
-        EXPECT_EQ(zemlok::DataFileName, file("NEW.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("NEW.DAT"));
         EXPECT_EQ(tk().caption("Main"), "Filename is NEW.DAT");
         EXPECT_TRUE(workingMenusShown());
         EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
@@ -32,7 +32,7 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
 TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
     startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
     then([&] {
-        zemlok::SelectNameListRow(tk(), 1);
+        zemlok::SelectNameListRow(tk(), roster(), 1);
         EXPECT_NE(tk().text("Main", "CarIDLbl"), "");
     });
     nameAndOK(ChooseNew, file("NEW.DAT"));
@@ -41,8 +41,8 @@ TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
         // Nothing is selected in the new roster, so the panel shows nothing either.
         EXPECT_EQ(tk().text("Main", "CarIDLbl"), "");
         EXPECT_EQ(tk().text("Main", "EstLbl"), "");
-        EXPECT_EQ(zemlok::RosterCount, 0);
-        EXPECT_EQ(zemlok::Roster[1], zemlok::EntrantRecord{});
+        EXPECT_EQ(roster().RosterCount(), 0);
+        EXPECT_EQ(roster().Roster(1), zemlok::EntrantRecord{});
         EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
         testing_support::ChooseAdd(script());
         testing_support::TypeEntrant(script(), {.first = "Dee", .last = "Poe", .car = "21"});
@@ -52,7 +52,7 @@ TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
         const auto records = testing_support::ReadDataFile(file("NEW.DAT"));
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].IDCar, 21);
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(rows(), std::vector<std::string>{"Dee Poe"});
         EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob, Cy}));
     });
@@ -72,10 +72,10 @@ TEST_F(NewTest, ATextThatNamesNoSingleFileIsRefused) {
         });
         then([&, bad] {
             EXPECT_FALSE(tk().isShown("Fileio")) << bad;
-            EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT")) << bad;
+            EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT")) << bad;
             EXPECT_EQ(tk().caption("Main"), caption) << bad;
             EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"})) << bad;
-            EXPECT_EQ(zemlok::RosterCount, 2) << bad;
+            EXPECT_EQ(roster().RosterCount(), 2) << bad;
         });
     }
     then([&] { EXPECT_EQ(folderNames(), (std::vector<std::string>{"Class.txt", "EVENT.DAT", "sub"})); });
@@ -93,9 +93,9 @@ TEST_F(NewTest, AnExistingFileAnsweredNoAbandonsNew) {
     answer(false);
     then([&] {
         EXPECT_EQ(ReadFile(file("OLD.DAT")), Encoded({Cy, Cy}));
-        EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
         EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
     });
     run();
 }
@@ -107,7 +107,7 @@ TEST_F(NewTest, AnExistingFileAnsweredYesGoesSoNoStaleRecordSurvives) {
     answer(true);
     then([&] {
         EXPECT_FALSE(std::filesystem::exists(file("OLD.DAT")));
-        EXPECT_EQ(zemlok::DataFileName, file("OLD.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("OLD.DAT"));
         EXPECT_TRUE(rows().empty());
         testing_support::ChooseAdd(script());
         testing_support::TypeEntrant(script(), {.last = "Poe"});

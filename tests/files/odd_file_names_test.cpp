@@ -62,7 +62,7 @@ TEST_P(OddFileNames, SaveAsOpenAndNewTouchExactlyTheNamedFile) {
         EXPECT_FALSE(tk().isShown("Fileio"));
         ASSERT_TRUE(std::filesystem::exists(path));
         EXPECT_EQ(ReadFile(path), Encoded({Ann, Bob}));
-        EXPECT_EQ(zemlok::DataFileName, path);
+        EXPECT_EQ(roster().DataFileName(), path);
         EXPECT_EQ(tk().caption("Main"), "Filename is " + n.name);
     });
 
@@ -75,8 +75,8 @@ TEST_P(OddFileNames, SaveAsOpenAndNewTouchExactlyTheNamedFile) {
         testing_support::ClickOK(script());
     });
     then([&] {
-        EXPECT_EQ(zemlok::DataFileName, path);
-        EXPECT_EQ(zemlok::RosterCount, 2);
+        EXPECT_EQ(roster().DataFileName(), path);
+        EXPECT_EQ(roster().RosterCount(), 2);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
         if (!n.backup.empty()) {
             ASSERT_TRUE(std::filesystem::exists(file(n.backup)));
@@ -93,8 +93,8 @@ TEST_P(OddFileNames, SaveAsOpenAndNewTouchExactlyTheNamedFile) {
     answer(true);
     then([&] {
         EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_EQ(zemlok::DataFileName, path);
-        EXPECT_EQ(zemlok::RosterCount, 0);
+        EXPECT_EQ(roster().DataFileName(), path);
+        EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_TRUE(rows().empty());
         EXPECT_EQ(tk().caption("Main"), "Filename is " + n.name);
     });

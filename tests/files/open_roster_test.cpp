@@ -20,15 +20,15 @@ TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
     openFile("ROSTER.DAT");
     then([&] {
         EXPECT_FALSE(tk().isShown("Fileio"));
-        EXPECT_EQ(zemlok::DataFileName, file("ROSTER.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("ROSTER.DAT"));
         ASSERT_TRUE(std::filesystem::exists(file("ROSTER.bak")));
         EXPECT_EQ(ReadFile(file("ROSTER.bak")), Encoded({Ann, Bob, Cy}));
         EXPECT_EQ(ReadFile(file("ROSTER.DAT")), Encoded({Ann, Bob, Cy}));
 
-        EXPECT_EQ(zemlok::RosterCount, 3);
-        EXPECT_EQ(zemlok::Roster[1], Ann);
-        EXPECT_EQ(zemlok::Roster[3], Cy);
-        EXPECT_EQ(zemlok::Roster[4], zemlok::EntrantRecord{});
+        EXPECT_EQ(roster().RosterCount(), 3);
+        EXPECT_EQ(roster().Roster(1), Ann);
+        EXPECT_EQ(roster().Roster(3), Cy);
+        EXPECT_EQ(roster().Roster(4), zemlok::EntrantRecord{});
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Cy Fox"}));
         EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
         EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 7");  // the panel shows the first entrant
@@ -58,13 +58,13 @@ TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {
                                                           "overwrite the old one?"));
                 EXPECT_TRUE(ScreenShowsText(app.screen(), "Backup File Alert"));
                 // Nothing is read before the answer.
-                EXPECT_EQ(zemlok::RosterCount, 0);
+                EXPECT_EQ(app.roster.RosterCount(), 0);
                 EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), "last week");
                 app.backend.type(yes ? "y" : "n");
             })
             .then([&] {
                 EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), yes ? Encoded({Ann, Bob}) : "last week");
-                EXPECT_EQ(zemlok::RosterCount, 2);
+                EXPECT_EQ(app.roster.RosterCount(), 2);
                 EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
             });
         steps.start();
@@ -107,7 +107,7 @@ TEST_F(OpenTest, AFileNamedLikeItsOwnBackupIsNeitherAskedAboutNorCopied) {
     then([&] {
         EXPECT_FALSE(screenShows("Backup File Alert"));
         EXPECT_EQ(ReadFile(file("ROSTER.bak")), Encoded({Ann, Bob}));
-        EXPECT_EQ(zemlok::RosterCount, 2);
+        EXPECT_EQ(roster().RosterCount(), 2);
     });
     run();
 }
@@ -120,7 +120,7 @@ TEST_F(OpenTest, ABackupThatCannotBeWrittenLeavesNoneAndTheOpenGoesOn) {
     openFile("ROSTER.DAT");
     then([&] {
         EXPECT_TRUE(std::filesystem::is_directory(file("ROSTER.bak")));
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
     });
     run();
@@ -143,7 +143,7 @@ TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
                 testing_support::ClickOK(app.backend);
             })
             .then([&] {
-                EXPECT_EQ(zemlok::RosterCount, c.entrants);
+                EXPECT_EQ(app.roster.RosterCount(), c.entrants);
                 EXPECT_EQ(app.tk.itemCount("Main", "NameList"), c.entrants);
                 const bool any = c.entrants > 0;
                 EXPECT_EQ(app.tk.listIndex("Main", "NameList"), any ? 0 : -1);
@@ -154,7 +154,7 @@ TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
                 if (c.entrants == 3) {
                     // The piece of the third record: its names, zeros where the file ends.
                     EXPECT_EQ(app.tk.item("Main", "NameList", 2), "Cy Fox");
-                    EXPECT_EQ(zemlok::Roster[3].IDCar, 0);
+                    EXPECT_EQ(app.roster.Roster(3).IDCar, 0);
                 }
                 // Opening never changes the file itself.
                 EXPECT_EQ(ReadFile(app.dir.file("ROSTER.DAT")).size(), c.bytes);
@@ -170,10 +170,10 @@ TEST_F(OpenTest, ABlankLastNameEndsTheRoster) {
     startEmpty();
     openFile("ROSTER.DAT");
     then([&] {
-        EXPECT_EQ(zemlok::RosterCount, 3);
+        EXPECT_EQ(roster().RosterCount(), 3);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Cy Fox"}));
-        EXPECT_EQ(zemlok::Roster[4], zemlok::EntrantRecord{});
-        EXPECT_EQ(zemlok::Roster[5], zemlok::EntrantRecord{});
+        EXPECT_EQ(roster().Roster(4), zemlok::EntrantRecord{});
+        EXPECT_EQ(roster().Roster(5), zemlok::EntrantRecord{});
     });
     run();
 }
@@ -186,12 +186,12 @@ TEST_F(OpenTest, ASecondOpenReplacesTheList) {
     then([&] { tk().setListIndex("Main", "NameList", 2); });
     openFile("B.DAT");
     then([&] {
-        EXPECT_EQ(zemlok::DataFileName, file("B.DAT"));
-        EXPECT_EQ(zemlok::RosterCount, 2);
+        EXPECT_EQ(roster().DataFileName(), file("B.DAT"));
+        EXPECT_EQ(roster().RosterCount(), 2);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Eve Orr", "Flo Day"}));
         EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
         EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 14");  // the panel follows the new first row
-        EXPECT_EQ(zemlok::Roster[3], zemlok::EntrantRecord{});
+        EXPECT_EQ(roster().Roster(3), zemlok::EntrantRecord{});
         EXPECT_EQ(tk().caption("Main"), "Filename is B.DAT");
         EXPECT_TRUE(std::filesystem::exists(file("A.bak")));
         EXPECT_TRUE(std::filesystem::exists(file("B.bak")));
@@ -212,7 +212,7 @@ TEST_F(OpenTest, AnEmptyFileAfterAFullOneLeavesTheListEmptyAndTheEditItemsHidden
                                   "Share1Lbl", "Share2Lbl", "Share3Lbl"})
             EXPECT_EQ(tk().text("Main", label), "") << label;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().text("Main", "LapLbl", i), "") << i;
-        EXPECT_EQ(zemlok::RosterCount, 0);
+        EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_TRUE(rows().empty());
         EXPECT_EQ(tk().listIndex("Main", "NameList"), -1);
         EXPECT_TRUE(workingMenusShown());
@@ -258,9 +258,9 @@ TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
             .then([&] {
                 const bool told = ScreenShowsText(app.screen(), zemlok::RosterLimitMessage);
                 EXPECT_EQ(told, c.told);
-                EXPECT_EQ(zemlok::RosterCount, 200);
+                EXPECT_EQ(app.roster.RosterCount(), 200);
                 EXPECT_EQ(app.tk.itemCount("Main", "NameList"), 200);
-                EXPECT_EQ(zemlok::Roster[200], c.records[199]);
+                EXPECT_EQ(app.roster.Roster(200), c.records[199]);
                 EXPECT_EQ(app.tk.item("Main", "NameList", 199), "N200 L200");
                 if (told) app.backend.key(forms::KeyCode::Enter);
             })

@@ -22,10 +22,10 @@ TEST_F(SaveAsTest, WritesTheRosterUnderTheNewNameAndMakesItTheDataFile) {
         EXPECT_FALSE(tk().isShown("Fileio"));
         EXPECT_EQ(ReadFile(file("ABCDEFGH.TXT")), Encoded({Ann, Bob}));
         EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob}));
-        EXPECT_EQ(zemlok::DataFileName, file("ABCDEFGH.TXT"));
+        EXPECT_EQ(roster().DataFileName(), file("ABCDEFGH.TXT"));
         EXPECT_EQ(tk().caption("Main"), "Filename is ABCDEFGH.TXT");
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
-        EXPECT_EQ(zemlok::RosterCount, 2);
+        EXPECT_EQ(roster().RosterCount(), 2);
         // No backup is made.
         EXPECT_FALSE(std::filesystem::exists(file("ABCDEFGH.bak")));
     });
@@ -37,7 +37,7 @@ TEST_F(SaveAsTest, TheSavedFileIsListedWhenTheDialogIsShownAgain) {
     nameAndOK(ChooseSaveAs, file("SAVED.DAT"));
     openFile("SAVED.DAT");
     then([&] {
-        EXPECT_EQ(zemlok::DataFileName, file("SAVED.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("SAVED.DAT"));
         EXPECT_EQ(tk().caption("Main"), "Filename is SAVED.DAT");
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
     });
@@ -59,10 +59,10 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
     then([&] {
         EXPECT_FALSE(tk().isShown("Fileio"));
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
-        EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
         EXPECT_EQ(tk().caption("Main"), caption);
         // Later writes still go to the file that was current.
-        zemlok::WriteRosterRecord(1);
+        roster().WriteRosterRecord(1);
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
     });
     run();
@@ -75,7 +75,7 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedByExactlyTheRoster) {
     answer(true);
     then([&] {
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded({Ann, Bob}));
-        EXPECT_EQ(zemlok::DataFileName, file("OTHER.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("OTHER.DAT"));
         EXPECT_EQ(tk().caption("Main"), "Filename is OTHER.DAT");
     });
     run();
@@ -87,7 +87,7 @@ TEST_F(SaveAsTest, OntoTheCurrentFileItselfKeepsEveryEntrant) {
     answer(true);
     then([&] {
         EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob, Cy}));
-        EXPECT_EQ(zemlok::DataFileName, file("EVENT.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
         EXPECT_EQ(folderNames(), (std::vector<std::string>{"Class.txt", "EVENT.DAT"}));
     });
     run();
@@ -99,7 +99,7 @@ TEST_F(SaveAsTest, AnEmptyRosterLeavesAnEmptyFile) {
     then([&] {
         ASSERT_TRUE(std::filesystem::is_regular_file(file("EMPTY.DAT")));
         EXPECT_EQ(std::filesystem::file_size(file("EMPTY.DAT")), 0u);
-        EXPECT_EQ(zemlok::DataFileName, file("EMPTY.DAT"));
+        EXPECT_EQ(roster().DataFileName(), file("EMPTY.DAT"));
     });
     run();
 }

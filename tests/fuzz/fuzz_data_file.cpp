@@ -1,6 +1,7 @@
-// A data file from anywhere, loaded the way File/Open loads it: the record count from the
-// length, each 88-byte record decoded (missing bytes of a last, partial record read as zeros),
-// the blank last name ending the roster, and every field turned into the text a screen shows.
+// A data file from anywhere, loaded by the roster as File/Open loads it: the record count from
+// the length, each 88-byte record decoded (missing bytes of a last, partial record read as
+// zeros), the blank last name ending the roster, and every field turned into the text a screen
+// shows.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include "entrants/roster.h"
 #include "entrants/texts.h"
 #include "text/utf8.h"
-#include "files/file_paths.h"
 #include "fuzz_input_file.h"
 #include "platform/record_file.h"
 
@@ -56,29 +56,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)classes;
 
     file.hold(data, size);
-    platform::RecordFile records(file.path());
-    const std::int64_t length = records.lengthBytes();
-    Require(length == static_cast<std::int64_t>(size));
+    {
+        platform::RecordFile records(file.path());
+        Require(records.lengthBytes() == static_cast<std::int64_t>(size));
+        records.close();
+    }
 
     // The count is the length in records rounded to the nearest, so never more than half a
     // record away from it.
+    const std::int64_t length = static_cast<std::int64_t>(size);
     const std::int64_t count = zemlok::RecordCountForLength(length);
     Require(count >= 0 && count * 2 * 88 >= 2 * length - 88 && count * 2 * 88 <= 2 * length + 88);
 
+    // The roster loads it as File/Open does.
+    zemlok::EntrantRoster roster;
+    roster.SetDataFileName(file.path());
+    const zemlok::RosterLoad load = roster.LoadRosterFile();
     const int readable = static_cast<int>(std::min<std::int64_t>(count, zemlok::RosterCapacity));
-    for (int n = 1; n <= readable; ++n) {
-        const platform::RecordBytes bytes = records.read(n);
-        // The record is the file's bytes at its place, zeros past the end.
+    Require(load.taken >= 0 && load.taken <= readable && roster.RosterCount() == load.taken);
+
+    // Record n as the file holds it at its place, zeros past the end.
+    const auto recordAt = [&](int n) {
+        platform::RecordBytes bytes{};
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const std::size_t at = static_cast<std::size_t>(n - 1) * 88 + i;
-            Require(bytes[i] == (at < size ? data[at] : 0));
+            bytes[i] = at < size ? data[at] : 0;
         }
-        const zemlok::EntrantRecord entrant = zemlok::DecodeRecord(bytes);
+        return zemlok::DecodeRecord(bytes);
+    };
+    for (int n = 1; n <= load.taken; ++n) {
+        const zemlok::EntrantRecord& entrant = roster.Roster(n);
         // Stored bytes survive a rewrite unchanged, whatever they hold (NaN payloads too).
-        Require(zemlok::EncodeRecord(entrant) == bytes);
-        if (BlankLastName(entrant)) break;
+        Require(zemlok::EncodeRecord(entrant) == zemlok::EncodeRecord(recordAt(n)));
+        Require(!BlankLastName(entrant));
         CheckEntrant(entrant);
     }
-    records.close();
+    // The load ended at the count, at slot 200, or at a blank last name.
+    if (load.taken < readable) Require(BlankLastName(recordAt(load.taken + 1)));
+    Require(load.overLimit == (load.taken == zemlok::RosterCapacity && count > zemlok::RosterCapacity &&
+                               !BlankLastName(recordAt(zemlok::RosterCapacity + 1))));
+    for (int n = load.taken + 1; n <= zemlok::RosterCapacity; ++n)
+        Require(roster.Roster(n) == zemlok::EntrantRecord{});
     return 0;
 }

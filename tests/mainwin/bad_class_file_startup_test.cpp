@@ -7,7 +7,7 @@
 #include <string>
 
 #include "entrants/roster.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 #include "support/file_dialog_driver.h"
@@ -65,15 +65,15 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
     AppHarness h(nullptr);
     testing_support::WriteFile(h.dir.file("Class.txt"), Numbered(1000));
     const std::string data = h.dir.file("EVENT.DAT");
-    testing_support::StartWithDataFile(h.backend, h.tk, data, {});
+    testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, {});
     testing_support::ChooseAdd(h.backend);
     testing_support::TypeEntrant(h.backend, {.first = "Ann", .last = "Lee", .classRow = 999});
     h.backend.key(forms::KeyCode::Enter);
     bool reached = false;
     h.backend.then([&] {
-        ASSERT_EQ(zemlok::RosterCount, 1);
+        ASSERT_EQ(h.roster.RosterCount(), 1);
         EXPECT_EQ(testing_support::ReadDataFile(data).at(0).ClassIdx, 999);
-        zemlok::SelectNameListRow(h.tk, 0);
+        zemlok::SelectNameListRow(h.tk, h.roster, 0);
         EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Class 999      ");
         reached = true;
     });

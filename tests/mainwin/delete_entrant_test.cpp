@@ -29,18 +29,18 @@ TEST_P(DeleteTest, ClosesUpRosterListAndFile) {
     after.erase(after.begin() + GetParam().row);
 
     start(before);
-    testing_support::SelectRow(script(), tk(), GetParam().row);
+    testing_support::SelectRow(script(), tk(), roster(), GetParam().row);
     testing_support::ChooseDelete(script());
     at([&] {
-        EXPECT_EQ(zemlok::RosterCount, 3);
+        EXPECT_EQ(roster().RosterCount(), 3);
         std::vector<std::string> expectedRows;
         std::string expectedBytes;
         for (std::size_t k = 0; k < after.size(); ++k) {
-            EXPECT_EQ(zemlok::Roster[k + 1], after[k]) << "slot " << k + 1;
+            EXPECT_EQ(roster().Roster(k + 1), after[k]) << "slot " << k + 1;
             expectedRows.push_back(zemlok::RowText(after[k]));
             expectedBytes += Encoded(after[k]);
         }
-        EXPECT_EQ(zemlok::Roster[4], zemlok::ClearedRecord());
+        EXPECT_EQ(roster().Roster(4), zemlok::ClearedRecord());
         EXPECT_EQ(rows(), expectedRows);
         EXPECT_EQ(fileBytes().size(), 264u);
         EXPECT_EQ(fileBytes(), expectedBytes);
@@ -67,11 +67,11 @@ class DeleteOnlyTest : public Scenario {};
 TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
     start({Four()[2]});
     at([&] { zemlok::ShowSortLabel(tk(), "sorted by Class"); });
-    testing_support::SelectRow(script(), tk(), 0);
+    testing_support::SelectRow(script(), tk(), roster(), 0);
     testing_support::ChooseDelete(script());
     at([&] {
-        EXPECT_EQ(zemlok::RosterCount, 0);
-        EXPECT_EQ(zemlok::Roster[1], zemlok::ClearedRecord());
+        EXPECT_EQ(roster().RosterCount(), 0);
+        EXPECT_EQ(roster().Roster(1), zemlok::ClearedRecord());
         EXPECT_TRUE(rows().empty());
         EXPECT_TRUE(std::filesystem::exists(data));
         EXPECT_EQ(fileBytes(), "");
@@ -85,23 +85,23 @@ TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
     testing_support::ChooseDelete(script());
     at([&] {
         EXPECT_FALSE(tk().isShown("Dataentr"));
-        EXPECT_EQ(zemlok::RosterCount, 0);
+        EXPECT_EQ(roster().RosterCount(), 0);
     });
     run();
 }
 
 TEST_F(DeleteOnlyTest, RosterListAndFileStayInStepOverRepeatedDeletes) {
     start(Four());
-    testing_support::SelectRow(script(), tk(), 1);
+    testing_support::SelectRow(script(), tk(), roster(), 1);
     testing_support::ChooseDelete(script());
     testing_support::ChooseDelete(script());  // whatever is selected now, the file stays in step
     at([&] {
         const auto records = testing_support::ReadDataFile(data);
-        ASSERT_EQ(static_cast<int>(records.size()), zemlok::RosterCount);
-        ASSERT_EQ(tk().itemCount("Main", "NameList"), zemlok::RosterCount);
-        for (int n = 1; n <= zemlok::RosterCount; ++n) {
-            EXPECT_EQ(records[n - 1], zemlok::Roster[n]);
-            EXPECT_EQ(tk().item("Main", "NameList", n - 1), zemlok::RowText(zemlok::Roster[n]));
+        ASSERT_EQ(static_cast<int>(records.size()), roster().RosterCount());
+        ASSERT_EQ(tk().itemCount("Main", "NameList"), roster().RosterCount());
+        for (int n = 1; n <= roster().RosterCount(); ++n) {
+            EXPECT_EQ(records[n - 1], roster().Roster(n));
+            EXPECT_EQ(tk().item("Main", "NameList", n - 1), zemlok::RowText(roster().Roster(n)));
         }
     });
     run();

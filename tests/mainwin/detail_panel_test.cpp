@@ -55,7 +55,7 @@ TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
         {"LapLbl", 1, 21, 21, 9, " 61.5"},
         {"LapLbl", 2, 21, 33, 9, " 83.125"},
     };
-    testing_support::StartWithDataFile(h.backend, h.tk, h.dir.file("event.dat"),
+    testing_support::StartWithDataFile(h.backend, h.tk, h.roster, h.dir.file("event.dat"),
                                        {MakeEntrant("Bob", "Zorn", 3, 0, 2, 90), Ann()});
     bool checked = false;
     h.backend.click(ListRow0 + 1, ListCol).check([&](const CellScreen& s) {
@@ -86,7 +86,7 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
     AppHarness h;
     const std::string path = h.dir.file("event.dat");
     EntrantRecord onDisk = MakeEntrant("Cy", "Moss", 44, 2, 3, 600);
-    testing_support::StartWithDataFile(h.backend, h.tk, path, {Ann(), MakeEntrant("Cy", "Moss", 4, 0, 1, 60)});
+    testing_support::StartWithDataFile(h.backend, h.tk, h.roster, path, {Ann(), MakeEntrant("Cy", "Moss", 4, 0, 1, 60)});
     bool checked = false;
     h.backend
         .then([&] {
@@ -100,7 +100,7 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
             EXPECT_EQ(h.tk.text("Main", "Grouplbl"), " 3");
             EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Open           ");
             EXPECT_EQ(TextAt(s, 13, 38, 9), "10:00.000");
-            EXPECT_EQ(zemlok::Roster[2], onDisk);
+            EXPECT_EQ(h.roster.Roster(2), onDisk);
         });
     h.run();
     EXPECT_TRUE(checked);

@@ -42,8 +42,8 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
         EXPECT_EQ(bytes.substr(88, 88), Encoded(Bob));
         EXPECT_EQ(bytes.substr(176), expected);
 
-        EXPECT_EQ(zemlok::RosterCount, 3);
-        EXPECT_EQ(Encoded(zemlok::Roster[3]), expected);
+        EXPECT_EQ(roster().RosterCount(), 3);
+        EXPECT_EQ(Encoded(roster().Roster(3)), expected);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Maximilian-Alex M\u00fcller"}));
         EXPECT_EQ(tk().listIndex("Main", "NameList"), 2);
         // The new entrant is the selected one, and the panel shows it.
@@ -96,7 +96,7 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
         EXPECT_EQ(records[1].ClassIdx, 2);
         EXPECT_EQ(records[2].ClassIdx, 2);
         // A class the list does not name shows no class.
-        zemlok::SelectNameListRow(tk(), 0);
+        zemlok::SelectNameListRow(tk(), roster(), 0);
         EXPECT_EQ(tk().text("Main", "Classlbl"), "");
     });
     run();
@@ -111,7 +111,7 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
     at([&] {
         EXPECT_FALSE(tk().isShown("Dataentr"));
         EXPECT_EQ(fileBytes(), Encoded(Ann));
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
     });
     ChooseAdd(script());
@@ -129,7 +129,7 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
 
 TEST_F(AddTest, SlotFreedByADeleteStartsWithoutGroupAndLapTimes) {
     start({Ann, Bob});
-    testing_support::SelectRow(script(), tk(), 0);
+    testing_support::SelectRow(script(), tk(), roster(), 0);
     testing_support::ChooseDelete(script());
     ChooseAdd(script());
     TypeEntrant(script(), {.first = "Cy", .last = "Dee", .lapEst = "0:58", .car = "4"});

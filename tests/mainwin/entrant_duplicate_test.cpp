@@ -73,7 +73,7 @@ TEST_F(DuplicateTest, NoShowsTheDialogAgainAsTypedAndStoresNothing) {
         EXPECT_EQ(box("SN1", 1), "22");
         EXPECT_EQ(box("SN1", 2), "23");
         EXPECT_EQ(fileBytes(), Encoded(Cyd));
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(rows(), std::vector<std::string>{"Cyd Dee"});
     });
     // The second OK runs on its own: changing the number stores the entrant once, and the
@@ -87,7 +87,7 @@ TEST_F(DuplicateTest, NoShowsTheDialogAgainAsTypedAndStoresNothing) {
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[1].IDCar, 13);
         EXPECT_FLOAT_EQ(records[1].LapEst, 65.0f);
-        EXPECT_EQ(zemlok::RosterCount, 2);
+        EXPECT_EQ(roster().RosterCount(), 2);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Cyd Dee", "Eve Fox"}));
     });
     run();
@@ -104,7 +104,7 @@ TEST_F(DuplicateTest, NoThenCancelStoresNothing) {
     at([&] {
         EXPECT_FALSE(tk().isShown("Dataentr"));
         EXPECT_EQ(fileBytes(), Encoded(Cyd));
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(box("NameLast"), "");
     });
     run();
@@ -164,7 +164,7 @@ TEST_F(DuplicateTest, AnEmptyCarNumberMatchesCarNumberZero) {
 
 TEST_F(DuplicateTest, EditKeepingItsOwnNumberAsksNothing) {
     start({Ann, Cyd});
-    testing_support::SelectRow(script(), tk(), 1);
+    testing_support::SelectRow(script(), tk(), roster(), 1);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::CarColor, "Black"}});
     script().key(forms::KeyCode::Enter);
@@ -180,7 +180,7 @@ TEST_F(DuplicateTest, EditKeepingItsOwnNumberAsksNothing) {
 
 TEST_F(DuplicateTest, EditTakingAnotherEntrantsNumberAsks) {
     start({Ann, Cyd});
-    testing_support::SelectRow(script(), tk(), 1);
+    testing_support::SelectRow(script(), tk(), roster(), 1);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::IDCar, "5"}});
     script().key(forms::KeyCode::Enter);

@@ -20,9 +20,13 @@ class EditTest : public Scenario {};
 
 TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
     start({Ann, Muller(), Bob});
-    testing_support::SelectRow(script(), tk(), 1);
+    testing_support::SelectRow(script(), tk(), roster(), 1);
     // Memory that differs from the file loses: the opening reads the record first.
-    at([&] { zemlok::StoreText(zemlok::Roster[2].NameFirst, "Stale"); });
+    at([&] {
+        zemlok::EntrantRecord stale = roster().Roster(2);
+        zemlok::StoreText(stale.NameFirst, "Stale");
+        roster().SetSlot(2, stale);
+    });
     ChooseEdit(script());
     at([&] {
         EXPECT_TRUE(tk().isShown("Dataentr"));
@@ -47,11 +51,11 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
         SCOPED_TRACE(classIdx);
         AppHarness local;
         const std::string path = local.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(local.backend, local.tk, path,
+        testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path,
                                            {Entrant("Ann", "Lee", 5, classIdx, 0, 0, "", "")});
         // Start from a chosen class, so that the opening has to clear it.
         local.backend.then([&] { local.tk.setListIndex("Dataentr", "List1", 2); });
-        testing_support::SelectRow(local.backend, local.tk, 0);
+        testing_support::SelectRow(local.backend, local.tk, local.roster, 0);
         ChooseEdit(local.backend);
         local.backend.then([&] { EXPECT_EQ(local.tk.listIndex("Dataentr", "List1"), -1); });
         local.backend.key(forms::KeyCode::Enter);
@@ -64,7 +68,7 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
 TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
     start({Ann, Muller(), Bob});
     at([&] { zemlok::ShowSortLabel(tk(), "sorted by Name"); });
-    testing_support::SelectRow(script(), tk(), 1);
+    testing_support::SelectRow(script(), tk(), roster(), 1);
     ChooseEdit(script());
     script().key(forms::KeyCode::Enter);
     at([&] {
@@ -85,7 +89,7 @@ TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
 
 TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
     start({Ann, Muller(), Bob});
-    testing_support::SelectRow(script(), tk(), 1);
+    testing_support::SelectRow(script(), tk(), roster(), 1);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::NameFirst, "Hans-Joachim-Friedrich"},
                              {Field::Class, "2"},

@@ -22,7 +22,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
         SCOPED_TRACE("last name \"" + lastName + "\"");
         AppHarness local;
         const std::string path = local.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(local.backend, local.tk, path, {Ann});
+        testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path, {Ann});
         ChooseAdd(local.backend);
         TypeEntrant(local.backend, {.first = "Eve", .last = lastName, .classRow = 2, .lapEst = "1:00",
                                     .car = "8", .shared = {"1", "", ""}});
@@ -44,7 +44,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
             EXPECT_EQ(local.tk.text("Dataentr", "IDCar"), "8");
             EXPECT_EQ(local.tk.text("Dataentr", "SN1", 0), "1");
             EXPECT_EQ(testing_support::ReadFile(path), Encoded(Ann));
-            EXPECT_EQ(zemlok::RosterCount, 1);
+            EXPECT_EQ(local.roster.RosterCount(), 1);
             EXPECT_EQ(local.tk.itemCount("Main", "NameList"), 1);
         });
         // With a name given, the same OK stores the entrant.
@@ -61,7 +61,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
 
 TEST_F(RefusalTest, EditToABlankLastNameIsRefused) {
     start({Ann});
-    testing_support::SelectRow(script(), tk(), 0);
+    testing_support::SelectRow(script(), tk(), roster(), 0);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::NameLast, "  "}});
     script().key(forms::KeyCode::Enter);
@@ -89,11 +89,11 @@ TEST_F(RefusalTest, TheTwoHundredAndFirstAddIsRefused) {
     at([&] {
         EXPECT_FALSE(tk().isShown("Dataentr"));
         EXPECT_EQ(tk().activeWindow(), "Main");
-        EXPECT_EQ(zemlok::RosterCount, 200);
+        EXPECT_EQ(roster().RosterCount(), 200);
         std::string expected;
         for (const auto& r : full) expected += Encoded(r);
         EXPECT_EQ(fileBytes(), expected);
-        for (int n = 1; n <= 200; ++n) EXPECT_EQ(zemlok::Roster[n], full[n - 1]) << "slot " << n;
+        for (int n = 1; n <= 200; ++n) EXPECT_EQ(roster().Roster(n), full[n - 1]) << "slot " << n;
         EXPECT_EQ(tk().itemCount("Main", "NameList"), 200);
     });
     run();
@@ -107,14 +107,14 @@ TEST_F(RefusalTest, TheDialogsOkRefusesAnAddToAFullRoster) {
     // The roster fills while the dialog is open (as no registrar can, but OK must not overrun).
     at([&] {
         testing_support::WriteDataFile(data, full);
-        for (int n = 1; n <= 200; ++n) zemlok::Roster[n] = Ann;
-        zemlok::RosterCount = 200;
+        for (int n = 1; n <= 200; ++n) roster().SetSlot(n, Ann);
+        roster().SetRosterCount(200);
     });
     script().key(forms::KeyCode::Enter);
     at([&] { EXPECT_TRUE(screenShows("The roster is full (200 entrants).")); });
     script().key(forms::KeyCode::Enter);
     at([&] {
-        EXPECT_EQ(zemlok::RosterCount, 200);
+        EXPECT_EQ(roster().RosterCount(), 200);
         EXPECT_EQ(testing_support::ReadDataFile(data).size(), 200u);
         EXPECT_EQ(tk().itemCount("Main", "NameList"), 0);
     });
@@ -128,7 +128,7 @@ TEST_F(RefusalTest, CommandsNeedingARowDoNothingWithoutOne) {
     at([&] { EXPECT_FALSE(tk().isShown("Dataentr")); });
     ChooseDelete(script());
     at([&] {
-        EXPECT_EQ(zemlok::RosterCount, 1);
+        EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(fileBytes(), Encoded(Ann));
         EXPECT_EQ(tk().itemCount("Main", "NameList"), 1);
         EXPECT_EQ(tk().activeWindow(), "Main");
@@ -141,17 +141,17 @@ TEST_F(RefusalTest, EntrantsHeldSurviveTheDialogsLateFirstLoad) {
     AppHarness local("");
     const std::string path = local.dir.file("EVENT.DAT");
     const auto bob = Entrant("Bob", "Ray", 9, 0, 2, 90.0f, "Golf", "Blue");
-    testing_support::StartWithDataFile(local.backend, local.tk, path, {Ann, bob});
+    testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path, {Ann, bob});
     local.backend.then([&] { EXPECT_FALSE(local.tk.isLoaded("Dataentr")); });
     ChooseAdd(local.backend);
     TypeEntrant(local.backend, {.last = "Fox", .car = "3"});
     local.backend.key(forms::KeyCode::Enter);
     // The delete rebuilds the file from memory: a roster emptied by the load would lose both.
-    testing_support::SelectRow(local.backend, local.tk, 2);
+    testing_support::SelectRow(local.backend, local.tk, local.roster, 2);
     ChooseDelete(local.backend);
     local.backend.then([&] {
-        EXPECT_EQ(zemlok::Roster[1], Ann);
-        EXPECT_EQ(zemlok::Roster[2], bob);
+        EXPECT_EQ(local.roster.Roster(1), Ann);
+        EXPECT_EQ(local.roster.Roster(2), bob);
         EXPECT_EQ(testing_support::ReadFile(path), Encoded(Ann) + Encoded(bob));
     });
     local.run();

@@ -10,7 +10,7 @@
 
 #include "entrants/roster.h"
 #include "entrants/texts.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 
@@ -77,8 +77,9 @@ protected:
 
     forms::HeadlessBackend& script() { return h.backend; }
     forms::Toolkit& tk() { return h.tk; }
+    zemlok::EntrantRoster& roster() { return h.roster; }
     void start(const std::vector<zemlok::EntrantRecord>& records) {
-        testing_support::StartWithDataFile(h.backend, h.tk, data, records);
+        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, records);
     }
     // Script step: runs the checks when the script reaches it.
     void at(std::function<void()> checks) { h.backend.then(std::move(checks)); }

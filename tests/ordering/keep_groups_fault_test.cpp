@@ -31,11 +31,11 @@ TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
     // A run without faults: how many calls of each kind it makes, and what it leaves. The run
     // before it leaves the temporary files that the next one deletes first.
     LoadField();
-    GroupKeepingGroups(2);
+    GroupKeepingGroups(roster, 2);
     LoadField();
     const std::string before = DataBytes();
     seam::ClearFaults();
-    GroupKeepingGroups(2);
+    GroupKeepingGroups(roster, 2);
     const std::string after = DataBytes();
     ASSERT_NE(after, before);
     const seam::Op ops[] = {seam::Op::Write, seam::Op::Flush, seam::Op::Rename, seam::Op::Delete};
@@ -52,7 +52,7 @@ TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
             LoadField();
             seam::ClearFaults();
             seam::FailNth(ops[i], k, EIO);
-            EXPECT_THROW(GroupKeepingGroups(2), platform::FileError);
+            EXPECT_THROW(GroupKeepingGroups(roster, 2), platform::FileError);
             seam::ClearFaults();
             const std::string now = DataBytes();
             EXPECT_TRUE(now == before || now == after) << "data file of " << now.size() << " bytes";
@@ -69,18 +69,18 @@ TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
         const auto useAsData = [&] {
             LoadField();
             const std::string bytes = DataBytes();
-            DataFileName = name;  // relative: the work file itself
+            roster.SetDataFileName(name);  // relative: the work file itself
             testing_support::WriteFile(name, bytes);
         };
         useAsData();
         const std::string before = DataBytes();
         seam::ClearFaults();
-        GroupKeepingGroups(2);
+        GroupKeepingGroups(roster, 2);
         const int writes = seam::Count(seam::Op::Write);
         const std::string after = DataBytes();
         // The same result as under any other name.
         LoadField();
-        GroupKeepingGroups(2);
+        GroupKeepingGroups(roster, 2);
         ASSERT_EQ(after, DataBytes());
 
         for (int k = 1; k <= writes; ++k) {
@@ -88,7 +88,7 @@ TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
             useAsData();
             seam::ClearFaults();
             seam::FailNth(seam::Op::Write, k, ENOSPC);
-            EXPECT_THROW(GroupKeepingGroups(2), platform::FileError);
+            EXPECT_THROW(GroupKeepingGroups(roster, 2), platform::FileError);
             seam::ClearFaults();
             const std::string now = testing_support::ReadFile(name);
             EXPECT_TRUE(now == before || now == after) << "data file of " << now.size() << " bytes";
@@ -100,14 +100,14 @@ TEST_F(KeepGroupsFaultTest, FullDiskWhileReplacingLeavesTheOldFile) {
     LoadField();
     const std::string before = DataBytes();
     seam::ClearFaults();
-    GroupKeepingGroups(2);
+    GroupKeepingGroups(roster, 2);
     const int writes = seam::Count(seam::Op::Write);
 
     LoadField();
     seam::ClearFaults();
     seam::FailNth(seam::Op::Write, writes, ENOSPC);  // the last write is the data file's content
     try {
-        GroupKeepingGroups(2);
+        GroupKeepingGroups(roster, 2);
         FAIL() << "no error";
     } catch (const platform::FileError& e) {
         EXPECT_STREQ(e.what(), "Disk full");

@@ -56,31 +56,29 @@ inline EntrantRecord FindTag(const std::vector<EntrantRecord>& records, int tag)
     return hit;
 }
 
-// The program-wide roster loaded with entrants, and a data file holding them, in a temporary
-// folder that is the current directory.
+// A roster loaded with entrants, and a data file holding them, in a temporary folder that is
+// the current directory.
 class RosterTest : public ::testing::Test {
 protected:
-    void SetUp() override { zemlok::ResetRosterState(); }
-
     void Load(const std::vector<EntrantRecord>& entrants, const std::vector<EntrantRecord>& extraOnDisk = {}) {
-        zemlok::ResetRosterState();
-        for (std::size_t i = 0; i < entrants.size(); ++i) zemlok::Roster[i + 1] = entrants[i];
-        zemlok::RosterCount = static_cast<std::int16_t>(entrants.size());
-        zemlok::DataFileName = dir.file("event.dat");
+        roster.Reset();
+        for (std::size_t i = 0; i < entrants.size(); ++i) roster.SetSlot(static_cast<int>(i) + 1, entrants[i]);
+        roster.SetRosterCount(static_cast<int>(entrants.size()));
+        roster.SetDataFileName(dir.file("event.dat"));
         std::vector<EntrantRecord> onDisk = entrants;
         onDisk.insert(onDisk.end(), extraOnDisk.begin(), extraOnDisk.end());
-        testing_support::WriteDataFile(zemlok::DataFileName, onDisk);
+        testing_support::WriteDataFile(roster.DataFileName(), onDisk);
     }
 
-    static std::vector<EntrantRecord> Slots() {
-        return {zemlok::Roster.begin() + 1, zemlok::Roster.begin() + 1 + zemlok::RosterCount};
+    std::vector<EntrantRecord> Slots() const {
+        const auto held = roster.Entrants();
+        return {held.begin(), held.end()};
     }
-    static std::vector<EntrantRecord> DataFile() {
-        return testing_support::ReadDataFile(zemlok::DataFileName);
-    }
-    std::string DataBytes() const { return testing_support::ReadFile(zemlok::DataFileName); }
+    std::vector<EntrantRecord> DataFile() const { return testing_support::ReadDataFile(roster.DataFileName()); }
+    std::string DataBytes() const { return testing_support::ReadFile(roster.DataFileName()); }
 
     testing_support::TempDir dir;
+    zemlok::EntrantRoster roster;
 };
 
 }  // namespace ordering_test

@@ -24,7 +24,7 @@ protected:
 
     // After start-up, the data file holds these entrants and is in use as Open leaves it.
     void Start(const std::vector<EntrantRecord>& entrants) {
-        testing_support::StartWithDataFile(app.backend, app.tk, path(), entrants);
+        testing_support::StartWithDataFile(app.backend, app.tk, app.roster, path(), entrants);
     }
     void Menu(char menu, const char* item) { app.backend.alt(menu).type(item); }
     void Then(std::function<void()> step) { app.backend.then(std::move(step)); }
@@ -76,7 +76,7 @@ TEST(OrderingScenarios, EachSortReordersListFileAndCaption) {
         AppHarness fresh;  // each case on a program of its own
         const std::string file = fresh.dir.file("event.dat");
         const auto entrants = Five();
-        testing_support::StartWithDataFile(fresh.backend, fresh.tk, file, entrants);
+        testing_support::StartWithDataFile(fresh.backend, fresh.tk, fresh.roster, file, entrants);
         fresh.backend.alt('s').type(c.item);
         bool checked = false;
         fresh.backend.then([&] {
@@ -87,7 +87,7 @@ TEST(OrderingScenarios, EachSortReordersListFileAndCaption) {
             for (int tag : c.tags) expected.push_back(RowText(FindTag(entrants, tag)));
             EXPECT_EQ(rows, expected);
             EXPECT_EQ(Tags(testing_support::ReadDataFile(file)), c.tags);
-            EXPECT_EQ(Tags({Roster.begin() + 1, Roster.begin() + 6}), c.tags);
+            EXPECT_EQ(Tags({fresh.roster.Roster().begin() + 1, fresh.roster.Roster().begin() + 6}), c.tags);
             EXPECT_EQ(fresh.tk.text("Main", "LabelSort"), c.caption);
             EXPECT_TRUE(fresh.tk.visible("Main", "LabelSort"));
             EXPECT_EQ(fresh.tk.listIndex("Main", "NameList"), 0);
@@ -190,7 +190,7 @@ TEST(OrderingScenarios, RefusedSizeChangesNothing) {
         SCOPED_TRACE(answer);
         AppHarness fresh;
         const std::string file = fresh.dir.file("event.dat");
-        testing_support::StartWithDataFile(fresh.backend, fresh.tk, file, GroupedAndLate());
+        testing_support::StartWithDataFile(fresh.backend, fresh.tk, fresh.roster, file, GroupedAndLate());
         std::string before;
         fresh.backend.then([&] { before = testing_support::ReadFile(file); });
         fresh.backend.alt('g').type("d").type("y").type(answer).key(KeyCode::Enter);
@@ -203,7 +203,7 @@ TEST(OrderingScenarios, RefusedSizeChangesNothing) {
         bool checked = false;
         fresh.backend.then([&] {
             EXPECT_EQ(testing_support::ReadFile(file), before);
-            EXPECT_EQ(Groups({Roster.begin() + 1, Roster.begin() + 8}), Groups(GroupedAndLate()));
+            EXPECT_EQ(Groups({fresh.roster.Roster().begin() + 1, fresh.roster.Roster().begin() + 8}), Groups(GroupedAndLate()));
             EXPECT_FALSE(fresh.tk.visible("Main", "LabelSort"));
             checked = true;
         });
@@ -223,7 +223,7 @@ TEST_F(OrderingScenario, CancelledSizeBoxChangesNothing) {
     app.backend.key(KeyCode::Enter);
     Then([&] {
         EXPECT_EQ(testing_support::ReadFile(path()), before);
-        EXPECT_EQ(Groups({Roster.begin() + 1, Roster.begin() + 8}), Groups(GroupedAndLate()));
+        EXPECT_EQ(Groups({app.roster.Roster().begin() + 1, app.roster.Roster().begin() + 8}), Groups(GroupedAndLate()));
     });
     Run();
 }

@@ -1,4 +1,4 @@
-// The sorts and groupings on the program-wide roster and its data file, without the screen.
+// The sorts and groupings on the roster and its data file, without the screen.
 #include "ordering/roster_ordering.h"
 
 #include <gtest/gtest.h>
@@ -43,21 +43,21 @@ using SortRosterTest = RosterTest;
 
 TEST_F(SortRosterTest, NoneOrOneEntrantIsLeftAlone) {
     Load({});
-    EXPECT_FALSE(SortRoster(SortKey::LastName));
+    EXPECT_FALSE(SortRoster(roster, SortKey::LastName));
     Load({Entrant(1, "Solo")});
-    const EntrantRecord before = Roster[1];
-    EXPECT_FALSE(SortRoster(SortKey::LastName));
-    EXPECT_EQ(Roster[1], before);
+    const EntrantRecord before = roster.Roster(1);
+    EXPECT_FALSE(SortRoster(roster, SortKey::LastName));
+    EXPECT_EQ(roster.Roster(1), before);
 }
 
 TEST_F(SortRosterTest, SortsSlotsOneToRosterCountOnly) {
     Load({Entrant(1, "Cole"), Entrant(2, "Abel"), Entrant(3, "Baker")});
-    Roster[4] = Entrant(4, "Aaron");  // beyond RosterCount: no entrant
-    const EntrantRecord slot0 = Roster[0];
-    EXPECT_TRUE(SortRoster(SortKey::LastName));
+    roster.SetSlot(4, Entrant(4, "Aaron"));  // beyond RosterCount: no entrant
+    const EntrantRecord slot0 = roster.Roster(0);
+    EXPECT_TRUE(SortRoster(roster, SortKey::LastName));
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(Tag(Roster[4]), 4);
-    EXPECT_EQ(Roster[0], slot0);
+    EXPECT_EQ(Tag(roster.Roster(4)), 4);
+    EXPECT_EQ(roster.Roster(0), slot0);
 }
 
 using FreshGroupingTest = RosterTest;
@@ -65,7 +65,7 @@ using FreshGroupingTest = RosterTest;
 TEST_F(FreshGroupingTest, SevenEntrantsGroupsOfThree) {
     const auto field = Field({0, 0, 4, 0, 9, 0, 0}, {80, 70, 75, 60, 95, 65, 90});
     Load(field);
-    ASSERT_TRUE(GroupAfresh(3));
+    ASSERT_TRUE(GroupAfresh(roster, 3));
     // lap order 4(60) 6(65) 2(70) 3(75) 1(80) 7(90) 5(95); the slowest keeps its number
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{4, 6, 2, 3, 1, 7, 5}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 1, 2, 2, 2, 9}));
@@ -86,7 +86,7 @@ TEST_F(FreshGroupingTest, TypedSizesHalfToEven) {
         Load(Field({0, 0, 0, 0, 0, 0, 0}));
         const auto size = GroupSizeFromAnswer(c.answer);
         ASSERT_TRUE(size.has_value());
-        ASSERT_TRUE(GroupAfresh(*size));
+        ASSERT_TRUE(GroupAfresh(roster, *size));
         EXPECT_EQ(Tags(Slots()), (std::vector<int>{7, 6, 5, 4, 3, 2, 1})) << c.answer;
         EXPECT_EQ(Groups(Slots()), c.groups) << c.answer;
         EXPECT_EQ(DataFile(), Slots()) << c.answer;
@@ -95,17 +95,19 @@ TEST_F(FreshGroupingTest, TypedSizesHalfToEven) {
 
 TEST_F(FreshGroupingTest, OneEntrantWritesNothing) {
     Load({Entrant(1, "Solo", 0, 50)});
-    Roster[1].GroupNo = 3;  // a number only memory holds
+    EntrantRecord grouped = roster.Roster(1);
+    grouped.GroupNo = 3;  // a number only memory holds
+    roster.SetSlot(1, grouped);
     const std::string before = DataBytes();
-    EXPECT_FALSE(GroupAfresh(1));
-    EXPECT_EQ(Roster[1].GroupNo, 3);
+    EXPECT_FALSE(GroupAfresh(roster, 1));
+    EXPECT_EQ(roster.Roster(1).GroupNo, 3);
     EXPECT_EQ(DataBytes(), before);
 }
 
 TEST_F(FreshGroupingTest, RecordsAfterTheEntrantsStayOnDisk) {
     const EntrantRecord stray = Entrant(50, "Stray", 2, 1);
     Load(Field({0, 0, 0}), {stray});
-    ASSERT_TRUE(GroupAfresh(2));
+    ASSERT_TRUE(GroupAfresh(roster, 2));
     const auto disk = DataFile();
     ASSERT_EQ(disk.size(), 4u);
     EXPECT_EQ(std::vector<EntrantRecord>(disk.begin(), disk.begin() + 3), Slots());
@@ -116,9 +118,9 @@ class KeepGroupsTest : public RosterTest {
 protected:
     // Runs the keep-groups grouping with the average size of the existing groups, as the menu does.
     std::int16_t RunWithAverage() {
-        const std::int16_t size = AverageGroupSize(CountExistingGroups(Roster, RosterCount));
+        const std::int16_t size = AverageGroupSize(CountExistingGroups(roster.Roster(), roster.RosterCount()));
         EXPECT_GE(size, 1);
-        GroupKeepingGroups(size);
+        GroupKeepingGroups(roster, size);
         return size;
     }
     static std::vector<EntrantRecord> TmpFile(const char* name) { return testing_support::ReadDataFile(name); }
@@ -136,7 +138,7 @@ TEST_F(KeepGroupsTest, GroupsOfFourFourThreeAndSevenUngrouped) {
     // ungrouped by lap: 5(91) 13(92) 12(93) 17(94) 2(97) 18(98) 8(99)
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{3, 7, 10, 16, 1, 6, 11, 15, 4, 9, 14, 5, 13, 12, 17, 2, 18, 8}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 5, 5, 5, 6, 6, 6, 0}));
-    EXPECT_EQ(RosterCount, 18);
+    EXPECT_EQ(roster.RosterCount(), 18);
     EXPECT_EQ(DataFile(), Slots());
     ExpectSameEntrants(field, Slots());
 
@@ -191,7 +193,7 @@ TEST_F(KeepGroupsTest, DataFileHoldsExactlyTheEntrants) {
     Load(field, {Entrant(40, "Stray"), Entrant(41, "Stray")});
     RunWithAverage();
     EXPECT_EQ(DataFile(), Slots());
-    EXPECT_EQ(fs::file_size(DataFileName), 5u * RecordLength);
+    EXPECT_EQ(fs::file_size(roster.DataFileName()), 5u * RecordLength);
 }
 
 TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
@@ -230,7 +232,7 @@ TEST_F(KeepGroupsTest, LapEstimatesThatAreNotNumbersStayInPlace) {
     EXPECT_EQ(DataFile(), Slots());
 
     Load(field);
-    ASSERT_TRUE(GroupAfresh(3));
+    ASSERT_TRUE(GroupAfresh(roster, 3));
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(DataFile(), Slots());
@@ -241,7 +243,7 @@ using ClearGroupsTest = RosterTest;
 TEST_F(ClearGroupsTest, EveryNumberClearedOrderKept) {
     const auto field = Field({3, 11, -4, 0, 32767, 1});
     Load(field);
-    ClearRosterGroups();
+    ClearRosterGroups(roster);
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>(6, 0)));
     EXPECT_EQ(DataFile(), Slots());
@@ -250,9 +252,9 @@ TEST_F(ClearGroupsTest, EveryNumberClearedOrderKept) {
 
 TEST_F(ClearGroupsTest, EmptyRosterWritesNothing) {
     Load({});
-    testing_support::WriteDataFile(DataFileName, {Entrant(1, "OnDisk", 4)});
+    testing_support::WriteDataFile(roster.DataFileName(), {Entrant(1, "OnDisk", 4)});
     const std::string before = DataBytes();
-    ClearRosterGroups();
+    ClearRosterGroups(roster);
     EXPECT_EQ(DataBytes(), before);
 }
 

@@ -47,7 +47,7 @@ Rows Items(forms::Toolkit& tk, const char* window, const char* control) {
 struct ClassView : ::testing::Test {
     AppHarness h;
     std::string dataFile = h.dir.file("event.dat");
-    void startWithField() { testing_support::StartWithDataFile(h.backend, h.tk, dataFile, Field()); }
+    void startWithField() { testing_support::StartWithDataFile(h.backend, h.tk, h.roster, dataFile, Field()); }
     Rows listed() { return Items(h.tk, "Sorted", "NameList"); }
     bool warningShown() { return h.tk.visible("Sorted", "NameListlbl"); }
 };
@@ -59,7 +59,7 @@ TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
             EXPECT_EQ(h.tk.activeWindow(), "Main");
             EXPECT_FALSE(h.tk.isLoaded("Sorted"));
         })
-        .then([&] { testing_support::UseDataFile(h.tk, dataFile, Field()); })
+        .then([&] { testing_support::UseDataFile(h.tk, h.roster, dataFile, Field()); })
         .key(KeyCode::F2)
         .then([&] {
             EXPECT_EQ(h.tk.activeWindow(), "Sorted");
@@ -70,7 +70,7 @@ TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
 
 TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
     AppHarness custom("Stock\r\n  Street Touring  \r\n\"Mod, Open\"\r\n\r\nOpen");
-    testing_support::StartWithDataFile(custom.backend, custom.tk, custom.dir.file("e.dat"), Field());
+    testing_support::StartWithDataFile(custom.backend, custom.tk, custom.roster, custom.dir.file("e.dat"), Field());
     bool checked = false;
     custom.backend.key(KeyCode::F2).check([&](const CellScreen& s) {
         checked = true;
@@ -159,7 +159,7 @@ TEST_F(ClassView, StaleWarningAfterAnAddUntilResort) {
     testing_support::ChooseAdd(h.backend);
     testing_support::TypeEntrant(h.backend, {.first = "Fay", .last = "Adams", .classRow = 0, .car = "16"});
     h.backend.key(KeyCode::Enter)
-        .then([&] { ASSERT_EQ(zemlok::RosterCount, 6); })
+        .then([&] { ASSERT_EQ(h.roster.RosterCount(), 6); })
         .key(KeyCode::F2)
         .check([&](const CellScreen& s) {
             EXPECT_TRUE(warningShown());
@@ -194,14 +194,14 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
     const std::vector<Change> changes = {
         {"edit", [](AppHarness& app, PhasedScript& steps) {
              steps.then([&app] {
-                 testing_support::SelectRow(app.backend, app.tk, 1);
+                 testing_support::SelectRow(app.backend, app.tk, app.roster, 1);
                  testing_support::ChooseEdit(app.backend);
                  app.backend.key(KeyCode::Enter);
              });
          }},
         {"delete", [](AppHarness& app, PhasedScript& steps) {
              steps.then([&app] {
-                 testing_support::SelectRow(app.backend, app.tk, 1);
+                 testing_support::SelectRow(app.backend, app.tk, app.roster, 1);
                  testing_support::ChooseDelete(app.backend);
              });
          }},
@@ -229,7 +229,7 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
         PhasedScript steps(app.backend);
         testing_support::CloseAboutBox(app.backend);
         bool warned = false, hidden = false;
-        steps.then([&] { testing_support::UseDataFile(app.tk, app.dir.file("event.dat"), Field()); })
+        steps.then([&] { testing_support::UseDataFile(app.tk, app.roster, app.dir.file("event.dat"), Field()); })
             .then([&] { app.backend.key(KeyCode::F2).alt(U'r').alt(U'c'); })
             .then([&] { ASSERT_FALSE(app.tk.visible("Sorted", "NameListlbl")); });
         change.run(app, steps);
@@ -275,7 +275,7 @@ TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
     h.backend.check([&](const CellScreen& s) { mainBefore = s; })
         .then([&] {
             fileBefore = testing_support::ReadFile(dataFile);
-            rosterBefore = zemlok::Roster;
+            rosterBefore = h.roster.Roster();
         })
         .key(KeyCode::F2)
         .alt(U'r')
@@ -290,8 +290,8 @@ TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
             EXPECT_FALSE(h.tk.isShown("Sorted"));
             EXPECT_TRUE(screen_expect::SameScreen(s, mainBefore));
             EXPECT_EQ(testing_support::ReadFile(dataFile), fileBefore);
-            EXPECT_EQ(zemlok::Roster, rosterBefore);
-            EXPECT_EQ(zemlok::RosterCount, 5);
+            EXPECT_EQ(h.roster.Roster(), rosterBefore);
+            EXPECT_EQ(h.roster.RosterCount(), 5);
             EXPECT_EQ(Items(h.tk, "Main", "NameList"), (Rows{"Ann Lee", "Bob Adams", "Cy Moss", "Di Baker", "Ed Lee"}));
         })
         .key(KeyCode::F2)

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "entrants/class_table.h"
-#include "entrants/roster.h"
 #include "mainwin/program.h"
 
 namespace testing_support {
@@ -81,9 +80,8 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path) {
 
 AppHarness::AppHarness(const char* classes) : tk(backend) {
     if (classes) WriteFile(dir.file("Class.txt"), classes);
-    zemlok::ResetRosterState();
     zemlok::ClassTable.clear();
-    zemlok::InstallProgram(tk);
+    zemlok::InstallProgram(tk, roster);
 }
 
 AppHarness::~AppHarness() = default;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "entrants/roster.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
 
@@ -39,7 +40,8 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path);
 constexpr const char* DefaultClasses = "Stock\r\nModified\r\nOpen\r\n";
 
 struct AppHarness {
-    // Writes Class.txt (unless classes is null), resets the roster state and installs the program.
+    // Writes Class.txt (unless classes is null), empties the class table and installs the
+    // program on a roster of its own.
     explicit AppHarness(const char* classes = DefaultClasses);
     ~AppHarness();
 
@@ -52,6 +54,7 @@ struct AppHarness {
 
     TempDir dir;
     forms::HeadlessBackend backend;
+    zemlok::EntrantRoster roster;
     forms::Toolkit tk;
 };
 

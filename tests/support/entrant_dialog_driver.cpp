@@ -1,26 +1,26 @@
 #include "support/entrant_dialog_driver.h"
 
-#include "entrants/roster.h"
-#include "mainwin/main_list.h"
+#include "mainlist/main_list.h"
 #include "support/app_harness.h"
 
 namespace testing_support {
 
-void UseDataFile(forms::Toolkit& tk, const std::string& path,
+void UseDataFile(forms::Toolkit& tk, zemlok::EntrantRoster& roster, const std::string& path,
                  const std::vector<zemlok::EntrantRecord>& records) {
     WriteDataFile(path, records);
-    zemlok::DataFileName = path;
-    zemlok::CreateRoster();
-    for (std::size_t k = 0; k < records.size(); ++k) zemlok::Roster[k + 1] = records[k];
-    zemlok::RosterCount = static_cast<std::int16_t>(records.size());
+    roster.SetDataFileName(path);
+    roster.CreateRoster();
+    for (std::size_t k = 0; k < records.size(); ++k) roster.SetSlot(static_cast<int>(k) + 1, records[k]);
+    roster.SetRosterCount(static_cast<int>(records.size()));
     while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
-    for (int n = 1; n <= zemlok::RosterCount; ++n) zemlok::AppendRosterRow(tk, n);
-    zemlok::ShowWorkingMenus(tk);
+    for (int n = 1; n <= roster.RosterCount(); ++n) zemlok::AppendRosterRow(tk, roster, n);
+    zemlok::ShowWorkingMenus(tk, roster);
 }
 
-void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& path,
-                       const std::vector<zemlok::EntrantRecord>& records) {
-    backend.key(forms::KeyCode::Enter).then([&tk, path, records] { UseDataFile(tk, path, records); });
+void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::EntrantRoster& roster,
+                       const std::string& path, const std::vector<zemlok::EntrantRecord>& records) {
+    backend.key(forms::KeyCode::Enter).then(
+        [&tk, &roster, path, records] { UseDataFile(tk, roster, path, records); });
 }
 
 void ChooseAdd(forms::HeadlessBackend& backend) { backend.alt('e').type("a"); }
@@ -72,8 +72,8 @@ void ReplaceFields(forms::HeadlessBackend& backend,
     }
 }
 
-void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, int row) {
-    backend.then([&tk, row] { zemlok::SelectNameListRow(tk, row); });
+void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::EntrantRoster& roster, int row) {
+    backend.then([&tk, &roster, row] { zemlok::SelectNameListRow(tk, roster, row); });
 }
 
 }  // namespace testing_support

@@ -105,7 +105,7 @@ inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
         PhasedScript phases(h.backend);
         CloseAboutBox(h.backend);
         phases.then([&] {
-            if (!c.dataFile.empty()) UseDataFile(h.tk, h.dir.file(c.dataFile), c.entrants);
+            if (!c.dataFile.empty()) UseDataFile(h.tk, h.roster, h.dir.file(c.dataFile), c.entrants);
             seam::ClearFaults();
             if (fault) seam::FailNth(fault->op, k, fault->err);
         });
@@ -127,7 +127,7 @@ inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
 
         result.errorOutput = err.str();
         if (fault) result.shownMessage = ScreenShowsText(h.screen(), platform::MessageForErrno(fault->err));
-        result.rosterCount = zemlok::RosterCount;
+        result.rosterCount = h.roster.RosterCount();
         for (const auto& [name, allowed] : c.watched) result.files[name] = StateOf(h.dir.file(name));
     }
     return result;

@@ -1,0 +1,32 @@
+#include "files/file_operations.h"
+
+namespace zemlok {
+
+namespace {
+
+// The captions, compared as exact texts.
+constexpr const char* NewCaption = "Enter New File Name";
+constexpr const char* OpenCaption = "Open File";
+constexpr const char* SaveAsCaption = "Save File As";
+
+}  // namespace
+
+const char* FileDialogCaption(FileDialogMode mode) {
+    switch (mode) {
+        case FileDialogMode::New: return NewCaption;
+        case FileDialogMode::Open: return OpenCaption;
+        case FileDialogMode::SaveAs: return SaveAsCaption;
+        case FileDialogMode::None: break;
+    }
+    return "Fileio";
+}
+
+FileDialogMode FileDialogModeOf(forms::Toolkit& tk) {
+    const std::string caption = tk.caption("Fileio");
+    if (caption == NewCaption) return FileDialogMode::New;
+    if (caption == OpenCaption) return FileDialogMode::Open;
+    if (caption == SaveAsCaption) return FileDialogMode::SaveAs;
+    return FileDialogMode::None;
+}
+
+}  // namespace zemlok
