@@ -1,10 +1,13 @@
 #include "files/file_operations.h"
 #include "platform/path_parts.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace fd = screens::file_dialog;
+
 std::string DialogComposedPath(forms::Toolkit& tk) {
-    return platform::JoinPath(tk.path("Fileio", "Dir1"), tk.fileName("Fileio", "File1"));
+    return platform::JoinPath(tk.path(fd::Window, fd::Dir1), tk.fileName(fd::Window, fd::File1));
 }
 
 }  // namespace zemlok

@@ -10,8 +10,12 @@
 
 #include "files/file_operations.h"
 #include "files/file_paths.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
+namespace fd = screens::file_dialog;
 
 namespace {
 
@@ -26,12 +30,12 @@ struct DialogState {
 
 std::vector<std::string> Drives(forms::Toolkit& tk) {
     std::vector<std::string> drives;
-    const int count = tk.itemCount("Fileio", "Drive1");
-    for (int k = 0; k < count; ++k) drives.push_back(tk.item("Fileio", "Drive1", k));
+    const int count = tk.itemCount(fd::Window, fd::Drive1);
+    for (int k = 0; k < count; ++k) drives.push_back(tk.item(fd::Window, fd::Drive1, k));
     return drives;
 }
 
-void ShowComposedPath(forms::Toolkit& tk) { tk.setText("Fileio", "Text1", DialogComposedPath(tk)); }
+void ShowComposedPath(forms::Toolkit& tk) { tk.setText(fd::Window, fd::Text1, DialogComposedPath(tk)); }
 
 void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster) {
     switch (FileDialogModeOf(tk)) {
@@ -47,7 +51,7 @@ void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster) {
         case FileDialogMode::None:
             break;
     }
-    tk.hide("Fileio");
+    tk.hide(fd::Window);
 }
 
 void LoadDialog(forms::Toolkit& tk, EntrantRoster& roster, DialogState& state) {
@@ -56,50 +60,50 @@ void LoadDialog(forms::Toolkit& tk, EntrantRoster& roster, DialogState& state) {
     if (roster.RosterCount() == 0) roster.CreateRoster();
     // The lists start on the current directory and its drive.
     state = DialogState{};
-    std::string current = tk.path("Fileio", "Dir1");
+    std::string current = tk.path(fd::Window, fd::Dir1);
     if (current.empty()) {
         std::error_code ec;
         current = std::filesystem::current_path(ec).string();
-        tk.setPath("Fileio", "Dir1", current);
+        tk.setPath(fd::Window, fd::Dir1, current);
     }
-    state.drive = tk.drive("Fileio", "Drive1");
+    state.drive = tk.drive(fd::Window, fd::Drive1);
     state.lastDirectory[state.drive] = current;
-    tk.setPath("Fileio", "File1", tk.path("Fileio", "Dir1"));
+    tk.setPath(fd::Window, fd::File1, tk.path(fd::Window, fd::Dir1));
     ShowComposedPath(tk);
 }
 
 void DriveChanged(forms::Toolkit& tk, DialogState& state) {
-    const std::string drive = tk.drive("Fileio", "Drive1");
+    const std::string drive = tk.drive(fd::Window, fd::Drive1);
     if (drive == state.drive) return;
     auto known = state.lastDirectory.find(drive);
     const std::string target = known != state.lastDirectory.end() ? known->second : drive;
-    const std::string before = tk.path("Fileio", "Dir1");
+    const std::string before = tk.path(fd::Window, fd::Dir1);
     const std::string previousDrive = state.drive;
     // Set first, so that the directory change that follows is remembered for the new drive.
     state.drive = drive;
-    tk.setPath("Fileio", "Dir1", target);
-    if (target != before && tk.path("Fileio", "Dir1") == before) {
+    tk.setPath(fd::Window, fd::Dir1, target);
+    if (target != before && tk.path(fd::Window, fd::Dir1) == before) {
         // The drive could not be read (its message has been shown): back to the previous one.
         state.drive = previousDrive;
-        tk.setDrive("Fileio", "Drive1", previousDrive);
+        tk.setDrive(fd::Window, fd::Drive1, previousDrive);
         return;
     }
     ShowComposedPath(tk);
 }
 
 void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
-    const std::string directory = tk.path("Fileio", "Dir1");
+    const std::string directory = tk.path(fd::Window, fd::Dir1);
     const std::string drive = DriveHolding(Drives(tk), directory);
     if (!drive.empty()) state.lastDirectory[drive] = directory;
-    tk.setPath("Fileio", "File1", directory);
+    tk.setPath(fd::Window, fd::File1, directory);
     ShowComposedPath(tk);
 }
 
 void ShowDialog(forms::Toolkit& tk, FileDialogMode mode) {
-    tk.setCaption("Fileio", FileDialogCaption(mode));
+    tk.setCaption(fd::Window, FileDialogCaption(mode));
     // A file saved or made since the last showing is listed at once.
-    tk.refreshFiles("Fileio", "File1");
-    tk.showModal("Fileio");
+    tk.refreshFiles(fd::Window, fd::File1);
+    tk.showModal(fd::Window);
 }
 
 }  // namespace
@@ -109,21 +113,21 @@ void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     forms::Toolkit* t = &tk;
     EntrantRoster* r = &roster;
 
-    tk.on("Fileio", "", Event::Load, [t, r, state] { LoadDialog(*t, *r, *state); });
-    tk.on("Fileio", "Drive1", Event::Change, [t, state] { DriveChanged(*t, *state); });
-    tk.on("Fileio", "Dir1", Event::Change, [t, state] { DirectoryChanged(*t, *state); });
-    tk.on("Fileio", "File1", Event::Click, [t] { ShowComposedPath(*t); });
-    tk.on("Fileio", "File1", Event::DblClick, [t, r] { RunModeOperation(*t, *r); });
-    tk.on("Fileio", "Text1", Event::Change, [t] {
+    tk.on(fd::Window, "", Event::Load, [t, r, state] { LoadDialog(*t, *r, *state); });
+    tk.on(fd::Window, fd::Drive1, Event::Change, [t, state] { DriveChanged(*t, *state); });
+    tk.on(fd::Window, fd::Dir1, Event::Change, [t, state] { DirectoryChanged(*t, *state); });
+    tk.on(fd::Window, fd::File1, Event::Click, [t] { ShowComposedPath(*t); });
+    tk.on(fd::Window, fd::File1, Event::DblClick, [t, r] { RunModeOperation(*t, *r); });
+    tk.on(fd::Window, fd::Text1, Event::Change, [t] {
         // In Open mode the box always shows the lists' choice: any edit is replaced at once.
         if (FileDialogModeOf(*t) == FileDialogMode::Open) ShowComposedPath(*t);
     });
-    tk.on("Fileio", "OKcmd", Event::Click, [t, r] { RunModeOperation(*t, *r); });
-    tk.on("Fileio", "Cancelcmd", Event::Click, [t] { t->hide("Fileio"); });
+    tk.on(fd::Window, fd::OKcmd, Event::Click, [t, r] { RunModeOperation(*t, *r); });
+    tk.on(fd::Window, fd::Cancelcmd, Event::Click, [t] { t->hide(fd::Window); });
 
-    tk.on("Main", "FileNewmnu", Event::Click, [t] { ShowDialog(*t, FileDialogMode::New); });
-    tk.on("Main", "FileOpenmnu", Event::Click, [t] { ShowDialog(*t, FileDialogMode::Open); });
-    tk.on("Main", "FileAsmnu", Event::Click, [t] { ShowDialog(*t, FileDialogMode::SaveAs); });
+    tk.on(mw::Window, mw::FileNewmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::New); });
+    tk.on(mw::Window, mw::FileOpenmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::Open); });
+    tk.on(mw::Window, mw::FileAsmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::SaveAs); });
 }
 
 }  // namespace zemlok

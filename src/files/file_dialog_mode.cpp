@@ -1,6 +1,9 @@
 #include "files/file_operations.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace fd = screens::file_dialog;
 
 namespace {
 
@@ -18,11 +21,11 @@ const char* FileDialogCaption(FileDialogMode mode) {
         case FileDialogMode::SaveAs: return SaveAsCaption;
         case FileDialogMode::None: break;
     }
-    return "Fileio";
+    return "";
 }
 
 FileDialogMode FileDialogModeOf(forms::Toolkit& tk) {
-    const std::string caption = tk.caption("Fileio");
+    const std::string caption = tk.caption(fd::Window);
     if (caption == NewCaption) return FileDialogMode::New;
     if (caption == OpenCaption) return FileDialogMode::Open;
     if (caption == SaveAsCaption) return FileDialogMode::SaveAs;

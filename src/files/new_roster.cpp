@@ -7,8 +7,12 @@
 #include "mainlist/main_list.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
+namespace fd = screens::file_dialog;
 
 namespace {
 
@@ -24,7 +28,7 @@ bool IsBadNewName(const std::string& text) {
 }  // namespace
 
 void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
-    const std::string name = tk.text("Fileio", "Text1");
+    const std::string name = tk.text(fd::Window, fd::Text1);
     if (IsBadNewName(name)) {
         tk.messageBox(BadFileNameMessage, FileAlertTitle);
         return;
@@ -38,10 +42,10 @@ void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
         platform::DeleteFile(name);
     }
 
-    while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
+    while (tk.itemCount(mw::Window, mw::NameList) > 0) tk.removeItem(mw::Window, mw::NameList, 0);
     ClearDetailPanel(tk);
     roster.SetDataFileName(name);
-    tk.setCaption("Main", "Filename is " + platform::BaseName(name));
+    tk.setCaption(mw::Window, "Filename is " + platform::BaseName(name));
     roster.CreateRoster();
     roster.SetRosterCount(0);
     ShowWorkingMenus(tk, roster);

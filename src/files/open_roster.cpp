@@ -5,8 +5,12 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
+namespace fd = screens::file_dialog;
 
 namespace {
 
@@ -30,10 +34,10 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
 }  // namespace
 
 void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
-    const int oldRows = tk.itemCount("Main", "NameList");
+    const int oldRows = tk.itemCount(mw::Window, mw::NameList);
     roster.CreateRoster();
-    const std::string directory = tk.path("Fileio", "Dir1");
-    const std::string fileName = tk.fileName("Fileio", "File1");
+    const std::string directory = tk.path(fd::Window, fd::Dir1);
+    const std::string fileName = tk.fileName(fd::Window, fd::File1);
     roster.SetDataFileName(platform::JoinPath(directory, fileName));
 
     if (std::optional<std::string> backup = BackupPath(directory, fileName))
@@ -42,9 +46,9 @@ void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     const RosterLoad load = roster.LoadRosterFile();
     // The new rows go after the old ones, which then leave from the front.
     for (int n = 1; n <= load.taken; ++n) AppendRosterRow(tk, roster, n);
-    for (int k = 0; k < oldRows; ++k) tk.removeItem("Main", "NameList", 0);
+    for (int k = 0; k < oldRows; ++k) tk.removeItem(mw::Window, mw::NameList, 0);
 
-    tk.setCaption("Main", "Filename is " + fileName);
+    tk.setCaption(mw::Window, "Filename is " + fileName);
     ShowWorkingMenus(tk, roster);
     SelectNameListRow(tk, roster, 0);
     if (load.overLimit) tk.messageBox(RosterLimitMessage, FileAlertTitle);

@@ -6,11 +6,15 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace mw = screens::main_window;
+namespace fd = screens::file_dialog;
+
 void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
-    const std::string target = tk.text("Fileio", "Text1");
+    const std::string target = tk.text(fd::Window, fd::Text1);
     // Wildcards name no single file: nothing is asked, removed or written.
     if (target.find_first_of("*?") != std::string::npos)
         throw platform::FileError("Bad file name", target);
@@ -22,7 +26,7 @@ void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
     }
 
     roster.SetDataFileName(target);
-    tk.setCaption("Main", "Filename is " + platform::BaseName(target));
+    tk.setCaption(mw::Window, "Filename is " + platform::BaseName(target));
 
     // The file appears whole or not at all. An existing file of that name, which the registrar
     // agreed to overwrite, is replaced in the same step instead of being removed first, so that

@@ -2,22 +2,22 @@
 
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace mw = screens::main_window;
+
 namespace {
 
-// The menus a data file brings into the menu bar.
-constexpr const char* WorkingMenus[] = {"FileAsmnu", "Editmnu", "Sortmnu", "Groupmnu", "Printmnu"};
-
 void SetWorkingMenusVisible(forms::Toolkit& tk, bool visible) {
-    for (const char* menu : WorkingMenus) tk.setVisible("Main", menu, visible);
+    for (const char* menu : mw::WorkingMenus) tk.setVisible(mw::Window, menu, visible);
 }
 
 }  // namespace
 
 void AppendRosterRow(forms::Toolkit& tk, const EntrantRoster& roster, int n) {
-    tk.addItem("Main", "NameList", RowText(roster.Roster(n)));
+    tk.addItem(mw::Window, mw::NameList, RowText(roster.Roster(n)));
 }
 
 void RebuildNameList(forms::Toolkit& tk, const EntrantRoster& roster) {
@@ -27,55 +27,55 @@ void RebuildNameList(forms::Toolkit& tk, const EntrantRoster& roster) {
     // are never pulled back to the top while the list is rebuilt.
     for (int k = 1; k <= roster.RosterCount(); ++k) {
         AppendRosterRow(tk, roster, k);
-        tk.removeItem("Main", "NameList", 0);
+        tk.removeItem(mw::Window, mw::NameList, 0);
     }
 }
 
 void SelectNameListRow(forms::Toolkit& tk, EntrantRoster& roster, int row) {
-    if (tk.itemCount("Main", "NameList") == 0) {
+    if (tk.itemCount(mw::Window, mw::NameList) == 0) {
         ClearDetailPanel(tk);
         return;
     }
-    tk.setListIndex("Main", "NameList", row);
+    tk.setListIndex(mw::Window, mw::NameList, row);
     RefreshDetailPanel(tk, roster);
 }
 
 void RefreshDetailPanel(forms::Toolkit& tk, EntrantRoster& roster) {
-    int row = tk.listIndex("Main", "NameList");
+    int row = tk.listIndex(mw::Window, mw::NameList);
     if (row < 0) return;
     int n = row + 1;
     roster.ReadRosterRecord(n);
     const EntrantRecord& e = roster.Roster(n);
-    tk.setText("Main", "Classlbl", Cp437ToUtf8(ClassName(e.ClassIdx)));
-    tk.setText("Main", "Grouplbl", NumberText(e.GroupNo));
-    tk.setText("Main", "CarIDLbl", NumberText(e.IDCar));
-    tk.setText("Main", "CarColorlbl", Cp437ToUtf8(FieldBytes(e.CarColor)));
-    tk.setText("Main", "EstLbl", LapTimeText(e.LapEst));
-    tk.setText("Main", "CarModLbl", Cp437ToUtf8(FieldBytes(e.ModCar)));
-    for (int i = 0; i < 3; ++i) tk.setText("Main", "LapLbl", NumberText(e.Lap[i]), i);
-    tk.setText("Main", "Share1Lbl", NumberText(e.SN[0]));
-    tk.setText("Main", "Share2Lbl", NumberText(e.SN[1]));
-    tk.setText("Main", "Share3Lbl", NumberText(e.SN[2]));
+    tk.setText(mw::Window, mw::Classlbl, Cp437ToUtf8(ClassName(e.ClassIdx)));
+    tk.setText(mw::Window, mw::Grouplbl, NumberText(e.GroupNo));
+    tk.setText(mw::Window, mw::CarIDLbl, NumberText(e.IDCar));
+    tk.setText(mw::Window, mw::CarColorlbl, Cp437ToUtf8(FieldBytes(e.CarColor)));
+    tk.setText(mw::Window, mw::EstLbl, LapTimeText(e.LapEst));
+    tk.setText(mw::Window, mw::CarModLbl, Cp437ToUtf8(FieldBytes(e.ModCar)));
+    for (int i = 0; i < 3; ++i) tk.setText(mw::Window, mw::LapLbl, NumberText(e.Lap[i]), i);
+    tk.setText(mw::Window, mw::Share1Lbl, NumberText(e.SN[0]));
+    tk.setText(mw::Window, mw::Share2Lbl, NumberText(e.SN[1]));
+    tk.setText(mw::Window, mw::Share3Lbl, NumberText(e.SN[2]));
 }
 
 void ClearDetailPanel(forms::Toolkit& tk) {
-    for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl", "CarModLbl",
-                              "Share1Lbl", "Share2Lbl", "Share3Lbl"})
-        tk.setText("Main", label, "");
-    for (int i = 0; i < 3; ++i) tk.setText("Main", "LapLbl", "", i);
+    for (const char* label : {mw::Classlbl, mw::Grouplbl, mw::CarIDLbl, mw::CarColorlbl, mw::EstLbl, mw::CarModLbl,
+                              mw::Share1Lbl, mw::Share2Lbl, mw::Share3Lbl})
+        tk.setText(mw::Window, label, "");
+    for (int i = 0; i < 3; ++i) tk.setText(mw::Window, mw::LapLbl, "", i);
 }
 
 void ShowSortLabel(forms::Toolkit& tk, const std::string& caption) {
-    tk.setText("Main", "LabelSort", caption);
-    tk.setVisible("Main", "LabelSort", true);
+    tk.setText(mw::Window, mw::LabelSort, caption);
+    tk.setVisible(mw::Window, mw::LabelSort, true);
 }
 
 void HideWorkingMenus(forms::Toolkit& tk) { SetWorkingMenusVisible(tk, false); }
 
 void ShowWorkingMenus(forms::Toolkit& tk, const EntrantRoster& roster) {
     SetWorkingMenusVisible(tk, true);
-    tk.setVisible("Main", "EditDispmnu", roster.RosterCount() > 0);
-    tk.setVisible("Main", "EditDelmnu", roster.RosterCount() > 0);
+    tk.setVisible(mw::Window, mw::EditDispmnu, roster.RosterCount() > 0);
+    tk.setVisible(mw::Window, mw::EditDelmnu, roster.RosterCount() > 0);
 }
 
 }  // namespace zemlok

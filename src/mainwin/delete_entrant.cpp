@@ -1,8 +1,11 @@
 #include "mainwin/delete_entrant.h"
 
 #include "mainlist/main_list.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
 
 void CloseUpRoster(EntrantRoster& roster, int n) {
     const int count = roster.RosterCount();
@@ -13,10 +16,10 @@ void CloseUpRoster(EntrantRoster& roster, int n) {
 }
 
 void DeleteSelectedEntrant(forms::Toolkit& tk, EntrantRoster& roster) {
-    const int row = tk.listIndex("Main", "NameList");
+    const int row = tk.listIndex(mw::Window, mw::NameList);
     if (row < 0 || row >= roster.RosterCount()) return;
     CloseUpRoster(roster, row + 1);
-    tk.removeItem("Main", "NameList", row);
+    tk.removeItem(mw::Window, mw::NameList, row);
     // No row is selected now: the panel must not go on showing the entrant just removed.
     ClearDetailPanel(tk);
     roster.SetRosterCount(roster.RosterCount() - 1);

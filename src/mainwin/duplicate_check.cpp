@@ -1,7 +1,10 @@
 #include "entrants/texts.h"
 #include "mainwin/entrant_dialog.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace ed = screens::entrant_dialog;
 
 std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, double carNumber, int leaveOut) {
     std::vector<int> slots;
@@ -11,7 +14,7 @@ std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, double carNumbe
 }
 
 bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut) {
-    const double typed = NumberValue(tk.text("Dataentr", "IDCar"));
+    const double typed = NumberValue(tk.text(ed::Window, ed::IDCar));
     const std::vector<int> matches = SlotsWithCarNumber(roster, typed, leaveOut);
     // One question for each earlier entrant with the number: every match must be accepted.
     for (std::size_t k = 0; k < matches.size(); ++k) {
@@ -19,7 +22,7 @@ bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, 
                                           forms::MsgButtons::YesNo, forms::MsgResult::No);
         if (answer != forms::MsgResult::Yes) {
             // Back to the dialog as the user left it; what happens there runs on its own.
-            tk.showModal("Dataentr");
+            tk.showModal(ed::Window);
             return false;
         }
     }

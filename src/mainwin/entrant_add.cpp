@@ -2,12 +2,16 @@
 #include "mainlist/main_list.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace mw = screens::main_window;
+namespace ed = screens::entrant_dialog;
+
 void RunAdd(forms::Toolkit& tk, EntrantRoster& roster) {
     if (!AcceptDuplicateCarNumbers(tk, roster, 0)) return;
-    const float estimate = MinutesSecondsReading(tk.text("Dataentr", "LapEst"));
+    const float estimate = MinutesSecondsReading(tk.text(ed::Window, ed::LapEst));
 
     const int n = roster.RosterCount() + 1;
     // A slot above the count is already clear; starting from a cleared record makes sure the new
@@ -18,12 +22,12 @@ void RunAdd(forms::Toolkit& tk, EntrantRoster& roster) {
     roster.SetSlot(n, entrant);
     roster.WriteRosterRecord(n);
 
-    tk.setVisible("Main", "EditDispmnu", true);
-    tk.setVisible("Main", "EditDelmnu", true);
+    tk.setVisible(mw::Window, mw::EditDispmnu, true);
+    tk.setVisible(mw::Window, mw::EditDelmnu, true);
     EmptyDialogBoxes(tk);
     AppendRosterRow(tk, roster, n);
     SelectNameListRow(tk, roster, n - 1);
-    tk.setVisible("Main", "LabelSort", false);
+    tk.setVisible(mw::Window, mw::LabelSort, false);
 }
 
 }  // namespace zemlok

@@ -2,8 +2,12 @@
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
 #include "mainwin/handlers.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
+namespace ed = screens::entrant_dialog;
 
 namespace {
 
@@ -24,7 +28,7 @@ void PressOK(forms::Toolkit& tk, EntrantRoster& roster) {
         tk.messageBox(RosterFullMessage, ProblemAlertTitle);
         return;
     }
-    tk.hide("Dataentr");
+    tk.hide(ed::Window);
     if (mode == EntrantDialogMode::Add)
         RunAdd(tk, roster);
     else if (mode == EntrantDialogMode::Edit)
@@ -33,21 +37,21 @@ void PressOK(forms::Toolkit& tk, EntrantRoster& roster) {
 
 void PressCancel(forms::Toolkit& tk) {
     EmptyDialogBoxes(tk);
-    tk.hide("Dataentr");
+    tk.hide(ed::Window);
 }
 
 }  // namespace
 
 void RegisterEntrantDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     using forms::Event;
-    tk.on("Dataentr", "", Event::Load, [&roster] { LoadDialog(roster); });
-    tk.on("Dataentr", "OKcmd", Event::Click, [&tk, &roster] { PressOK(tk, roster); });
-    tk.on("Dataentr", "Cancelcmd", Event::Click, [&tk] { PressCancel(tk); });
+    tk.on(ed::Window, "", Event::Load, [&roster] { LoadDialog(roster); });
+    tk.on(ed::Window, ed::OKcmd, Event::Click, [&tk, &roster] { PressOK(tk, roster); });
+    tk.on(ed::Window, ed::Cancelcmd, Event::Click, [&tk] { PressCancel(tk); });
 
-    tk.on("Main", "EditAddmnu", Event::Click, [&tk, &roster] { OpenEntrantDialogForAdd(tk, roster); });
-    tk.on("Main", "EditDispmnu", Event::Click, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });
-    tk.on("Main", "NameList", Event::DblClick, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });
-    tk.on("Main", "EditDelmnu", Event::Click, [&tk, &roster] { DeleteSelectedEntrant(tk, roster); });
+    tk.on(mw::Window, mw::EditAddmnu, Event::Click, [&tk, &roster] { OpenEntrantDialogForAdd(tk, roster); });
+    tk.on(mw::Window, mw::EditDispmnu, Event::Click, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });
+    tk.on(mw::Window, mw::NameList, Event::DblClick, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });
+    tk.on(mw::Window, mw::EditDelmnu, Event::Click, [&tk, &roster] { DeleteSelectedEntrant(tk, roster); });
 }
 
 }  // namespace zemlok

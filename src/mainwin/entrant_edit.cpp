@@ -3,27 +3,31 @@
 #include "mainlist/main_list.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace mw = screens::main_window;
+namespace ed = screens::entrant_dialog;
+
 void RunEdit(forms::Toolkit& tk, EntrantRoster& roster) {
-    const int n = tk.listIndex("Main", "NameList") + 1;
+    const int n = tk.listIndex(mw::Window, mw::NameList) + 1;
     if (n < 1 || n > roster.RosterCount()) return;
     if (!AcceptDuplicateCarNumbers(tk, roster, n)) return;
 
     // The edit shows the estimate in seconds, so it reads it back as plain seconds.
-    const auto seconds = static_cast<float>(NumberValue(tk.text("Dataentr", "LapEst")));
+    const auto seconds = static_cast<float>(NumberValue(tk.text(ed::Window, ed::LapEst)));
     EntrantRecord entrant = roster.Roster(n);
     StoreDialogFields(tk, entrant, seconds);
     roster.SetSlot(n, entrant);
     roster.WriteRosterRecord(n);
 
     EmptyDialogBoxes(tk);
-    tk.removeItem("Main", "NameList", n - 1);
-    tk.addItem("Main", "NameList", RowText(roster.Roster(n)), n - 1);
-    tk.setText("Main", "Classlbl", Cp437ToUtf8(ClassName(roster.Roster(n).ClassIdx)));
+    tk.removeItem(mw::Window, mw::NameList, n - 1);
+    tk.addItem(mw::Window, mw::NameList, RowText(roster.Roster(n)), n - 1);
+    tk.setText(mw::Window, mw::Classlbl, Cp437ToUtf8(ClassName(roster.Roster(n).ClassIdx)));
     SelectNameListRow(tk, roster, n - 1);
-    tk.setVisible("Main", "LabelSort", false);
+    tk.setVisible(mw::Window, mw::LabelSort, false);
 }
 
 }  // namespace zemlok

@@ -1,10 +1,14 @@
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace mw = screens::main_window;
+namespace ed = screens::entrant_dialog;
+
 EntrantDialogMode EntrantDialogModeOf(forms::Toolkit& tk) {
-    const std::string caption = tk.caption("Dataentr");
+    const std::string caption = tk.caption(ed::Window);
     if (caption == AddEntrantCaption) return EntrantDialogMode::Add;
     if (caption == EditEntrantCaption) return EntrantDialogMode::Edit;
     return EntrantDialogMode::None;
@@ -16,18 +20,18 @@ void OpenEntrantDialogForAdd(forms::Toolkit& tk, EntrantRoster& roster) {
         return;
     }
     // The boxes are not cleared here: the last OK or Cancel left them empty.
-    tk.setCaption("Dataentr", AddEntrantCaption);
-    tk.showModal("Dataentr");
+    tk.setCaption(ed::Window, AddEntrantCaption);
+    tk.showModal(ed::Window);
 }
 
 void OpenEntrantDialogForEdit(forms::Toolkit& tk, EntrantRoster& roster) {
-    const int row = tk.listIndex("Main", "NameList");
+    const int row = tk.listIndex(mw::Window, mw::NameList);
     if (row < 0) return;
     const int n = row + 1;
     if (roster.RosterCount() > 0) roster.ReadRosterRecord(n);
-    tk.setCaption("Dataentr", EditEntrantCaption);
+    tk.setCaption(ed::Window, EditEntrantCaption);
     FillDialogFields(tk, roster.Roster(n));
-    tk.showModal("Dataentr");
+    tk.showModal(ed::Window);
 }
 
 }  // namespace zemlok

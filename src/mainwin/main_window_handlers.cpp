@@ -8,16 +8,20 @@
 #include "mainlist/main_list.h"
 #include "mainwin/handlers.h"
 #include "mainwin/start_up.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
+namespace mw = screens::main_window;
+namespace ab = screens::about_box;
+
 void RegisterMainWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     using forms::Event;
-    tk.on("Main", "", Event::Load, [&tk, &roster] { StartUp(tk, roster); });
+    tk.on(mw::Window, "", Event::Load, [&tk, &roster] { StartUp(tk, roster); });
     // Every change is already on disk: nothing to ask, nothing to write.
-    tk.on("Main", "FileExitmnu", Event::Click, [&tk] { tk.endProgram(0); });
-    tk.on("Main", "NameList", Event::Click, [&tk, &roster] { RefreshDetailPanel(tk, roster); });
-    tk.on("Main", "HelpAboutmnu", Event::Click, [&tk] { tk.showModal("About"); });
+    tk.on(mw::Window, mw::FileExitmnu, Event::Click, [&tk] { tk.endProgram(0); });
+    tk.on(mw::Window, mw::NameList, Event::Click, [&tk, &roster] { RefreshDetailPanel(tk, roster); });
+    tk.on(mw::Window, mw::HelpAboutmnu, Event::Click, [&tk] { tk.showModal(ab::Window); });
 }
 
 }  // namespace zemlok

@@ -8,8 +8,11 @@
 #include "platform/file_error.h"
 #include "screens/windows.h"
 #include "secondary/secondary_handlers.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
 
 void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster) {
     screens::DefineAll(tk);
@@ -27,7 +30,7 @@ void InstallProgram(forms::Toolkit& tk) {
 
 int RunProgram(forms::Toolkit& tk) {
     try {
-        return tk.run("Main");
+        return tk.run(mw::Window);
     } catch (const platform::RunTimeError& e) {
         // The run's windows are gone; the message still gets a box of its own before the end.
         try {

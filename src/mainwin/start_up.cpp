@@ -2,8 +2,12 @@
 
 #include "entrants/class_table.h"
 #include "mainlist/main_list.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace ed = screens::entrant_dialog;
+namespace ab = screens::about_box;
 
 void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
     roster.CreateRoster();
@@ -13,12 +17,12 @@ void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
     FillClassTable(items);
     // The first row added is the entrant dialog's first use: it loads here, with the roster
     // still empty. With no items the dialog waits for its first opening.
-    for (const std::string& item : items) tk.addItem("Dataentr", "List1", item);
+    for (const std::string& item : items) tk.addItem(ed::Window, ed::List1, item);
 
     // Until a data file is in use only File (New, Open, Exit) and Help make sense.
     HideWorkingMenus(tk);
 
-    tk.showModal("About");
+    tk.showModal(ab::Window);
 
     // Set after the About box so that the program opens with that box alone on the screen.
     tk.setDesktopHint(DesktopHintRow, DesktopHintText);

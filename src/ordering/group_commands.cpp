@@ -6,8 +6,11 @@
 #include "mainlist/main_list.h"
 #include "ordering/group_numbers.h"
 #include "ordering/roster_ordering.h"
+#include "screens/names.h"
 
 namespace zemlok {
+
+namespace mw = screens::main_window;
 
 namespace {
 
@@ -54,7 +57,7 @@ void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster) {
 
 void ClearGroups(forms::Toolkit& tk, EntrantRoster& roster) {
     ClearRosterGroups(roster);
-    tk.setText("Main", "LabelSort", "");
+    tk.setText(mw::Window, mw::LabelSort, "");
 }
 
 }  // namespace zemlok

@@ -1,11 +1,14 @@
 // "About": six lines on the box's white surface and the OK button.
 #include "screens/control_builders.h"
+#include "screens/names.h"
 #include "screens/windows.h"
 
 namespace zemlok::screens {
 
+namespace n = about_box;
+
 forms::WindowDef AboutBox() {
-    forms::WindowDef w = Window("About", "About", 3, 28, 13, 36,
+    forms::WindowDef w = Window(n::Window, "About", 3, 28, 13, 36,
                                 forms::BorderStyle::Sizable, /*minMaxButtons=*/false, 15, 0);
 
     // The leading spaces centre the lines by eye in the 30 columns; they are part of the text.
@@ -20,7 +23,7 @@ forms::WindowDef AboutBox() {
     for (int i = 0; i < 6; ++i) w.controls.push_back(Element(Label("Label1", 1 + i, 2, 30, 15, 0, lines[i]), i));
 
     // The only focusable control; not the default button, so Enter presses it only as the focus.
-    w.controls.push_back(Control(forms::ControlKind::Button, "Command1", 8, 12, 3, 12, 7, 0, "OK", 0));
+    w.controls.push_back(Control(forms::ControlKind::Button, n::Command1, 8, 12, 3, 12, 7, 0, "OK", 0));
     return w;
 }
 

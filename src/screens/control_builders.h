@@ -54,6 +54,11 @@ inline forms::ControlDef Label(std::string name, int top, int left, int width, i
                    std::move(text));
 }
 
+// A caption beside a field or a list: white on black, in every window.
+inline forms::ControlDef Caption(std::string name, int top, int left, int width, std::string text) {
+    return Label(std::move(name), top, left, width, 0, 15, std::move(text));
+}
+
 // One element of a control array.
 inline forms::ControlDef Element(forms::ControlDef c, int index) {
     c.index = index;

@@ -1,23 +1,18 @@
 // "Fileio": drive, directory and file lists above the complete-path box and two buttons.
 #include "screens/control_builders.h"
+#include "screens/names.h"
 #include "screens/windows.h"
 
 namespace zemlok::screens {
 
-namespace {
-
-forms::ControlDef Caption(std::string name, int top, int left, int width, std::string text) {
-    return Label(std::move(name), top, left, width, 0, 15, std::move(text));
-}
-
-}  // namespace
+namespace n = file_dialog;
 
 forms::WindowDef FileDialog() {
-    forms::WindowDef w = Window("Fileio", "Fileio", 2, 15, 19, 57,
+    forms::WindowDef w = Window(n::Window, "Fileio", 2, 15, 19, 57,
                                 forms::BorderStyle::FixedSingle, /*minMaxButtons=*/false, 7, 0);
 
     // Every file that is neither hidden nor a system file.
-    forms::ControlDef file1 = Control(forms::ControlKind::FileList, "File1", 4, 31, 7, 22, 7, 0, "", 2);
+    forms::ControlDef file1 = Control(forms::ControlKind::FileList, n::File1, 4, 31, 7, 22, 7, 0, "", 2);
     file1.pattern = "*.*";
     file1.normal = true;
     file1.readOnly = true;
@@ -25,21 +20,21 @@ forms::WindowDef FileDialog() {
     file1.hidden = false;
     file1.system = false;
 
-    forms::ControlDef text1 = Control(forms::ControlKind::TextBox, "Text1", 12, 16, 1, 37, 7, 0, "", 3);
+    forms::ControlDef text1 = Control(forms::ControlKind::TextBox, n::Text1, 12, 16, 1, 37, 7, 0, "", 3);
     text1.borderStyle = 1;
 
     // Neither button is the default: Enter in the path box must not close the dialog.
     w.controls = {
         Caption("Label2", 1, 2, 5, "Drive"),
-        Control(forms::ControlKind::DriveList, "Drive1", 1, 9, 1, 12, 7, 0, "", 0),
+        Control(forms::ControlKind::DriveList, n::Drive1, 1, 9, 1, 12, 7, 0, "", 0),
         Caption("Label3", 3, 2, 9, "Directory"),
         Caption("Label4", 3, 31, 8, "Filename"),
-        Control(forms::ControlKind::DirList, "Dir1", 4, 2, 7, 24, 7, 0, "", 1),
+        Control(forms::ControlKind::DirList, n::Dir1, 4, 2, 7, 24, 7, 0, "", 1),
         file1,
         Caption("Label1", 12, 3, 12, "Comp. path"),
         text1,
-        Control(forms::ControlKind::Button, "OKcmd", 14, 14, 3, 12, 7, 0, "&OK", 4),
-        Control(forms::ControlKind::Button, "Cancelcmd", 14, 31, 3, 12, 7, 0, "&Cancel", 5),
+        Control(forms::ControlKind::Button, n::OKcmd, 14, 14, 3, 12, 7, 0, "&OK", 4),
+        Control(forms::ControlKind::Button, n::Cancelcmd, 14, 31, 3, 12, 7, 0, "&Cancel", 5),
     };
     return w;
 }

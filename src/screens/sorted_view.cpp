@@ -1,29 +1,32 @@
 // "Sorted": the class view, a class list beside an entrant list, with its own small menu bar.
 #include "screens/control_builders.h"
+#include "screens/names.h"
 #include "screens/windows.h"
 
 namespace zemlok::screens {
 
+namespace n = sorted_view;
+
 forms::WindowDef SortedView() {
-    forms::WindowDef w = Window("Sorted", "Sorted", 3, 25, 17, 53,
+    forms::WindowDef w = Window(n::Window, "Sorted", 3, 25, 17, 53,
                                 forms::BorderStyle::FixedSingle, /*minMaxButtons=*/false, 7, 0);
     w.menus = {
-        Menu("Sortmnu", "&Sort",
-             {Menu("SortClassmnu", "Sort by &Class"), Menu("SortGroupmnu", "Sort by &Group")}),
-        Menu("Printmnu", "&Print"),
+        Menu(n::Sortmnu, "&Sort",
+             {Menu(n::SortClassmnu, "Sort by &Class"), Menu(n::SortGroupmnu, "Sort by &Group")}),
+        Menu(n::Printmnu, "&Print"),
     };
 
-    forms::ControlDef stale = Label("NameListlbl", 11, 20, 29, 12, 14, "    Data Invalid, Re-sort");
+    forms::ControlDef stale = Label(n::NameListlbl, 11, 20, 29, 12, 14, "    Data Invalid, Re-sort");
     stale.visible = false;  // shown only while the listing is out of date
 
     w.controls = {
         Label("Label1", 1, 2, 12, 0, 15),
         Label("Label2", 1, 25, 12, 0, 15),
-        Control(forms::ControlKind::ListBox, "List1", 2, 2, 6, 12, 7, 0, "", 0),
-        Control(forms::ControlKind::ListBox, "NameList", 2, 20, 9, 29, 7, 0, "", 1),
-        Control(forms::ControlKind::Button, "Sortcmd", 8, 2, 3, 12, 7, 0, "&Re-sort", 2),
+        Control(forms::ControlKind::ListBox, n::List1, 2, 2, 6, 12, 7, 0, "", 0),
+        Control(forms::ControlKind::ListBox, n::NameList, 2, 20, 9, 29, 7, 0, "", 1),
+        Control(forms::ControlKind::Button, n::Sortcmd, 8, 2, 3, 12, 7, 0, "&Re-sort", 2),
         stale,
-        Control(forms::ControlKind::Button, "Closecmd", 11, 2, 3, 12, 7, 0, "&Close", 3),
+        Control(forms::ControlKind::Button, n::Closecmd, 11, 2, 3, 12, 7, 0, "&Close", 3),
     };
     return w;
 }

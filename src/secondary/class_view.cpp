@@ -6,13 +6,17 @@
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
 #include "platform/record_file.h"
+#include "screens/names.h"
 #include "secondary/class_view_order.h"
+#include "screens/names.h"
 
 namespace zemlok {
 
-namespace {
+namespace sv = screens::sorted_view;
 
-constexpr const char* View = "Sorted";
+namespace mw = screens::main_window;
+
+namespace {
 
 // What the view remembers between showings, for one installed program.
 struct ClassViewState {
@@ -23,20 +27,20 @@ struct ClassViewState {
 
 void FillClassList(forms::Toolkit& tk) {
     // The same file and the same items as start-up read.
-    for (const std::string& item : ReadClassItems(ClassFileName)) tk.addItem(View, "List1", item);
+    for (const std::string& item : ReadClassItems(ClassFileName)) tk.addItem(sv::Window, sv::List1, item);
 }
 
 void ListEntrants(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
-    int classIdx = tk.listIndex(View, "List1");  // -1: none chosen, list every entrant
+    int classIdx = tk.listIndex(sv::Window, sv::List1);  // -1: none chosen, list every entrant
     std::vector<EntrantRecord> rows =
         ClassViewListing(roster.Entrants(), classIdx < 0 ? AllClasses : classIdx, state.order);
 
-    while (tk.itemCount(View, "NameList") > 0) tk.removeItem(View, "NameList", 0);
-    for (const EntrantRecord& e : rows) tk.addItem(View, "NameList", RowText(e));
+    while (tk.itemCount(sv::Window, sv::NameList) > 0) tk.removeItem(sv::Window, sv::NameList, 0);
+    for (const EntrantRecord& e : rows) tk.addItem(sv::Window, sv::NameList, RowText(e));
 
     state.listed = true;
     state.listedVersion = roster.Version();
-    tk.setVisible(View, "NameListlbl", false);
+    tk.setVisible(sv::Window, sv::NameListlbl, false);
 }
 
 void Resort(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
@@ -55,8 +59,8 @@ void ChooseOrder(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState
 
 void ShowClassView(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
     if (roster.DataFileName().empty()) return;
-    if (state.listed && state.listedVersion != roster.Version()) tk.setVisible(View, "NameListlbl", true);
-    tk.showModal(View);
+    if (state.listed && state.listedVersion != roster.Version()) tk.setVisible(sv::Window, sv::NameListlbl, true);
+    tk.showModal(sv::Window);
 }
 
 }  // namespace
@@ -64,14 +68,14 @@ void ShowClassView(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewSta
 void RegisterClassViewHandlers(forms::Toolkit& tk, const EntrantRoster& roster) {
     using forms::Event;
     auto state = std::make_shared<ClassViewState>();
-    tk.on(View, "", Event::Load, [&tk] { FillClassList(tk); });
-    tk.on(View, "Sortcmd", Event::Click, [&tk, &roster, state] { Resort(tk, roster, *state); });
-    tk.on(View, "Closecmd", Event::Click, [&tk] { tk.hide(View); });
-    tk.on(View, "SortClassmnu", Event::Click,
+    tk.on(sv::Window, "", Event::Load, [&tk] { FillClassList(tk); });
+    tk.on(sv::Window, sv::Sortcmd, Event::Click, [&tk, &roster, state] { Resort(tk, roster, *state); });
+    tk.on(sv::Window, sv::Closecmd, Event::Click, [&tk] { tk.hide(sv::Window); });
+    tk.on(sv::Window, sv::SortClassmnu, Event::Click,
           [&tk, &roster, state] { ChooseOrder(tk, roster, *state, ClassViewOrder::ByClass); });
-    tk.on(View, "SortGroupmnu", Event::Click,
+    tk.on(sv::Window, sv::SortGroupmnu, Event::Click,
           [&tk, &roster, state] { ChooseOrder(tk, roster, *state, ClassViewOrder::ByGroup); });
-    tk.onKey("Main", forms::KeyCode::F2, [&tk, &roster, state] { ShowClassView(tk, roster, *state); });
+    tk.onKey(mw::Window, forms::KeyCode::F2, [&tk, &roster, state] { ShowClassView(tk, roster, *state); });
 }
 
 }  // namespace zemlok
