@@ -198,7 +198,7 @@ TEST(BadDataFilesLimit, MoreRecordsThanTheRosterHoldsLoadTheFirst200AndKeepTheRe
                 EXPECT_EQ(app.tk.text("Main", "LabelSort"), "sorted by CarID");
             });
         steps.start();
-        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+        app.runScript();
     }
 }
 

@@ -70,7 +70,7 @@ protected:
     void then(std::function<void()> phase) { phases.then(std::move(phase)); }
     void run() {
         phases.start();
-        EXPECT_EQ(zemlok::RunProgram(tk), forms::InputEndedStatus);
+        testing_support::RunScriptToEnd(tk, backend);
     }
     std::string nameBox() { return tk.text("Fileio", "Text1"); }
     bool shows(const std::string& text) { return testing_support::ScreenShowsText(backend.screen(), text); }

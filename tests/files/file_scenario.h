@@ -72,10 +72,10 @@ protected:
         then([this, yes] { script().type(yes ? "y" : "n"); });
     }
 
-    // Runs the whole script; the run ends when it runs out, not through an error.
+    // Runs the whole script; by default the run ends when it runs out, not through an error.
     void run(int expectedStatus = forms::InputEndedStatus) {
         phases.start();
-        EXPECT_EQ(h.run(), expectedStatus);
+        h.runScript(expectedStatus);
     }
 
     std::vector<std::string> rows() {

@@ -68,7 +68,7 @@ TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {
                 EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
             });
         steps.start();
-        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+        app.runScript();
     }
 }
 
@@ -160,7 +160,7 @@ TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
                 EXPECT_EQ(ReadFile(app.dir.file("ROSTER.DAT")).size(), c.bytes);
             });
         steps.start();
-        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+        app.runScript();
     }
 }
 
@@ -269,7 +269,7 @@ TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
                 EXPECT_EQ(ReadFile(app.dir.file("BIG.DAT")), bytes);
             });
         steps.start();
-        EXPECT_EQ(app.run(), forms::InputEndedStatus);
+        app.runScript();
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(Boxes, MessageBoxOverAWindowReturnsToIt) {
     });
     backend.type("n");
     backend.then([&] { log.push_back(tk.activeWindow()); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "no Form");
 }
 

@@ -56,7 +56,7 @@ TEST_F(DirectoryLists, StartOnTheCurrentDirectory) {
         EXPECT_EQ(s.rowBackgrounds(DirFirstRow + 2).substr(DirTextCol, 16), std::string(16, '0'));
         EXPECT_EQ(Cells(s, FileFirstRow, FileTextCol, 16), U"Class.txt       ");
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(DirectoryLists, FileFilterSwitchesAndPatterns) {
@@ -133,7 +133,7 @@ TEST_F(DirectoryLists, DirectoryListByKeysAndMouse) {
     backend.click(DirFirstRow + 4, DirTextCol + 4);  // one click only highlights
     backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg"); });
     backend.doubleClick(DirFirstRow + 4, DirTextCol + 4);  // "events"
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");
     EXPECT_EQ(joined(), "Dir1.Change Dir1.Change Dir1.Change");
 }
@@ -152,7 +152,7 @@ TEST_F(DirectoryLists, FileListSelectionByMouseAndKeys) {
     backend.then([&] { EXPECT_EQ(tk.fileName("Form", "File1"), "roster.dat"); });
     backend.doubleClick(FileFirstRow, FileTextCol + 2);
     backend.click(FileFirstRow + 4, FileTextCol + 2);  // an empty row: nothing
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.fileName("Form", "File1"), "Class.txt");
     EXPECT_EQ(joined(), "File1.Click File1.Click File1.Click File1.DblClick");
     // A new path lists the new directory with nothing selected, and fires nothing.
@@ -203,7 +203,7 @@ TEST_F(DirectoryLists, DriveListByKeys) {
     backend.key(KeyCode::Enter).key(KeyCode::Up).key(KeyCode::Enter);  // Enter drops down too
     backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/"); });
     backend.key(KeyCode::Down, false);
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "Drive1.Change Drive1.Change Drive1.Change");
 }
 
@@ -213,7 +213,7 @@ TEST_F(DirectoryLists, DriveListByMouseAndProgram) {
     backend.click(DriveRow + 3, DriveCol + 3);  // "/mnt/usb" in the dropped list
     backend.click(DriveRow, DriveCol + 3).click(20, 70);  // dropped, then closed by a click elsewhere
     backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│/         │")); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb");
     tk.setDrive("Form", "Drive1", "/mnt/usb");  // the same: no change
     tk.setDrive("Form", "Drive1", "/");
@@ -235,7 +235,7 @@ TEST_F(DirectoryLists, TheFocusedDriveListShowsItsDriveInTheFocusColours) {
         EXPECT_EQ(drive(s, true), "7111111111" "77");  // the brackets and the arrow keep theirs
         EXPECT_EQ(drive(s, false), "0fffffffff" "00");
     });
-    tk.run("Form");
+    runScript();
 }
 
 // Sticks mounted under one folder differ only at the end of their names: the dropped list is as
@@ -265,7 +265,7 @@ TEST_F(DirectoryLists, DroppedDrivesShowTheirWholeNames) {
         EXPECT_EQ(Cells(s, DriveRow + 5, left, 68), U"║" + text::DecodeUtf8(longName) + U"║");
     });
     backend.key(KeyCode::Esc);
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(DirectoryLists, UnreadableDriveIsReportedAndNotTaken) {
@@ -275,7 +275,7 @@ TEST_F(DirectoryLists, UnreadableDriveIsReportedAndNotTaken) {
     backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "Disk not ready")); });
     backend.key(KeyCode::Enter);
     backend.then([&] { EXPECT_EQ(tk.activeWindow(), "Form"); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.drive("Form", "Drive1"), "/");
     EXPECT_TRUE(log.empty());
 }

@@ -37,7 +37,7 @@ TEST_F(Drawing, DesktopHintAndWindowFrame) {
         EXPECT_EQ(Cells(s, FormTop + 5, FormLeft, 1), U"║");
         EXPECT_EQ(s.rowBackgrounds(FormTop + 5).substr(FormLeft, 62), std::string(62, '7'));
     });
-    tk.run("Form");
+    runScript();
 }
 
 // A caption too long to be centred stays between the control box and the marks: whole while it
@@ -53,7 +53,7 @@ TEST_F(Drawing, LongCaptionsKeepTheirStartAndTheMarks) {
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(Cells(s, FormTop, FormLeft, 62), U"╔[■] " + tooLong.substr(0, 54) + U"▼▲╗");
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(Drawing, FixedSingleFrameWithoutMinMax) {
@@ -65,7 +65,7 @@ TEST_F(Drawing, FixedSingleFrameWithoutMinMax) {
         EXPECT_EQ(Cells(s, 15, 20, 1), U"└");
         EXPECT_TRUE(Shows(s, "Test Form"));  // the window under the modal one stays drawn
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(Drawing, MenuBarCaptionsWithAccessLettersInRed) {
@@ -75,7 +75,7 @@ TEST_F(Drawing, MenuBarCaptionsWithAccessLettersInRed) {
         EXPECT_EQ(fg.substr(FormLeft + 2, 16), "0400000400000400");  // F, V, H in red
         EXPECT_EQ(s.rowBackgrounds(FormTop + 1).substr(FormLeft + 1, 20), std::string(20, '7'));
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(Drawing, OpenMenuHighlightsTitleAndItemAndSetsOffTheShortcut) {
@@ -104,7 +104,7 @@ TEST_F(Drawing, OpenMenuHighlightsTitleAndItemAndSetsOffTheShortcut) {
         EXPECT_EQ(Cells(s, FormTop + 5, col, 10), U"├────────┤");
         EXPECT_EQ(Cells(s, FormTop + 6, col, 10), U"│ Exit   │");
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(Drawing, LabelsButtonsAndFocus) {
@@ -131,13 +131,13 @@ TEST_F(Drawing, LabelsButtonsAndFocus) {
     });
     backend.then([&] { tk.setVisible("Form", "Zapcmd", true); });
     backend.check([&](const CellScreen& s) { EXPECT_EQ(Cells(s, InnerRow0 + 15, InnerCol0 + 26, 10), U"│  Zap   │"); });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(Drawing, WideCharactersShowAsQuestionMarks) {
     tk.setText("Form", "Status", "Café 中 ok");
     backend.check([&](const CellScreen& s) { EXPECT_EQ(Cells(s, InnerRow0 + 18, InnerCol0 + 1, 10), U"Café ? ok "); });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(Drawing, ControlsAreClippedToTheInnerArea) {
@@ -150,7 +150,7 @@ TEST_F(Drawing, ControlsAreClippedToTheInnerArea) {
         EXPECT_EQ(Cells(s, 8, 49, 1), U"│");   // the right frame stays
         EXPECT_EQ(Cells(s, 8, 50, 1), U"░");   // nothing outside the window
     });
-    tk.run("Tiny");
+    runScript("Tiny");
 }
 
 TEST_F(Drawing, ToolkitScreenDrawsTheCurrentState) {
@@ -160,7 +160,7 @@ TEST_F(Drawing, ToolkitScreenDrawsTheCurrentState) {
         EXPECT_TRUE(Shows(tk.screen(), " Renamed "));
     });
     backend.key(KeyCode::Enter);
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.caption("Form"), "Renamed");
 }
 

@@ -23,7 +23,7 @@ TEST_F(FocusAndKeys, TabFollowsTabOrderSkipsHiddenAndLabelsAndWrapsAround) {
     expectFocus("Cancelcmd");
     backend.key(KeyCode::Tab, /*shift=*/true);
     expectFocus("OKcmd");
-    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    runScript();
     EXPECT_TRUE(backend.scriptDone());
 }
 
@@ -32,14 +32,14 @@ TEST_F(FocusAndKeys, EnterPressesFocusedButtonElseDefaultButton) {
     backend.type("ab").key(KeyCode::Enter);  // in a text box: the default button
     backend.key(KeyCode::BackTab).key(KeyCode::Enter);  // focus on Cancel: Cancel, not the default
     backend.key(KeyCode::BackTab).type(" ");            // Space on the focused OK button
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "Name.Change Name.Change OKcmd.Click Cancelcmd.Click OKcmd.Click");
 }
 
 TEST_F(FocusAndKeys, EnterInAWindowWithoutDefaultButtonGoesToTheControl) {
     recordAll();
     backend.type("x").key(KeyCode::Enter);
-    tk.run("Child");
+    runScript("Child");
     EXPECT_EQ(joined(), "Entry.Change");
 }
 
@@ -50,14 +50,14 @@ TEST_F(FocusAndKeys, AltLetterPressesAndFocusesButtonButNotHiddenOne) {
     backend.alt(U'Z');  // the hidden button
     backend.alt(U'O');
     expectFocus("OKcmd");
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "Cancelcmd.Click OKcmd.Click");
 }
 
 TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {
     recordAll();
     backend.type("oc");
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.text("Form", "Name"), "oc");
     EXPECT_EQ(joined(), "Name.Change Name.Change");
 }
@@ -69,14 +69,14 @@ TEST_F(FocusAndKeys, MenuAccessKeysArrowsEnterAndEsc) {
     backend.key(KeyCode::F10).key(KeyCode::Right).key(KeyCode::Enter);  // View/All
     backend.key(KeyCode::F10).key(KeyCode::Left).key(KeyCode::Enter);   // Help/Help (wraps)
     backend.alt(U'h').key(KeyCode::Esc).key(KeyCode::Enter);     // Esc closes; Enter to the default
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "FileSecretmnu.Click FileExitmnu.Click ViewAllmnu.Click HelpHelpmnu.Click OKcmd.Click");
 }
 
 TEST_F(FocusAndKeys, ShortcutKeyChoosesItsItem) {
     recordAll();
     backend.key(KeyCode::F1);
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "HelpHelpmnu.Click");
 }
 
@@ -86,7 +86,7 @@ TEST_F(FocusAndKeys, WindowKeysReachTheirHandlerOnlyWhileTheWindowIsActive) {
     tk.on("Form", "OKcmd", forms::Event::Click, [&] { tk.showModal("Child"); });
     backend.key(KeyCode::F2).key(KeyCode::Enter).key(KeyCode::F2).alt(U'b').key(KeyCode::F2);
     tk.on("Child", "Backcmd", forms::Event::Click, [&] { tk.hide("Child"); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(f2, 2);
 }
 
@@ -101,7 +101,7 @@ TEST_F(FocusAndKeys, EveryShowingStartsOnTabOrderZero) {
     expectFocus("Name");          // back on Form where the focus was: Enter there pressed the default
     backend.key(KeyCode::Enter);
     expectFocus("Entry");  // the second showing starts on tab order 0 again
-    tk.run("Form");
+    runScript();
     EXPECT_TRUE(backend.scriptDone());
 }
 

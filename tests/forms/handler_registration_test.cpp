@@ -64,7 +64,7 @@ TEST_F(HandlerRegistration, ARefusedHandlerIsNeverCalled) {
     EXPECT_THROW(tk.on("Form", "FileExitmenu", Event::Click, [&] { ++wrong; }), forms::UnknownControl);
     tk.on("Form", "FileExitmnu", Event::Click, [&] { ++right; });
     backend.alt(U'f').type("x");
-    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    runScript();
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(right, 1);
 }

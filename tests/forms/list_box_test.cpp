@@ -37,7 +37,7 @@ TEST_F(ListBoxes, KeysMoveTheSelectionAndFireClickOnEachChange) {
         backend.key(s.key);
         backend.then([&, s] { EXPECT_EQ(tk.listIndex("Form", "Items"), s.index); });
     }
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(log.size(), 8u);  // the two moves that stayed put fired nothing
     for (const auto& e : log) EXPECT_EQ(e, "Items.Click");
 }
@@ -46,7 +46,7 @@ TEST_F(ListBoxes, DownWithNothingSelectedSelectsTheFirstRow) {
     fill(3);
     focusList();
     backend.key(KeyCode::Down);
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.listIndex("Form", "Items"), 0);
     EXPECT_EQ(tk.text("Form", "Items"), "r0");
 }
@@ -71,7 +71,7 @@ TEST_F(ListBoxes, ScrollsToKeepTheSelectionInViewAndShowsAThumb) {
         EXPECT_EQ(s.rowForegrounds(FirstRow + 3).substr(ListLeft + 1, 14), std::string(14, '7'));
         EXPECT_EQ(s.rowBackgrounds(FirstRow + 2).substr(ListLeft + 1, 14), std::string(14, '7'));
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(ListBoxes, MouseSelectsFiresClickAndDoubleClick) {
@@ -85,7 +85,7 @@ TEST_F(ListBoxes, MouseSelectsFiresClickAndDoubleClick) {
     backend.doubleClick(FirstRow + 2, ListLeft + 3);
     backend.click(FirstRow + 6, ListLeft + 3);  // below the list: nothing
     backend.click(FirstRow + 2, ListLeft + 3).wait(600).click(FirstRow + 2, ListLeft + 3);  // two slow clicks
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "Items.Click Items.Click Items.DblClick Items.Click Items.Click");
 }
 
@@ -98,7 +98,7 @@ TEST_F(ListBoxes, WheelScrollsTheViewOnly) {
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 3), "r7            "); });
     backend.wheel(FirstRow, ListLeft + 3, true);
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "r3            "); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.listIndex("Form", "Items"), 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(ListBoxes, ProgramSelectionFiresNothingAndScrollsIntoView) {
     EXPECT_EQ(tk.listIndex("Form", "Items"), -1);
     tk.setListIndex("Form", "Items", 6);
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 3), "r6            "); });
-    tk.run("Form");
+    runScript();
     EXPECT_TRUE(log.empty());
 }
 

@@ -24,7 +24,7 @@ TEST_F(Menus, HiddenItemIsNotDrawnNotReachedByArrowsAndNotChosenByItsLetter) {
     });
     backend.type("s");                                 // Secret's letter: nothing
     backend.key(KeyCode::Down).key(KeyCode::Enter);    // from New down to Exit, over the separator
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "FileExitmnu.Click");
 }
 
@@ -36,7 +36,7 @@ TEST_F(Menus, HiddenItemWithShortcutIsNotChosenByTheShortcut) {
         EXPECT_TRUE(Shows(s, "│ About │"));
     });
     backend.key(KeyCode::Enter);
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "HelpAboutmnu.Click");
 }
 
@@ -49,7 +49,7 @@ TEST_F(Menus, HiddenMenuIsNotDrawnAndNotOpened) {
     backend.alt(U'v');  // no menu: and no button has V either
     backend.key(KeyCode::F1);  // the item of a hidden menu
     backend.key(KeyCode::F10).key(KeyCode::Right).key(KeyCode::Enter);  // File is the only menu
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "FileNewmnu.Click");
 }
 
@@ -61,7 +61,7 @@ TEST_F(Menus, MenuWithNoVisibleItemShowsNoDropDownAndRunsNothing) {
         EXPECT_EQ(s.rowBackgrounds(FormTop + 1).substr(FormLeft + 8, 6), "000000");  // the title is lit
     });
     backend.key(KeyCode::Enter).key(KeyCode::Enter);  // the first only closes the menu
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "OKcmd.Click");
 }
 
@@ -73,7 +73,7 @@ TEST_F(Menus, ShownAgainAfterHiding) {
     backend.alt(U'f');
     backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "│ Open... │")); });
     backend.type("o");
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "FileSecretmnu.Click");
 }
 
@@ -88,14 +88,14 @@ TEST_F(Menus, Mouse) {
     backend.click(bar, FormLeft + 10).click(bar, FormLeft + 10);  // View open, closed again
     backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│ All │")); });
     backend.click(bar, FormLeft + 10).key(KeyCode::Enter);
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "FileNewmnu.Click ViewAllmnu.Click");
 }
 
 TEST_F(Menus, KeysWhileAMenuIsOpenDoNotReachTheControls) {
     backend.alt(U'f').type("q").key(KeyCode::Tab).key(KeyCode::Esc).type("a");
     expectFocus("Name");
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.text("Form", "Name"), "a");
 }
 

@@ -36,7 +36,7 @@ TEST_F(ModalWindows, ModalOpenedFromModalHandlerReturnsToTheRightPlace) {
     backend.type("y");       // answers Yes, back in Child
     backend.alt(U'b');       // Child closes
     backend.then([&] { log.push_back("script: active=" + tk.activeWindow()); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(),
               "form:open-child child:ask child:answer=Yes active=Child focus=Againcmd "
               "form:child-closed active=Form focus=OKcmd script: active=Form");
@@ -72,7 +72,7 @@ TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindo
     });
     backend.alt(U'b');
     backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(FormTop).find("Test Form"), std::string::npos); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.itemCount("Form", "Items"), 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ModalWindows, ControlBoxOnlyHidesAndContentsSurvive) {
     backend.then([&] { EXPECT_EQ(tk.activeWindow(), "Form"); });
     backend.key(KeyCode::Enter);
     backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(8).find("kept"), std::string::npos); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(tk.isLoaded("Child"));
     EXPECT_EQ(tk.text("Child", "Entry"), "kept");
@@ -95,7 +95,7 @@ TEST_F(ModalWindows, ControlBoxOfStartWindowEndsTheRun) {
     backend.click(FormTop, FormLeft + 2);
     backend.type("never read");
     scriptMayRemain = true;
-    EXPECT_EQ(tk.run("Form"), 0);
+    runScript("Form", 0);
     EXPECT_FALSE(tk.isShown("Form"));
     EXPECT_FALSE(backend.scriptDone());
 }
@@ -119,7 +119,7 @@ TEST_F(ModalWindows, HandlerThatHidesItsWindowAndShowsItAgain) {
     backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(6).find("Child"), std::string::npos); });
     backend.alt(U'b');
     backend.then([&] { log.push_back("active " + tk.activeWindow()); });
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(joined(), "again 1 second showing over back in form active Form");
 }
 
@@ -130,7 +130,7 @@ TEST_F(ModalWindows, EndOfInputUnwindsEveryNestedLoop) {
     });
     tk.on("Child", "Againcmd", Event::Click, [&] { tk.messageBox("Waiting", "Box"); });
     backend.key(KeyCode::Enter).alt(U'a');
-    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    runScript();
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(tk.isShown("Form"));
     EXPECT_FALSE(tk.isShown("Child"));
@@ -141,7 +141,7 @@ TEST_F(ModalWindows, EndProgramFromANestedHandlerGivesTheStatus) {
     tk.on("Form", "OKcmd", Event::Click, [&] { tk.showModal("Child"); });
     tk.on("Child", "Backcmd", Event::Click, [&] { tk.endProgram(3); });
     backend.key(KeyCode::Enter).alt(U'b');
-    EXPECT_EQ(tk.run("Form"), 3);
+    runScript("Form", 3);
     EXPECT_EQ(tk.activeWindow(), "");
 }
 
@@ -164,7 +164,7 @@ TEST_F(ModalWindows, ErrorOutOfAHandlerLeavesTheToolkitUsable) {
     expectFocus("Entry");
     backend.alt(U'b');
     expectFocus("Name");
-    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    runScript();
     EXPECT_TRUE(backend.scriptDone());
 }
 
@@ -172,7 +172,7 @@ TEST_F(ModalWindows, EventCapEndsARunThatWouldNotEnd) {
     backend.maxEvents = 5;
     for (int i = 0; i < 20; ++i) backend.key(KeyCode::Tab);
     scriptMayRemain = true;
-    EXPECT_EQ(tk.run("Form"), forms::InputEndedStatus);
+    runScript();
     EXPECT_EQ(backend.eventsDelivered(), 5);
     EXPECT_EQ(tk.focusedControl(), "");
 }

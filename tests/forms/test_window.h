@@ -9,6 +9,7 @@
 #include "fake_directories.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "support/script_end.h"
 
 namespace forms_test {
 
@@ -28,6 +29,12 @@ protected:
         if (!scriptMayRemain) {
             EXPECT_TRUE(backend.scriptDone()) << "script not run to its end";
         }
+    }
+    // Runs the window on the script and checks how the run ended (ExpectRunEnded).
+    void runScript(std::string_view window = "Form", int status = forms::InputEndedStatus) {
+        testing_support::ExpectRunEnded(tk.run(window), status, backend,
+                                        scriptMayRemain ? testing_support::ScriptEnd::MayStopEarly
+                                                        : testing_support::ScriptEnd::Whole);
     }
 
     // Records "Control.Event" (with "(i)" for an array element) for these controls.

@@ -77,7 +77,7 @@ TEST_F(TextBoxes, ScrollsToKeepTheCaretInView) {
         EXPECT_EQ(shown(s), "[abcdefghij]");
         EXPECT_EQ(s.cursorCol, NameTextCol + 10);
     });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(TextBoxes, GettingTheFocusPutsTheCaretAtTheEnd) {
@@ -91,14 +91,14 @@ TEST_F(TextBoxes, GettingTheFocusPutsTheCaretAtTheEnd) {
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(s.cursorCol, InnerCol0 + 12 + 5); });
     backend.key(KeyCode::Tab).key(KeyCode::Tab);  // the list box: no cursor
     backend.check([&](const forms::CellScreen& s) { EXPECT_FALSE(s.cursorVisible); });
-    tk.run("Form");
+    runScript();
 }
 
 TEST_F(TextBoxes, ClickPlacesTheCaret) {
     tk.setText("Form", "Name", "abcdef");
     backend.click(NameRow, NameTextCol + 2).type("X");
     backend.click(NameRow, NameTextCol + 9).type("Y");  // past the end: at the end
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.text("Form", "Name"), "abXcdefY");
 }
 
@@ -119,7 +119,7 @@ TEST_F(TextBoxes, ChangeEventsFromProgramAndUserWithoutLoops) {
         tk.setText("Form", "Name", t);
     });
     backend.key(KeyCode::Backspace).type("ab");
-    tk.run("Form");
+    runScript();
     EXPECT_EQ(tk.text("Form", "Name"), "AB");
     EXPECT_EQ(changes, 5);  // Backspace (already upper), then 'a' and 'b' each with its rewrite
 }

@@ -54,7 +54,7 @@ TEST(BadClassFileStartUp, TheProgramStartsWithWhateverTheFileGives) {
             reached = true;
         });
         phases.start();
-        EXPECT_EQ(h.run(), forms::InputEndedStatus);
+        h.runScript();
         EXPECT_TRUE(reached);
     }
 }
@@ -77,7 +77,7 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
         EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Class 999      ");
         reached = true;
     });
-    EXPECT_EQ(h.run(), forms::InputEndedStatus);
+    h.runScript();
     EXPECT_TRUE(reached);
 }
 
@@ -88,7 +88,8 @@ TEST(BadClassFileStartUp, AClassFileThatCannotBeReadEndsTheRun) {
     std::filesystem::create_directory(h.dir.file("Class.txt"));
     bool mainShown = false;
     h.backend.then([&] { mainShown = h.tk.isShown("Main"); });
-    EXPECT_EQ(h.run(), 1);
+    // The run ends at start-up: the step after it is never reached.
+    h.runScript(1, testing_support::ScriptEnd::MayStopEarly);
     EXPECT_FALSE(mainShown);
     EXPECT_TRUE(testing_support::ScreenShowsText(h.screen(), "Bad file name"));
 }

@@ -78,7 +78,7 @@ TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
                                     .selected = {{"NameList", 1}}});
         EXPECT_TRUE(screen_expect::SameWindow(s, expected, main));
     });
-    h.run();
+    h.runScript();
     EXPECT_TRUE(checked);
 }
 
@@ -102,7 +102,7 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
             EXPECT_EQ(TextAt(s, 13, 38, 9), "10:00.000");
             EXPECT_EQ(h.roster.Roster(2), onDisk);
         });
-    h.run();
+    h.runScript();
     EXPECT_TRUE(checked);
 }
 
@@ -114,7 +114,7 @@ TEST(DetailPanel, ClickOnAnEmptyListLeavesThePanelBlank) {
         EXPECT_EQ(h.tk.text("Main", "Classlbl"), "");
         EXPECT_EQ(TextAt(s, 7, 37, 12), std::string(12, ' '));
     });
-    EXPECT_EQ(h.run(), forms::InputEndedStatus);
+    h.runScript();
     EXPECT_TRUE(checked);
 }
 

@@ -60,8 +60,7 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
         local.backend.then([&] { EXPECT_EQ(local.tk.listIndex("Dataentr", "List1"), -1); });
         local.backend.key(forms::KeyCode::Enter);
         local.backend.then([&] { EXPECT_EQ(testing_support::ReadDataFile(path).at(0).ClassIdx, -1); });
-        local.run();
-        EXPECT_TRUE(local.backend.scriptDone());
+        local.runScript();
     }
 }
 

@@ -54,8 +54,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
             EXPECT_FALSE(local.tk.isShown("Dataentr"));
             EXPECT_EQ(testing_support::ReadDataFile(path).size(), 2u);
         });
-        local.run();
-        EXPECT_TRUE(local.backend.scriptDone());
+        local.runScript();
     }
 }
 
@@ -154,8 +153,7 @@ TEST_F(RefusalTest, EntrantsHeldSurviveTheDialogsLateFirstLoad) {
         EXPECT_EQ(local.roster.Roster(2), bob);
         EXPECT_EQ(testing_support::ReadFile(path), Encoded(Ann) + Encoded(bob));
     });
-    local.run();
-    EXPECT_TRUE(local.backend.scriptDone());
+    local.runScript();
 }
 
 }  // namespace

@@ -85,10 +85,7 @@ protected:
     void at(std::function<void()> checks) { h.backend.then(std::move(checks)); }
     // Runs the script; every step must have been reached, or checks scripted after an early
     // end would pass unseen.
-    void run() {
-        h.run();
-        EXPECT_TRUE(h.backend.scriptDone()) << "the program ended before its script";
-    }
+    void run() { h.runScript(); }
     std::string fileBytes() const { return testing_support::ReadFile(data); }
     std::vector<std::string> rows() {
         std::vector<std::string> out;

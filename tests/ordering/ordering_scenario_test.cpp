@@ -46,7 +46,7 @@ protected:
     void Run() {
         int ran = 0;
         Then([&ran] { ++ran; });
-        app.run();
+        app.runScript();
         EXPECT_EQ(ran, 1) << "the script did not reach its end";
     }
 
@@ -95,7 +95,7 @@ TEST(OrderingScenarios, EachSortReordersListFileAndCaption) {
             EXPECT_EQ(fresh.tk.text("Main", "CarIDLbl"), NumberText(FindTag(entrants, c.tags[0]).IDCar));
             checked = true;
         });
-        fresh.run();
+        fresh.runScript();
         EXPECT_TRUE(checked);
     }
 }
@@ -207,7 +207,7 @@ TEST(OrderingScenarios, RefusedSizeChangesNothing) {
             EXPECT_FALSE(fresh.tk.visible("Main", "LabelSort"));
             checked = true;
         });
-        fresh.run();
+        fresh.runScript();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(checked);
     }

@@ -88,7 +88,7 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             EXPECT_FALSE(h.tk.isShown("About"));
             EXPECT_EQ(h.tk.itemCount("Main", "NameList"), 0);
         });
-    EXPECT_EQ(h.run(), forms::InputEndedStatus);
+    h.runScript();
     EXPECT_TRUE(sawAbout);
     EXPECT_TRUE(sawMain);
 }
@@ -111,7 +111,7 @@ TEST(StartUpScreen, FileMenuShowsNewOpenTwoSeparatorsAndExit) {
         EXPECT_EQ(FgAt(s, 6, 10, 1), "4");
         EXPECT_EQ(FgAt(s, 9, 11, 1), "4");  // E&xit
     });
-    h.run();
+    h.runScript();
     EXPECT_TRUE(checked);
 }
 
@@ -154,15 +154,14 @@ TEST(StartUpScreen, HelpMenuAboutAgainAndF1ChangesNothing) {
             EXPECT_TRUE(screen_expect::SameScreen(s, before));
         })
         .then([&] { EXPECT_EQ(h.tk.activeWindow(), "Main"); });
-    EXPECT_EQ(h.run(), forms::InputEndedStatus);
+    h.runScript();
     EXPECT_EQ(checks, 4);
 }
 
 TEST(StartUpScreen, ExitEndsTheProgramWithStatusZero) {
     AppHarness h;
     h.backend.key(KeyCode::Enter).alt(U'f').type("x");
-    EXPECT_EQ(h.run(), 0);
-    EXPECT_TRUE(h.backend.scriptDone());
+    h.runScript(0);
 }
 
 TEST(StartUpScreen, MissingClassFileShowsFileNotFoundAndEndsWithStatusOne) {
@@ -179,12 +178,10 @@ TEST(StartUpScreen, MissingClassFileShowsFileNotFoundAndEndsWithStatusOne) {
         })
         .key(KeyCode::Enter);
     testing::internal::CaptureStderr();
-    int status = h.run();
+    h.runScript(1);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(err, "zemlok: Class.txt: File not found\n");
-    EXPECT_TRUE(h.backend.scriptDone());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "forms/toolkit.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
+#include "support/script_end.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void ExpectShownAsDefined(const Shown& w) {
         EXPECT_TRUE(screen_expect::SameScreen(s, expected));
         EXPECT_EQ(tk.focusedControl(), w.look.focus);
     });
-    EXPECT_EQ(tk.run(w.def.name), forms::InputEndedStatus);
+    testing_support::ExpectRunEnded(tk.run(w.def.name), forms::InputEndedStatus, backend);
     EXPECT_TRUE(checked);
 }
 
@@ -102,7 +103,7 @@ TEST(WindowsShown, PositionsOthersRelyOn) {
         EXPECT_EQ(TextAt(s, 2, 39, 1), "[");
         EXPECT_EQ(TextAt(s, 11, 20, 17), "Estimated Laptime");
     });
-    tk.run("Dataentr");
+    testing_support::ExpectRunEnded(tk.run("Dataentr"), forms::InputEndedStatus, backend);
     EXPECT_TRUE(checked);
 }
 

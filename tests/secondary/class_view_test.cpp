@@ -65,7 +65,7 @@ TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
             EXPECT_EQ(h.tk.activeWindow(), "Sorted");
             EXPECT_EQ(h.tk.focusedControl(), "List1");
         });
-    h.run();
+    h.runScript();
 }
 
 TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
@@ -83,7 +83,7 @@ TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
                                    {.focus = "List1", .rows = {{"List1", classes}}});
         EXPECT_TRUE(screen_expect::SameWindow(s, expected, zemlok::screens::SortedView()));
     });
-    custom.run();
+    custom.runScript();
     EXPECT_TRUE(checked);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ClassView, ResortCreatesAnEmptyWorkFileAndLeavesItUnchanged) {
         })
         .alt(U'r')
         .then([&] { EXPECT_EQ(testing_support::ReadFile(work), held); });
-    h.run();
+    h.runScript();
 }
 
 TEST_F(ClassView, ListsOneClassOrAllInEitherOrder) {
@@ -143,7 +143,7 @@ TEST_F(ClassView, ListsOneClassOrAllInEitherOrder) {
         .alt(U's')
         .type("g")
         .then([&] { EXPECT_EQ(listed(), Rows{"Bob Adams"}); });
-    h.run();
+    h.runScript();
 }
 
 TEST_F(ClassView, StaleWarningAfterAnAddUntilResort) {
@@ -176,7 +176,7 @@ TEST_F(ClassView, StaleWarningAfterAnAddUntilResort) {
             // The warning's row is the window's grey again.
             EXPECT_EQ(BgAt(s, WarningRow, WarningCol, 29), std::string(29, '7'));
         });
-    h.run();
+    h.runScript();
 }
 
 // Every kind of change to the roster makes the listing stale, each on a program of its own.
@@ -241,7 +241,7 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
             })
             .then([&] { hidden = !app.tk.visible("Sorted", "NameListlbl"); });
         steps.start();
-        app.run();
+        app.runScript();
         EXPECT_TRUE(warned) << "no warning after the " << change.what;
         EXPECT_TRUE(hidden) << "Re-sort left the warning";
     }
@@ -264,7 +264,7 @@ TEST_F(ClassView, PrintAndTheLabelsDoNothing) {
             EXPECT_EQ(h.tk.activeWindow(), "Sorted");
             EXPECT_FALSE(warningShown());
         });
-    h.run();
+    h.runScript();
 }
 
 TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
@@ -301,7 +301,7 @@ TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
             EXPECT_EQ(listed(), (Rows{"Ed Lee", "Cy Moss", "Ann Lee"}));
             EXPECT_FALSE(warningShown());
         });
-    h.run();
+    h.runScript();
 }
 
 }  // namespace

@@ -88,4 +88,10 @@ AppHarness::~AppHarness() = default;
 
 int AppHarness::run() { return zemlok::RunProgram(tk); }
 
+void AppHarness::runScript(int status, ScriptEnd end) { RunScriptToEnd(tk, backend, status, end); }
+
+void RunScriptToEnd(forms::Toolkit& tk, const forms::HeadlessBackend& backend, int status, ScriptEnd end) {
+    ExpectRunEnded(zemlok::RunProgram(tk), status, backend, end);
+}
+
 }  // namespace testing_support

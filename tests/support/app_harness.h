@@ -9,6 +9,7 @@
 #include "entrants/roster.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "support/script_end.h"
 
 namespace testing_support {
 
@@ -39,6 +40,11 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path);
 
 constexpr const char* DefaultClasses = "Stock\r\nModified\r\nOpen\r\n";
 
+// Runs the program on the toolkit until its script ends and checks how the run ended
+// (ExpectRunEnded).
+void RunScriptToEnd(forms::Toolkit& tk, const forms::HeadlessBackend& backend,
+                    int status = forms::InputEndedStatus, ScriptEnd end = ScriptEnd::Whole);
+
 struct AppHarness {
     // Writes Class.txt (unless classes is null), empties the class table and installs the
     // program on a roster of its own.
@@ -47,6 +53,8 @@ struct AppHarness {
 
     // Runs the program until the script ends; returns its status.
     int run();
+    // Runs it and checks the status and the script's end (RunScriptToEnd).
+    void runScript(int status = forms::InputEndedStatus, ScriptEnd end = ScriptEnd::Whole);
 
     // The screen as last presented to the backend.
     const forms::CellScreen& screen() const { return backend.screen(); }

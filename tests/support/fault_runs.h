@@ -81,6 +81,7 @@ struct FaultRun {
     std::map<std::string, FileState> files;
     int calls[4] = {0, 0, 0, 0};  // per Op, counted from the start of the operation
     int rosterCount = 0;
+    bool scriptDone = false;      // every step of the script reached
 };
 
 inline FileState StateOf(const std::string& path) {
@@ -126,6 +127,7 @@ inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
         seam::ClearFaults();
 
         result.errorOutput = err.str();
+        result.scriptDone = h.backend.scriptDone();
         if (fault) result.shownMessage = ScreenShowsText(h.screen(), platform::MessageForErrno(fault->err));
         result.rosterCount = h.roster.RosterCount();
         for (const auto& [name, allowed] : c.watched) result.files[name] = StateOf(h.dir.file(name));
@@ -139,6 +141,7 @@ inline int CheckEveryFault(const FaultCase& c) {
     SCOPED_TRACE(c.name);
     const FaultRun clean = RunFaultCase(c, nullptr, 0);
     EXPECT_EQ(clean.status, forms::InputEndedStatus) << "the operation failed without a fault";
+    EXPECT_TRUE(clean.scriptDone) << "the run without a fault ended before its script";
 
     std::map<std::string, std::vector<FileState>> allowed = c.watched;
     for (auto& [name, states] : allowed) {
