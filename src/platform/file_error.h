@@ -13,8 +13,9 @@
 //   is required.", a full roster, a group size out of range, a name New cannot use, a file of
 //   more than 200 entrants). A backup copy that fails is passed over without a message.
 // - Faults of the program itself (forms::UnknownControl, forms::UnknownEvent: a name or event
-//   that no window definition holds) are logic errors: they are raised while the handlers are
-//   registered, before the first window is shown, and are never caught.
+//   that no window definition holds) are logic errors, never caught: a handler registered for
+//   one fails while the program is installed, before the first window is shown; a control
+//   reached by a wrong name fails at that call and ends the run.
 #include <stdexcept>
 #include <string>
 

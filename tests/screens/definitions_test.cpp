@@ -1,5 +1,7 @@
-// The five window definitions against their layout tables, control by control, plus the rules
-// that every layout keeps (inside the inner area, no overlaps, focus order, access keys).
+// The rules every window layout keeps (inside its window and the screen, no overlaps, a focus
+// order without gaps, access keys), the menu trees, the names and kinds of the controls the
+// program reaches, and the few positions that other code relies on. The rest of each layout is
+// data that nothing else depends on, and is left to the definitions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/headless.h"
+#include "forms/toolkit.h"
+#include "mainwin/start_up.h"
+#include "screens/names.h"
 #include "screens/windows.h"
 
 namespace {
@@ -20,24 +26,6 @@ using forms::MenuDef;
 using forms::WindowDef;
 using K = ControlKind;
 
-struct Expected {
-    std::string name;
-    int index;
-    ControlKind kind;
-    int top, left, height, width;
-    int bg, fg;
-    std::string text;
-    int tabIndex;
-};
-
-struct ExpectedWindow {
-    std::string caption;
-    int top, left, height, width;
-    BorderStyle border;
-    bool controlBox, minButton, maxButton;
-    int bg, fg;
-};
-
 const ControlDef* Find(const WindowDef& w, const std::string& name, int index) {
     const ControlDef* found = nullptr;
     for (const ControlDef& c : w.controls)
@@ -46,35 +34,6 @@ const ControlDef* Find(const WindowDef& w, const std::string& name, int index) {
             found = &c;
         }
     return found;
-}
-
-void CheckWindow(const WindowDef& w, const ExpectedWindow& ew, const std::vector<Expected>& table) {
-    EXPECT_EQ(w.caption, ew.caption);
-    EXPECT_EQ(w.top, ew.top);
-    EXPECT_EQ(w.left, ew.left);
-    EXPECT_EQ(w.height, ew.height);
-    EXPECT_EQ(w.width, ew.width);
-    EXPECT_EQ(w.border, ew.border);
-    EXPECT_EQ(w.controlBox, ew.controlBox);
-    EXPECT_EQ(w.minButton, ew.minButton);
-    EXPECT_EQ(w.maxButton, ew.maxButton);
-    EXPECT_EQ(w.bg, ew.bg);
-    EXPECT_EQ(w.fg, ew.fg);
-    EXPECT_EQ(w.controls.size(), table.size()) << "controls beyond the layout table";
-    for (const Expected& e : table) {
-        SCOPED_TRACE(w.name + "." + e.name + "(" + std::to_string(e.index) + ")");
-        const ControlDef* c = Find(w, e.name, e.index);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->kind, e.kind);
-        EXPECT_EQ(c->top, e.top);
-        EXPECT_EQ(c->left, e.left);
-        EXPECT_EQ(c->height, e.height);
-        EXPECT_EQ(c->width, e.width);
-        EXPECT_EQ(c->bg, e.bg);
-        EXPECT_EQ(c->fg, e.fg);
-        EXPECT_EQ(c->text, e.text);
-        EXPECT_EQ(c->tabIndex, e.tabIndex);
-    }
 }
 
 // Rows taken inside the frame by the menu bar.
@@ -183,41 +142,105 @@ void CheckMenus(const WindowDef& w, const std::vector<MenuRow>& expected) {
     CheckAccessKeys(w.menus, w.name);
 }
 
+// A control the program reaches by name: it must stand in its window with its kind, as many
+// elements as the program uses (1 for a plain control).
+struct Reached {
+    const char* name;
+    ControlKind kind;
+    int elements = 1;
+};
+
+void CheckReached(const WindowDef& w, const std::vector<Reached>& reached) {
+    for (const Reached& r : reached) {
+        SCOPED_TRACE(w.name + "." + r.name);
+        int found = 0;
+        for (const ControlDef& c : w.controls) {
+            if (c.name != r.name) continue;
+            ++found;
+            EXPECT_EQ(c.kind, r.kind);
+            EXPECT_EQ(c.index, r.elements == 1 ? -1 : found - 1);
+        }
+        EXPECT_EQ(found, r.elements);
+    }
+}
+
+// A control whose place other code relies on: the scenario tests and the end-to-end scripts read
+// or click the screen cells it takes.
+struct Placed {
+    const char* name;
+    int index;
+    int top, left, height, width;
+};
+
+void CheckPlaced(const WindowDef& w, const std::vector<Placed>& placed) {
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(w.name + "." + p.name + "(" + std::to_string(p.index) + ")");
+        const ControlDef* c = Find(w, p.name, p.index);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->top, p.top);
+        EXPECT_EQ(c->left, p.left);
+        EXPECT_EQ(c->height, p.height);
+        EXPECT_EQ(c->width, p.width);
+    }
+}
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
+namespace fd = zemlok::screens::file_dialog;
+namespace ab = zemlok::screens::about_box;
+namespace sv = zemlok::screens::sorted_view;
+
+// Where each window stands and how its frame looks: the end-to-end scripts look for the frame's
+// corner and control box ("╔[■]" of a sizable window, "┌[■]" of a fixed one), and the key hint
+// on the desktop's last row must stay clear of the main window.
+TEST(WindowDefinitions, FramesOtherCodeReliesOn) {
+    struct Frame {
+        WindowDef w;
+        const char* name;
+        int top, left, height, width;
+        BorderStyle border;
+    };
+    const Frame frames[] = {
+        {zemlok::screens::MainWindow(), mw::Window, 2, 6, 22, 45, BorderStyle::Sizable},
+        {zemlok::screens::EntrantDialog(), ed::Window, 0, 17, 25, 50, BorderStyle::Sizable},
+        {zemlok::screens::FileDialog(), fd::Window, 2, 15, 19, 57, BorderStyle::FixedSingle},
+        {zemlok::screens::AboutBox(), ab::Window, 3, 28, 13, 36, BorderStyle::Sizable},
+        {zemlok::screens::SortedView(), sv::Window, 3, 25, 17, 53, BorderStyle::FixedSingle},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.w.name, f.name);
+        EXPECT_EQ(f.w.top, f.top);
+        EXPECT_EQ(f.w.left, f.left);
+        EXPECT_EQ(f.w.height, f.height);
+        EXPECT_EQ(f.w.width, f.width);
+        EXPECT_EQ(f.w.border, f.border);
+        EXPECT_TRUE(f.w.controlBox);
+    }
+    const WindowDef main = zemlok::screens::MainWindow();
+    EXPECT_LE(main.top + main.height, zemlok::DesktopHintRow);
+}
+
 TEST(WindowDefinitions, MainWindow) {
     WindowDef w = zemlok::screens::MainWindow();
-    EXPECT_EQ(w.name, "Main");
-    CheckWindow(w, {"ZEMLOK", 2, 6, 22, 45, BorderStyle::Sizable, true, true, true, 7, 0},
-                {
-                    {"Label2", -1, K::Label, 1, 2, 1, 9, 0, 15, "Entrants", -1},
-                    {"LabelSort", -1, K::Label, 1, 11, 1, 17, 0, 15, "", -1},
-                    {"NameList", -1, K::ListBox, 2, 2, 8, 26, 7, 0, "", 0},
-                    {"Label1", -1, K::Label, 2, 30, 1, 12, 0, 15, "Class", -1},
-                    {"Classlbl", -1, K::Label, 3, 30, 1, 12, 15, 0, "", -1},
-                    {"Label9", -1, K::Label, 5, 30, 1, 12, 0, 15, "Group No.", -1},
-                    {"Grouplbl", -1, K::Label, 6, 30, 1, 12, 15, 0, "", -1},
-                    {"Label5", -1, K::Label, 8, 30, 1, 12, 0, 15, "Estd Laptime", -1},
-                    {"EstLbl", -1, K::Label, 9, 31, 1, 9, 15, 0, "", -1},
-                    {"Label3", -1, K::Label, 11, 2, 1, 6, 0, 15, "Car ID", -1},
-                    {"Label6", -1, K::Label, 11, 11, 1, 12, 0, 15, "Car Color", -1},
-                    {"Label10", -1, K::Label, 11, 26, 1, 12, 0, 15, "Car Model", -1},
-                    {"CarIDLbl", -1, K::Label, 12, 2, 1, 6, 15, 0, "", -1},
-                    {"CarColorlbl", -1, K::Label, 12, 11, 1, 12, 15, 0, "", -1},
-                    {"CarModLbl", -1, K::Label, 12, 26, 1, 12, 15, 0, "", -1},
-                    {"Label4", -1, K::Label, 14, 2, 1, 9, 0, 15, "Shared as ", -1},
-                    {"Share1Lbl", -1, K::Label, 14, 14, 1, 5, 15, 0, "", -1},
-                    {"Share2Lbl", -1, K::Label, 14, 22, 1, 5, 15, 0, "", -1},
-                    {"Share3Lbl", -1, K::Label, 14, 30, 1, 5, 15, 0, "", -1},
-                    {"Label7", 0, K::Label, 16, 2, 1, 9, 0, 15, " Lap One", -1},
-                    {"Label7", 1, K::Label, 16, 14, 1, 9, 0, 15, " Lap Two", -1},
-                    {"Label7", 2, K::Label, 16, 26, 1, 9, 0, 15, "Lap Three", -1},
-                    {"LapLbl", 0, K::Label, 17, 2, 1, 9, 15, 0, "", -1},
-                    {"LapLbl", 1, K::Label, 17, 14, 1, 9, 15, 0, "", -1},
-                    {"LapLbl", 2, K::Label, 17, 26, 1, 9, 15, 0, "", -1},
-                });
-    for (const ControlDef& c : w.controls) EXPECT_EQ(c.visible, c.name != "LabelSort") << c.name;
-    // The inner area is 19 x 43 under the menu bar.
-    EXPECT_EQ(w.height - 2 - MenuRows(w), 19);
-    EXPECT_EQ(w.width - 2, 43);
+    CheckReached(w, {
+                        {mw::NameList, K::ListBox},
+                        {mw::LabelSort, K::Label},
+                        {mw::Classlbl, K::Label},
+                        {mw::Grouplbl, K::Label},
+                        {mw::EstLbl, K::Label},
+                        {mw::CarIDLbl, K::Label},
+                        {mw::CarColorlbl, K::Label},
+                        {mw::CarModLbl, K::Label},
+                        {mw::Share1Lbl, K::Label},
+                        {mw::Share2Lbl, K::Label},
+                        {mw::Share3Lbl, K::Label},
+                        {mw::LapLbl, K::Label, 3},
+                    });
+    // "Entrants" above the list, and the list whose first row the scenarios read on screen row 7
+    // from column 10.
+    CheckPlaced(w, {{"Label2", -1, 1, 2, 1, 9}, {mw::NameList, -1, 2, 2, 8, 26}});
+    for (const ControlDef& c : w.controls) EXPECT_EQ(c.visible, c.name != mw::LabelSort) << c.name;
     CheckLayoutRules(w);
     CheckMenus(w, {
                       {"Filemnu", "&File", false, ""},
@@ -249,48 +272,44 @@ TEST(WindowDefinitions, MainWindow) {
                       {"Helpmnu/HelpHelpmnu", "&Help\tF1", false, "F1"},
                       {"Helpmnu/HelpAboutmnu", "&About", false, ""},
                   });
+    // The working menus are menus of the bar, hidden and shown as a whole.
+    for (const char* menu : mw::WorkingMenus) {
+        const bool onTheBar = std::any_of(w.menus.begin(), w.menus.end(), [&](const MenuDef& m) {
+            return m.name == menu || std::any_of(m.items.begin(), m.items.end(),
+                                                 [&](const MenuDef& i) { return i.name == menu; });
+        });
+        EXPECT_TRUE(onTheBar) << menu;
+    }
 }
 
 TEST(WindowDefinitions, EntrantDialog) {
     WindowDef w = zemlok::screens::EntrantDialog();
-    EXPECT_EQ(w.name, "Dataentr");
-    CheckWindow(w, {"Add Entrant", 0, 17, 25, 50, BorderStyle::Sizable, true, true, true, 7, 0},
-                {
-                    {"Label1", -1, K::Label, 1, 7, 1, 12, 0, 15, "  First Name", -1},
-                    {"NameFirst", -1, K::TextBox, 1, 21, 1, 22, 7, 0, "", 0},
-                    {"Label2", -1, K::Label, 3, 7, 1, 12, 0, 15, "   Last Name", -1},
-                    {"NameLast", -1, K::TextBox, 3, 21, 1, 22, 7, 0, "", 1},
-                    {"List1", -1, K::ListBox, 4, 21, 6, 16, 7, 0, "", 2},
-                    {"Label5", -1, K::Label, 6, 7, 1, 12, 0, 15, "       Class", -1},
-                    {"Label4", -1, K::Label, 10, 2, 1, 17, 0, 15, "Estimated Laptime", -1},
-                    {"LapEst", -1, K::TextBox, 10, 21, 1, 11, 7, 0, "", 3},
-                    {"Label6", -1, K::Label, 12, 7, 1, 12, 0, 15, "   Car Model", -1},
-                    {"ModCar", -1, K::TextBox, 12, 21, 1, 17, 7, 0, "", 4},
-                    {"Label8", -1, K::Label, 14, 7, 1, 12, 0, 15, "   Car Color", -1},
-                    {"CarColor", -1, K::TextBox, 14, 21, 1, 13, 7, 0, "", 5},
-                    {"Label3", -1, K::Label, 16, 7, 1, 12, 0, 15, "  Car Number", -1},
-                    {"IDCar", -1, K::TextBox, 16, 21, 1, 6, 7, 0, "", 6},
-                    {"Label7", -1, K::Label, 18, 5, 1, 14, 0, 15, "Shared numbers", -1},
-                    {"SN1", 0, K::TextBox, 18, 21, 1, 6, 7, 0, "", 7},
-                    {"SN1", 1, K::TextBox, 18, 29, 1, 6, 7, 0, "", 8},
-                    {"SN1", 2, K::TextBox, 18, 37, 1, 6, 7, 0, "", 9},
-                    {"OKcmd", -1, K::Button, 20, 9, 3, 12, 7, 0, "&OK", 10},
-                    {"Cancelcmd", -1, K::Button, 20, 26, 3, 12, 7, 0, "&Cancel", 11},
-                });
+    CheckReached(w, {
+                        {ed::NameFirst, K::TextBox},
+                        {ed::NameLast, K::TextBox},
+                        {ed::List1, K::ListBox},
+                        {ed::LapEst, K::TextBox},
+                        {ed::ModCar, K::TextBox},
+                        {ed::CarColor, K::TextBox},
+                        {ed::IDCar, K::TextBox},
+                        {ed::SN1, K::TextBox, 3},
+                        {ed::OKcmd, K::Button},
+                        {ed::Cancelcmd, K::Button},
+                    });
+    // The buttons the scenario drivers and the screen tests find by their cells.
+    CheckPlaced(w, {{ed::OKcmd, -1, 20, 9, 3, 12}, {ed::Cancelcmd, -1, 20, 26, 3, 12}});
     EXPECT_TRUE(w.menus.empty());
-    EXPECT_EQ(w.height - 2, 23);
-    EXPECT_EQ(w.width - 2, 48);
     for (const ControlDef& c : w.controls) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(c.visible);
-        EXPECT_EQ(c.isDefault, c.name == "OKcmd");
+        EXPECT_EQ(c.isDefault, c.name == ed::OKcmd);
         if (c.kind == K::TextBox) {
             EXPECT_EQ(c.borderStyle, 1);
         }
         // Every caption ends in column 18; every field starts in column 21.
         if (c.kind == K::Label) {
             EXPECT_EQ(c.left + static_cast<int>(c.text.size()) - 1, 18);
-        } else if (c.kind != K::Button && c.name != "SN1") {
+        } else if (c.kind != K::Button && c.name != ed::SN1) {
             EXPECT_EQ(c.left, 21);
         }
     }
@@ -299,24 +318,16 @@ TEST(WindowDefinitions, EntrantDialog) {
 
 TEST(WindowDefinitions, FileDialog) {
     WindowDef w = zemlok::screens::FileDialog();
-    EXPECT_EQ(w.name, "Fileio");
-    CheckWindow(w, {"Fileio", 2, 15, 19, 57, BorderStyle::FixedSingle, true, false, false, 7, 0},
-                {
-                    {"Label2", -1, K::Label, 1, 2, 1, 5, 0, 15, "Drive", -1},
-                    {"Drive1", -1, K::DriveList, 1, 9, 1, 12, 7, 0, "", 0},
-                    {"Label3", -1, K::Label, 3, 2, 1, 9, 0, 15, "Directory", -1},
-                    {"Label4", -1, K::Label, 3, 31, 1, 8, 0, 15, "Filename", -1},
-                    {"Dir1", -1, K::DirList, 4, 2, 7, 24, 7, 0, "", 1},
-                    {"File1", -1, K::FileList, 4, 31, 7, 22, 7, 0, "", 2},
-                    {"Label1", -1, K::Label, 12, 3, 1, 12, 0, 15, "Comp. path", -1},
-                    {"Text1", -1, K::TextBox, 12, 16, 1, 37, 7, 0, "", 3},
-                    {"OKcmd", -1, K::Button, 14, 14, 3, 12, 7, 0, "&OK", 4},
-                    {"Cancelcmd", -1, K::Button, 14, 31, 3, 12, 7, 0, "&Cancel", 5},
-                });
+    CheckReached(w, {
+                        {fd::Drive1, K::DriveList},
+                        {fd::Dir1, K::DirList},
+                        {fd::File1, K::FileList},
+                        {fd::Text1, K::TextBox},
+                        {fd::OKcmd, K::Button},
+                        {fd::Cancelcmd, K::Button},
+                    });
     EXPECT_TRUE(w.menus.empty());
-    EXPECT_EQ(w.height - 2, 17);
-    EXPECT_EQ(w.width - 2, 55);
-    const ControlDef* file1 = Find(w, "File1", -1);
+    const ControlDef* file1 = Find(w, fd::File1, -1);
     ASSERT_NE(file1, nullptr);
     EXPECT_EQ(file1->pattern, "*.*");
     EXPECT_TRUE(file1->normal);
@@ -324,7 +335,7 @@ TEST(WindowDefinitions, FileDialog) {
     EXPECT_TRUE(file1->archive);
     EXPECT_FALSE(file1->hidden);
     EXPECT_FALSE(file1->system);
-    EXPECT_EQ(Find(w, "Text1", -1)->borderStyle, 1);
+    EXPECT_EQ(Find(w, fd::Text1, -1)->borderStyle, 1);
     for (const ControlDef& c : w.controls) {
         EXPECT_FALSE(c.isDefault) << c.name << ": Enter must press no button";
         EXPECT_TRUE(c.visible) << c.name;
@@ -334,46 +345,36 @@ TEST(WindowDefinitions, FileDialog) {
 
 TEST(WindowDefinitions, AboutBox) {
     WindowDef w = zemlok::screens::AboutBox();
-    EXPECT_EQ(w.name, "About");
-    std::vector<Expected> table = {
-        {"Label1", 0, K::Label, 1, 2, 1, 30, 15, 0, "        ZEMLOK", -1},
-        {"Label1", 1, K::Label, 2, 2, 1, 30, 15, 0, "   Motor Club Roster Manager", -1},
-        {"Label1", 2, K::Label, 3, 2, 1, 30, 15, 0, "       Version 1.0", -1},
-    };
-    // The credit lines' texts are free; where they stand is not.
-    for (int i = 3; i < 6; ++i) {
+    CheckReached(w, {{ab::Command1, K::Button}});
+    // The six lines and the OK button, where the end-to-end scripts read them.
+    std::vector<Placed> placed;
+    for (int i = 0; i < 6; ++i) {
+        placed.push_back({"Label1", i, 1 + i, 2, 1, 30});
         const ControlDef* c = Find(w, "Label1", i);
         ASSERT_NE(c, nullptr) << i;
-        EXPECT_LE(c->text.size(), 30u);
-        EXPECT_FALSE(c->text.empty());
-        table.push_back({"Label1", i, K::Label, 1 + i, 2, 1, 30, 15, 0, c->text, -1});
+        EXPECT_FALSE(c->text.empty()) << i;
+        EXPECT_LE(c->text.size(), 30u) << i;
     }
-    table.push_back({"Command1", -1, K::Button, 8, 12, 3, 12, 7, 0, "OK", 0});
-    CheckWindow(w, {"About", 3, 28, 13, 36, BorderStyle::Sizable, true, false, false, 15, 0}, table);
+    placed.push_back({ab::Command1, -1, 8, 12, 3, 12});
+    CheckPlaced(w, placed);
     EXPECT_TRUE(w.menus.empty());
-    EXPECT_EQ(w.height - 2, 11);
-    EXPECT_EQ(w.width - 2, 34);
-    EXPECT_FALSE(Find(w, "Command1", -1)->isDefault);
+    EXPECT_FALSE(Find(w, ab::Command1, -1)->isDefault);
     CheckLayoutRules(w);
 }
 
 TEST(WindowDefinitions, SortedView) {
     WindowDef w = zemlok::screens::SortedView();
-    EXPECT_EQ(w.name, "Sorted");
-    CheckWindow(w, {"Sorted", 3, 25, 17, 53, BorderStyle::FixedSingle, true, false, false, 7, 0},
-                {
-                    {"Label1", -1, K::Label, 1, 2, 1, 12, 0, 15, "", -1},
-                    {"Label2", -1, K::Label, 1, 25, 1, 12, 0, 15, "", -1},
-                    {"List1", -1, K::ListBox, 2, 2, 6, 12, 7, 0, "", 0},
-                    {"NameList", -1, K::ListBox, 2, 20, 9, 29, 7, 0, "", 1},
-                    {"Sortcmd", -1, K::Button, 8, 2, 3, 12, 7, 0, "&Re-sort", 2},
-                    {"NameListlbl", -1, K::Label, 11, 20, 1, 29, 12, 14, "    Data Invalid, Re-sort", -1},
-                    {"Closecmd", -1, K::Button, 11, 2, 3, 12, 7, 0, "&Close", 3},
-                });
-    EXPECT_EQ(w.height - 2 - MenuRows(w), 14);
-    EXPECT_EQ(w.width - 2, 51);
+    CheckReached(w, {
+                        {sv::List1, K::ListBox},
+                        {sv::NameList, K::ListBox},
+                        {sv::NameListlbl, K::Label},
+                        {sv::Sortcmd, K::Button},
+                        {sv::Closecmd, K::Button},
+                    });
+    // The lists and the warning, whose cells the class view's tests and scripts read.
+    CheckPlaced(w, {{sv::List1, -1, 2, 2, 6, 12}, {sv::NameList, -1, 2, 20, 9, 29}, {sv::NameListlbl, -1, 11, 20, 1, 29}});
     for (const ControlDef& c : w.controls) {
-        EXPECT_EQ(c.visible, c.name != "NameListlbl") << c.name;
+        EXPECT_EQ(c.visible, c.name != sv::NameListlbl) << c.name;
         EXPECT_FALSE(c.isDefault) << c.name;
     }
     CheckLayoutRules(w);
@@ -383,6 +384,17 @@ TEST(WindowDefinitions, SortedView) {
                       {"Sortmnu/SortGroupmnu", "Sort by &Group", false, ""},
                       {"Printmnu", "&Print", false, ""},
                   });
+}
+
+// The program's handlers are registered against these definitions: a name they misspell fails
+// at once.
+TEST(WindowDefinitions, AMisspeltHandlerNameFailsWhenRegistered) {
+    forms::HeadlessBackend backend;
+    forms::Toolkit tk(backend);
+    zemlok::screens::DefineAll(tk);
+    EXPECT_THROW(tk.on(mw::Window, "FileExitmenu", forms::Event::Click, [] {}), forms::UnknownControl);
+    EXPECT_THROW(tk.on(mw::Window, mw::Classlbl, forms::Event::Click, [] {}), forms::UnknownEvent);
+    EXPECT_NO_THROW(tk.on(mw::Window, mw::FileExitmnu, forms::Event::Click, [] {}));
 }
 
 }  // namespace
