@@ -78,9 +78,9 @@ std::string Cp437ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        int code = CodeFor(text::DecodeUtf8At(utf8, pos));
+    // A byte that starts no valid character decodes as U+FFFD, which has no code either.
+    for (char32_t ch : text::DecodeUtf8(utf8)) {
+        const int code = CodeFor(static_cast<long>(ch));
         out += code < 0 ? '?' : static_cast<char>(code);
     }
     return out;

@@ -10,6 +10,7 @@
 
 #include "files/file_operations.h"
 #include "files/file_paths.h"
+#include "forms/mount_table.h"
 #include "screens/names.h"
 
 namespace zemlok {
@@ -93,8 +94,7 @@ void DriveChanged(forms::Toolkit& tk, DialogState& state) {
 
 void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
     const std::string directory = tk.path(fd::Window, fd::Dir1);
-    const std::string drive = DriveHolding(Drives(tk), directory);
-    if (!drive.empty()) state.lastDirectory[drive] = directory;
+    state.lastDirectory[forms::LongestMountPrefix(directory, Drives(tk))] = directory;
     tk.setPath(fd::Window, fd::File1, directory);
     ShowComposedPath(tk);
 }

@@ -17,16 +17,6 @@ std::optional<std::string> BackupPath(const std::string& directory, const std::s
     return platform::JoinPath(directory, *name);
 }
 
-std::string DriveHolding(const std::vector<std::string>& drives, const std::string& path) {
-    std::string best;
-    for (const std::string& drive : drives) {
-        if (drive.empty() || path.compare(0, drive.size(), drive) != 0) continue;
-        const bool atBoundary = path.size() == drive.size() || drive.back() == '/' || path[drive.size()] == '/';
-        if (atBoundary && drive.size() > best.size()) best = drive;
-    }
-    return best;
-}
-
 bool NamesNoSingleFile(const std::string& text) {
     return text.empty() || text.back() == '/' || text.find_first_of("*?") != std::string::npos;
 }

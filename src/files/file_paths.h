@@ -2,7 +2,6 @@
 // The path rules of the file dialog and the file commands, with "/" as the separator.
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zemlok {
 
@@ -12,10 +11,6 @@ std::optional<std::string> BackupName(const std::string& fileName);
 
 // Where the backup of directory/fileName goes; nothing when the name has no backup name.
 std::optional<std::string> BackupPath(const std::string& directory, const std::string& fileName);
-
-// The drive (mount point) holding a path: the longest of the drives that the path lies under;
-// "" when none does.
-std::string DriveHolding(const std::vector<std::string>& drives, const std::string& path);
 
 // True when a text cannot name one file whatever is on disk: empty, ending in "/", or holding
 // "*" or "?".

@@ -15,6 +15,7 @@
 #include "forms/directory_source.h"
 #include "forms/mount_table.h"
 #include "platform/file_error.h"
+#include "platform/path_parts.h"
 
 namespace forms {
 
@@ -64,10 +65,7 @@ public:
 
     std::string driveOf(const std::string& path) override {
         std::string absolute = path;
-        if (absolute.empty() || absolute.front() != '/') {
-            std::string cwd = currentDirectory();
-            absolute = cwd + (cwd.back() == '/' ? "" : "/") + absolute;
-        }
+        if (absolute.empty() || absolute.front() != '/') absolute = platform::JoinPath(currentDirectory(), path);
         return LongestMountPrefix(absolute, drives());
     }
 

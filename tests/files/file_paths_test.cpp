@@ -37,19 +37,6 @@ TEST(BackupPath, LiesBesideTheFile) {
     EXPECT_FALSE(BackupPath("/home/ann/club", "ROSTER").has_value());
 }
 
-TEST(DriveHolding, IsTheLongestMountPointAPathLiesUnder) {
-    const std::vector<std::string> drives = {"/", "/mnt/usb", "/mnt/usb2", "/home"};
-    EXPECT_EQ(DriveHolding(drives, "/"), "/");
-    EXPECT_EQ(DriveHolding(drives, "/etc"), "/");
-    EXPECT_EQ(DriveHolding(drives, "/mnt"), "/");
-    EXPECT_EQ(DriveHolding(drives, "/mnt/usb"), "/mnt/usb");
-    EXPECT_EQ(DriveHolding(drives, "/mnt/usb/events"), "/mnt/usb");
-    EXPECT_EQ(DriveHolding(drives, "/mnt/usb2/a"), "/mnt/usb2");
-    EXPECT_EQ(DriveHolding(drives, "/mnt/usbx"), "/");  // a name that only starts alike
-    EXPECT_EQ(DriveHolding(drives, "/home/ann"), "/home");
-    EXPECT_EQ(DriveHolding({"/mnt/usb"}, "/etc"), "");
-}
-
 TEST(NamesNoSingleFile, RefusesWildcardsTrailingSlashAndEmptyText) {
     for (const char* bad : {"", "/home/ann/", "/", "*.DAT", "/home/ann/R?STER.DAT", "/a*/b"})
         EXPECT_TRUE(NamesNoSingleFile(bad)) << bad;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "entrants/roster.h"
+#include "screens/names.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 #include "support/file_dialog_driver.h"
@@ -94,7 +95,7 @@ protected:
         return names;
     }
     bool workingMenusShown() {
-        for (const char* menu : {"FileAsmnu", "Editmnu", "Sortmnu", "Groupmnu", "Printmnu"})
+        for (const char* menu : zemlok::screens::main_window::WorkingMenus)
             if (!h.tk.visible("Main", menu)) return false;
         return true;
     }

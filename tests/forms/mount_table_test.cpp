@@ -57,6 +57,15 @@ TEST(MountTable, DriveOfPathIsTheLongestWholeComponentPrefix) {
     EXPECT_EQ(LongestMountPrefix("/mnt/usb/inner/x", drives), "/mnt/usb/inner");
     EXPECT_EQ(LongestMountPrefix("/homework", drives), "/");
     EXPECT_EQ(LongestMountPrefix("/", drives), "/");
+    // As the file dialog remembers a directory for its drive.
+    const Drives dialog{"/", "/mnt/usb", "/mnt/usb2", "/home"};
+    EXPECT_EQ(LongestMountPrefix("/etc", dialog), "/");
+    EXPECT_EQ(LongestMountPrefix("/mnt", dialog), "/");
+    EXPECT_EQ(LongestMountPrefix("/mnt/usb/events", dialog), "/mnt/usb");
+    EXPECT_EQ(LongestMountPrefix("/mnt/usb2/a", dialog), "/mnt/usb2");
+    EXPECT_EQ(LongestMountPrefix("/mnt/usbx", dialog), "/");  // a name that only starts alike
+    EXPECT_EQ(LongestMountPrefix("/home/ann", dialog), "/home");
+    EXPECT_EQ(LongestMountPrefix("/etc", {"/mnt/usb"}), "/");  // no drive holds it: the root
 }
 
 }  // namespace
