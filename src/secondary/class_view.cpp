@@ -46,7 +46,8 @@ void ListEntrants(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewStat
 void Resort(forms::Toolkit& tk, const EntrantRoster& roster, ClassViewState& state) {
     // The work file is opened (created empty when missing) and closed untouched. The listing is
     // made in memory from copies of the held entrants, so nothing needs to pass through the file;
-    // and as a file of that name in the event folder may be anybody's, the view never writes it.
+    // writing them there would leave a second copy of the roster that nothing keeps in step, and
+    // a file of that name that was there before keeps what it holds.
     platform::RecordFile work(ClassViewWorkFile);
     work.close();
     ListEntrants(tk, roster, state);
