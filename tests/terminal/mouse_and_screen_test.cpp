@@ -72,6 +72,8 @@ TEST(GlyphFor, KeepsUtf8AndFallsBackToAscii) {
     for (char32_t corner : {U'╔', U'╗', U'╚', U'╝', U'╠', U'╬'}) EXPECT_EQ(GlyphFor(corner, false), U'#');
     for (char32_t corner : {U'┐', U'└', U'┘', U'├', U'┤'}) EXPECT_EQ(GlyphFor(corner, false), U'+');
     EXPECT_EQ(GlyphFor(U'▼', false), U'v');
+    EXPECT_EQ(GlyphFor(U'░', false), U'.');  // the desktop, apart from the corners
+    EXPECT_EQ(GlyphFor(U'▓', false), U'#');  // a list's scroll mark
     EXPECT_EQ(GlyphFor(U'é', false), U'?');
     EXPECT_EQ(GlyphFor(U'a', false), U'a');
 }

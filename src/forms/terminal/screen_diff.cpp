@@ -35,8 +35,9 @@ char32_t AsciiFor(char32_t ch) {
         case U'▼': case U'↓': case U'▾': return U'v';
         case U'►': case U'▶': case U'→': case U'▸': return U'>';
         case U'◄': case U'◀': case U'←': case U'◂': return U'<';
-        case U'·': case U'•': return U'.';
-        case U'░': case U'▒': case U'▓': case U'█': case U'▄': case U'▀': case U'■': return U'#';
+        // The desktop's light shade as dots, so that it does not run into the '#' corners.
+        case U'·': case U'•': case U'░': return U'.';
+        case U'▒': case U'▓': case U'█': case U'▄': case U'▀': case U'■': return U'#';
         default: break;
     }
     // The remaining box-drawing characters are corners and junctions, of double lines or single.
