@@ -18,6 +18,7 @@
 #            e2e_stderr
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
+# Steps:     e2e_close_about, e2e_to_file_list NAME DOWNS, e2e_open_data_file NAME DOWNS
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
 #            TEXT [SECONDS], e2e_expect_screen TEXT
@@ -249,9 +250,11 @@ e2e_wait_exit() {
 e2e_stderr() { cat "$E2E_HARNESS/stderr" 2>/dev/null; }
 
 # e2e_program_pid: the process id of the running zemlok in the pane (empty when none).
-e2e_program_pid() {
-    local queue pid child
-    queue=$(e2e_tmux display -p -t "$E2E_PANE" '#{pane_pid}' 2>/dev/null)
+e2e_program_pid() { e2e_program_pid_under "$(e2e_tmux display -p -t "$E2E_PANE" '#{pane_pid}' 2>/dev/null)"; }
+
+# e2e_program_pid_under PID: the process id of the running zemlok among PID and its descendants.
+e2e_program_pid_under() {
+    local queue=$1 pid child
     while [ -n "$queue" ]; do
         # shellcheck disable=SC2086  # a list of process ids
         set -- $queue
@@ -363,3 +366,31 @@ e2e_attributes() {
 # e2e_look: the whole screen as it looks: text, colours and attributes of every cell (see
 # e2e_cells_parse), to compare two moments of a run.
 e2e_look() { e2e_screen_colours | e2e_cells_parse look; }
+
+# e2e_close_about: the About box shown at the start closed with Enter, the main window there.
+e2e_close_about() {
+    e2e_wait_for "About"
+    e2e_keys Enter
+    e2e_wait_for "Entrants"
+}
+
+# e2e_to_file_list NAME DOWNS: from the main window, File/Open, two Tabs to the file list and
+# DOWNS Down keys to the file NAME of $E2E_WORK, which the dialog's composed path then shows.
+e2e_to_file_list() {
+    local i
+    e2e_keys M-f
+    e2e_wait_for "Open..."
+    e2e_keys o
+    e2e_wait_for "Open File"
+    e2e_wait_for "$1"
+    e2e_keys Tab Tab
+    for (( i = 0; i < $2; ++i )); do e2e_keys Down; done
+    e2e_wait_for "work/$1"
+}
+
+# e2e_open_data_file NAME DOWNS: e2e_to_file_list, then Alt+O, until the caption names the file.
+e2e_open_data_file() {
+    e2e_to_file_list "$@"
+    e2e_keys M-o
+    e2e_wait_for "Filename is $1"
+}

@@ -17,17 +17,8 @@ done | "$TOOL" write "$DATA"
 cp "$DATA" "$E2E_TMP/original"
 
 e2e_start_cmd 'ulimit -f 8 && exec "$ZEMLOK"'
-e2e_wait_for "About"
-e2e_keys Enter
-e2e_wait_for "Entrants"
-e2e_keys M-f
-e2e_wait_for "Open..."
-e2e_keys o
-e2e_wait_for "Open File"
-e2e_keys Tab Tab Down
-e2e_wait_for "work/AROSTER"
-e2e_keys M-o
-e2e_wait_for "Filename is AROSTER"
+e2e_close_about
+e2e_open_data_file AROSTER 1
 # Sorting by name writes the whole file anew: past the limit.
 e2e_keys M-s n
 e2e_wait_for "Disk full"

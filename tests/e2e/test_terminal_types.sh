@@ -14,15 +14,8 @@ printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
 # list and its first file selected.
 to_file_list() {
     e2e_start "$@"
-    e2e_wait_for "About"
-    e2e_keys Enter
-    e2e_wait_for "Entrants"
-    e2e_keys M-f
-    e2e_wait_for "Open..."
-    e2e_keys o
-    e2e_wait_for "Open File"
-    e2e_keys Tab Tab Down
-    e2e_wait_for "work/AAA.DAT"
+    e2e_close_about
+    e2e_to_file_list AAA.DAT 1
 }
 
 # end_run NAME [main]: Cancel, File/Exit, status 0 and the terminal given back; "main" for a
@@ -113,9 +106,7 @@ done
 # With a wait of 2 s (the user's ESCDELAY), Esc closes the menu after about 2 s: not before,
 # and not after twice that.
 e2e_start ESCDELAY=2000
-e2e_wait_for "About"
-e2e_keys Enter
-e2e_wait_for "Entrants"
+e2e_close_about
 e2e_keys F10
 e2e_wait_for "Open..."
 start=$(date +%s%N)

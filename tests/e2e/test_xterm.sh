@@ -56,41 +56,55 @@ by_mouse() {
 }
 
 # --- Straight in xterm ----------------------------------------------------------------------
-xterm_start '"$ZEMLOK"'
-xterm_wait_for "About"
-xterm_keys Return
-xterm_wait_gone "Motor Club Roster Manager"
-# Alt+F with xterm's default settings, a lone Esc, Alt+F and a letter.
-xterm_keys alt+f
-xterm_wait_for "Open..."
-xterm_keys Escape
-xterm_wait_gone "Open..."
-xterm_keys alt+h
-xterm_wait_for "About"
-xterm_keys a
-xterm_wait_for "Motor Club Roster Manager"
-by_mouse
-xterm_wait_exit
-[ "$E2E_STATUS" = 0 ] || xterm_fail "the run in xterm ended with status $E2E_STATUS"
-before=$(xterm_modes_before)
-after=$(xterm_modes_after)
-case " $before" in *" 1036=2 "*) ;; *) e2e_fail "xterm's meta sends escape was not off before the run: $before" ;; esac
-[ "$after" = "$before" ] || e2e_fail "terminal modes after the run: $after, before: $before"
+# keys_then_mouse COMMAND-LINE WHAT: the program in a new xterm; the About box closed by Enter;
+# Alt+F with xterm's default settings, a lone Esc, Alt+H and A to the About box again; then the
+# mouse to the end of the run, status 0, and every queried mode as before the run.
+keys_then_mouse() {
+    xterm_start "$1"
+    xterm_wait_for "About"
+    xterm_keys Return
+    xterm_wait_gone "Motor Club Roster Manager"
+    xterm_keys alt+f
+    xterm_wait_for "Open..."
+    xterm_keys Escape
+    xterm_wait_gone "Open..."
+    xterm_keys alt+h a
+    by_mouse
+    xterm_wait_exit
+    [ "$E2E_STATUS" = 0 ] || xterm_fail "$2: status $E2E_STATUS"
+    local before after
+    before=$(xterm_modes_before)
+    after=$(xterm_modes_after)
+    case " $before" in *" 1036=2 "*) ;; *) e2e_fail "$2: xterm's meta sends escape was on before the run: $before" ;; esac
+    [ "$after" = "$before" ] || e2e_fail "$2: terminal modes after the run: $after, before: $before"
+}
+keys_then_mouse '"$ZEMLOK"' "xterm"
+# Without UTF-8 and without colours (xterm-mono) the keys and the mouse work alike.
+keys_then_mouse 'LANG=C TERM=xterm-mono "$ZEMLOK"' "xterm-mono, LANG=C"
 
-# The same without UTF-8 and on xterm-mono (no colours): the keys and the mouse work alike.
-xterm_start 'LANG=C TERM=xterm-mono "$ZEMLOK"'
-xterm_wait_for "About"
+# The other ways out give the modes back too: a terminating signal, a crash signal, an error end.
+expect_modes_back() {
+    [ "$(xterm_modes_after)" = "$(xterm_modes_before)" ] \
+        || e2e_fail "$1: terminal modes after the run: $(xterm_modes_after), before: $(xterm_modes_before)"
+}
+for sig in TERM SEGV; do
+    xterm_start '"$ZEMLOK"'
+    xterm_wait_for "Motor Club Roster Manager"
+    pid=$(e2e_program_pid_under "$XTERM_PID")
+    [ -n "$pid" ] || e2e_fail "SIG$sig: no program in the xterm"
+    kill -s "$sig" "$pid"
+    xterm_wait_exit
+    [ "$E2E_STATUS" = $(( 128 + $(kill -l "$sig") )) ] || e2e_fail "SIG$sig: status $E2E_STATUS"
+    expect_modes_back "SIG$sig"
+done
+mv "$E2E_WORK/Class.txt" "$E2E_TMP/Class.txt"
+xterm_start '"$ZEMLOK"'
+xterm_wait_for "File not found"
 xterm_keys Return
-xterm_wait_gone "Motor Club Roster Manager"
-xterm_keys alt+f
-xterm_wait_for "Open..."
-xterm_keys Escape
-xterm_wait_gone "Open..."
-xterm_keys alt+h a
-by_mouse
 xterm_wait_exit
-[ "$E2E_STATUS" = 0 ] || xterm_fail "the run on xterm-mono ended with status $E2E_STATUS"
-[ "$(xterm_modes_after)" = "$before" ] || e2e_fail "modes after the xterm-mono run: $(xterm_modes_after)"
+[ "$E2E_STATUS" = 1 ] || e2e_fail "no Class.txt: status $E2E_STATUS"
+expect_modes_back "no Class.txt"
+mv "$E2E_TMP/Class.txt" "$E2E_WORK/Class.txt"
 
 # --- Through tmux in the xterm -----------------------------------------------------------------
 socket="zemlok-xterm-$$"
