@@ -90,4 +90,21 @@ e2e_wait_for "status 0"
 flags=$(e2e_tmux display -p -t "$E2E_PANE" \
     'alt=#{alternate_on} mouse=#{mouse_any_flag} cursor=#{cursor_flag} keypad=#{keypad_cursor_flag}')
 [ "$flags" = "alt=0 mouse=0 cursor=1 keypad=0" ] || e2e_fail "after the end: $flags"
+# Started with SIGTSTP ignored (by a shell without job control, say), nothing would take the
+# terminal back from a stopped program: Ctrl+Z and SIGTSTP leave it running.
+e2e_start_cmd "trap '' TSTP; exec \"\$ZEMLOK\""
+e2e_close_about
+e2e_keys M-f
+e2e_wait_for "Exit"
+pid=$(e2e_program_pid)
+shown=$(e2e_look)
+e2e_keys C-z
+kill -TSTP "$pid"
+sleep 0.5
+[ "$(state)" != T ] || e2e_fail "stopped although SIGTSTP was ignored"
+[ "$(e2e_look)" = "$shown" ] || e2e_fail "the screen changed on Ctrl+Z with SIGTSTP ignored"
+e2e_keys x
+e2e_wait_exit
+[ "$E2E_STATUS" = 0 ] || e2e_fail "with SIGTSTP ignored: status $E2E_STATUS"
+e2e_assert_restored
 e2e_pass

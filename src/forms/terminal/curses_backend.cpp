@@ -223,9 +223,9 @@ bool CursesBackend::readPending() {
         }
     } else if (kind != KEY_CODE_YES && ch == CtrlZ) {
         // The terminal is in raw mode, so Ctrl+Z comes as a key; it suspends, as it would in
-        // the terminal's normal mode.
+        // the terminal's normal mode (and does nothing where SIGTSTP is ignored).
         queue(decoder_.flush());
-        suspend(true);
+        if (JobControl()) suspend(true);
     } else {
         queue(decoder_.feed(RawKey{static_cast<int>(ch), kind == KEY_CODE_YES}, now));
     }

@@ -15,6 +15,7 @@ constexpr int JobControlSignals[] = {SIGTSTP, SIGCONT};
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 volatile sig_atomic_t g_caught = 0;
+volatile sig_atomic_t g_jobControl = 1;
 volatile sig_atomic_t g_stopRequested = 0;
 volatile sig_atomic_t g_continued = 0;
 volatile sig_atomic_t g_cursesActive = 0;
@@ -67,8 +68,13 @@ SignalGuard::SignalGuard() {
     // No SA_RESTART: the wait for input must return when one of them comes.
     g_stopRequested = 0;
     g_continued = 0;
+    // A shell without job control starts its commands with SIGTSTP ignored: nothing would take
+    // the terminal back from a stopped program there.
+    struct sigaction tstp;
+    g_jobControl = sigaction(SIGTSTP, nullptr, &tstp) == 0 && tstp.sa_handler == SIG_IGN ? 0 : 1;
     for (int sig : TerminationSignals) Install(sig, OnTermination, 0);
-    for (int sig : JobControlSignals) Install(sig, OnJobControl, 0);
+    for (int sig : JobControlSignals)
+        if (sig != SIGTSTP || g_jobControl) Install(sig, OnJobControl, 0);
     for (int sig : CrashSignals) Install(sig, OnCrash, SA_RESETHAND | SA_NODEFER);
     Install(SIGXFSZ, SIG_IGN, 0);
     sigset_t block;
@@ -81,7 +87,8 @@ SignalGuard::SignalGuard() {
 
 SignalGuard::~SignalGuard() {
     for (int sig : TerminationSignals) sigaction(sig, &g_previous[sig], nullptr);
-    for (int sig : JobControlSignals) sigaction(sig, &g_previous[sig], nullptr);
+    for (int sig : JobControlSignals)
+        if (sig != SIGTSTP || g_jobControl) sigaction(sig, &g_previous[sig], nullptr);
     for (int sig : CrashSignals) sigaction(sig, &g_previous[sig], nullptr);
     sigaction(SIGXFSZ, &g_previous[SIGXFSZ], nullptr);
     sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
@@ -97,6 +104,8 @@ void SetCrashRestore(bool cursesActive, const termios* saved, bool metaSendsEsca
     g_metaSendsEscape = metaSendsEscape ? 1 : 0;
     g_cursesActive = cursesActive ? 1 : 0;
 }
+
+bool JobControl() { return g_jobControl != 0; }
 
 bool TakeStopRequest() {
     bool requested = g_stopRequested != 0;

@@ -34,6 +34,9 @@ int CaughtTerminationSignal();
 // xterm's "meta sends escape" mode is on and must be turned off too.
 void SetCrashRestore(bool cursesActive, const termios* saved, bool metaSendsEscape = false);
 
+// Whether the program may stop for job control: not when it was started with SIGTSTP ignored.
+bool JobControl();
+
 // Whether a SIGTSTP came from outside since the last call (Ctrl+Z arrives as a key instead).
 bool TakeStopRequest();
 // Whether the process was continued (SIGCONT) since the last call, other than by StopForJobControl.
