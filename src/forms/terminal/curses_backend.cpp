@@ -80,8 +80,7 @@ CursesBackend::CursesBackend(const sigset_t& waitMask)
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    // Reads never wait inside ncurses: the wait is ours (see waitForInput), apart from the short
-    // wait ncurses makes for the rest of an escape sequence.
+    // Reads never wait inside ncurses: the wait is ours (see waitForInput and TakeEscDelay).
     nodelay(stdscr, TRUE);
     decoder_ = KeyDecoder(TakeEscDelay());
     colours_ = StartColours();

@@ -65,13 +65,13 @@ void Install(int sig, void (*handler)(int), int flags) {
 
 SignalGuard::SignalGuard() {
     g_caught = 0;
-    // No SA_RESTART: the wait for input must return when one of them comes.
     g_stopRequested = 0;
     g_continued = 0;
     // A shell without job control starts its commands with SIGTSTP ignored: nothing would take
     // the terminal back from a stopped program there.
     struct sigaction tstp;
     g_jobControl = sigaction(SIGTSTP, nullptr, &tstp) == 0 && tstp.sa_handler == SIG_IGN ? 0 : 1;
+    // No SA_RESTART: the wait for input must return when one of them comes.
     for (int sig : TerminationSignals) Install(sig, OnTermination, 0);
     for (int sig : JobControlSignals)
         if (sig != SIGTSTP || g_jobControl) Install(sig, OnJobControl, 0);
