@@ -1,9 +1,80 @@
-// ZEMLOK: the roster manager. Takes no arguments; reads Class.txt from the current directory.
+// ZEMLOK: the roster manager. With no arguments it runs in the terminal and reads Class.txt from
+// the current directory; --help and --version answer without a terminal.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
 #include "forms/terminal/terminal_backend.h"
 #include "forms/toolkit.h"
 #include "mainwin/program.h"
 
-int main() {
+namespace {
+
+constexpr std::string_view Usage = "Usage: zemlok [--help | --version]\n";
+
+constexpr std::string_view Help =
+    "\n"
+    "ZEMLOK keeps the roster of a motor club's timed driving event: the entrants, their\n"
+    "classes, cars and lap times, sorted and put into run groups. It runs in a terminal of\n"
+    "at least 80 x 25 characters, by keyboard and mouse, and writes every change to its\n"
+    "data file at once.\n"
+    "\n"
+    "Start it in the event's folder: it reads the class names, one a line, from Class.txt\n"
+    "in the current directory. Data files can live anywhere; File/New, File/Open and\n"
+    "File/Save As choose them.\n"
+    "\n"
+    "Keys:\n"
+    "  F10, Alt+letter   open the menus (Alt+F: the File menu)\n"
+    "  F2                the class view, once a data file is in use\n"
+    "  Tab               the next field\n"
+    "  Enter             press the default button\n"
+    "  Ctrl+Z            suspend; the shell's fg continues\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help        print this help and exit\n"
+    "  --version         print the version and exit\n"
+    "\n";
+
+// The README beside an installed program, else the one of the source tree the program was built
+// from, else where an installation puts it.
+std::filesystem::path ReadmePath() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share/doc/zemlok/README.md";
+        if (fs::is_regular_file(installed, ec)) return installed;
+    }
+    fs::path source = ZEMLOK_SOURCE_README;
+    if (fs::is_regular_file(source, ec)) return source;
+    return fs::path(ZEMLOK_DOC_DIR) / "README.md";
+}
+
+// Writes an answer to standard output; a write that fails (a full disk, a closed pipe) is an
+// error, not a silent success.
+int Answer(std::string_view text) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "zemlok: cannot write to standard output\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::string_view arg = argv[1];
+        bool help = arg == "--help" || arg == "-h", version = arg == "--version";
+        if (argc == 2 && help)
+            return Answer(std::string(Usage) + std::string(Help) + "More in the manual page zemlok(1) and in\n" +
+                          ReadmePath().string() + "\n");
+        if (argc == 2 && version) return Answer("zemlok " ZEMLOK_VERSION "\n");
+        const char* unknown = help || version ? argv[2] : argv[1];
+        std::cerr << "zemlok: unknown argument \"" << unknown << "\"\n" << Usage;
+        return 2;
+    }
     return forms::RunInTerminal([](forms::Toolkit& tk) {
         zemlok::InstallProgram(tk);
         return zemlok::RunProgram(tk);

@@ -18,6 +18,8 @@ struct Cell {
     char32_t ch = U' ';
     std::uint8_t bg = 0;
     std::uint8_t fg = 7;
+    // The access letter of a caption, marked apart from its colour for a terminal without colours.
+    bool accessKey = false;
     bool operator==(const Cell&) const = default;
 };
 

@@ -17,10 +17,10 @@ Rect Rect::intersect(const Rect& o) const {
 Painter::Painter(CellScreen& screen, Rect clip)
     : screen_(screen), clip_(clip.intersect({0, 0, ScreenRows, ScreenCols})) {}
 
-void Painter::put(int row, int col, char32_t ch, int bg, int fg) {
+void Painter::put(int row, int col, char32_t ch, int bg, int fg, bool accessKey) {
     if (!clip_.contains(row, col)) return;
     screen_.at(row, col) = Cell{IsSingleWidth(ch) ? ch : U'?', static_cast<std::uint8_t>(bg & 15),
-                                static_cast<std::uint8_t>(fg & 15)};
+                                static_cast<std::uint8_t>(fg & 15), accessKey};
 }
 
 void Painter::fill(const Rect& r, char32_t ch, int bg, int fg) {
@@ -61,8 +61,11 @@ int Painter::caption(int row, int col, std::string_view captionText, int bg, int
     std::u32string shown = text::DecodeUtf8(StripAccess(captionText));
     int accent = AccessPosition(captionText);
     int used = 0;
-    for (std::size_t i = 0; i < shown.size() && used < maxWidth; ++i, ++used)
-        put(row, col + used, shown[i], bg, static_cast<int>(i) == accent ? accentFg : fg);
+    for (std::size_t i = 0; i < shown.size() && used < maxWidth; ++i, ++used) {
+        // Marked only where it stands out: an open menu's title shows its letter plain.
+        bool marked = static_cast<int>(i) == accent && accentFg != fg;
+        put(row, col + used, shown[i], bg, marked ? accentFg : fg, marked);
+    }
     return used;
 }
 

@@ -24,12 +24,13 @@ class Painter {
 public:
     Painter(CellScreen& screen, Rect clip);
 
-    void put(int row, int col, char32_t ch, int bg, int fg);
+    void put(int row, int col, char32_t ch, int bg, int fg, bool accessKey = false);
     void fill(const Rect& r, char32_t ch, int bg, int fg);
     // Writes UTF-8 text, at most maxWidth cells; returns the cells used.
     int text(int row, int col, std::string_view utf8, int bg, int fg, int maxWidth);
     void frame(const Rect& r, FrameLines lines, int bg, int fg);
-    // A caption whose "&" marks the access letter: the letter drawn in accentFg.
+    // A caption whose "&" marks the access letter: the letter drawn in accentFg, and its cell
+    // marked as an access key unless accentFg is the text colour.
     int caption(int row, int col, std::string_view caption, int bg, int fg, int accentFg, int maxWidth);
 
 private:

@@ -13,12 +13,15 @@
 #   e2e_assert_restored
 #   e2e_pass
 #
-# Running:   e2e_start [VAR=VALUE ...], e2e_start_cmd COMMAND-LINE, e2e_stop, e2e_signal SIGNAL,
-#            e2e_program_pid, e2e_wait_exit [SECONDS] (sets E2E_STATUS), e2e_stderr
+# Running:   e2e_start [VAR=VALUE ...], e2e_start_cmd COMMAND-LINE, e2e_start_shell, e2e_stop,
+#            e2e_signal SIGNAL, e2e_program_pid, e2e_wait_exit [SECONDS] (sets E2E_STATUS),
+#            e2e_stderr
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
+# Steps:     e2e_close_about, e2e_to_file_list NAME DOWNS, e2e_open_data_file NAME DOWNS
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
-#            e2e_wait_for TEXT [SECONDS], e2e_wait_gone TEXT [SECONDS], e2e_expect_screen TEXT
+#            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
+#            TEXT [SECONDS], e2e_expect_screen TEXT
 # Checks:    e2e_assert_restored, e2e_fail MESSAGE, e2e_pass
 # Variables: $ZEMLOK, $E2E_WORK (the program's current directory, empty at first), $E2E_TMP
 #            (scratch space, not seen by the program), $E2E_SOURCE_DIR, $E2E_BUILD_DIR,
@@ -247,9 +250,11 @@ e2e_wait_exit() {
 e2e_stderr() { cat "$E2E_HARNESS/stderr" 2>/dev/null; }
 
 # e2e_program_pid: the process id of the running zemlok in the pane (empty when none).
-e2e_program_pid() {
-    local queue pid child
-    queue=$(e2e_tmux display -p -t "$E2E_PANE" '#{pane_pid}' 2>/dev/null)
+e2e_program_pid() { e2e_program_pid_under "$(e2e_tmux display -p -t "$E2E_PANE" '#{pane_pid}' 2>/dev/null)"; }
+
+# e2e_program_pid_under PID: the process id of the running zemlok among PID and its descendants.
+e2e_program_pid_under() {
+    local queue=$1 pid child
     while [ -n "$queue" ]; do
         # shellcheck disable=SC2086  # a list of process ids
         set -- $queue
@@ -284,4 +289,108 @@ e2e_assert_restored() {
     flags=$(e2e_tmux display -p -t "$E2E_PANE" \
         'alt=#{alternate_on} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_all_flag} cursor=#{cursor_flag} keypad=#{keypad_cursor_flag}')
     [ "$flags" = "alt=0 mouse=0000 cursor=1 keypad=0" ] || e2e_fail "terminal state not restored: $flags"
+}
+
+# e2e_start_shell: an interactive bash (prompt "$ ", job control on) in a new 80 x 25 pane, in
+# $E2E_WORK, with TERM=xterm-256color and LANG=C.UTF-8; commands are typed into it (e2e_type,
+# e2e_keys Enter). For suspending and continuing the program as a job.
+e2e_start_shell() {
+    e2e_stop
+    cat > "$E2E_HARNESS/shell.sh" <<RUN
+cd '$E2E_WORK' || exit 1
+exec env -i HOME='$E2E_TMP' PATH='$PATH' TERM=xterm-256color LANG=C.UTF-8 ZEMLOK='$ZEMLOK' \
+    PS1='$ ' HISTFILE= bash --norc --noprofile -i
+RUN
+    e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 "bash $E2E_HARNESS/shell.sh" \; \
+        set -s escape-time 0 \; set -g window-size manual >/dev/null 2>&1 || e2e_fail "cannot start tmux"
+    e2e_wait_for '$'
+}
+
+# e2e_cells_parse MODE: reads capture-pane -e output and prints each line as cells. MODE attrs:
+# one digit per cell, 1 bold + 2 underlined + 4 reversed. MODE look: per line the text, then for
+# each cell its background, text colour and attribute digit as three characters (colours as a hex
+# digit for the 16 colours, "x" for the terminal's default, "?" for others), the text colour of a
+# blank cell as ".", since it cannot be seen.
+e2e_cells_parse() {
+    MODE="$1" perl -CS -ne '
+        chomp;
+        my ($bold, $under, $rev, $fg, $bg) = (0, 0, 0, "x", "x");
+        my ($text, $attrs, $look) = ("", "", "");
+        my $colour = sub { my $n = shift; return $n < 16 ? sprintf("%x", $n) : "?" };
+        while (length) {
+            if (s/^\e\[([0-9;:]*)m//) {
+                my @params = split /;/, ($1 eq "" ? "0" : $1);
+                while (@params) {
+                    my ($n, $sub) = split /:/, shift @params;
+                    $n = 0 if !defined $n || $n eq "";
+                    if ($n == 0) { ($bold, $under, $rev, $fg, $bg) = (0, 0, 0, "x", "x") }
+                    elsif ($n == 1) { $bold = 1 }
+                    elsif ($n == 4) { $under = (defined $sub && $sub eq "0") ? 0 : 1 }
+                    elsif ($n == 7) { $rev = 1 }
+                    elsif ($n == 22) { $bold = 0 }
+                    elsif ($n == 24) { $under = 0 }
+                    elsif ($n == 27) { $rev = 0 }
+                    elsif ($n >= 30 && $n <= 37) { $fg = $colour->($n - 30) }
+                    elsif ($n >= 90 && $n <= 97) { $fg = $colour->($n - 82) }
+                    elsif ($n >= 40 && $n <= 47) { $bg = $colour->($n - 40) }
+                    elsif ($n >= 100 && $n <= 107) { $bg = $colour->($n - 92) }
+                    elsif ($n == 39) { $fg = "x" }
+                    elsif ($n == 49) { $bg = "x" }
+                    elsif ($n == 38 || $n == 48 || $n == 58) {
+                        my $kind = shift(@params) // 0;
+                        my $c = "?";
+                        if ($kind == 5) { $c = $colour->(shift(@params) // 99) } elsif ($kind == 2) { splice @params, 0, 3 }
+                        $fg = $c if $n == 38;
+                        $bg = $c if $n == 48;
+                    }
+                }
+                next;
+            }
+            next if s/^\e\[[0-9;?]*[A-Za-z]// || s/^\e.//;
+            s/^(.)//s;
+            my $ch = $1;
+            my $a = $bold + 2 * $under + 4 * $rev;
+            $text .= $ch;
+            $attrs .= $a;
+            $look .= $bg . ($ch eq " " ? "." : $fg) . $a;
+        }
+        if ($ENV{MODE} eq "attrs") { print $attrs . ("0" x 200), "\n" } else { print "$text|$look\n" }'
+}
+
+# e2e_attributes ROW COL WIDTH: the video attributes of WIDTH cells of a screen row from COL, one
+# digit per cell: 1 bold + 2 underlined + 4 reversed (0 for none).
+e2e_attributes() {
+    e2e_screen_colours | e2e_cells_parse attrs | sed -n "$(( $1 + 1 ))p" | cut -c "$(( $2 + 1 ))-$(( $2 + $3 ))"
+}
+
+# e2e_look: the whole screen as it looks: text, colours and attributes of every cell (see
+# e2e_cells_parse), to compare two moments of a run.
+e2e_look() { e2e_screen_colours | e2e_cells_parse look; }
+
+# e2e_close_about: the About box shown at the start closed with Enter, the main window there.
+e2e_close_about() {
+    e2e_wait_for "About"
+    e2e_keys Enter
+    e2e_wait_for "Entrants"
+}
+
+# e2e_to_file_list NAME DOWNS: from the main window, File/Open, two Tabs to the file list and
+# DOWNS Down keys to the file NAME of $E2E_WORK, which the dialog's composed path then shows.
+e2e_to_file_list() {
+    local i
+    e2e_keys M-f
+    e2e_wait_for "Open..."
+    e2e_keys o
+    e2e_wait_for "Open File"
+    e2e_wait_for "$1"
+    e2e_keys Tab Tab
+    for (( i = 0; i < $2; ++i )); do e2e_keys Down; done
+    e2e_wait_for "work/$1"
+}
+
+# e2e_open_data_file NAME DOWNS: e2e_to_file_list, then Alt+O, until the caption names the file.
+e2e_open_data_file() {
+    e2e_to_file_list "$@"
+    e2e_keys M-o
+    e2e_wait_for "Filename is $1"
 }

@@ -6,18 +6,12 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 cp "$E2E_SOURCE_DIR/event/Class.txt" "$E2E_WORK/"
 
-close_about_box() {
-    e2e_wait_for "About"
-    e2e_keys Enter
-    e2e_wait_for "Entrants"
-}
-
 # The menu bar: the line holding the File menu's title as a word of its own.
 menu_bar() { e2e_screen | grep -E '(^|[^[:alpha:]])File([^[:alpha:]]|$)' | head -n 1; }
 
 # --- First run: New, one entrant added, Exit ------------------------------------------------
 e2e_start
-close_about_box
+e2e_close_about
 bar=$(menu_bar)
 echo "$bar" | grep -qF "Help" || e2e_fail "no menu bar: $bar"
 echo "$bar" | grep -qF "Edit" && e2e_fail "the Edit menu is shown before a file is in use: $bar"
@@ -55,15 +49,9 @@ e2e_assert_restored
 
 # --- Second run: Open ------------------------------------------------------------------------
 e2e_start
-close_about_box
-e2e_keys M-f
-e2e_wait_for "Open..."
-e2e_keys o
-e2e_wait_for "Open File"
-e2e_wait_for "RALLY.DAT"
+e2e_close_about
 # To File1, then down its rows (Class.txt, RALLY.DAT) to the data file.
-e2e_keys Tab Tab Down Down
-e2e_wait_for "work/RALLY.DAT"
+e2e_to_file_list RALLY.DAT 2
 e2e_keys M-o
 e2e_wait_gone "Open File"
 e2e_wait_for "Filename is RALLY.DAT"

@@ -107,17 +107,8 @@ start_and_open() {
     rm -f "$E2E_WORK"/*.tmp "$E2E_WORK"/AROSTER*
     cp "$E2E_TMP/initial" "$DATA"
     e2e_start
-    e2e_wait_for "About"
-    e2e_keys Enter
-    e2e_wait_for "Entrants"
-    e2e_keys M-f
-    e2e_wait_for "Open..."
-    e2e_keys o
-    e2e_wait_for "Open File"
-    e2e_keys Tab Tab Down
-    e2e_wait_for "work/AROSTER"
-    e2e_keys M-o
-    e2e_wait_for "Filename is AROSTER"
+    e2e_close_about
+    e2e_open_data_file AROSTER 1
     e2e_wait_for "F1 Name"
 }
 
@@ -184,14 +175,8 @@ expected_rows=$(( $(stat -c %s "$DATA") / 88 ))
 cp "$DATA" "$E2E_TMP/killed"
 rm -f "$E2E_WORK"/*.tmp
 e2e_start
-e2e_wait_for "About"
-e2e_keys Enter
-e2e_keys M-f o
-e2e_wait_for "Open File"
-e2e_keys Tab Tab Down
-e2e_wait_for "work/AROSTER"
-e2e_keys M-o
-e2e_wait_for "Filename is AROSTER"
+e2e_close_about
+e2e_open_data_file AROSTER 1
 cmp -s "$DATA" "$E2E_TMP/killed" || e2e_fail "opening changed the data file"
 [ "$expected_rows" -gt 0 ] && e2e_wait_for "Name"
 e2e_keys M-f

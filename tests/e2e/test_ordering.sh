@@ -71,17 +71,9 @@ sort_by() {
 
 # --- Open the prepared file -------------------------------------------------------------------
 e2e_start
-e2e_wait_for "Motor Club Roster Manager"
-e2e_keys Enter
-e2e_wait_for "Entrants"
-e2e_keys M-f
-e2e_wait_for "Open..."
-e2e_keys o
-e2e_wait_for "Open File"
-e2e_wait_for "RALLY.DAT"
+e2e_close_about
 # To File1, then down its rows (Class.txt, RALLY.DAT) to the data file.
-e2e_keys Tab Tab Down Down
-e2e_wait_for "work/RALLY.DAT"
+e2e_to_file_list RALLY.DAT 2
 e2e_keys M-o
 e2e_wait_gone "Open File"
 e2e_wait_for "Filename is RALLY.DAT"

@@ -13,6 +13,13 @@ std::u32string Cells(const CellScreen& s, int row, int col, int n) {
     return Cells(s, row).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
 }
 
+// The access-key marks of a row's cells: '^' for a marked cell, '.' for any other.
+std::string Marks(const CellScreen& s, int row, int col, int n) {
+    std::string out;
+    for (int c = col; c < col + n; ++c) out += s.at(row, c).accessKey ? '^' : '.';
+    return out;
+}
+
 class Drawing : public ToolkitFixture {};
 
 TEST_F(Drawing, DesktopHintAndWindowFrame) {
@@ -73,6 +80,7 @@ TEST_F(Drawing, MenuBarCaptionsWithAccessLettersInRed) {
         EXPECT_EQ(Cells(s, FormTop + 1, FormLeft, 20), U"║  File  View  Help ");
         std::string fg = s.rowForegrounds(FormTop + 1);
         EXPECT_EQ(fg.substr(FormLeft + 2, 16), "0400000400000400");  // F, V, H in red
+        EXPECT_EQ(Marks(s, FormTop + 1, FormLeft + 2, 16), ".^.....^.....^..");  // and marked
         EXPECT_EQ(s.rowBackgrounds(FormTop + 1).substr(FormLeft + 1, 20), std::string(20, '7'));
     });
     runScript();
@@ -91,6 +99,10 @@ TEST_F(Drawing, OpenMenuHighlightsTitleAndItemAndSetsOffTheShortcut) {
         EXPECT_EQ(Cells(s, FormTop + 5, col, 12), U"└──────────┘");
         EXPECT_EQ(s.rowBackgrounds(FormTop + 3).substr(col + 1, 10), "0000000000");  // highlighted item
         EXPECT_EQ(s.rowForegrounds(FormTop + 4).substr(col + 1, 10), "0400000000");  // access letter
+        // The open title's letter is plain; the items' letters, lit or not, are marked.
+        EXPECT_EQ(Marks(s, FormTop + 1, col, 6), "......");
+        EXPECT_EQ(Marks(s, FormTop + 3, col + 1, 10), ".^........");
+        EXPECT_EQ(Marks(s, FormTop + 4, col + 1, 10), ".^........");
     });
     backend.key(KeyCode::Left);
     backend.check([&](const CellScreen& s) {
@@ -120,6 +132,7 @@ TEST_F(Drawing, LabelsButtonsAndFocus) {
         EXPECT_EQ(Cells(s, top, left, 10), U"┌────────┐");
         EXPECT_EQ(Cells(s, top + 1, left, 10), U"│   OK   │");
         EXPECT_EQ(s.rowForegrounds(top + 1).substr(left, 10), "0000400000");
+        EXPECT_EQ(Marks(s, top + 1, left, 10), "....^.....");
         EXPECT_EQ(Cells(s, top + 1, left + 24, 10), std::u32string(10, U' '));
     });
     backend.alt(U'o');  // the focus on OK: a double frame

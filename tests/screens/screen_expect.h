@@ -64,9 +64,9 @@ class Painter {
 public:
     Painter(CellScreen& screen, int top, int left, int height, int width)
         : s_(screen), top_(top), left_(left), bottom_(top + height - 1), right_(left + width - 1) {}
-    void put(int row, int col, char32_t ch, int bg, int fg) {
+    void put(int row, int col, char32_t ch, int bg, int fg, bool accessKey = false) {
         if (row < top_ || row > bottom_ || col < left_ || col > right_ || !s_.inside(row, col)) return;
-        s_.at(row, col) = Cell{ch, static_cast<std::uint8_t>(bg), static_cast<std::uint8_t>(fg)};
+        s_.at(row, col) = Cell{ch, static_cast<std::uint8_t>(bg), static_cast<std::uint8_t>(fg), accessKey};
     }
     void fill(int top, int left, int height, int width, int bg, int fg) {
         for (int r = top; r < top + height; ++r)
@@ -79,7 +79,8 @@ public:
             put(row, col + used++, ch, bg, fg);
         }
     }
-    // A caption with its "&" removed and the access letter in the accent colour.
+    // A caption with its "&" removed and the access letter in the accent colour, marked as the
+    // access key where that colour differs from the text's.
     void caption(int row, int col, const std::string& caption, int bg, int fg, int accent, int maxWidth) {
         std::u32string in = text::DecodeUtf8(caption);
         int used = 0;
@@ -87,7 +88,7 @@ public:
         for (std::size_t i = 0; i < in.size() && used < maxWidth; ++i) {
             if (in[i] == U'&' && i + 1 < in.size() && !mark) {
                 mark = true;
-                put(row, col + used++, in[++i], bg, accent);
+                put(row, col + used++, in[++i], bg, accent, accent != fg);
                 continue;
             }
             put(row, col + used++, in[i], bg, fg);
@@ -221,10 +222,11 @@ inline void PaintWindow(CellScreen& s, const WindowDef& w, const WindowLook& loo
 inline std::string Describe(const Cell& c) {
     std::ostringstream out;
     out << "'" << text::EncodeUtf8(c.ch) << "' bg " << int(c.bg) << " fg " << int(c.fg);
+    if (c.accessKey) out << " access key";
     return out.str();
 }
 
-// Every cell of the region: same character, background and text colour.
+// Every cell of the region: same character, background and text colour, same access-key mark.
 inline ::testing::AssertionResult SameCells(const CellScreen& actual, const CellScreen& expected, int top,
                                             int left, int height, int width) {
     std::ostringstream diff;

@@ -67,13 +67,41 @@ TEST(ColourScheme, FoldedUsesEightByEightAndBoldForBrightText) {
     ExpectPairsCover(ColourScheme(true, 8, 256), 8, 256, false);
 }
 
-TEST(ColourScheme, MonochromeShowsColouredBackgroundsReversed) {
+// Without colours the looks the registrar tells apart must survive as video attributes: a
+// window's dark text on grey is reversed; the focused list's selected row (white on blue), the
+// unfocused one (grey on black) and an open menu's item (white on black) are not, so they stand
+// out of their reversed list or menu; access letters are underlined, and only without colours.
+TEST(ColourScheme, MonochromeKeepsSelectionFocusAndAccessLettersApart) {
     ColourScheme mono(false, 0, 0);
     EXPECT_TRUE(mono.pairs().empty());
-    EXPECT_FALSE(mono.style(0, 7).reverse);
-    EXPECT_TRUE(mono.style(7, 0).reverse);
-    EXPECT_TRUE(mono.style(1, 15).reverse);
-    EXPECT_TRUE(mono.style(1, 15).bold);
+    struct Look {
+        const char* what;
+        int bg, fg;
+        bool accessKey;
+        bool reverse, bold, underline;
+    };
+    const Look looks[] = {
+        {"window or list text, black on grey", 7, 0, false, true, false, false},
+        {"access letter, red on grey", 7, 4, true, true, false, true},
+        {"value label, black on white", 15, 0, false, true, false, false},
+        {"focused selected row, white on blue", 1, 15, false, false, true, false},
+        {"unfocused selected row, grey on black", 0, 7, false, false, false, false},
+        {"open menu title or item, white on black", 0, 15, false, false, true, false},
+        {"lit menu item's access letter, red on black", 0, 4, true, false, false, true},
+        {"desktop, grey on blue", 1, 7, false, false, false, false},
+        {"caption label, white on black", 0, 15, false, false, true, false},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.what);
+        auto style = mono.style(l.bg, l.fg, l.accessKey);
+        EXPECT_EQ(style.pair, 0);
+        EXPECT_EQ(style.reverse, l.reverse);
+        EXPECT_EQ(style.bold, l.bold);
+        EXPECT_EQ(style.underline, l.underline);
+    }
+    // Where there are colours the accent colour alone marks the letter.
+    EXPECT_FALSE(ColourScheme(true, 8, 64).style(7, 4, true).underline);
+    EXPECT_FALSE(ColourScheme(true, 256, 65536).style(7, 4, true).underline);
 }
 
 }  // namespace

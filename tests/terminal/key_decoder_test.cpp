@@ -53,6 +53,7 @@ TEST(TranslateKey, MapsCharactersAndKeyCodes) {
         {Code(KEY_DC), "Delete"}, {Code(KEY_F(1)), "F1"}, {Code(KEY_F(10)), "F10"},
         {Code(KEY_F(12)), "F12"}, {Code(KEY_F(13)), "Shift+F1"}, {Code(KEY_F(26)), "Ctrl+F2"},
         {Code(KEY_F(52)), "Alt+F4"}, {Code(KEY_A1), "Home"}, {Code(KEY_C3), "PgDn"},
+        {Code(KEY_FIND), "Home"}, {Code(KEY_SELECT), "End"},
         {Code(KEY_SLEFT), "Shift+Left"}, {Ch(0x85), ""}, {Ch(0xD800), ""},
         {Code(KEY_B2), ""}, {Code(KEY_MAX + 20), ""},
     };

@@ -66,7 +66,14 @@ TEST(GlyphFor, KeepsUtf8AndFallsBackToAscii) {
     EXPECT_EQ(GlyphFor(U'┌', false), U'+');
     EXPECT_EQ(GlyphFor(U'─', false), U'-');
     EXPECT_EQ(GlyphFor(U'║', false), U'|');
+    EXPECT_EQ(GlyphFor(U'│', false), U'|');
+    // A focused frame is drawn in double lines: "#==#" where a plain one is "+--+".
+    EXPECT_EQ(GlyphFor(U'═', false), U'=');
+    for (char32_t corner : {U'╔', U'╗', U'╚', U'╝', U'╠', U'╬'}) EXPECT_EQ(GlyphFor(corner, false), U'#');
+    for (char32_t corner : {U'┐', U'└', U'┘', U'├', U'┤'}) EXPECT_EQ(GlyphFor(corner, false), U'+');
     EXPECT_EQ(GlyphFor(U'▼', false), U'v');
+    EXPECT_EQ(GlyphFor(U'░', false), U'.');  // the desktop, apart from the corners
+    EXPECT_EQ(GlyphFor(U'▓', false), U'#');  // a list's scroll mark
     EXPECT_EQ(GlyphFor(U'é', false), U'?');
     EXPECT_EQ(GlyphFor(U'a', false), U'a');
 }

@@ -20,11 +20,25 @@ ColourScheme::ColourScheme(bool hasColours, int colours, int pairs) {
     first_ = pairs > base() * base() ? 1 : 0;
 }
 
+namespace {
+
+// How light a PC colour looks: black, the dark colours, dark grey, light grey and the bright
+// colours, white.
+int Lightness(int pc) {
+    if (pc == 0) return 0;
+    if (pc < 7) return 1;
+    if (pc == 8) return 2;
+    if (pc == 15) return 4;
+    return 3;
+}
+
+}  // namespace
+
 int ColourScheme::number(int bg, int fg) const {
     return first_ == 1 ? 1 + bg * base() + fg : bg * base() + (fg ^ 7);
 }
 
-CellStyle ColourScheme::style(int bg, int fg) const {
+CellStyle ColourScheme::style(int bg, int fg, bool accessKey) const {
     bg &= 0x0F;
     fg &= 0x0F;
     CellStyle s;
@@ -39,8 +53,12 @@ CellStyle ColourScheme::style(int bg, int fg) const {
             s.bold = fg >= 8;
             break;
         case ColourMode::None:
-            s.reverse = (bg & 7) != 0;
+            // Dark text on a light ground (a window, a list) is reversed; light text on a dark
+            // ground (the selected row of a focused list, an open menu's item) is not, so it
+            // stands apart from its reversed surroundings.
+            s.reverse = Lightness(bg) > Lightness(fg);
             s.bold = fg >= 8;
+            s.underline = accessKey;
             break;
     }
     return s;

@@ -1,7 +1,8 @@
 #pragma once
 // How the 16 PC colours reach a terminal: exact 16 x 16 colour pairs where the terminal has them,
-// else 8 x 8 pairs with bright text drawn in bold, else (no colours) reverse video for a coloured
-// background. Pure, so the mapping can be checked without a terminal.
+// else 8 x 8 pairs with bright text drawn in bold, else (no colours) reverse video where the
+// background is lighter than the text, bold for bright text and underlined access letters.
+// Pure, so the mapping can be checked without a terminal.
 #include <vector>
 
 namespace forms::terminal {
@@ -16,6 +17,7 @@ struct CellStyle {
     int pair = 0;
     bool bold = false;
     bool reverse = false;
+    bool underline = false;
 };
 
 struct PairDef {
@@ -31,7 +33,8 @@ public:
     ColourScheme(bool hasColours, int colours, int pairs);
 
     ColourMode mode() const { return mode_; }
-    CellStyle style(int bg, int fg) const;
+    // accessKey: the cell shows an access letter (its colour marks it where there are colours).
+    CellStyle style(int bg, int fg, bool accessKey = false) const;
     // The pairs to set up with init_pair (never pair 0, which is the terminal's own default).
     std::vector<PairDef> pairs() const;
 

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 
 #include "forms/terminal/curses_api.h"
 #include "forms/terminal/mouse_decoder.h"
 #include "forms/terminal/screen_diff.h"
+#include "forms/terminal/terminal_modes.h"
 #include "forms/terminal/terminal_signals.h"
 
 namespace forms::terminal {
@@ -21,6 +23,9 @@ namespace forms::terminal {
 namespace {
 
 constexpr int DefaultEscDelayMs = 25;
+constexpr int CtrlZ = 26;
+// Presses, releases and the wheel; no pointer motion, which would wake the program for nothing.
+constexpr mmask_t MouseEvents = ALL_MOUSE_EVENTS;
 
 std::int64_t NowMs() {
     using namespace std::chrono;
@@ -32,10 +37,27 @@ bool LocaleIsUtf8() {
     return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// ncurses has read ESCDELAY when the screen starts; a user's setting wins over ours.
-int ChooseEscDelay() {
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(DefaultEscDelayMs);
-    return get_escdelay();
+// The one wait after a lone ESC is the key decoder's, made in the signal-aware wait for input:
+// ncurses reads the rest of an escape sequence only when it is already there, without a wait of
+// its own. ncurses has read ESCDELAY when the screen starts; a user's setting wins over ours.
+int TakeEscDelay() {
+    int delay = std::getenv("ESCDELAY") != nullptr ? get_escdelay() : DefaultEscDelayMs;
+    set_escdelay(0);
+    return delay;
+}
+
+bool TermKnowsMetaSendsEscape() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr && KnowsMetaSendsEscape(term);
+}
+
+void WriteToTerminal(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
 
 ColourScheme StartColours() {
@@ -58,16 +80,17 @@ CursesBackend::CursesBackend(const sigset_t& waitMask)
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    // Reads never wait inside ncurses: the wait is ours (see waitForInput), apart from the short
-    // wait ncurses makes for the rest of an escape sequence.
+    // Reads never wait inside ncurses: the wait is ours (see waitForInput and TakeEscDelay).
     nodelay(stdscr, TRUE);
-    decoder_ = KeyDecoder(ChooseEscDelay());
+    decoder_ = KeyDecoder(TakeEscDelay());
     colours_ = StartColours();
     for (const PairDef& p : colours_.pairs()) init_extended_pair(p.pair, p.fg, p.bg);
-    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mousemask(MouseEvents, nullptr);
     mouseinterval(0);
     curs_set(0);
     cursorState_ = 0;
+    metaSendsEscape_ = TermKnowsMetaSendsEscape();
+    if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOn);
 }
 
 CursesBackend::~CursesBackend() { close(); }
@@ -78,8 +101,30 @@ void CursesBackend::close() {
     mousemask(0, nullptr);
     curs_set(1);
     endwin();
+    if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOff);
     delscreen(screen_);
     screen_ = nullptr;
+}
+
+void CursesBackend::suspend(bool wholeJob) {
+    // endwin gives back the line settings, the main screen, the cursor and the mouse; the next
+    // update takes them again.
+    endwin();
+    if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOff);
+    StopForJobControl(wholeJob);
+    if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOn);
+    drawAllAgain();
+}
+
+void CursesBackend::drawAllAgain() {
+    // Whatever the terminal shows now is unknown (a shell has written to it): the next present
+    // paints every cell, and the Resize event makes the toolkit present at once.
+    clearok(stdscr, TRUE);
+    last_.reset();
+    InputEvent e;
+    e.type = EventType::Resize;
+    e.timeMs = NowMs();
+    pending_.push_back(e);
 }
 
 bool CursesBackend::tooSmall() const {
@@ -89,10 +134,11 @@ bool CursesBackend::tooSmall() const {
 }
 
 void CursesBackend::drawCell(int row, int col, const Cell& cell) {
-    CellStyle style = colours_.style(cell.bg, cell.fg);
+    CellStyle style = colours_.style(cell.bg, cell.fg, cell.accessKey);
     attr_t attrs = A_NORMAL;
     if (style.bold) attrs |= A_BOLD;
     if (style.reverse) attrs |= A_REVERSE;
+    if (style.underline) attrs |= A_UNDERLINE;
     wchar_t text[2] = {static_cast<wchar_t>(GlyphFor(cell.ch, utf8_)), L'\0'};
     // A character the terminal's locale cannot show in one cell would shift the rest of the row.
     if (wcwidth(text[0]) != 1) text[0] = L'?';
@@ -174,6 +220,11 @@ bool CursesBackend::readPending() {
                 pending_.push_back(e);
             }
         }
+    } else if (kind != KEY_CODE_YES && ch == CtrlZ) {
+        // The terminal is in raw mode, so Ctrl+Z comes as a key; it suspends, as it would in
+        // the terminal's normal mode (and does nothing where SIGTSTP is ignored).
+        queue(decoder_.flush());
+        if (JobControl()) suspend(true);
     } else {
         queue(decoder_.feed(RawKey{static_cast<int>(ch), kind == KEY_CODE_YES}, now));
     }
@@ -215,6 +266,13 @@ bool CursesBackend::waitForInput() {
 InputEvent CursesBackend::nextEvent() {
     for (;;) {
         if (CaughtTerminationSignal() != 0 || inputGone_ || !open_) return InputEvent{};
+        if (TakeStopRequest()) suspend(false);
+        if (TakeContinued()) {
+            // Stopped by a signal that cannot be caught and continued: the shell may have reset
+            // the line settings and written over the screen.
+            reset_prog_mode();
+            drawAllAgain();
+        }
         while (pending_.empty() && readPending()) {
         }
         while (!pending_.empty()) {

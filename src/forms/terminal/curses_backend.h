@@ -27,6 +27,8 @@ public:
 
     // Mouse tracking off, terminal modes and screen restored; safe to call more than once.
     void close();
+    // Whether xterm's "meta sends escape" mode was turned on (and must be turned off).
+    bool metaSendsEscape() const { return metaSendsEscape_; }
 
     void present(const CellScreen& screen) override;
     InputEvent nextEvent() override;
@@ -41,12 +43,17 @@ private:
     bool waitForInput();
     void queue(std::vector<InputEvent> events);
     bool tooSmall() const;
+    // Gives the terminal back, stops the process (wholeJob: its whole job) and, once continued,
+    // takes the terminal again and draws everything anew.
+    void suspend(bool wholeJob);
+    void drawAllAgain();
 
     struct screen* screen_ = nullptr;
     sigset_t waitMask_;
     ColourScheme colours_;
     KeyDecoder decoder_;
     bool utf8_ = true;
+    bool metaSendsEscape_ = false;
     bool open_ = false;
     bool inputGone_ = false;
     std::optional<CellScreen> last_;  // as last presented; none: draw everything

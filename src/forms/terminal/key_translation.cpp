@@ -60,8 +60,9 @@ std::optional<KeyEvent> KeyCodeKey(int c) {
         case KEY_SF: return Key(KeyCode::Down, true);
         case KEY_SLEFT: return Key(KeyCode::Left, true);
         case KEY_SRIGHT: return Key(KeyCode::Right, true);
-        case KEY_HOME: case KEY_A1: return Key(KeyCode::Home);
-        case KEY_END: case KEY_C1: return Key(KeyCode::End);
+        // vt220 and xterm-mono call the keys that send ESC [ 1 ~ and ESC [ 4 ~ Find and Select.
+        case KEY_HOME: case KEY_A1: case KEY_FIND: return Key(KeyCode::Home);
+        case KEY_END: case KEY_C1: case KEY_SELECT: return Key(KeyCode::End);
         case KEY_SHOME: return Key(KeyCode::Home, true);
         case KEY_SEND: return Key(KeyCode::End, true);
         case KEY_PPAGE: case KEY_A3: return Key(KeyCode::PgUp);

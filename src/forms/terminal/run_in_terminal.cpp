@@ -49,7 +49,7 @@ public:
         g_backend = &backend;
         g_capture = &capture;
         g_previousTerminate = std::set_terminate(OnTerminate);
-        terminal::SetCrashRestore(true, saved);
+        terminal::SetCrashRestore(true, saved, backend.metaSendsEscape());
     }
     ~ActiveSession() {
         terminal::SetCrashRestore(false, nullptr);

@@ -26,17 +26,22 @@ namespace {
 
 char32_t AsciiFor(char32_t ch) {
     switch (ch) {
-        case U'─': case U'━': case U'═': case U'╌': case U'┄': return U'-';
+        // Double lines (a focused list or button, a sizable window) keep apart from single ones:
+        // "#===#" against "+---+".
+        case U'═': return U'=';
+        case U'─': case U'━': case U'╌': case U'┄': return U'-';
         case U'│': case U'┃': case U'║': case U'╎': case U'┆': return U'|';
         case U'▲': case U'↑': case U'▴': return U'^';
         case U'▼': case U'↓': case U'▾': return U'v';
         case U'►': case U'▶': case U'→': case U'▸': return U'>';
         case U'◄': case U'◀': case U'←': case U'◂': return U'<';
-        case U'·': case U'•': return U'.';
-        case U'░': case U'▒': case U'▓': case U'█': case U'▄': case U'▀': case U'■': return U'#';
+        // The desktop's light shade as dots, so that it does not run into the '#' corners.
+        case U'·': case U'•': case U'░': return U'.';
+        case U'▒': case U'▓': case U'█': case U'▄': case U'▀': case U'■': return U'#';
         default: break;
     }
-    // The remaining box-drawing characters are corners and junctions.
+    // The remaining box-drawing characters are corners and junctions, of double lines or single.
+    if (ch >= 0x2550 && ch <= 0x256C) return U'#';
     if (ch >= 0x2500 && ch <= 0x257F) return U'+';
     return U'?';
 }

@@ -22,7 +22,8 @@ bool FitsScreen(int cols, int lines);
 std::string SizeNotice(int cols, int lines);
 
 // The character drawn for a cell: control characters as '?', and on a terminal without UTF-8
-// box-drawing and other non-ASCII characters as their nearest ASCII form.
+// box-drawing and other non-ASCII characters as their nearest ASCII form (double lines as '=' and
+// '#', so that a focused frame still differs from a plain one).
 char32_t GlyphFor(char32_t ch, bool utf8);
 
 }  // namespace forms::terminal
