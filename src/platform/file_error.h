@@ -17,7 +17,8 @@ private:
 };
 
 // The message text for a system error code: "File not found", "Path not found",
-// "Path/File access error", "Disk full", "Bad file name", "Device I/O error", ...
+// "Path/File access error", "Disk full", "Bad file name", "Device I/O error", "Permission denied"
+// (a lock held elsewhere), ...
 std::string MessageForErrno(int err);
 
 [[noreturn]] void ThrowFileError(int err, const std::string& path);
