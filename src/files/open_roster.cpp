@@ -68,6 +68,8 @@ void OpenRoster(forms::Toolkit& tk) {
         ++RosterVersion;
         file.close();
     }
+    // Work files a killed run left beside this file would lie there for ever.
+    platform::RemoveLeftoverReplacements(DataFileName);
 
     for (int k = 0; k < oldRows; ++k) tk.removeItem("Main", "NameList", 0);
     tk.setCaption("Main", "Filename is " + fileName);

@@ -89,6 +89,8 @@ FileLock::FileLock(const std::string& path) : entry_(std::make_unique<Entry>()) 
     Registry().push_back(entry_.get());
 }
 
+FileLock::FileLock() = default;
+FileLock::FileLock(FileLock&& other) noexcept = default;
 FileLock::~FileLock() { release(); }
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {

@@ -11,14 +11,14 @@ namespace platform {
 
 class FileLock {
 public:
-    FileLock() = default;  // holds nothing
+    FileLock();  // holds nothing
     // Locks the file at path; "Permission denied" when another process holds its lock, and the
     // file's own error when it cannot be opened (a FIFO or a directory: "Bad file name"). A file
     // that does not exist yet is locked when this process creates it (ReplaceFileContents). On a
     // file system that keeps no locks the file is used unlocked, without a word.
     explicit FileLock(const std::string& path);
     ~FileLock();
-    FileLock(FileLock&& other) noexcept = default;
+    FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

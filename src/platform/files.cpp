@@ -170,7 +170,13 @@ void ReplaceWith(const std::string& path, const std::function<void(int fd)>& wri
 int OpenPlainFile(const std::string& path, int flags) {
     if (path.empty()) ThrowFileError(EINVAL, path);
     int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) ThrowFileError(errno, path);
+    if (fd < 0) {
+        int err = errno;
+        // A socket cannot be opened at all; it is no missing disk either.
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) ThrowNotAPlainFile(path);
+        ThrowFileError(err, path);
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int err = errno;
