@@ -3,8 +3,8 @@
 # link to /dev/zero, or a file past 1 MB gets its message at once and the run ends with status 1,
 # the terminal restored. Then, on a slow disk (every fsync held up for a while by slow_fsync), a
 # terminating signal that comes while a sort is writing the data file: the program finishes that
-# step, writes nothing more, and ends by the signal before it reads another key, the terminal
-# restored, the data file whole and sorted, no work file left behind.
+# step, writes nothing more (not even for keys typed ahead), and ends by the signal before it
+# reads another key, the terminal restored, the data file whole and sorted, no work file left.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -71,6 +71,7 @@ ROSTER
     done
     [ "$(marks)" = "start" ] || e2e_fail "SIG$sig: the sort's flush never began (marks: $(marks))"
     e2e_signal "$sig"
+    e2e_keys M-s c  # typed ahead while the step goes on: Sort / by Class must never run
     e2e_wait_exit $(( E2E_TIMEOUT + 2 * DELAY_MS / 1000 ))
     want=$(( 128 + $(kill -l "$sig") ))
     [ "$E2E_STATUS" = "$want" ] || e2e_fail "SIG$sig: status $E2E_STATUS, not $want"
