@@ -16,7 +16,7 @@
 # Running:   e2e_start [VAR=VALUE ...], e2e_start_cmd COMMAND-LINE, e2e_stop, e2e_signal SIGNAL,
 #            e2e_program_pid, e2e_wait_exit [SECONDS] (sets E2E_STATUS), e2e_stderr
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
-#            e2e_double_click ROW COL, e2e_resize COLS LINES
+#            e2e_double_click ROW COL, e2e_resize COLS LINES, e2e_open_first_listed NAME
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_wait_for TEXT [SECONDS], e2e_wait_gone TEXT [SECONDS], e2e_expect_screen TEXT
 # Checks:    e2e_assert_restored, e2e_fail MESSAGE, e2e_pass
@@ -206,6 +206,17 @@ e2e_double_click() { e2e_mouse "$1" "$2" click; e2e_mouse "$1" "$2" click; }
 
 # e2e_resize COLS LINES: the pane's new size.
 e2e_resize() { e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2" || e2e_fail "resize $*"; }
+
+# e2e_open_first_listed NAME: File/Open from the main window on the first file the dialog lists
+# ($E2E_WORK/NAME); returns when the caption names it.
+e2e_open_first_listed() {
+    e2e_keys M-f o
+    e2e_wait_for "Open File"
+    e2e_keys Tab Tab Down  # Drive1, Dir1, then File1's first row
+    e2e_wait_for "work/$1"
+    e2e_keys M-o
+    e2e_wait_for "Filename is $1"
+}
 
 # e2e_wait_for TEXT [SECONDS]: until the screen shows TEXT (a fixed string).
 e2e_wait_for() {

@@ -110,14 +110,7 @@ start_and_open() {
     e2e_wait_for "About"
     e2e_keys Enter
     e2e_wait_for "Entrants"
-    e2e_keys M-f
-    e2e_wait_for "Open..."
-    e2e_keys o
-    e2e_wait_for "Open File"
-    e2e_keys Tab Tab Down
-    e2e_wait_for "work/AROSTER"
-    e2e_keys M-o
-    e2e_wait_for "Filename is AROSTER"
+    e2e_open_first_listed AROSTER
     e2e_wait_for "F1 Name"
 }
 
@@ -186,12 +179,7 @@ rm -f "$E2E_WORK"/*.tmp
 e2e_start
 e2e_wait_for "About"
 e2e_keys Enter
-e2e_keys M-f o
-e2e_wait_for "Open File"
-e2e_keys Tab Tab Down
-e2e_wait_for "work/AROSTER"
-e2e_keys M-o
-e2e_wait_for "Filename is AROSTER"
+e2e_open_first_listed AROSTER
 cmp -s "$DATA" "$E2E_TMP/killed" || e2e_fail "opening changed the data file"
 [ "$expected_rows" -gt 0 ] && e2e_wait_for "Name"
 e2e_keys M-f

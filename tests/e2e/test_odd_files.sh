@@ -55,12 +55,7 @@ ROSTER
     e2e_wait_for "About"
     e2e_keys Enter
     e2e_wait_for "Entrants"
-    e2e_keys M-f o
-    e2e_wait_for "Open File"
-    e2e_keys Tab Tab Down
-    e2e_wait_for "work/AROSTER"
-    e2e_keys M-o
-    e2e_wait_for "Filename is AROSTER"
+    e2e_open_first_listed AROSTER
     e2e_wait_for "Cy Zeller"
     [ -e "$MARK" ] && e2e_fail "SIG$sig: something was flushed before the sort"
 
