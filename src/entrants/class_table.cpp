@@ -2,6 +2,7 @@
 
 #include "entrants/entrant_record.h"
 #include "entrants/texts.h"
+#include "platform/file_error.h"
 #include "text/utf8.h"
 #include "platform/files.h"
 #include "platform/text_items.h"
@@ -18,7 +19,9 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 }  // namespace
 
 std::vector<std::string> ReadClassItems(const std::string& path) {
-    std::string content = platform::ReadWholeFile(path);
+    std::optional<std::string> read = platform::ReadFileUpTo(path, ClassFileMaxBytes);
+    if (!read) throw platform::FileError(ClassFileTooLargeMessage, path);
+    std::string content = std::move(*read);
     const bool utf8 = text::IsValidUtf8(content);
     // An editor's byte order mark is not part of the first class name.
     if (utf8 && content.starts_with(Utf8Bom)) content.erase(0, Utf8Bom.size());

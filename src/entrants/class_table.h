@@ -1,6 +1,7 @@
 #pragma once
 // The class table: the class names of "Class.txt", in file order. An entrant stores only the
 // position of its class.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,13 @@ inline constexpr const char* ClassFileName = "Class.txt";
 // table of 21, and later items get positions of their own.
 extern std::vector<std::string> ClassTable;
 
+// No class list comes near this size; a larger file is refused instead of being read into memory.
+constexpr std::size_t ClassFileMaxBytes = 1024 * 1024;
+inline constexpr const char* ClassFileTooLargeMessage = "File too large for a class list (over 1 MB)";
+
 // Reads the class items of a file: UTF-8 when the file is valid UTF-8, else the PC character
-// set; returned as UTF-8, whole and uncut. "File not found" when the file is missing.
+// set; returned as UTF-8, whole and uncut. "File not found" when the file is missing, "Bad file
+// name" when it is not a plain file, ClassFileTooLargeMessage past ClassFileMaxBytes.
 std::vector<std::string> ReadClassItems(const std::string& path);
 
 // Fills ClassTable from the items (each cut or filled to 15 stored bytes).

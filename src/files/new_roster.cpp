@@ -34,10 +34,12 @@ void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
         return;
     }
     // Records left in an old file of that name would come back at the next Open, mixed with the
-    // new entrants, so the file goes first, and only with the registrar's consent.
+    // new entrants, so the file goes first, and only with the registrar's consent. No is the
+    // default: the box starts with the path of the file in use, and an Enter typed ahead must
+    // not delete it.
     if (platform::FileExists(name)) {
         if (tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
-                          forms::MsgResult::Yes) != forms::MsgResult::Yes)
+                          forms::MsgResult::No) != forms::MsgResult::Yes)
             return;
         platform::DeleteFile(name);
     }

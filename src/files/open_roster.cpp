@@ -47,6 +47,8 @@ void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     // The new rows go after the old ones, which then leave from the front.
     for (int n = 1; n <= load.taken; ++n) AppendRosterRow(tk, roster, n);
     for (int k = 0; k < oldRows; ++k) tk.removeItem(mw::Window, mw::NameList, 0);
+    // Work files a killed run left beside this file would lie there for ever.
+    platform::RemoveLeftoverReplacements(roster.DataFileName());
 
     tk.setCaption(mw::Window, "Filename is " + fileName);
     ShowWorkingMenus(tk, roster);

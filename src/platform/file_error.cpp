@@ -35,6 +35,8 @@ std::string MessageForErrno(int err) {
         case EMFILE:
         case ENFILE:
             return "Too many files";
+        case EWOULDBLOCK:  // a lock that another process holds
+            return "Permission denied";
         default:
             return "Device I/O error";
     }

@@ -48,7 +48,8 @@ public:
 };
 
 // The message text for a system error code: "File not found", "Path not found",
-// "Path/File access error", "Disk full", "Bad file name", "Device I/O error", ...
+// "Path/File access error", "Disk full", "Bad file name", "Device I/O error", "Permission denied"
+// (a lock held elsewhere), ...
 std::string MessageForErrno(int err);
 // The same for a directory that cannot be listed, where a missing entry is a missing path.
 std::string DirectoryMessageForErrno(int err);

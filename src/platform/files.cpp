@@ -8,9 +8,12 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 #include "platform/path_parts.h"
 #include "platform/sys_calls.h"
 
@@ -19,6 +22,58 @@ namespace {
 
 // Keeps the temporary name within the length a directory entry may have.
 constexpr std::size_t MaxTempStem = 200;
+// What mkostemp puts in place of its six X.
+constexpr std::string_view TempSuffixTemplate = "XXXXXX";
+// The piece a copy reads and writes at a time.
+constexpr std::size_t CopyPiece = 64 * 1024;
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The start of the names of a target's temporary files: ".NAME.zemlok-", beside the target.
+std::string TempPrefix(const std::string& target) {
+    return "." + BaseName(target).substr(0, MaxTempStem) + ".zemlok-";
+}
+
+bool IsTempSuffix(std::string_view text) {
+    if (text.size() != TempSuffixTemplate.size()) return false;
+    for (char c : text) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+// Anything but a plain file (a directory, a FIFO, a device, a socket) holds no roster or text
+// for the program: the registrar is told the name is wrong, as for a directory.
+[[noreturn]] void ThrowNotAPlainFile(const std::string& path) { ThrowFileError(EISDIR, path); }
+
+// Reads what is left of the descriptor's file, at most maxBytes; false when there is more.
+bool ReadRest(int fd, const std::string& path, std::size_t maxBytes, std::string& out) {
+    std::vector<char> buf(CopyPiece);
+    for (;;) {
+        ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowFileError(errno, path);
+        }
+        if (n == 0) return true;
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) return false;
+        out.append(buf.data(), static_cast<std::size_t>(n));
+    }
+}
 
 mode_t NewFileMode() {
     mode_t mask = ::umask(0);
@@ -47,7 +102,95 @@ void FlushDirectory(const std::string& dir, const std::string& path) {
     if (rc != 0 && err != EINVAL && err != ENOTSUP) ThrowFileError(err, path);
 }
 
+// The new file keeps the old one's owner and group where this process may give them away
+// (the superuser), else the group alone (a member of the file's group may keep it), so that a
+// shared file stays shared. The mode comes last: a change of owner clears the set-user-ID and
+// set-group-ID bits.
+void KeepOwnerAndMode(int fd, const struct stat* old) {
+    if (old == nullptr) {
+        ::fchmod(fd, NewFileMode());
+        return;
+    }
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+        // The file becomes this user's, with its group: a group it is not a member of cannot stay.
+    }
+    ::fchmod(fd, old->st_mode & 07777);
+}
+
+// The crash-safe replacement, with the new content written into the temporary file's
+// descriptor by writeContent, which throws FileError when it fails.
+void ReplaceWith(const std::string& path, const std::function<void(int fd)>& writeContent) {
+    if (path.empty()) ThrowFileError(EINVAL, path);
+    const std::string target = ResolveLink(path);
+
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) ThrowNotAPlainFile(path);
+    // A file the user made read-only is not replaced behind its back.
+    if (exists && ::access(target.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) {
+        ThrowFileError(errno, path);
+    }
+    LockedReplacement lock(target, path);
+
+    const std::string dir = ParentDirectory(target);
+    std::string temp = dir + "/" + TempPrefix(target) + std::string(TempSuffixTemplate);
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) ThrowFileError(errno, path);
+
+    auto fail = [&](int err) { ThrowFileError(err, path); };
+    try {
+        KeepOwnerAndMode(fd, exists ? &st : nullptr);
+        writeContent(fd);
+        if (sys::Fsync(fd) != 0) fail(errno);
+        lock.lockNewFile(fd);
+        int rc = ::close(fd);
+        fd = -1;
+        if (rc != 0 && errno != EINTR) fail(errno);
+        bool renamed = false;
+        if (lock.createsTarget()) {
+            // The file is new: another copy that made it meanwhile keeps it, locked or not.
+            if (sys::RenameNoReplace(temp.c_str(), target.c_str()) == 0) renamed = true;
+            else if (errno == EEXIST) lock.lockAppearedTarget();
+            // A file system that cannot refuse to replace lets the plain rename below decide.
+        }
+        if (!renamed && sys::Rename(temp.c_str(), target.c_str()) != 0) fail(errno);
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        sys::Unlink(temp.c_str());
+        throw;
+    }
+    lock.handOver();
+    FlushDirectory(dir, path);
+}
+
 }  // namespace
+
+int OpenPlainFile(const std::string& path, int flags) {
+    if (path.empty()) ThrowFileError(EINVAL, path);
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        int err = errno;
+        // A socket cannot be opened at all; it is no missing disk either.
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) ThrowNotAPlainFile(path);
+        ThrowFileError(err, path);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        ThrowFileError(err, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ThrowNotAPlainFile(path);
+    }
+    // A plain file's reads and writes wait for the disk, as they should.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
@@ -70,65 +213,60 @@ void DeleteFile(const std::string& path) {
 }
 
 void CopyFile(const std::string& from, const std::string& to) {
-    ReplaceFileContents(to, ReadWholeFile(from));
+    Descriptor in(OpenPlainFile(from, O_RDONLY));
+    ReplaceWith(to, [&](int out) {
+        std::vector<char> buf(CopyPiece);
+        for (;;) {
+            ssize_t n = ::read(in.get(), buf.data(), buf.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowFileError(errno, from);
+            }
+            if (n == 0) return;
+            if (!sys::WriteAll(out, buf.data(), static_cast<std::size_t>(n))) ThrowFileError(errno, to);
+        }
+    });
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    if (path.empty()) ThrowFileError(EINVAL, path);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) ThrowFileError(errno, path);
+    Descriptor fd(OpenPlainFile(path, O_RDONLY));
     std::string out;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ThrowFileError(err, path);
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    ReadRest(fd.get(), path, out.max_size(), out);
+    return out;
+}
+
+std::optional<std::string> ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
+    Descriptor fd(OpenPlainFile(path, O_RDONLY));
+    std::string out;
+    if (!ReadRest(fd.get(), path, maxBytes, out)) return std::nullopt;
     return out;
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-    if (path.empty()) ThrowFileError(EINVAL, path);
+    ReplaceWith(path, [&](int fd) {
+        if (!sys::WriteAll(fd, bytes.data(), bytes.size())) ThrowFileError(errno, path);
+    });
+}
+
+void RemoveLeftoverReplacements(const std::string& path) {
+    if (path.empty()) return;
     const std::string target = ResolveLink(path);
-
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) ThrowFileError(EISDIR, path);
-    // A file the user made read-only is not replaced behind its back.
-    if (exists && ::access(target.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) {
-        ThrowFileError(errno, path);
-    }
-
     const std::string dir = ParentDirectory(target);
-    std::string temp = dir + "/." + BaseName(target).substr(0, MaxTempStem) + ".zemlok-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) ThrowFileError(errno, path);
-
-    auto fail = [&](int err) {
-        if (fd >= 0) ::close(fd);
-        sys::Unlink(temp.c_str());
-        ThrowFileError(err, path);
-    };
-
-    // The new file keeps the old one's permissions and, where allowed, its owner.
-    ::fchmod(fd, exists ? (st.st_mode & 07777) : NewFileMode());
-    if (exists && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
-        // Only the superuser may give a file away; the caller's own file stays the caller's.
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !IsTempSuffix(std::string_view(name).substr(prefix.size())))
+            continue;
+        std::error_code typeError;
+        // The entry itself, not what a link points at: only a file the replacement made.
+        if (!std::filesystem::is_regular_file(entry.symlink_status(typeError))) continue;
+        leftovers.push_back(entry.path().string());
     }
-    if (!sys::WriteAll(fd, bytes.data(), bytes.size())) fail(errno);
-    if (sys::Fsync(fd) != 0) fail(errno);
-    int rc = ::close(fd);
-    fd = -1;
-    if (rc != 0 && errno != EINTR) fail(errno);
-    if (sys::Rename(temp.c_str(), target.c_str()) != 0) fail(errno);
-    FlushDirectory(dir, path);
+    for (const std::string& leftover : leftovers) {
+        if (!SameFile(leftover, target)) sys::Unlink(leftover.c_str());
+    }
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/sys_calls.h"
 
 namespace platform {
@@ -19,9 +20,7 @@ off_t RecordOffset(std::int32_t n) {
 }  // namespace
 
 RecordFile::RecordFile(std::string path) : path_(std::move(path)) {
-    if (path_.empty()) ThrowFileError(EINVAL, path_);
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) ThrowFileError(errno, path_);
+    fd_ = OpenPlainFile(path_, O_RDWR | O_CREAT);
 }
 
 RecordFile::~RecordFile() {

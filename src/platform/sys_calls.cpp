@@ -1,5 +1,7 @@
 #include "platform/sys_calls.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,7 +20,7 @@ struct Fault {
     int calls = 0;
 };
 
-std::array<Fault, 4> faults;
+std::array<Fault, 5> faults;
 
 // Counts a call of this kind; returns the error code it must fail with, or 0 to go through.
 int Tick(testing::Op op) {
@@ -76,12 +78,28 @@ int Rename(const char* from, const char* to) {
     return std::rename(from, to);
 }
 
+int RenameNoReplace(const char* from, const char* to) {
+    if (int err = Tick(testing::Op::Rename)) {
+        errno = err;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 int Unlink(const char* path) {
     if (int err = Tick(testing::Op::Delete)) {
         errno = err;
         return -1;
     }
     return ::unlink(path);
+}
+
+int Flock(int fd, int operation) {
+    if (int err = Tick(testing::Op::Lock)) {
+        errno = err;
+        return -1;
+    }
+    return ::flock(fd, operation);
 }
 
 bool WriteAll(int fd, const void* buf, std::size_t count) {

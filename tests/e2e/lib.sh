@@ -210,6 +210,7 @@ e2e_double_click() { e2e_mouse "$1" "$2" click; e2e_mouse "$1" "$2" click; }
 # e2e_resize COLS LINES: the pane's new size.
 e2e_resize() { e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2" || e2e_fail "resize $*"; }
 
+
 # e2e_wait_for TEXT [SECONDS]: until the screen shows TEXT (a fixed string).
 e2e_wait_for() {
     local text=$1 limit=$(( ${2:-$E2E_TIMEOUT} * 10 )) i

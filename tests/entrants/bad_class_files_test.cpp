@@ -2,11 +2,14 @@
 // open, a thousand items. Each is read into the class table with a sound result.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
+#include "platform/file_error.h"
 #include "text/utf8.h"
 #include "platform/scratch_dir.h"
 
@@ -42,7 +45,7 @@ std::string Numbered(int count) {
 }
 
 TEST_F(BadClassFiles, EachGivesItsItems) {
-    const std::string huge(5 * 1024 * 1024, 'A');
+    const std::string huge(zemlok::ClassFileMaxBytes - 2, 'A');  // with its line end, the largest file read
     const struct {
         const char* what;
         std::string content;
@@ -59,7 +62,7 @@ TEST_F(BadClassFiles, EachGivesItsItems) {
         {"text after a closing quote is the next item", "\"A\"B\r\n", {"A", "B"}},
         {"a lone quote", "\"", {""}},
         {"lone carriage returns", "Stock\rOpen\r", {"Stock", "Open"}},
-        {"one line of 5 MB", huge, {huge}},
+        {"one line of 1 MB", huge + "\r\n", {huge}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,6 +103,25 @@ TEST_F(BadClassFiles, AThousandItemsEachKeepTheirPosition) {
         {999, "Class 999      "}, {1000, ""}, {-1, ""}, {32767, ""}, {-32768, ""},
     };
     for (const auto& [idx, name] : lookups) EXPECT_EQ(zemlok::ClassName(idx), name) << idx;
+}
+
+// A class list stops at 1 MB: a file of exactly that size is read, one byte more is refused with
+// its message, and so is a 4 GB sparse file, which is never read whole into memory.
+TEST_F(BadClassFiles, AFilePastOneMegabyteIsRefused) {
+    const std::string path = dir.file("Class.txt");
+    EXPECT_EQ(Load(std::string(zemlok::ClassFileMaxBytes, 'x')).size(), 1u);
+    for (std::uint64_t size : {std::uint64_t{zemlok::ClassFileMaxBytes} + 1, std::uint64_t{4} << 30}) {
+        SCOPED_TRACE(size);
+        scratch::WriteBytes(path, "");
+        std::filesystem::resize_file(path, size);
+        try {
+            zemlok::ReadClassItems(path);
+            ADD_FAILURE() << "read went through";
+        } catch (const platform::FileError& e) {
+            EXPECT_STREQ(e.what(), zemlok::ClassFileTooLargeMessage);
+            EXPECT_EQ(e.path(), path);
+        }
+    }
 }
 
 }  // namespace

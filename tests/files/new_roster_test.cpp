@@ -100,6 +100,32 @@ TEST_F(NewTest, AnExistingFileAnsweredNoAbandonsNew) {
     run();
 }
 
+// The dialog of New starts with the path of the file in use, so Alt+F, N, Alt+O and an Enter
+// typed on a reflex reach the question about that very file: No is its default, and the roster
+// in use, on disk and on the screen, stays as it was.
+TEST_F(NewTest, EnterOnTheOverwriteQuestionKeepsTheFileInUse) {
+    WriteDataFile(file("EVENT.DAT"), {Ann, Bob});
+    startEmpty();
+    openFile("EVENT.DAT");
+    then([&] { ChooseNew(script()); });
+    then([&] {
+        EXPECT_EQ(tk().text("Fileio", "Text1"), file("EVENT.DAT"));
+        script().alt('o');
+    });
+    then([&] {
+        EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
+        script().key(forms::KeyCode::Enter);
+    });
+    then([&] {
+        EXPECT_FALSE(screenShows(zemlok::FileExistsQuestion));
+        EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob}));
+        EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
+        EXPECT_EQ(roster().RosterCount(), 2);
+    });
+    run();
+}
+
 TEST_F(NewTest, AnExistingFileAnsweredYesGoesSoNoStaleRecordSurvives) {
     WriteDataFile(file("OLD.DAT"), {Cy, Cy});
     startWithDataFile("EVENT.DAT", {Ann});

@@ -82,6 +82,23 @@ TEST_F(OpenTest, EnterTakesTheDefaultYesOfTheBackupQuestion) {
     run();
 }
 
+// Work files that a killed run left beside the data file go when it is opened; those of other
+// files stay, and so does everything in other folders.
+TEST_F(OpenTest, ClearsTheLeftoversOfTheOpenedFileOnly) {
+    WriteDataFile(file("ROSTER.DAT"), {Ann});
+    WriteDataFile(file(".ROSTER.DAT.zemlok-a1B2c3"), {Ann, Bob});
+    WriteDataFile(file(".ROSTER.DAT.zemlok-Zz9yX8"), {});
+    WriteDataFile(file(".OTHER.DAT.zemlok-a1B2c3"), {Cy});
+    startEmpty();
+    openFile("ROSTER.DAT");
+    then([&] {
+        EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
+        EXPECT_EQ(folderNames(),
+                  (std::vector<std::string>{".OTHER.DAT.zemlok-a1B2c3", "Class.txt", "ROSTER.DAT", "ROSTER.bak"}));
+    });
+    run();
+}
+
 TEST_F(OpenTest, NoBackupForANameWithoutADotInItsFirstNineCharacters) {
     WriteDataFile(file("ROSTER"), {Ann});
     WriteDataFile(file("ABCDEFGHI.DAT"), {Bob});

@@ -81,6 +81,22 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedByExactlyTheRoster) {
     run();
 }
 
+// Save As keeps Yes as the default of the same question (only New's defaults to No).
+TEST_F(SaveAsTest, EnterOnTheOverwriteQuestionTakesItsDefaultYes) {
+    WriteDataFile(file("OTHER.DAT"), {Cy});
+    startWithDataFile("EVENT.DAT", {Ann, Bob});
+    nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
+    then([&] {
+        EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
+        script().key(forms::KeyCode::Enter);
+    });
+    then([&] {
+        EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded({Ann, Bob}));
+        EXPECT_EQ(roster().DataFileName(), file("OTHER.DAT"));
+    });
+    run();
+}
+
 TEST_F(SaveAsTest, OntoTheCurrentFileItselfKeepsEveryEntrant) {
     startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
     nameAndOK(ChooseSaveAs, file("EVENT.DAT"));

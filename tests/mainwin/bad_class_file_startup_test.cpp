@@ -1,11 +1,15 @@
 // Start-up with class lists no registrar meant to write: the program starts and its class list
 // holds what the file gives, a class far down a long list is chosen and shown by name, and a
-// Class.txt that cannot be read ends the run with its message.
+// Class.txt that cannot be read (not a plain file, or too large) ends the run with its message.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "entrants/class_table.h"
 #include "entrants/roster.h"
 #include "mainlist/main_list.h"
 #include "support/app_harness.h"
@@ -23,7 +27,7 @@ std::string Numbered(int count) {
 }
 
 TEST(BadClassFileStartUp, TheProgramStartsWithWhateverTheFileGives) {
-    const std::string huge(4 * 1024 * 1024, 'B');
+    const std::string huge(zemlok::ClassFileMaxBytes, 'B');  // the largest file read
     std::string binary;
     for (int b = 0; b < 256; ++b) binary += static_cast<char>(b == 26 ? 'z' : b);  // no end mark
     const struct {
@@ -34,7 +38,7 @@ TEST(BadClassFileStartUp, TheProgramStartsWithWhateverTheFileGives) {
     } cases[] = {
         {"empty", "", 0, ""},
         {"binary", binary, 4, ""},
-        {"one line of 4 MB", huge, 1, huge},
+        {"one line of 1 MB", huge, 1, huge},
         {"a quote left open", "\"Open, Unlimited\r\nStock\r\n", 2, "Open, Unlimited"},
         {"1000 items", Numbered(1000), 1000, "Class 0"},
     };
@@ -81,17 +85,34 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
     EXPECT_TRUE(reached);
 }
 
-// A Class.txt that is a directory cannot be read: its message, and the run ends with status 1
-// before the main window is ever shown.
+// A Class.txt that is not a plain file (a directory, a FIFO that would wait for a writer for
+// ever, a link to an endless device) or that is past the size of any class list cannot be read:
+// its message, and the run ends with status 1 before the main window is ever shown.
 TEST(BadClassFileStartUp, AClassFileThatCannotBeReadEndsTheRun) {
-    AppHarness h(nullptr);
-    std::filesystem::create_directory(h.dir.file("Class.txt"));
-    bool mainShown = false;
-    h.backend.then([&] { mainShown = h.tk.isShown("Main"); });
-    // The run ends at start-up: the step after it is never reached.
-    h.runScript(1, testing_support::ScriptEnd::MayStopEarly);
-    EXPECT_FALSE(mainShown);
-    EXPECT_TRUE(testing_support::ScreenShowsText(h.screen(), "Bad file name"));
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* message;
+    } cases[] = {
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }, "Bad file name"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "Bad file name"},
+        {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "Bad file name"},
+        {"one byte past 1 MB",
+         [](const std::string& p) { testing_support::WriteFile(p, std::string(zemlok::ClassFileMaxBytes + 1, 'C')); },
+         zemlok::ClassFileTooLargeMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness h(nullptr);
+        c.make(h.dir.file("Class.txt"));
+        bool mainShown = false;
+        h.backend.then([&] { mainShown = h.tk.isShown("Main"); });
+        // The run ends at start-up: the step after it is never reached.
+        h.runScript(1, testing_support::ScriptEnd::MayStopEarly);
+        EXPECT_FALSE(mainShown);
+        EXPECT_TRUE(testing_support::ScreenShowsText(h.screen(), c.message));
+    }
 }
 
 }  // namespace

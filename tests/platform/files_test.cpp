@@ -1,10 +1,16 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
@@ -189,6 +195,162 @@ TEST_F(Files, ReplaceStoppedBeforeTheRenameKeepsTheOldContent) {
     EXPECT_THROW(platform::ReplaceFileContents(target, "new"), FileError);
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"data.dat"});
+}
+
+// Everything that is not a plain file: a FIFO (whose open would wait for a writer for ever), a
+// directory, a socket, a device and links to an endless device. Each use of it is refused at
+// once with "Bad file name" and leaves it as it was; an alarm ends the test should one wait.
+TEST_F(Files, AnythingButAPlainFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.file("folder"));
+    {
+        int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(sock, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const std::string name = dir.file("socket");
+        ASSERT_LT(name.size(), sizeof addr.sun_path);
+        std::memcpy(addr.sun_path, name.c_str(), name.size() + 1);
+        ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(sock);
+    }
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero-link"));
+    std::filesystem::create_symlink(dir.file("fifo"), dir.file("fifo-link"));
+    WriteBytes(dir.file("plain"), "plain bytes");
+
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> use;
+    } uses[] = {
+        {"record file", [](const std::string& p) { platform::RecordFile f(p); }},
+        {"read whole", [](const std::string& p) { platform::ReadWholeFile(p); }},
+        {"read up to", [](const std::string& p) { platform::ReadFileUpTo(p, 100); }},
+        {"copy from", [&](const std::string& p) { platform::CopyFile(p, dir.file("plain")); }},
+        {"copy onto", [&](const std::string& p) { platform::CopyFile(dir.file("plain"), p); }},
+        {"replace", [](const std::string& p) { platform::ReplaceFileContents(p, "new"); }},
+    };
+    ::alarm(20);
+    for (const char* odd : {"fifo", "folder", "socket", "zero-link", "fifo-link"}) {
+        const std::string path = dir.file(odd);
+        for (const auto& u : uses) {
+            SCOPED_TRACE(std::string(odd) + ", " + u.what);
+            try {
+                u.use(path);
+                ADD_FAILURE() << "went through";
+            } catch (const FileError& e) {
+                EXPECT_STREQ(e.what(), "Bad file name");
+                EXPECT_EQ(e.path(), path);
+            }
+        }
+    }
+    for (const char* dev : {"/dev/zero", "/dev/null"}) {
+        SCOPED_TRACE(dev);
+        EXPECT_THROW(platform::ReadWholeFile(dev), FileError);
+        EXPECT_THROW(platform::RecordFile{dev}, FileError);
+    }
+    ::alarm(0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("zero-link")));
+    EXPECT_EQ(ReadBytes(dir.file("plain")), "plain bytes");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"fifo", "fifo-link", "folder", "plain", "socket", "zero-link"}));
+}
+
+TEST_F(Files, ReadUpToStopsPastItsLimit) {
+    WriteBytes(dir.file("ten"), "0123456789");
+    EXPECT_EQ(platform::ReadFileUpTo(dir.file("ten"), 10), "0123456789");
+    EXPECT_EQ(platform::ReadFileUpTo(dir.file("ten"), 9), std::nullopt);
+    WriteBytes(dir.file("empty"), "");
+    EXPECT_EQ(platform::ReadFileUpTo(dir.file("empty"), 0), "");
+    EXPECT_THROW(platform::ReadFileUpTo(dir.file("none"), 10), FileError);
+}
+
+// The copy goes through in pieces (more than one write for a file larger than one piece); a
+// write refused half-way leaves the target's old content and no temporary file.
+TEST_F(Files, CopyGoesInPiecesAndAFailedPieceKeepsTheOldTarget) {
+    std::string bytes;
+    for (int i = 0; i < 300001; ++i) bytes += static_cast<char>(i * 13 + i / 256);
+    WriteBytes(dir.file("from"), bytes);
+    WriteBytes(dir.file("to"), "old");
+    platform::CopyFile(dir.file("from"), dir.file("to"));
+    EXPECT_EQ(ReadBytes(dir.file("to")), bytes);
+    EXPECT_GT(fault::Count(fault::Op::Write), 1);
+
+    WriteBytes(dir.file("to"), "old");
+    fault::FailNth(fault::Op::Write, 3, ENOSPC);
+    try {
+        platform::CopyFile(dir.file("from"), dir.file("to"));
+        ADD_FAILURE() << "copy went through";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Disk full");
+        EXPECT_EQ(e.path(), dir.file("to"));
+    }
+    EXPECT_EQ(ReadBytes(dir.file("to")), "old");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"from", "to"}));
+}
+
+// A replacement killed before its rename leaves its temporary file: made here by a rename and
+// the clean-up after it both failing, for a short name and one longer than the temporary
+// name's stem keeps. Only such files of that data file go; look-alikes, links, folders, other
+// files' leftovers and those of other folders stay.
+TEST_F(Files, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
+    std::filesystem::create_directory(dir.file("sub"));
+    std::vector<std::string> kept;
+    auto keep = [&](const std::string& name, const std::string& bytes = "keep") {
+        WriteBytes(dir.file(name), bytes);
+        kept.push_back(name);
+    };
+    for (const std::string& data : {std::string("ROSTER.DAT"), std::string(250, 'L')}) {
+        SCOPED_TRACE(data.size());
+        WriteBytes(dir.file(data), "data");
+        kept = {data, "sub"};
+        for (int leftover = 0; leftover < 2; ++leftover) {
+            fault::FailNth(fault::Op::Rename, 1, EIO);
+            fault::FailNth(fault::Op::Delete, 1, EIO);
+            EXPECT_THROW(platform::ReplaceFileContents(dir.file(data), "new"), FileError);
+            fault::ClearFaults();
+        }
+        const std::string prefix = "." + data.substr(0, 200) + ".zemlok-";
+        keep(prefix + "Ab12C");     // five letters
+        keep(prefix + "Ab12Cde");   // seven
+        keep(prefix + "Ab_2Cd");    // not a letter or digit
+        keep(prefix.substr(0, prefix.size() - 1));  // no suffix
+        keep(prefix.substr(1) + "Ab12Cd");            // not hidden
+        keep(".OTHER.DAT.zemlok-Ab12Cd");
+        keep("sub/" + prefix + "Ab12Cd");
+        std::filesystem::create_directory(dir.file(prefix + "Dir123"));
+        kept.push_back(prefix + "Dir123");
+        keep("target-of-link");
+        std::filesystem::create_symlink(dir.file("target-of-link"), dir.file(prefix + "Lnk123"));
+        kept.push_back(prefix + "Lnk123");
+        std::vector<std::string> top;
+        for (const std::string& k : kept)
+            if (!k.starts_with("sub/")) top.push_back(k);
+        std::sort(top.begin(), top.end());
+        EXPECT_EQ(dir.names().size(), top.size() + 2);  // the two leftovers
+
+        platform::RemoveLeftoverReplacements(dir.file(data));
+        EXPECT_EQ(dir.names(), top);
+        EXPECT_TRUE(std::filesystem::exists(dir.file("sub/" + prefix + "Ab12Cd")));
+        EXPECT_EQ(ReadBytes(dir.file(data)), "data");
+        for (const std::string& k : kept)
+            if (k != "sub") std::filesystem::remove_all(dir.file(k));
+        std::filesystem::create_directory(dir.file("sub"));
+    }
+}
+
+// Through a symbolic link the leftovers lie beside the file it points at, where the
+// replacement made them.
+TEST_F(Files, LeftoversAreLookedForBesideTheLinkedFile) {
+    std::filesystem::create_directory(dir.file("real"));
+    WriteBytes(dir.file("real/R.DAT"), "data");
+    std::filesystem::create_symlink(dir.file("real/R.DAT"), dir.file("link.dat"));
+    WriteBytes(dir.file("real/.R.DAT.zemlok-abc123"), "left");
+    WriteBytes(dir.file(".link.dat.zemlok-abc123"), "not the link's own");
+    platform::RemoveLeftoverReplacements(dir.file("link.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("real/.R.DAT.zemlok-abc123")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file(".link.dat.zemlok-abc123")));
 }
 
 }  // namespace

@@ -94,7 +94,18 @@ SignalGuard::~SignalGuard() {
     sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
 }
 
-int CaughtTerminationSignal() { return g_caught; }
+int CaughtTerminationSignal() {
+    // One that came while the program worked is still blocked, waiting for the next wait for
+    // input; it counts at once, so that keys typed ahead never start another file step.
+    if (g_caught == 0) {
+        sigset_t pending;
+        if (sigpending(&pending) == 0) {
+            for (int sig : TerminationSignals)
+                if (sigismember(&pending, sig) == 1) return sig;
+        }
+    }
+    return g_caught;
+}
 
 void SetCrashRestore(bool cursesActive, const termios* saved, bool metaSendsEscape) {
     if (saved != nullptr) {

@@ -27,7 +27,8 @@ private:
     sigset_t previousMask_;
 };
 
-// The terminating signal caught (SIGINT, SIGTERM or SIGHUP), 0 when none.
+// The terminating signal caught (SIGINT, SIGTERM or SIGHUP), or one that waits, blocked, to be
+// taken; 0 when none.
 int CaughtTerminationSignal();
 
 // Whether a crash must give the terminal back, the line settings to put back then, and whether

@@ -1,0 +1,74 @@
+// File/Open of a 9 MB data file with its backup copy: the time, and the peak memory the open
+// adds (the copy goes through in pieces, so it stays near the size of one piece however large the
+// file is). Peak memory comes from /proc/self/status (VmHWM), reset before each open through
+// /proc/self/clear_refs.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench_fixture.h"
+#include "files/file_operations.h"
+
+namespace {
+
+constexpr std::size_t BigFileBytes = 9 * 1024 * 1024;
+
+// A field of /proc/self/status in kB, -1 when missing.
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear.flush());
+}
+
+void OpenWithBackupOf9MB(benchmark::State& state) {
+    bench::WithOpenRoster(state, [&](forms::Toolkit& tk) {
+        const std::filesystem::path data = std::filesystem::current_path() / "BIG.DAT";
+        const std::filesystem::path backup = std::filesystem::current_path() / "BIG.bak";
+        {
+            // The field, then blank records (a blank last name ends the roster, so the open asks
+            // nothing) up to 9 MB, written piece by piece.
+            const std::string records = bench::DataFileBytes(bench::Field());
+            const std::string blanks(64 * 1024, ' ');
+            std::ofstream out(data, std::ios::binary);
+            out.write(records.data(), static_cast<std::streamsize>(records.size()));
+            for (std::size_t written = records.size(); written < BigFileBytes; written += blanks.size())
+                out.write(blanks.data(), static_cast<std::streamsize>(std::min(blanks.size(), BigFileBytes - written)));
+        }
+        // The dialog lists the folder as it was when the roster was opened: list it again.
+        tk.setPath("Fileio", "Dir1", "/");
+        long peakAddedKb = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::filesystem::remove(backup);  // no question about an existing backup
+            bench::PointDialogAt(tk, data);
+            if (!ResetPeak()) {
+                state.SkipWithError("cannot reset the peak memory figure");
+                break;
+            }
+            const long before = StatusKb("VmRSS");
+            state.ResumeTiming();
+            zemlok::OpenRoster(tk);
+            state.PauseTiming();
+            peakAddedKb = std::max(peakAddedKb, StatusKb("VmHWM") - before);
+            if (std::filesystem::file_size(backup) != BigFileBytes) state.SkipWithError("the backup is not whole");
+            state.ResumeTiming();
+        }
+        state.counters["peak_added_MB"] = static_cast<double>(peakAddedKb) / 1024.0;
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BigFileBytes));
+    });
+}
+BENCHMARK(OpenWithBackupOf9MB)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

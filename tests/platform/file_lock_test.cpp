@@ -1,0 +1,214 @@
+// The data file's lock between two processes: this test and lock_probe, a second program that
+// takes, uses and lets go of the same lock on command.
+#include "platform/file_lock.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/fault_seam.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/scratch_dir.h"
+
+namespace {
+
+namespace fault = platform::testing;
+using platform::FileError;
+using platform::FileLock;
+using scratch::ReadBytes;
+using scratch::WriteBytes;
+
+// lock_probe on a path, in a process of its own.
+class Probe {
+public:
+    explicit Probe(const std::string& path) {
+        int toChild[2], fromChild[2];
+        if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(toChild[0], STDIN_FILENO);
+            ::dup2(fromChild[1], STDOUT_FILENO);
+            ::execl(LOCK_PROBE, LOCK_PROBE, path.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        to_ = toChild[1];
+        from_ = ::fdopen(fromChild[0], "r");
+    }
+    ~Probe() {
+        if (to_ >= 0) ::close(to_);
+        if (from_) std::fclose(from_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    // Sends one command and returns its answer line.
+    std::string ask(const std::string& command) {
+        const std::string line = command + "\n";
+        if (::write(to_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "(probe gone)";
+        char buf[512];
+        if (!std::fgets(buf, sizeof buf, from_)) return "(no answer)";
+        std::string answer(buf);
+        if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+        return answer;
+    }
+
+    // Ends it as a crash would: no chance to let anything go.
+    void kill() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1;
+    std::FILE* from_ = nullptr;
+};
+
+std::string LockError(const std::string& path) {
+    try {
+        FileLock lock(path);
+        return lock.held() ? "held" : "unlocked";
+    } catch (const FileError& e) {
+        return e.what();
+    }
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_ino;
+}
+
+class FileLocks : public ::testing::Test {
+protected:
+    void TearDown() override { fault::ClearFaults(); }
+    scratch::ScratchDir dir;
+    const std::string data = dir.file("ROSTER.DAT");
+};
+
+TEST_F(FileLocks, ASecondProcessIsRefusedUntilTheLockGoes) {
+    WriteBytes(data, "entrants");
+    std::optional<FileLock> lock(std::in_place, data);
+    EXPECT_TRUE(lock->held());
+    Probe other(data);
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+    // Other descriptors of the file opened and closed by this process leave the lock alone.
+    ::close(platform::OpenPlainFile(data, O_RDWR));
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+    lock.reset();
+    EXPECT_EQ(other.ask("lock"), "held");
+    EXPECT_EQ(ReadBytes(data), "entrants");
+}
+
+// Each replacement gives the path a new file; the lock moves with it every time.
+TEST_F(FileLocks, TheLockSurvivesTheProcesssOwnReplacements) {
+    WriteBytes(data, "old");
+    FileLock lock(data);
+    Probe other(data);
+    for (const std::string text : {"first", "second", "third"}) {
+        const ino_t before = InodeOf(data);
+        platform::ReplaceFileContents(data, text);
+        EXPECT_NE(InodeOf(data), before) << "the replacement did not make a new file";
+        EXPECT_EQ(ReadBytes(data), text);
+        EXPECT_TRUE(lock.held());
+        EXPECT_EQ(other.ask("lock"), "Permission denied") << "after " << text;
+    }
+    platform::CopyFile(data, data);  // a copy onto the locked file replaces it too
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+}
+
+// The other process holds the lock: this one is refused, however often the other replaces the
+// file; when the other dies without a word, the lock goes with it.
+TEST_F(FileLocks, TheOtherProcesssLockRefusesThisOneUntilItEnds) {
+    WriteBytes(data, "old");
+    Probe other(data);
+    ASSERT_EQ(other.ask("lock"), "held");
+    EXPECT_EQ(LockError(data), "Permission denied");
+    EXPECT_EQ(other.ask("replace by the other"), "done");
+    EXPECT_EQ(LockError(data), "Permission denied");
+    other.kill();
+    EXPECT_EQ(LockError(data), "held");
+    EXPECT_EQ(ReadBytes(data), "by the other");
+}
+
+// A new file (New before its first entrant, Save As under a new name) is locked as it is made.
+TEST_F(FileLocks, AFileStillToBeMadeIsLockedWhenThisProcessMakesIt) {
+    FileLock lock(data);
+    EXPECT_FALSE(lock.held());
+    EXPECT_FALSE(std::filesystem::exists(data));
+    Probe other(data);
+    platform::ReplaceFileContents(data, "made here");
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+    EXPECT_EQ(other.ask("replace from the other"), "done");  // the lock binds only those who ask
+    platform::ReplaceFileContents(data, "here again");        // ...and this one still holds
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+}
+
+// Both wait for the same new file; the other makes it first and locks it, so this process
+// writes nothing over it.
+TEST_F(FileLocks, AFileTheOtherMadeFirstIsNotWrittenOver) {
+    FileLock lock(data);
+    Probe other(data);
+    ASSERT_EQ(other.ask("lock"), "unlocked");
+    ASSERT_EQ(other.ask("replace made by the other"), "done");
+    try {
+        platform::ReplaceFileContents(data, "made here");
+        ADD_FAILURE() << "written over the other's file";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Permission denied");
+        EXPECT_EQ(e.path(), data);
+    }
+    EXPECT_EQ(ReadBytes(data), "made by the other");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"ROSTER.DAT"});
+    EXPECT_FALSE(lock.held());
+}
+
+// Opening the file in use again takes a second lock of the same process: it shares the first
+// instead of being refused by it, and the file stays locked until the last one goes.
+TEST_F(FileLocks, ASecondLockOfTheSameProcessSharesTheFirst) {
+    WriteBytes(data, "x");
+    FileLock first(data);
+    FileLock second(data);
+    EXPECT_TRUE(second.held());
+    Probe other(data);
+    first = FileLock();
+    platform::ReplaceFileContents(data, "y");
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+    second = FileLock();
+    EXPECT_EQ(other.ask("lock"), "held");
+}
+
+// A file system that keeps no locks: the file is used as before, without a word.
+TEST_F(FileLocks, WithoutLocksTheFileIsUsedUnlocked) {
+    for (int err : {ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(err);
+        WriteBytes(data, "old");
+        fault::FailNth(fault::Op::Lock, 1, err);
+        FileLock lock(data);
+        EXPECT_FALSE(lock.held());
+        platform::ReplaceFileContents(data, "new");
+        EXPECT_EQ(ReadBytes(data), "new");
+        EXPECT_EQ(fault::Count(fault::Op::Lock), 1) << "the replacement tried to lock again";
+        fault::ClearFaults();
+    }
+}
+
+TEST_F(FileLocks, OnlyAPlainFileCanBeLocked) {
+    ASSERT_EQ(::mkfifo(data.c_str(), 0644), 0);
+    EXPECT_EQ(LockError(data), "Bad file name");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// A second copy of the program as far as data file locks go, for the two-process lock tests:
+// reads commands on standard input and answers each with one line.
+//
+//   lock_probe PATH
+//   lock            -> "held", "unlocked" (nothing to lock yet, or no locks there) or the error
+//   replace TEXT    -> "done" or the error (the crash-safe replacement of PATH by TEXT)
+//   release         -> "released"
+// The end of the input ends it.
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/file_error.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: lock_probe PATH\n";
+        return 2;
+    }
+    const std::string path = argv[1];
+    std::optional<platform::FileLock> lock;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        try {
+            if (line == "lock") {
+                lock.emplace(path);
+                std::cout << (lock->held() ? "held" : "unlocked") << std::endl;
+            } else if (line.starts_with("replace ")) {
+                platform::ReplaceFileContents(path, line.substr(8));
+                std::cout << "done" << std::endl;
+            } else if (line == "release") {
+                lock.reset();
+                std::cout << "released" << std::endl;
+            } else {
+                std::cout << "unknown command" << std::endl;
+            }
+        } catch (const platform::FileError& e) {
+            std::cout << e.what() << std::endl;
+        }
+    }
+    return 0;
+}
