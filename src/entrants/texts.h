@@ -2,6 +2,7 @@
 // The text rules every screen uses: the list row, the number texts, the lap-time text, and how a
 // typed number is read.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ std::string LapTimeText(float seconds);
 
 // The number at the start of a text (after spaces); 0 when it does not begin with one.
 double NumberValue(std::string_view text);
+// The number value of a text that holds a number and nothing else but spaces around it; nothing
+// for any other text, an empty one included: "12.5 " -> 12.5, "12a" and "" -> nothing.
+std::optional<double> WholeNumberValue(std::string_view text);
 // To the nearest whole number, a half to the even neighbour, kept within -32768..32767.
 std::int16_t RoundToInt16(double value);
 
