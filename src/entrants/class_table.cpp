@@ -18,7 +18,10 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 }  // namespace
 
 std::vector<std::string> ReadClassItems(const std::string& path) {
-    std::string content = platform::ReadWholeFile(path);
+    return ClassItemsOfContent(platform::ReadWholeFile(path));
+}
+
+std::vector<std::string> ClassItemsOfContent(std::string content) {
     const bool utf8 = IsValidUtf8(content);
     // An editor's byte order mark is not part of the first class name.
     if (utf8 && content.starts_with(Utf8Bom)) content.erase(0, Utf8Bom.size());

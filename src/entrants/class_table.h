@@ -15,6 +15,8 @@ extern std::vector<std::string> ClassTable;
 // Reads the class items of a file: UTF-8 when the file is valid UTF-8, else the PC character
 // set; returned as UTF-8, whole and uncut. "File not found" when the file is missing.
 std::vector<std::string> ReadClassItems(const std::string& path);
+// The same for a class file's content.
+std::vector<std::string> ClassItemsOfContent(std::string content);
 
 // Fills ClassTable from the items (each cut or filled to 15 stored bytes).
 void FillClassTable(const std::vector<std::string>& items);

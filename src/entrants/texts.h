@@ -17,6 +17,9 @@ std::string Utf8ToCp437(std::string_view utf8);
 
 // "First Last" from the stored fields, each trimmed of spaces, as UTF-8.
 std::string RowText(const EntrantRecord& record);
+// The row text without spaces around it, as messages name an entrant: "Ann Lee", "Lee"; empty
+// when both names are.
+std::string NameText(const EntrantRecord& record);
 
 // A space or "-", then the digits: 5 -> " 5", -12 -> "-12".
 std::string NumberText(std::int16_t value);
