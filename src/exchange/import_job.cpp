@@ -162,8 +162,8 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
     return lines;
 }
 
-std::string ClosingLine(const ImportResult& result) {
-    const std::size_t imported = result.succeeded() ? result.imported : 0;
+std::string ClosingLine(const ImportResult& result, bool written) {
+    const std::size_t imported = result.succeeded() && written ? result.imported : 0;
     return std::to_string(imported) + " entrants imported, " + std::to_string(result.warnings()) + " warnings";
 }
 
