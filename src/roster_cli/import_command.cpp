@@ -46,6 +46,15 @@ void RestoreClassFile(const std::string& path, bool existed, const std::string& 
     }
 }
 
+bool HoldsRoster(const std::string& dataFile, const std::vector<EntrantRecord>& roster) {
+    try {
+        const exchange::DataFileRoster file = exchange::ReadDataFile(dataFile);
+        return file.records == static_cast<std::int64_t>(roster.size()) && file.entrants == roster;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
 int RunImport(const ImportOptions& o, Run& run) {
     if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
         Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
@@ -115,14 +124,17 @@ int RunImport(const ImportOptions& o, Run& run) {
     try {
         // The classes first: the data file never holds a class index its class file lacks.
         if (classFile) platform::ReplaceFileContents(o.classes, *classFile);
-        try {
-            exchange::WriteDataFile(o.dataFile, result.roster);
-        } catch (const platform::FileError&) {
-            if (classFile) RestoreClassFile(o.classes, classFileExists, classContent);
-            throw;
-        }
+        exchange::WriteDataFile(o.dataFile, result.roster);
     } catch (const platform::FileError& e) {
         FileMessage(run, e.path(), e.what());
+        // A replacement whose last step (making the rename safe on disk) failed has still put
+        // the new content in place.
+        if (HoldsRoster(o.dataFile, result.roster)) {
+            Message(run, o.dataFile + " holds the imported entrants, but the system could not make sure "
+                                      "that they are safe on disk.");
+            return Failed;
+        }
+        if (classFile) RestoreClassFile(o.classes, classFileExists, classContent);
         Message(run, "nothing was imported; " + o.dataFile + unchanged);
         run.out << exchange::ClosingLine(result, false) << '\n';
         return Failed;
