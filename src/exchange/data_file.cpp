@@ -45,14 +45,21 @@ DataFileRoster ReadDataFile(const std::string& path) {
     return RosterOfDataFile(platform::ReadWholeFile(path));
 }
 
+std::string DataFileBytes(const std::vector<EntrantRecord>& entrants) {
+    std::string bytes;
+    bytes.reserve(entrants.size() * RecordLength);
+    for (const EntrantRecord& entrant : entrants) {
+        const platform::RecordBytes record = EncodeRecord(entrant);
+        bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+    }
+    return bytes;
+}
+
 void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants) {
+    // More would be entrants that File/Open never loads.
     if (entrants.size() > static_cast<std::size_t>(RosterCapacity))
         throw platform::FileError("Subscript out of range", path);
-    CreateRoster();
-    std::copy(entrants.begin(), entrants.end(), Roster.begin() + 1);
-    RosterCount = static_cast<std::int16_t>(entrants.size());
-    DataFileName = path;
-    platform::ReplaceFileContents(DataFileName, HeldRecordBytes());
+    platform::ReplaceFileContents(path, DataFileBytes(entrants));
 }
 
 }  // namespace zemlok::exchange

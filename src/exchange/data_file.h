@@ -1,6 +1,7 @@
 #pragma once
 // The data file as the jobs read and write it: the entrants File/Open takes from it, and the file
-// replaced whole by a roster. The only place here that touches the program-wide roster.
+// replaced whole by a roster. The one place where these jobs meet the entrant layer's roster
+// rules (its capacity, the end at a blank last name).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct DataFileRoster {
 // The roster of a data file's bytes: length / 88 records, rounded half to even; record by record
 // until one whose last name is 20 spaces, never more than 200.
 DataFileRoster RosterOfDataFile(std::string_view bytes);
+
+// The bytes of a data file holding exactly these entrants.
+std::string DataFileBytes(const std::vector<EntrantRecord>& entrants);
 
 // Reads the data file at path ("File not found" when it does not exist; it is never created).
 DataFileRoster ReadDataFile(const std::string& path);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "entrants/roster.h"
 #include "platform/file_error.h"
 #include "platform/scratch_dir.h"
 
@@ -15,8 +14,7 @@ std::string Record(const std::string& last, std::int16_t car = 0) {
     EntrantRecord r = zemlok::ClearedRecord();
     zemlok::StoreText(r.NameLast, last);
     r.IDCar = car;
-    const auto b = zemlok::EncodeRecord(r);
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+    return zemlok::exchange::DataFileBytes({r});
 }
 
 TEST(RosterOfDataFile, TakesTheRecordsAsFileOpenTakesThem) {
@@ -75,7 +73,6 @@ TEST(DataFile, ReadingNeverCreatesAFileAndWritingGivesExactlyTheRecords) {
     zemlok::exchange::WriteDataFile(path, {});
     EXPECT_EQ(scratch::ReadBytes(path), "");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"roster.dat"}));
-    zemlok::ResetRosterState();
 }
 
 }  // namespace

@@ -14,14 +14,7 @@ using zemlok::EntrantRecord;
 
 const std::vector<std::string> kClasses = {"Stock", "Street Touring", "CS", "CAM-T", "\"Open, Pro\""};
 
-std::string Bytes(const std::vector<EntrantRecord>& records) {
-    std::string out;
-    for (const auto& r : records) {
-        const auto b = zemlok::EncodeRecord(r);
-        out.append(reinterpret_cast<const char*>(b.data()), b.size());
-    }
-    return out;
-}
+std::string Bytes(const std::vector<EntrantRecord>& records) { return zemlok::exchange::DataFileBytes(records); }
 
 // A roster using every field: full-width texts, PC characters and graphics codes, leading spaces,
 // quotes, commas and code 0; negative and extreme numbers; floats that need all their digits.

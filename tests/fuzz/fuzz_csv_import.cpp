@@ -30,14 +30,7 @@ void RequireSafeText(std::string_view text) {
     Require(text.find("\xC2\x9B") == std::string_view::npos);  // the one-byte terminal escape
 }
 
-std::string Bytes(const std::vector<zemlok::EntrantRecord>& records) {
-    std::string out;
-    for (const auto& r : records) {
-        const auto b = zemlok::EncodeRecord(r);
-        out.append(reinterpret_cast<const char*>(b.data()), b.size());
-    }
-    return out;
-}
+std::string Bytes(const std::vector<zemlok::EntrantRecord>& records) { return zemlok::exchange::DataFileBytes(records); }
 
 zemlok::exchange::ImportRequest Request(std::string_view bytes, const std::vector<std::string>& classes,
                                         std::vector<zemlok::EntrantRecord> held, bool addClasses) {

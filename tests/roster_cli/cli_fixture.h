@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
-#include "entrants/roster.h"
+#include "exchange/data_file.h"
 #include "platform/scratch_dir.h"
 #include "roster_cli/program.h"
 
@@ -19,10 +19,7 @@ struct Outcome {
     std::string out, err;
 };
 
-inline std::string RecordBytes(const zemlok::EntrantRecord& r) {
-    const auto b = zemlok::EncodeRecord(r);
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
-}
+inline std::string RecordBytes(const zemlok::EntrantRecord& r) { return zemlok::exchange::DataFileBytes({r}); }
 
 inline zemlok::EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car,
                                      std::int16_t cls = 0, std::int16_t group = 0) {
@@ -38,7 +35,6 @@ inline zemlok::EntrantRecord Entrant(const std::string& first, const std::string
 class RosterCommandLine : public ::testing::Test {
 protected:
     RosterCommandLine() { scratch::WriteBytes(dir.file("Class.txt"), kClassFile); }
-    ~RosterCommandLine() override { zemlok::ResetRosterState(); }
 
     Outcome Run(std::vector<std::string> args) {
         args.insert(args.begin(), "zemlok-roster");
