@@ -104,7 +104,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         classFile = exchange::ClassFileWithItems(classContent, result.newClasses);
         if (!classFile)
             result.errors.push_back({0, o.classes + ": the new classes cannot be written so that the class file "
-                                                    "reads them back (a name with both a comma and a double quote?)"});
+                                                    "reads them back as they are"});
     }
 
     PrintLines(run.out, exchange::SummaryLines(result));
