@@ -21,7 +21,10 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 std::vector<std::string> ReadClassItems(const std::string& path) {
     std::optional<std::string> read = platform::ReadFileUpTo(path, ClassFileMaxBytes);
     if (!read) throw platform::FileError(ClassFileTooLargeMessage, path);
-    std::string content = std::move(*read);
+    return ClassItemsOfContent(std::move(*read));
+}
+
+std::vector<std::string> ClassItemsOfContent(std::string content) {
     const bool utf8 = text::IsValidUtf8(content);
     // An editor's byte order mark is not part of the first class name.
     if (utf8 && content.starts_with(Utf8Bom)) content.erase(0, Utf8Bom.size());

@@ -24,6 +24,8 @@ inline constexpr const char* ClassFileTooLargeMessage = "File too large for a cl
 // set; returned as UTF-8, whole and uncut. "File not found" when the file is missing, "Bad file
 // name" when it is not a plain file, ClassFileTooLargeMessage past ClassFileMaxBytes.
 std::vector<std::string> ReadClassItems(const std::string& path);
+// The same for a class file's content.
+std::vector<std::string> ClassItemsOfContent(std::string content);
 
 // Fills ClassTable from the items (each cut or filled to 15 stored bytes).
 void FillClassTable(const std::vector<std::string>& items);

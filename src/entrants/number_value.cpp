@@ -13,9 +13,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Exponents beyond this already give zero or infinity for any mantissa a text box can hold.
 constexpr int ExponentLimit = 100000;
 
-}  // namespace
-
-double NumberValue(std::string_view text) {
+// Reads the number at the start of a text; `length` is how many characters it took, leading
+// spaces included (0 when the text does not begin with a number).
+double NumberPrefix(std::string_view text, std::size_t& length) {
+    length = 0;
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
 
@@ -30,6 +31,7 @@ double NumberValue(std::string_view text) {
         while (i < text.size() && IsDigit(text[i])) number += text[i++], anyDigit = true;
     }
     if (!anyDigit) return 0;
+    length = i;
     if (number.back() == '.') number.pop_back();
     if (number.front() == '.') number.insert(number.begin(), '0');
 
@@ -48,6 +50,7 @@ double NumberValue(std::string_view text) {
             number += 'e';
             if (expNegative) number += '-';
             number += std::to_string(exponent);
+            length = j;
         }
     }
 
@@ -59,6 +62,23 @@ double NumberValue(std::string_view text) {
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double NumberValue(std::string_view text) {
+    std::size_t length = 0;
+    return NumberPrefix(text, length);
+}
+
+std::optional<double> WholeNumberValue(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos) return std::nullopt;
+    text = text.substr(0, end + 1);
+    std::size_t length = 0;
+    const double value = NumberPrefix(text, length);
+    if (length != text.size()) return std::nullopt;
+    return value;
 }
 
 std::int16_t RoundToInt16(double value) {

@@ -9,4 +9,9 @@ std::string RowText(const EntrantRecord& record) {
     return Cp437ToUtf8(TrimSpaces(first)) + " " + Cp437ToUtf8(TrimSpaces(last));
 }
 
+std::string NameText(const EntrantRecord& record) {
+    const std::string row = RowText(record);
+    return std::string(TrimSpaces(row));
+}
+
 }  // namespace zemlok

@@ -2,6 +2,7 @@
 // The text rules every screen uses: the list row, the number texts, the lap-time text, and how a
 // typed number is read.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string TrimSpaces(std::string_view text);
 
 // "First Last" from the stored fields, each trimmed of spaces, as UTF-8.
 std::string RowText(const EntrantRecord& record);
+// The row text without spaces around it, as messages name an entrant: "Ann Lee", "Lee"; empty
+// when both names are.
+std::string NameText(const EntrantRecord& record);
 
 // A space or "-", then the digits: 5 -> " 5", -12 -> "-12".
 std::string NumberText(std::int16_t value);
@@ -31,6 +35,9 @@ std::string LapTimeText(float seconds);
 
 // The number at the start of a text (after spaces); 0 when it does not begin with one.
 double NumberValue(std::string_view text);
+// The number value of a text that holds a number and nothing else but spaces around it; nothing
+// for any other text, an empty one included: "12.5 " -> 12.5, "12a" and "" -> nothing.
+std::optional<double> WholeNumberValue(std::string_view text);
 // To the nearest whole number, a half to the even neighbour, kept within -32768..32767.
 std::int16_t RoundToInt16(double value);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,5 +38,56 @@ INSTANTIATE_TEST_SUITE_P(
                       // Positions count characters, not bytes of their encoding.
                       Reading{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9:30", 30.0f}),
     [](const ::testing::TestParamInfo<Reading>& param) { return "Case" + std::to_string(param.index); });
+
+}  // namespace
+
+namespace {
+
+struct EstimateCase {
+    std::string typed;
+    float seconds;
+};
+void PrintTo(const EstimateCase& r, std::ostream* os) { *os << '"' << r.typed << '"'; }
+
+class LapEstimateReadingTest : public ::testing::TestWithParam<EstimateCase> {};
+
+TEST_P(LapEstimateReadingTest, ReadsMinutesAndSecondsOrPlainSeconds) {
+    EXPECT_FLOAT_EQ(zemlok::LapEstimateReading(GetParam().typed), GetParam().seconds)
+        << "typed: \"" << GetParam().typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LapEstimateReadingTest,
+    ::testing::Values(EstimateCase{"1:15.5", 75.5f}, EstimateCase{"75.5", 75.5f},
+                      EstimateCase{"  75.5  ", 75.5f}, EstimateCase{":45", 45.0f},
+                      EstimateCase{"-12.25", -12.25f}, EstimateCase{"1e2", 100.0f},
+                      EstimateCase{"", 0.0f}, EstimateCase{"abc", 0.0f},
+                      // Without a colon in the first ten characters the number at the start counts.
+                      EstimateCase{"0000000001:30", 1.0f}, EstimateCase{"12 seconds", 12.0f},
+                      EstimateCase{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9:30", 30.0f}),
+    [](const ::testing::TestParamInfo<EstimateCase>& param) { return "Case" + std::to_string(param.index); });
+
+TEST(WholeLapEstimateReading, TakesOnlyTextsThatHoldAnEstimateAndNothingElse) {
+    const struct {
+        const char* typed;
+        std::optional<float> seconds;
+    } cases[] = {
+        {"75.5", 75.5f},     {" 1:15.5 ", 75.5f}, {":45", 45.0f},        {"2:", 120.0f},
+        {"1: 15", 75.0f},    {"-0", -0.0f},       {"1e-05", 1e-05f},     {"-1:30", -30.0f},
+        {"", std::nullopt},  {"  ", std::nullopt}, {"1x:20", std::nullopt}, {"1:2x", std::nullopt},
+        {"12a", std::nullopt}, {"1:2:3", std::nullopt}, {"0000000001:30", std::nullopt},
+        {"1,5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<float> got = zemlok::WholeLapEstimateReading(c.typed);
+        ASSERT_EQ(got.has_value(), c.seconds.has_value()) << c.typed;
+        if (got) {
+            EXPECT_EQ(*got, *c.seconds) << c.typed;
+        }
+    }
+    // A whole estimate reads as the lenient reading does.
+    EXPECT_EQ(*zemlok::WholeLapEstimateReading("1:15.5"), zemlok::LapEstimateReading("1:15.5"));
+    EXPECT_TRUE(std::signbit(*zemlok::WholeLapEstimateReading("-0")));
+}
 
 }  // namespace

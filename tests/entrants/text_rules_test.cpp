@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "entrants/texts.h"
 
@@ -145,6 +146,28 @@ TEST(NumberValue, ReadsTheNumberAtTheStart) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(zemlok::NumberValue(c.text), c.value) << c.text;
     EXPECT_TRUE(std::isinf(zemlok::NumberValue("1e999999999999")));
     EXPECT_EQ(zemlok::NumberValue(std::string(100000, '9')), std::numeric_limits<double>::infinity());
+}
+
+TEST(WholeNumberValue, ReadsOnlyTextsThatAreANumber) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12},          {" 12.5 ", 12.5},   {"-3e2", -300},      {"+7", 7},
+        {".5", 0.5},         {"5.", 5},          {"2E-1", 0.2},       {"1.5D2", 150},
+        {"", std::nullopt},  {"   ", std::nullopt}, {"12a", std::nullopt}, {"2e", std::nullopt},
+        {"1,000", std::nullopt}, {"12 34", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
+        {"1:15", std::nullopt},  {"abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> got = zemlok::WholeNumberValue(c.text);
+        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        }
+    }
+    // The value is the one NumberValue reads.
+    EXPECT_EQ(*zemlok::WholeNumberValue("3.25e1"), zemlok::NumberValue("3.25e1"));
 }
 
 TEST(RoundToInt16, RoundsHalfToEvenWithinTheRange) {

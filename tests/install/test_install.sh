@@ -16,7 +16,7 @@ prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" > "$tmp/install.log" || fail "cmake --install: $(cat "$tmp/install.log")"
 
 # The files, each where it belongs, and nothing else.
-expected=$(printf '%s\n' bin/zemlok share/doc/zemlok/README.md share/man/man1/zemlok.1 share/zemlok/Class.txt)
+expected=$(printf '%s\n' bin/zemlok bin/zemlok-roster share/doc/zemlok/README.md share/man/man1/zemlok.1 share/zemlok/Class.txt)
 got=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$got" = "$expected" ] || fail "installed files: $got"
 [ -x "$prefix/bin/zemlok" ] || fail "bin/zemlok is not executable"

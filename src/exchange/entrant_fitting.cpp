@@ -1,0 +1,173 @@
+#include "exchange/entrant_fitting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "entrants/lap_reading.h"
+#include "entrants/texts.h"
+#include "text/utf8.h"
+#include "exchange/text_encoding.h"
+
+namespace zemlok::exchange {
+namespace {
+
+std::string_view TrimSpaces(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Line breaks, tabs and other control characters of a field become spaces: in the record they
+// would show as PC graphics. Code 0 stays, as an unused field of a fresh roster slot holds it.
+std::string ControlsAsSpaces(std::string_view utf8, int& replaced) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const long code = text::DecodeUtf8At(utf8, pos);
+        if ((code > 0 && code < 0x20) || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
+            out += ' ';
+            ++replaced;
+        } else {
+            out.append(utf8.substr(start, pos - start));
+        }
+    }
+    return out;
+}
+
+class Fitter {
+public:
+    Fitter(const CsvRow& row, const ColumnMap& columns) : row_(row), columns_(columns) {
+        out_.line = row.line;
+        out_.record = ClearedRecord();
+    }
+
+    std::string_view field(Column c) const {
+        const std::optional<std::size_t> at = columns_.at(c);
+        if (!at || *at >= row_.fields.size()) return {};
+        return row_.fields[*at];
+    }
+
+    template <std::size_t N>
+    void text(Column c, std::string_view value, std::array<char, N>& field) {
+        int controls = 0;
+        const std::string utf8 = ControlsAsSpaces(value, controls);
+        const std::string bytes = Utf8ToCp437(utf8);
+        const auto marks = [](std::string_view s) { return std::count(s.begin(), s.end(), '?'); };
+        const auto replaced = marks(bytes) - marks(utf8);
+        const std::string title(ColumnTitle(c));
+        if (controls > 0)
+            finding(title + ": " + Count(controls, "control character") +
+                    " (line breaks, tabs) stored as spaces");
+        if (replaced > 0)
+            finding(title + " " + Quoted(utf8) + ": " + Count(static_cast<int>(replaced), "character") +
+                    " without a code page 437 form stored as \"?\"");
+        StoreText(field, bytes);
+        if (bytes.size() > N && bytes.find_first_not_of(' ', N) != std::string::npos)
+            finding(title + " " + Quoted(utf8) + " cut to " + std::to_string(N) +
+                    " characters: " + Quoted(Cp437ToUtf8(FieldBytes(field))));
+    }
+
+    // A whole number; an empty field gives 0, as an empty box does.
+    std::int16_t whole(Column c, double* valueOut = nullptr) {
+        const std::string_view t = TrimSpaces(field(c));
+        if (t.empty()) return 0;
+        const std::optional<double> value = WholeNumberValue(t);
+        if (!value) {
+            error(std::string(ColumnTitle(c)) + " " + Quoted(t) + " does not read as a number");
+            return 0;
+        }
+        if (valueOut) *valueOut = *value;
+        const std::int16_t stored = RoundToInt16(*value);
+        // Rounded to the even neighbour first: only what lies beyond the range is clamped.
+        if (*value >= 32767.5 || *value < -32768.5)
+            finding(std::string(ColumnTitle(c)) + " " + std::string(t) + " clamped to " +
+                    std::to_string(stored));
+        return stored;
+    }
+
+    // Seconds, or minutes and seconds around a colon.
+    float seconds(Column c) {
+        const std::string_view t = TrimSpaces(field(c));
+        if (t.empty()) return 0;
+        const std::optional<float> value = WholeLapEstimateReading(t);
+        if (!value || std::isnan(*value)) {
+            error(std::string(ColumnTitle(c)) + " " + Quoted(t) +
+                  " does not read as seconds or as minutes:seconds");
+            return 0;
+        }
+        if (std::isinf(*value)) {
+            const float kept = std::copysign(std::numeric_limits<float>::max(), *value);
+            finding(std::string(ColumnTitle(c)) + " " + std::string(t) + " clamped to " +
+                    NumberText(kept).substr(NumberText(kept)[0] == ' ' ? 1 : 0));
+            return kept;
+        }
+        return *value;
+    }
+
+    void finding(std::string text) { out_.findings.push_back({out_.line, std::move(text)}); }
+    void error(std::string text) { out_.errors.push_back({out_.line, std::move(text)}); }
+
+    FittedEntrant& out() { return out_; }
+
+    static std::string Count(int n, const char* thing) {
+        return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+    }
+
+private:
+    const CsvRow& row_;
+    const ColumnMap& columns_;
+    FittedEntrant out_;
+};
+
+bool AllSpaces(const std::array<char, 20>& field) {
+    return std::all_of(field.begin(), field.end(), [](char c) { return c == ' '; });
+}
+
+}  // namespace
+
+SplitName SplitWholeName(std::string_view whole) {
+    const std::string_view t = TrimSpaces(whole);
+    if (const std::size_t comma = t.find(','); comma != std::string_view::npos)
+        return {std::string(TrimSpaces(t.substr(comma + 1))), std::string(TrimSpaces(t.substr(0, comma)))};
+    const std::size_t space = t.rfind(' ');
+    if (space == std::string_view::npos) return {"", std::string(t)};
+    return {std::string(TrimSpaces(t.substr(0, space))), std::string(t.substr(space + 1))};
+}
+
+FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
+    Fitter f(row, columns);
+    EntrantRecord& r = f.out().record;
+
+    SplitName name{std::string(f.field(Column::FirstName)), std::string(f.field(Column::LastName))};
+    if (!columns.has(Column::LastName)) name = SplitWholeName(f.field(Column::WholeName));
+    f.text(Column::FirstName, name.first, r.NameFirst);
+    f.text(Column::LastName, name.last, r.NameLast);
+    // A last name of spaces only would end the roster when the file is next opened.
+    if (TrimSpaces(name.last).empty()) f.error("no last name");
+    else if (AllSpaces(r.NameLast)) f.error("the last name's first 20 characters are spaces");
+    f.text(Column::CarModel, f.field(Column::CarModel), r.ModCar);
+    f.text(Column::CarColor, f.field(Column::CarColor), r.CarColor);
+
+    r.IDCar = f.whole(Column::CarNumber, &f.out().carNumberValue);
+    r.GroupNo = f.whole(Column::Group);
+    r.SN[0] = f.whole(Column::Shared1);
+    r.SN[1] = f.whole(Column::Shared2);
+    r.SN[2] = f.whole(Column::Shared3);
+    r.LapEst = f.seconds(Column::EstLap);
+    r.Lap[0] = f.seconds(Column::Lap1);
+    r.Lap[1] = f.seconds(Column::Lap2);
+    r.Lap[2] = f.seconds(Column::Lap3);
+
+    // Timing tools fold the modifier into the class with no space: NOV and CS give NOVCS.
+    int controls = 0;
+    f.out().className = ControlsAsSpaces(std::string(TrimSpaces(f.field(Column::Modifier))) +
+                                             std::string(TrimSpaces(f.field(Column::Class))),
+                                         controls);
+    f.out().className = std::string(TrimSpaces(f.out().className));
+    return std::move(f.out());
+}
+
+}  // namespace zemlok::exchange

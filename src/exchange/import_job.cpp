@@ -1,0 +1,176 @@
+#include "exchange/import_job.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "entrants/texts.h"
+#include "exchange/class_matching.h"
+#include "exchange/column_map.h"
+#include "exchange/csv_reader.h"
+
+namespace zemlok::exchange {
+namespace {
+
+constexpr std::size_t RosterLimit = 200;
+
+std::string LineList(const std::vector<int>& lines) {
+    std::string out = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t k = 0; k < lines.size(); ++k) out += (k ? ", " : "") + std::to_string(lines[k]);
+    return out;
+}
+
+std::string FindingLine(const Finding& f) {
+    return f.line > 0 ? "line " + std::to_string(f.line) + ": " + f.text : f.text;
+}
+
+// Classes by the class file, or as new items in order of first appearance.
+void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fitted, ImportResult& result) {
+    std::map<std::string, std::size_t> unknownByKey;
+    for (FittedEntrant& e : fitted) {
+        if (e.className.empty()) {
+            e.record.ClassIdx = -1;  // as an unselected class list stores it
+            continue;
+        }
+        if (const std::optional<int> at = ClassPosition(request.classItems, e.className)) {
+            e.record.ClassIdx = static_cast<std::int16_t>(*at);
+            continue;
+        }
+        auto [it, added] = unknownByKey.try_emplace(ClassKey(e.className), result.unknownClasses.size());
+        if (added) result.unknownClasses.push_back({e.className, {}});
+        result.unknownClasses[it->second].lines.push_back(e.line);
+        e.record.ClassIdx = static_cast<std::int16_t>(
+            std::min<std::size_t>(request.classItems.size() + it->second, INT16_MAX));
+    }
+    for (const UnknownClass& u : result.unknownClasses) {
+        if (request.addClasses) result.newClasses.push_back(u.name);
+        else result.errors.push_back({u.lines.front(), "unknown class " + Quoted(u.name) + " on " + LineList(u.lines)});
+    }
+    if (request.addClasses && request.classItems.size() + result.newClasses.size() > INT16_MAX)
+        result.errors.push_back({0, "too many classes for a class index"});
+}
+
+// Car numbers that more than one entrant holds, compared as the entrant dialog compares them:
+// the number as read, before rounding, with the numbers stored before it.
+void FindDuplicates(const ImportRequest& request, const std::vector<FittedEntrant>& fitted,
+                    ImportResult& result) {
+    std::map<std::int16_t, DuplicateCarNumber> byNumber;
+    std::map<std::int16_t, bool> anyImported;
+    for (std::size_t i = 0; i < request.held.size(); ++i) {
+        const EntrantRecord& r = request.held[i];
+        byNumber[r.IDCar].holders.push_back("entrant " + std::to_string(i + 1) + " (" + EntrantLabel(r) + ")");
+    }
+    for (const FittedEntrant& e : fitted) {
+        const double v = e.carNumberValue;
+        if (v != std::floor(v) || v < -32768 || v > 32767) continue;  // equals no stored number
+        const auto number = static_cast<std::int16_t>(v);
+        byNumber[number].holders.push_back("line " + std::to_string(e.line) + " (" + EntrantLabel(e.record) + ")");
+        anyImported[number] = true;
+    }
+    for (auto& [number, duplicate] : byNumber) {
+        if (duplicate.holders.size() < 2 || !anyImported[number]) continue;
+        duplicate.number = number;
+        result.duplicates.push_back(std::move(duplicate));
+    }
+}
+
+}  // namespace
+
+std::string EntrantLabel(const EntrantRecord& record) {
+    const std::string name = NameText(record);
+    return name.empty() ? "no name" : name;
+}
+
+ImportResult ImportEntrants(const ImportRequest& request) {
+    ImportResult result;
+    if (request.bytes.size() > MaxImportBytes) {
+        result.errors.push_back({0, "the file is larger than 16 MB: it holds no roster of 200 entrants"});
+        return result;
+    }
+    const DecodedText decoded = DecodeInputText(request.bytes);
+    result.encoding = decoded.encoding;
+    CsvTable table = ReadCsv(decoded.utf8);
+    result.delimiter = table.delimiter;
+    result.lines = table.lines;
+    if (table.error) {
+        result.errors.push_back({table.error->line, table.error->message});
+        return result;
+    }
+    if (table.rows.empty()) {
+        result.errors.push_back({0, "the file is empty: a header line naming the columns is needed"});
+        return result;
+    }
+
+    const ColumnMap columns = MapColumns(table.rows.front().fields);
+    result.ignoredColumns = columns.ignored;
+    if (!columns.has(Column::LastName) && !columns.has(Column::WholeName)) {
+        result.errors.push_back({table.rows.front().line,
+                                 "the header line names no last-name column (\"Last Name\", \"Surname\", ...) "
+                                 "and no name column (\"Name\", \"Driver\")"});
+        return result;
+    }
+
+    std::vector<FittedEntrant> fitted;
+    fitted.reserve(table.rows.size() - 1);
+    for (std::size_t k = 1; k < table.rows.size(); ++k) {
+        fitted.push_back(FitRow(table.rows[k], columns));
+        const FittedEntrant& e = fitted.back();
+        result.findings.insert(result.findings.end(), e.findings.begin(), e.findings.end());
+        result.errors.insert(result.errors.end(), e.errors.begin(), e.errors.end());
+    }
+    result.imported = fitted.size();
+
+    AssignClasses(request, fitted, result);
+    FindDuplicates(request, fitted, result);
+
+    const std::size_t total = request.held.size() + fitted.size();
+    if (total > RosterLimit) {
+        result.errors.push_back({0, std::to_string(total) + " entrants in all (" +
+                                        std::to_string(request.held.size()) + " held and " +
+                                        std::to_string(fitted.size()) +
+                                        " imported): a data file holds at most 200"});
+    }
+    std::stable_sort(result.errors.begin(), result.errors.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    if (!result.succeeded()) return result;
+
+    result.roster = request.held;
+    for (const FittedEntrant& e : fitted) result.roster.push_back(e.record);
+    return result;
+}
+
+std::vector<std::string> SummaryLines(const ImportResult& result) {
+    std::vector<std::string> lines;
+    lines.push_back("Read as " + std::string(EncodingName(result.encoding)) +
+                    (result.delimiter == '\t' ? ", tab-separated: " : ", comma-separated: ") +
+                    std::to_string(result.lines) + " lines");
+    if (!result.ignoredColumns.empty()) {
+        std::string ignored = "Ignored columns: ";
+        for (std::size_t k = 0; k < result.ignoredColumns.size(); ++k)
+            ignored += (k ? ", " : "") + Quoted(result.ignoredColumns[k]);
+        lines.push_back(ignored);
+    }
+    for (const Finding& f : result.findings) lines.push_back(FindingLine(f));
+    for (const DuplicateCarNumber& d : result.duplicates) {
+        std::string text = "car number " + std::to_string(d.number) + " is used more than once: ";
+        for (std::size_t k = 0; k < d.holders.size(); ++k) text += (k ? ", " : "") + d.holders[k];
+        lines.push_back(text);
+    }
+    for (std::size_t k = 0; k < result.newClasses.size(); ++k)
+        lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
+                        LineList(result.unknownClasses[k].lines));
+    return lines;
+}
+
+std::string ClosingLine(const ImportResult& result, bool written) {
+    const std::size_t imported = result.succeeded() && written ? result.imported : 0;
+    return std::to_string(imported) + " entrants imported, " + std::to_string(result.warnings()) + " warnings";
+}
+
+std::vector<std::string> ErrorLines(const ImportResult& result) {
+    std::vector<std::string> lines;
+    for (const Finding& f : result.errors) lines.push_back(FindingLine(f));
+    return lines;
+}
+
+}  // namespace zemlok::exchange

@@ -1,0 +1,66 @@
+#pragma once
+// Importing entrants from a CSV or tab-separated file: the whole job from the file's bytes to the
+// roster a data file is to hold, with everything a registrar must be told. It prints nothing and
+// writes nothing; the caller shows the outcome and writes the files.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+#include "exchange/entrant_fitting.h"
+#include "exchange/text_encoding.h"
+
+namespace zemlok::exchange {
+
+struct ImportRequest {
+    std::string_view bytes;               // the file as read
+    std::vector<std::string> classItems;  // the class file's items, UTF-8, in file order
+    std::vector<EntrantRecord> held;      // entrants that stay in front of the imported ones
+    bool addClasses = false;              // unknown classes become new class items
+};
+
+struct UnknownClass {
+    std::string name;        // as it first appears
+    std::vector<int> lines;  // every line that names it
+};
+
+// A car number held by more than one entrant, at least one of them imported.
+struct DuplicateCarNumber {
+    std::int16_t number = 0;
+    std::vector<std::string> holders;  // "line 3 (Ann Lee)" for imported, "entrant 4 (Cy Doe)" for held
+};
+
+struct ImportResult {
+    InputEncoding encoding = InputEncoding::Utf8;
+    char delimiter = ',';
+    int lines = 0;
+    std::vector<std::string> ignoredColumns;
+    std::vector<EntrantRecord> roster;  // held then imported; empty unless the import succeeded
+    std::size_t imported = 0;           // entrants the file gave
+    std::vector<Finding> findings;      // what fitting the fields changed, by line
+    std::vector<DuplicateCarNumber> duplicates;
+    std::vector<UnknownClass> unknownClasses;
+    std::vector<std::string> newClasses;  // to append to the class file (addClasses)
+    std::vector<Finding> errors;          // any error: nothing may be written
+
+    bool succeeded() const { return errors.empty(); }
+    std::size_t warnings() const { return findings.size() + duplicates.size(); }
+};
+
+inline constexpr std::size_t MaxImportBytes = 16 * 1024 * 1024;
+
+ImportResult ImportEntrants(const ImportRequest& request);
+
+// The summary a registrar reads: how the file was read, the ignored columns, the findings, the
+// duplicate car numbers, the classes added; then the closing line.
+std::vector<std::string> SummaryLines(const ImportResult& result);
+// "N entrants imported, M warnings" (0 entrants when the import failed or was not written).
+std::string ClosingLine(const ImportResult& result, bool written = true);
+// Each error as one line: "line 4: no last name".
+std::vector<std::string> ErrorLines(const ImportResult& result);
+
+// How a held entrant and an imported line are named in messages.
+std::string EntrantLabel(const EntrantRecord& record);
+
+}  // namespace zemlok::exchange

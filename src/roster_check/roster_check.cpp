@@ -1,0 +1,145 @@
+#include "roster_check/roster_check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "entrants/texts.h"
+
+namespace zemlok::check {
+namespace {
+
+using Entrants = std::vector<EntrantRecord>;
+
+// "Ann Lee (entrant 3, car 12)"; "entrant 3 (car 12)" without a name.
+std::string Who(const Entrants& e, std::size_t i, bool withCar = true) {
+    const std::string name = NameText(e[i]);
+    const std::string place = "entrant " + std::to_string(i + 1);
+    const std::string car = withCar ? "car " + std::to_string(e[i].IDCar) : "";
+    if (name.empty()) return place + (withCar ? " (" + car + ")" : "");
+    return name + " (" + place + (withCar ? ", " + car : "") + ")";
+}
+
+bool SharesNumber(const EntrantRecord& r, std::int16_t number) {
+    return number != 0 && std::find(r.SN.begin(), r.SN.end(), number) != r.SN.end();
+}
+
+// One lists the other's car number among its shared numbers.
+bool ShareACar(const EntrantRecord& a, const EntrantRecord& b) {
+    return SharesNumber(a, b.IDCar) || SharesNumber(b, a.IDCar);
+}
+
+void CarNumbersTwice(const Entrants& e, std::vector<Finding>& out) {
+    std::map<std::int16_t, std::vector<int>> holders;
+    for (std::size_t i = 0; i < e.size(); ++i) holders[e[i].IDCar].push_back(static_cast<int>(i));
+    for (const auto& [number, list] : holders) {
+        if (list.size() < 2) continue;
+        std::string text = "car number " + std::to_string(number) + " is used by " +
+                           std::to_string(list.size()) + " entrants: ";
+        Finding f{FindingKind::CarNumberTwice, "", {}};
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            text += (k ? ", " : "") + Who(e, static_cast<std::size_t>(list[k]), false);
+            f.entrants.push_back(list[k] + 1);
+        }
+        f.text = std::move(text);
+        out.push_back(std::move(f));
+    }
+}
+
+void SharedNumberClashes(const Entrants& e, std::vector<Finding>& out) {
+    for (std::size_t x = 0; x < e.size(); ++x) {
+        for (std::int16_t shared : e[x].SN) {
+            if (shared == 0 || shared == e[x].IDCar) continue;
+            for (std::size_t y = 0; y < e.size(); ++y) {
+                if (y == x || e[y].IDCar != shared || SharesNumber(e[y], e[x].IDCar)) continue;
+                const std::string name = NameText(e[y]).empty() ? "entrant " + std::to_string(y + 1) : NameText(e[y]);
+                out.push_back({FindingKind::SharedNumberClash,
+                               "car number " + std::to_string(shared) + " is used twice: by " +
+                                   Who(e, y, false) + " and as a shared number of " + Who(e, x) +
+                                   "; if they share a car, give " + name + " the shared number " +
+                                   std::to_string(e[x].IDCar),
+                               {static_cast<int>(y + 1), static_cast<int>(x + 1)}});
+            }
+        }
+    }
+}
+
+void CoDriversInOneGroup(const Entrants& e, std::vector<Finding>& out) {
+    for (std::size_t a = 0; a < e.size(); ++a) {
+        for (std::size_t b = a + 1; b < e.size(); ++b) {
+            if (e[a].GroupNo == 0 || e[a].GroupNo != e[b].GroupNo || !ShareACar(e[a], e[b])) continue;
+            out.push_back({FindingKind::CoDriversSameGroup,
+                           Who(e, a) + " and " + Who(e, b) + " share a car but are both in run group " +
+                               std::to_string(e[a].GroupNo),
+                           {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
+        }
+    }
+}
+
+void ClassesOutsideFile(const Entrants& e, std::size_t classCount, std::vector<Finding>& out) {
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const int idx = e[i].ClassIdx;
+        if (idx >= 0 && static_cast<std::size_t>(idx) < classCount) continue;
+        const std::string text = idx == -1 ? Who(e, i) + " has no class"
+                                           : Who(e, i) + " has class index " + std::to_string(idx) +
+                                                 ", outside the class file (" + std::to_string(classCount) +
+                                                 " classes)";
+        out.push_back({FindingKind::ClassOutsideFile, text, {static_cast<int>(i + 1)}});
+    }
+}
+
+void WithoutGroup(const Entrants& e, std::vector<Finding>& out) {
+    const bool anyGrouped = std::any_of(e.begin(), e.end(), [](const EntrantRecord& r) { return r.GroupNo != 0; });
+    if (!anyGrouped) return;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (e[i].GroupNo != 0) continue;
+        out.push_back({FindingKind::NoGroup, Who(e, i) + " is in no run group while others are",
+                       {static_cast<int>(i + 1)}});
+    }
+}
+
+void EmptyLastNames(const Entrants& e, std::vector<Finding>& out) {
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        // Code 0, as a fresh slot holds it, shows as a space: such a name is just as empty.
+        const bool empty = std::all_of(e[i].NameLast.begin(), e[i].NameLast.end(),
+                                       [](char c) { return c == ' ' || c == '\0'; });
+        if (empty) out.push_back({FindingKind::EmptyLastName, Who(e, i) + " has no last name", {static_cast<int>(i + 1)}});
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std::size_t classCount) {
+    std::vector<Finding> out;
+    CarNumbersTwice(entrants, out);
+    SharedNumberClashes(entrants, out);
+    CoDriversInOneGroup(entrants, out);
+    ClassesOutsideFile(entrants, classCount, out);
+    WithoutGroup(entrants, out);
+    EmptyLastNames(entrants, out);
+    return out;
+}
+
+std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, bool endsAtBlankLastName) {
+    const std::int64_t left = records - static_cast<std::int64_t>(taken);
+    if (left <= 0) return {};
+    const std::int64_t first = static_cast<std::int64_t>(taken) + 1;
+    if (endsAtBlankLastName) {
+        const std::int64_t after = left - 1;
+        return {{FindingKind::EmptyLastName,
+                 "record " + std::to_string(first) +
+                     " of the data file has a blank last name, so the roster ends before it: it" +
+                     (after > 0 ? " and the " + std::to_string(after) + (after == 1 ? " record" : " records") +
+                                      " after it are"
+                                : " is") +
+                     " not loaded",
+                 {}}};
+    }
+    return {{FindingKind::PastTheLimit,
+             "the data file holds " + std::to_string(records) + " records; only the first " +
+                 std::to_string(taken) + " are loaded",
+             {}}};
+}
+
+std::string ClosingLine(std::size_t findings) { return std::to_string(findings) + " findings"; }
+
+}  // namespace zemlok::check

@@ -1,0 +1,40 @@
+#pragma once
+// What a registrar must fix before the event, found in a roster: the rules of the check. Pure:
+// the caller reads the roster and shows the findings.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+
+namespace zemlok::check {
+
+enum class FindingKind {
+    CarNumberTwice,      // two entrants with one car number
+    SharedNumberClash,   // a shared number that is another entrant's car number, not shared back
+    CoDriversSameGroup,  // entrants sharing a car in the same run group
+    ClassOutsideFile,    // no class, or a class index past the class file
+    NoGroup,             // without a group while others have one
+    EmptyLastName,       // a blank last name, in the roster or ending it in the file
+    PastTheLimit,        // records of the file past the 200 a roster holds
+};
+
+struct Finding {
+    FindingKind kind;
+    std::string text;           // one line, naming the entrants
+    std::vector<int> entrants;  // their positions in the roster, from 1
+};
+
+// The findings for the entrants (in roster order) against a class file of classCount items,
+// grouped by kind in the order of FindingKind.
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std::size_t classCount);
+
+// The data file's records that File/Open does not take: those from a record with a blank last
+// name on (taken + 1 is that record), or those past 200. Nothing when every record is taken.
+std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, bool endsAtBlankLastName);
+
+// "N findings"
+std::string ClosingLine(std::size_t findings);
+
+}  // namespace zemlok::check

@@ -1,0 +1,44 @@
+// check DATAFILE: what a registrar must fix before the event, one finding a line.
+#include <memory>
+#include <ostream>
+
+#include "entrants/class_table.h"
+#include "exchange/data_file.h"
+#include "roster_check/roster_check.h"
+#include "roster_cli/command.h"
+
+namespace zemlok::cli {
+namespace {
+
+struct CheckOptions {
+    std::string dataFile, classes;
+};
+
+int RunCheck(const CheckOptions& o, Run& run) {
+    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
+    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    std::vector<check::Finding> findings = check::CheckRoster(file.entrants, classes.size());
+    for (auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
+        findings.push_back(std::move(f));
+    for (const check::Finding& f : findings) run.out << f.text << '\n';
+    run.out << check::ClosingLine(findings.size()) << '\n';
+    return findings.empty() ? Succeeded : Failed;
+}
+
+void AddCheck(CLI::App& program, Run& run) {
+    auto o = std::make_shared<CheckOptions>();
+    CLI::App* c = program.add_subcommand("check", "list what must be fixed before the event");
+    c->add_option("DATAFILE", o->dataFile, "the data file to check")->required()->type_name("FILE");
+    AddClassesOption(*c, o->classes);
+    c->footer(
+        "Finds car numbers used twice (also a shared number that is another entrant's car number\n"
+        "without the sharing named back), drivers sharing a car in one run group, classes outside\n"
+        "the class file, entrants without a group while others have one, and empty last names.\n"
+        "Ends with \"N findings\"; the exit status is 1 when there are any.");
+    c->callback([o, &run] { run.status = RunCheck(*o, run); });
+}
+
+[[maybe_unused]] const bool registered = RegisterCommand(40, AddCheck);
+
+}  // namespace
+}  // namespace zemlok::cli

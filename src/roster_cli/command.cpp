@@ -1,0 +1,45 @@
+#include "roster_cli/command.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace zemlok::cli {
+namespace {
+
+std::vector<std::pair<int, CommandSetup>>& Registry() {
+    static std::vector<std::pair<int, CommandSetup>> registry;
+    return registry;
+}
+
+}  // namespace
+
+bool RegisterCommand(int place, CommandSetup setup) {
+    Registry().emplace_back(place, setup);
+    return true;
+}
+
+std::vector<std::pair<int, CommandSetup>> RegisteredCommands() {
+    auto commands = Registry();
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return commands;
+}
+
+void AddClassesOption(CLI::App& command, std::string& path) {
+    path = "Class.txt";
+    command.add_option("--classes", path, "the class file, one class name a line, as zemlok reads it")
+        ->type_name("FILE")
+        ->capture_default_str();
+}
+
+void Message(Run& run, std::string_view text) { run.err << ProgramName << ": " << text << '\n'; }
+
+void FileMessage(Run& run, const std::string& path, std::string_view message) {
+    Message(run, (path.empty() ? std::string() : path + ": ") + std::string(message));
+}
+
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) out << line << '\n';
+}
+
+}  // namespace zemlok::cli

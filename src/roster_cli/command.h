@@ -1,0 +1,47 @@
+#pragma once
+// What the subcommands of zemlok-roster share: where their output goes, how each one joins the
+// program, and the options and messages several of them use.
+#include <CLI/CLI.hpp>
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zemlok::cli {
+
+inline constexpr const char* ProgramName = "zemlok-roster";
+inline constexpr const char* ProgramVersion = "zemlok-roster 1.0";
+
+// Exit statuses.
+inline constexpr int Succeeded = 0;
+inline constexpr int Failed = 1;  // the job failed, or the check found problems
+inline constexpr int UsageError = 2;
+
+// One run of the program: results go to out, messages to err.
+struct Run {
+    std::ostream& out;
+    std::ostream& err;
+    int status = Succeeded;  // set by the subcommand that ran
+};
+
+// Adds a subcommand and its options to the program; its callback does the job and sets the
+// run's status. A file error may leave the callback: the program reports it.
+using CommandSetup = void (*)(CLI::App& program, Run& run);
+
+// Each subcommand's file registers its setup with one line; `place` orders the subcommands in
+// the help. A new subcommand is therefore one new file in this folder.
+bool RegisterCommand(int place, CommandSetup setup);
+std::vector<std::pair<int, CommandSetup>> RegisteredCommands();  // in help order
+
+// "--classes FILE", the class file, "Class.txt" in the current directory unless given.
+void AddClassesOption(CLI::App& command, std::string& path);
+
+// "zemlok-roster: text" on the message stream.
+void Message(Run& run, std::string_view text);
+// "zemlok-roster: path: message" for a file error.
+void FileMessage(Run& run, const std::string& path, std::string_view message);
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines);
+
+}  // namespace zemlok::cli

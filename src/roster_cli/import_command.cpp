@@ -1,0 +1,171 @@
+// import CSV DATAFILE: entrants from a CSV or tab-separated file into a data file.
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+#include "entrants/class_table.h"
+#include "exchange/class_file.h"
+#include "exchange/data_file.h"
+#include "exchange/import_job.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "roster_check/roster_check.h"
+#include "roster_cli/command.h"
+
+namespace zemlok::cli {
+namespace {
+
+struct ImportOptions {
+    std::string csv, dataFile, classes;
+    bool append = false, replace = false, addClasses = false, dryRun = false;
+};
+
+constexpr const char* Columns =
+    "Columns are found by their header, whatever the case, spaces and punctuation:\n"
+    "  first name  First Name, First, Given Name\n"
+    "  last name   Last Name, Last, Surname, Family Name\n"
+    "  whole name  Name, Driver (\"First Last\" split at the last space, or \"Last, First\")\n"
+    "  car number  Number, #, Car #, Car Number, No\n"
+    "  class       Class, and Modifier or Class Modifier put in front (NOV and CS give NOVCS)\n"
+    "  car         Vehicle, Car, Car Model, Model      colour  Color, Colour, Car Color\n"
+    "  estimate    Est Lap, Estimated Lap, Lap Estimate (seconds, or m:ss.sss)\n"
+    "  group       Group, Run Group, Heat\n"
+    "  shared      Shared 1, Shared 2, Shared 3        laps    Lap 1, Lap 2, Lap 3\n"
+    "Other columns are ignored. The file is CSV, or tab-separated when its header line holds a\n"
+    "tab and no comma; UTF-8 (with or without a byte order mark), UTF-16 with a byte order mark,\n"
+    "or else Windows-1252. The data file is written whole or not at all.";
+
+// Puts the class file back as it was when the data file could not be written after it.
+void RestoreClassFile(const std::string& path, bool existed, const std::string& content) {
+    try {
+        if (existed) platform::ReplaceFileContents(path, content);
+        else platform::DeleteFile(path);
+    } catch (const platform::FileError&) {
+        // The classes stay added: every class index in the data file is still valid.
+    }
+}
+
+bool HoldsRoster(const std::string& dataFile, const std::vector<EntrantRecord>& roster) {
+    try {
+        const exchange::DataFileRoster file = exchange::ReadDataFile(dataFile);
+        return file.records == static_cast<std::int64_t>(roster.size()) && file.entrants == roster;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
+int RunImport(const ImportOptions& o, Run& run) {
+    if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
+        Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
+        return Failed;
+    }
+    const bool exists = platform::FileExists(o.dataFile);
+    if (exists && !o.append && !o.replace) {
+        Message(run, o.dataFile + ": the data file already exists; give --append to add the entrants to it "
+                                  "or --replace to replace it.  Nothing was imported.");
+        return Failed;
+    }
+
+    std::vector<EntrantRecord> held;
+    if (exists && o.append) {
+        exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
+        // Writing the roster back would drop the records File/Open does not take.
+        if (file.recordsNotTaken() > 0) {
+            for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
+                Message(run, o.dataFile + ": " + f.text);
+            Message(run, "appending would drop those records.  Nothing was imported.");
+            return Failed;
+        }
+        held = std::move(file.entrants);
+    }
+
+    // A new event's class file may come from the entrants themselves.
+    const bool classFileExists = platform::FileExists(o.classes);
+    const std::string classContent =
+        classFileExists || !o.addClasses ? platform::ReadWholeFile(o.classes) : std::string();
+
+    std::error_code sizeError;
+    if (std::filesystem::file_size(o.csv, sizeError) > exchange::MaxImportBytes && !sizeError) {
+        Message(run, o.csv + ": the file is larger than 16 MB: it holds no roster of 200 entrants");
+        return Failed;
+    }
+    const std::string bytes = platform::ReadWholeFile(o.csv);
+
+    exchange::ImportRequest request;
+    request.bytes = bytes;
+    request.classItems = ClassItemsOfContent(classContent);
+    request.held = std::move(held);
+    request.addClasses = o.addClasses;
+    exchange::ImportResult result = exchange::ImportEntrants(request);
+
+    std::optional<std::string> classFile;
+    if (result.succeeded() && !result.newClasses.empty()) {
+        classFile = exchange::ClassFileWithItems(classContent, result.newClasses);
+        if (!classFile)
+            result.errors.push_back({0, o.classes + ": the new classes cannot be written so that the class file "
+                                                    "reads them back as they are"});
+    }
+
+    PrintLines(run.out, exchange::SummaryLines(result));
+    const std::string unchanged = exists ? " is unchanged." : " was not written.";
+    if (!result.succeeded()) {
+        for (const std::string& line : exchange::ErrorLines(result)) Message(run, o.csv + ": " + line);
+        Message(run, "nothing was imported; " + o.dataFile + unchanged);
+        run.out << exchange::ClosingLine(result) << '\n';
+        return Failed;
+    }
+    if (o.dryRun) {
+        run.out << exchange::ClosingLine(result) << '\n';
+        Message(run, "dry run: nothing was written.");
+        return Succeeded;
+    }
+
+    try {
+        // The classes first: the data file never holds a class index its class file lacks.
+        if (classFile) platform::ReplaceFileContents(o.classes, *classFile);
+        exchange::WriteDataFile(o.dataFile, result.roster);
+    } catch (const platform::FileError& e) {
+        FileMessage(run, e.path(), e.what());
+        // A replacement whose last step (making the rename safe on disk) failed has still put
+        // the new content in place.
+        if (HoldsRoster(o.dataFile, result.roster)) {
+            Message(run, o.dataFile + " holds the imported entrants, but the system could not make sure "
+                                      "that they are safe on disk.");
+            return Failed;
+        }
+        if (classFile) RestoreClassFile(o.classes, classFileExists, classContent);
+        Message(run, "nothing was imported; " + o.dataFile + unchanged);
+        run.out << exchange::ClosingLine(result, false) << '\n';
+        return Failed;
+    }
+    run.out << exchange::ClosingLine(result) << '\n';
+    return Succeeded;
+}
+
+void AddImport(CLI::App& program, Run& run) {
+    auto o = std::make_shared<ImportOptions>();
+    CLI::App* c = program.add_subcommand("import", "read entrants from a CSV or tab-separated file into a data file");
+    c->add_option("CSV", o->csv, "the CSV or tab-separated file; its first line names the columns")
+        ->required()
+        ->type_name("FILE");
+    c->add_option("DATAFILE", o->dataFile, "the data file to write")->required()->type_name("FILE");
+    AddClassesOption(*c, o->classes);
+    CLI::Option* append =
+        c->add_flag("--append", o->append, "add the entrants after those the data file holds");
+    CLI::Option* replace =
+        c->add_flag("--replace", o->replace, "replace the data file's entrants by the imported ones");
+    append->excludes(replace);
+    replace->excludes(append);
+    c->add_flag("--add-classes", o->addClasses,
+                "append classes the class file lacks to it, in order of first appearance (else they "
+                "fail the import)");
+    c->add_flag("--dry-run", o->dryRun, "write nothing; print the summary");
+    c->footer(std::string("Without --append or --replace an existing data file is not touched.\n") + Columns);
+    c->callback([o, &run] { run.status = RunImport(*o, run); });
+}
+
+[[maybe_unused]] const bool registered = RegisterCommand(10, AddImport);
+
+}  // namespace
+}  // namespace zemlok::cli

@@ -1,0 +1,34 @@
+#include "roster_cli/program.h"
+
+#include <ostream>
+
+#include "platform/file_error.h"
+#include "roster_cli/command.h"
+
+namespace zemlok::cli {
+
+int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Roster jobs before and after the event, on the data files and class file of zemlok.",
+                 ProgramName};
+    app.set_version_flag("--version", ProgramVersion, "print the version and exit");
+    app.require_subcommand(1);
+    app.footer(
+        "Run 'zemlok-roster SUBCOMMAND --help' for the options of each.\n"
+        "Exit status: 0 success; 1 the job failed, or check found problems; 2 a usage error.");
+
+    Run run{out, err};
+    for (const auto& [place, setup] : RegisteredCommands()) setup(app, run);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help and version are asked for and succeed; anything else is a usage error.
+        return app.exit(e, out, err) == 0 ? Succeeded : UsageError;
+    } catch (const platform::FileError& e) {
+        FileMessage(run, e.path(), e.what());
+        return Failed;
+    }
+    return run.status;
+}
+
+}  // namespace zemlok::cli

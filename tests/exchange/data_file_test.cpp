@@ -1,0 +1,78 @@
+#include "exchange/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/file_error.h"
+#include "platform/scratch_dir.h"
+
+namespace {
+
+using zemlok::EntrantRecord;
+using zemlok::exchange::RosterOfDataFile;
+
+std::string Record(const std::string& last, std::int16_t car = 0) {
+    EntrantRecord r = zemlok::ClearedRecord();
+    zemlok::StoreText(r.NameLast, last);
+    r.IDCar = car;
+    return zemlok::exchange::DataFileBytes({r});
+}
+
+TEST(RosterOfDataFile, TakesTheRecordsAsFileOpenTakesThem) {
+    const std::string three = Record("A", 1) + Record("B", 2) + Record("C", 3);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t taken;
+        std::int64_t records;
+        bool blank;
+    } cases[] = {
+        {"empty", "", 0, 0, false},
+        {"three", three, 3, 3, false},
+        {"half a record after an odd count is one more", three.substr(0, 220) + std::string(1, 'x'), 3, 3, false},
+        {"44 bytes make no record", three.substr(0, 44), 0, 0, false},
+        {"132 bytes make two", three.substr(0, 132), 2, 2, false},
+        {"a blank last name ends the roster", Record("A") + Record("") + Record("C"), 1, 3, true},
+    };
+    for (const auto& c : cases) {
+        const auto r = RosterOfDataFile(c.bytes);
+        EXPECT_EQ(r.entrants.size(), c.taken) << c.name;
+        EXPECT_EQ(r.records, c.records) << c.name;
+        EXPECT_EQ(r.endsAtBlankLastName, c.blank) << c.name;
+        EXPECT_EQ(r.recordsNotTaken(), c.records - static_cast<std::int64_t>(c.taken)) << c.name;
+    }
+    // The missing bytes of a last, partial record read as zeros.
+    const auto partial = RosterOfDataFile(three.substr(0, 221));
+    EXPECT_EQ(partial.entrants[2].IDCar, 0);
+    EXPECT_EQ(partial.entrants[2].NameLast[0], 'C');
+}
+
+TEST(RosterOfDataFile, NeverTakesMoreThan200) {
+    std::string bytes;
+    for (int i = 0; i < 203; ++i) bytes += Record("L" + std::to_string(i));
+    const auto r = RosterOfDataFile(bytes);
+    EXPECT_EQ(r.entrants.size(), 200u);
+    EXPECT_EQ(r.recordsNotTaken(), 3);
+    EXPECT_FALSE(r.endsAtBlankLastName);
+}
+
+TEST(DataFile, ReadingNeverCreatesAFileAndWritingGivesExactlyTheRecords) {
+    scratch::ScratchDir dir;
+    const std::string path = dir.file("roster.dat");
+    try {
+        zemlok::exchange::ReadDataFile(path);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::FileError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_TRUE(dir.names().empty());
+
+    const auto two = RosterOfDataFile(Record("A", 1) + Record("B", 2)).entrants;
+    zemlok::exchange::WriteDataFile(path, two);
+    EXPECT_EQ(scratch::ReadBytes(path), Record("A", 1) + Record("B", 2));
+    EXPECT_EQ(zemlok::exchange::ReadDataFile(path).entrants, two);
+    zemlok::exchange::WriteDataFile(path, {});
+    EXPECT_EQ(scratch::ReadBytes(path), "");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"roster.dat"}));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "exchange/import_job.h"
+
+#include <gtest/gtest.h>
+
+#include "entrants/texts.h"
+
+namespace {
+
+using zemlok::EntrantRecord;
+using zemlok::exchange::ImportEntrants;
+using zemlok::exchange::ImportRequest;
+using zemlok::exchange::ImportResult;
+
+const std::vector<std::string> kClasses = {"Stock", "Street Touring", "CS", " Open "};
+
+ImportResult Import(const std::string& csv, std::vector<EntrantRecord> held = {}, bool addClasses = false) {
+    ImportRequest request;
+    request.bytes = csv;
+    request.classItems = kClasses;
+    request.held = std::move(held);
+    request.addClasses = addClasses;
+    return ImportEntrants(request);
+}
+
+EntrantRecord Held(const std::string& last, std::int16_t car) {
+    EntrantRecord r = zemlok::ClearedRecord();
+    zemlok::StoreText(r.NameLast, last);
+    r.IDCar = car;
+    return r;
+}
+
+std::vector<std::string> Texts(const std::vector<zemlok::exchange::Finding>& findings) {
+    std::vector<std::string> out;
+    for (const auto& f : findings) out.push_back(f.line ? std::to_string(f.line) + ": " + f.text : f.text);
+    return out;
+}
+
+TEST(ImportEntrants, MatchesClassesByTrimmedTextWithoutRegardToCase) {
+    const auto r = Import("Last,Class,#\nA,stock,1\nB,  STREET touring ,2\nC,open,3\nD,,4\nE,cs,5\n");
+    ASSERT_TRUE(r.succeeded()) << ::testing::PrintToString(Texts(r.errors));
+    std::vector<int> idx;
+    for (const auto& e : r.roster) idx.push_back(e.ClassIdx);
+    EXPECT_EQ(idx, (std::vector<int>{0, 1, 3, -1, 2}));
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "5 entrants imported, 0 warnings");
+}
+
+TEST(ImportEntrants, RefusesUnknownClassesListingTheirLines) {
+    const auto r = Import("Last,Class\nA,XS\nB,Stock\nC,xs\nD,EVX\n");
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_TRUE(r.roster.empty());
+    EXPECT_EQ(Texts(r.errors), (std::vector<std::string>{"2: unknown class \"XS\" on lines 2, 4",
+                                                         "5: unknown class \"EVX\" on line 5"}));
+    ASSERT_EQ(r.unknownClasses.size(), 2u);
+    EXPECT_EQ(r.unknownClasses[0].lines, (std::vector<int>{2, 4}));
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "0 entrants imported, 1 warnings");
+}
+
+TEST(ImportEntrants, AddsUnknownClassesAfterTheClassFileInOrderOfFirstAppearance) {
+    const auto r = Import("Last,Modifier,Class\nA,,XS\nB,,Stock\nC,,xs\nD,NOV,CS\n", {}, true);
+    ASSERT_TRUE(r.succeeded()) << ::testing::PrintToString(Texts(r.errors));
+    EXPECT_EQ(r.newClasses, (std::vector<std::string>{"XS", "NOVCS"}));
+    std::vector<int> idx;
+    for (const auto& e : r.roster) idx.push_back(e.ClassIdx);
+    EXPECT_EQ(idx, (std::vector<int>{4, 0, 4, 5}));
+    const auto summary = zemlok::exchange::SummaryLines(r);
+    EXPECT_EQ(summary.back(), "new class \"NOVCS\" for line 5");
+}
+
+TEST(ImportEntrants, PutsTheImportedAfterTheHeldAndKeepsTheLimit) {
+    const auto r = Import("Last\nA\nB\n", {Held("Held", 1)});
+    ASSERT_TRUE(r.succeeded());
+    ASSERT_EQ(r.roster.size(), 3u);
+    EXPECT_EQ(zemlok::NameText(r.roster[0]), "Held");
+    EXPECT_EQ(zemlok::NameText(r.roster[2]), "B");
+    EXPECT_EQ(r.imported, 2u);
+
+    std::string csv = "Last\n";
+    for (int i = 0; i < 198; ++i) csv += "L" + std::to_string(i) + "\n";
+    EXPECT_TRUE(Import(csv, {Held("A", 1), Held("B", 2)}).succeeded());
+    const auto over = Import(csv + "One more\n", {Held("A", 1), Held("B", 2)});
+    EXPECT_EQ(Texts(over.errors), (std::vector<std::string>{"201 entrants in all (2 held and 199 imported): a data file holds at most 200"}));
+    EXPECT_TRUE(over.roster.empty());
+}
+
+TEST(ImportEntrants, WarnsOfDuplicateCarNumbersAsTheDialogCompares) {
+    const auto r = Import("First,Last,#\nAnn,Lee,12\nBob,Ray,12.4\nCy,Doe,7\nDi,Fox,12\n", {Held("Held", 7), Held("Other", 3)});
+    ASSERT_TRUE(r.succeeded());
+    ASSERT_EQ(r.duplicates.size(), 2u);
+    EXPECT_EQ(r.duplicates[0].number, 7);
+    EXPECT_EQ(r.duplicates[0].holders, (std::vector<std::string>{"entrant 1 (Held)", "line 4 (Cy Doe)"}));
+    EXPECT_EQ(r.duplicates[1].holders, (std::vector<std::string>{"line 2 (Ann Lee)", "line 5 (Di Fox)"}));
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "4 entrants imported, 2 warnings");
+    // Without numbers every entrant has car number 0, as an empty box gives.
+    const auto none = Import("Last\nA\nB\n");
+    ASSERT_EQ(none.duplicates.size(), 1u);
+    EXPECT_EQ(none.duplicates[0].number, 0);
+    // Held entrants alone sharing a number are not this import's warning.
+    EXPECT_TRUE(Import("Last,#\nA,9\n", {Held("X", 5), Held("Y", 5)}).duplicates.empty());
+}
+
+TEST(ImportEntrants, GathersEveryErrorOfTheFileInLineOrder) {
+    const auto r = Import("First,Last,Number,Class\nAnn,,1,Stock\nBob,Ray,x,Stock\nCy,Doe,3,Nope\n");
+    EXPECT_EQ(Texts(r.errors), (std::vector<std::string>{"2: no last name", "3: Number \"x\" does not read as a number",
+                                                         "4: unknown class \"Nope\" on line 4"}));
+    EXPECT_TRUE(r.roster.empty());
+}
+
+TEST(ImportEntrants, RefusesFilesThatHoldNoRoster) {
+    const struct {
+        const char* name;
+        std::string csv;
+        std::string error;
+    } cases[] = {
+        {"empty", "", "the file is empty: a header line naming the columns is needed"},
+        {"blank lines", "\r\n\r\n", "the file is empty: a header line naming the columns is needed"},
+        {"no name column", "First,Number\nAnn,1\n", "1: the header line names no last-name column"},
+        {"malformed", "Last\n\"Lee\n", "2: a quoted field is not closed"},
+        {"too large", std::string(zemlok::exchange::MaxImportBytes + 1, 'a'), "the file is larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Import(c.csv);
+        ASSERT_EQ(r.errors.size(), 1u) << c.name;
+        EXPECT_EQ(Texts(r.errors)[0].substr(0, c.error.size()), c.error) << c.name;
+    }
+    // A header alone is an empty import, not an error.
+    EXPECT_TRUE(Import("Last Name\r\n").succeeded());
+}
+
+TEST(ImportEntrants, SummarySaysHowTheFileWasReadWhatWasIgnoredAndWhatChanged) {
+    const auto r = Import("\xEF\xBB\xBF" "First\tLast\tMember #\tCheckin\nBartholomew-Jonas\tLee\t77\tYes\n");
+    ASSERT_TRUE(r.succeeded());
+    EXPECT_EQ(zemlok::exchange::SummaryLines(r),
+              (std::vector<std::string>{
+                  "Read as UTF-8 with a byte order mark, tab-separated: 2 lines",
+                  "Ignored columns: \"Member #\", \"Checkin\"",
+                  "line 2: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""}));
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "1 entrants imported, 1 warnings");
+}
+
+TEST(ImportEntrants, ReadsWindows1252IntoThePcCharacterSet) {
+    const auto r = Import("Last Name\r\nM\xFCller\r\n");
+    ASSERT_TRUE(r.succeeded());
+    EXPECT_EQ(r.encoding, zemlok::exchange::InputEncoding::Windows1252);
+    EXPECT_EQ(zemlok::FieldBytes(r.roster[0].NameLast), "M\x81ller              ");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "roster_check/roster_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using zemlok::EntrantRecord;
+using zemlok::check::CheckRoster;
+using zemlok::check::FindingKind;
+
+EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car,
+                      std::int16_t group = 1, std::int16_t cls = 0, std::array<std::int16_t, 3> shared = {}) {
+    EntrantRecord r = zemlok::ClearedRecord();
+    zemlok::StoreText(r.NameFirst, first);
+    zemlok::StoreText(r.NameLast, last);
+    r.IDCar = car;
+    r.GroupNo = group;
+    r.ClassIdx = cls;
+    r.SN = shared;
+    return r;
+}
+
+std::vector<std::string> Texts(const std::vector<zemlok::check::Finding>& findings) {
+    std::vector<std::string> out;
+    for (const auto& f : findings) out.push_back(f.text);
+    return out;
+}
+
+TEST(CheckRoster, AWellKeptRosterHasNoFindings) {
+    // Co-drivers who name each other's numbers and run in different groups are as they should be.
+    const std::vector<EntrantRecord> roster = {
+        Entrant("Ann", "Lee", 12, 1, 0, {112, 0, 0}),
+        Entrant("Bob", "Lee", 112, 2, 0, {12, 0, 0}),
+        Entrant("Cy", "Doe", 7, 1, 2),
+    };
+    EXPECT_TRUE(CheckRoster(roster, 3).empty());
+    EXPECT_TRUE(CheckRoster({}, 0).empty());
+}
+
+TEST(CheckRoster, FindsEachKindNamingTheEntrants) {
+    std::vector<EntrantRecord> roster = {
+        Entrant("Ann", "Lee", 12, 1, 0, {112, 0, 0}),   // 1: shares with 2, same group
+        Entrant("Bob", "Ray", 112, 1, 1),               // 2: does not name 12 back
+        Entrant("Cy", "Doe", 7, 2, -1),                 // 3: no class
+        Entrant("Di", "Fox", 7, 0, 5),                  // 4: number of 3, no group, class past the file
+        Entrant("Ed", "", 30, 2, 1),                    // 5: no last name
+    };
+    roster[4].NameLast.fill('\0');  // a fresh slot's code 0 shows blank too
+    const auto findings = CheckRoster(roster, 3);
+    EXPECT_EQ(Texts(findings),
+              (std::vector<std::string>{
+                  "car number 7 is used by 2 entrants: Cy Doe (entrant 3), Di Fox (entrant 4)",
+                  "car number 112 is used twice: by Bob Ray (entrant 2) and as a shared number of "
+                  "Ann Lee (entrant 1, car 12); if they share a car, give Bob Ray the shared number 12",
+                  "Ann Lee (entrant 1, car 12) and Bob Ray (entrant 2, car 112) share a car but are both in run group 1",
+                  "Cy Doe (entrant 3, car 7) has no class",
+                  "Di Fox (entrant 4, car 7) has class index 5, outside the class file (3 classes)",
+                  "Di Fox (entrant 4, car 7) is in no run group while others are",
+                  "Ed (entrant 5, car 30) has no last name",
+              }));
+    const std::vector<FindingKind> kinds = {FindingKind::CarNumberTwice,    FindingKind::SharedNumberClash,
+                                            FindingKind::CoDriversSameGroup, FindingKind::ClassOutsideFile,
+                                            FindingKind::ClassOutsideFile,  FindingKind::NoGroup,
+                                            FindingKind::EmptyLastName};
+    ASSERT_EQ(findings.size(), kinds.size());
+    for (std::size_t k = 0; k < kinds.size(); ++k) EXPECT_EQ(findings[k].kind, kinds[k]) << k;
+    EXPECT_EQ(findings[0].entrants, (std::vector<int>{3, 4}));
+    EXPECT_EQ(findings[2].entrants, (std::vector<int>{1, 2}));
+    EXPECT_EQ(zemlok::check::ClosingLine(findings.size()), "7 findings");
+}
+
+TEST(CheckRoster, CoDriversAreFoundFromEitherSideAndOnlyInOneGroup) {
+    // Named from the later entrant's side only. Group 0 is no group, so they are not in one; the
+    // one-sided sharing is told.
+    const std::vector<EntrantRecord> ungrouped = {Entrant("A", "A", 5, 0), Entrant("B", "B", 105, 0, 0, {5, 0, 0})};
+    const auto findings = CheckRoster(ungrouped, 1);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].kind, FindingKind::SharedNumberClash);
+    const std::vector<EntrantRecord> grouped = {Entrant("A", "A", 5, 3), Entrant("B", "B", 105, 3, 0, {5, 0, 0})};
+    const auto same = CheckRoster(grouped, 1);
+    EXPECT_EQ(std::count_if(same.begin(), same.end(), [](const auto& f) { return f.kind == FindingKind::CoDriversSameGroup; }), 1);
+}
+
+TEST(RecordsNotLoaded, TellsWhatTheFileHoldsBeyondTheRoster) {
+    EXPECT_TRUE(zemlok::check::RecordsNotLoaded(3, 3, false).empty());
+    EXPECT_EQ(Texts(zemlok::check::RecordsNotLoaded(6, 3, true)),
+              (std::vector<std::string>{"record 4 of the data file has a blank last name, so the roster ends "
+                                        "before it: it and the 2 records after it are not loaded"}));
+    EXPECT_EQ(Texts(zemlok::check::RecordsNotLoaded(1, 0, true)),
+              (std::vector<std::string>{"record 1 of the data file has a blank last name, so the roster ends "
+                                        "before it: it is not loaded"}));
+    const auto past = zemlok::check::RecordsNotLoaded(205, 200, false);
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_EQ(past[0].kind, FindingKind::PastTheLimit);
+    EXPECT_EQ(past[0].text, "the data file holds 205 records; only the first 200 are loaded");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// zemlok-roster run in this process, in a scratch folder made the current directory, with a
+// class file and helpers for data files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+#include "exchange/data_file.h"
+#include "platform/scratch_dir.h"
+#include "roster_cli/program.h"
+
+namespace cli_test {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+inline std::string RecordBytes(const zemlok::EntrantRecord& r) { return zemlok::exchange::DataFileBytes({r}); }
+
+inline zemlok::EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car,
+                                     std::int16_t cls = 0, std::int16_t group = 0) {
+    zemlok::EntrantRecord r = zemlok::ClearedRecord();
+    zemlok::StoreText(r.NameFirst, first);
+    zemlok::StoreText(r.NameLast, last);
+    r.IDCar = car;
+    r.ClassIdx = cls;
+    r.GroupNo = group;
+    return r;
+}
+
+class RosterCommandLine : public ::testing::Test {
+protected:
+    RosterCommandLine() { scratch::WriteBytes(dir.file("Class.txt"), kClassFile); }
+
+    Outcome Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "zemlok-roster");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        Outcome o;
+        o.status = zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+        o.out = out.str();
+        o.err = err.str();
+        return o;
+    }
+
+    void Write(const std::string& name, const std::string& bytes) { scratch::WriteBytes(dir.file(name), bytes); }
+    std::string Read(const std::string& name) { return scratch::ReadBytes(dir.file(name)); }
+
+    static constexpr const char* kClassFile = "Stock\r\nCS\r\nStreet Touring\r\n";
+    scratch::ScratchDir dir;
+    scratch::InDirectory here{dir.path()};
+};
+
+// The last line a run printed.
+inline std::string LastLine(const std::string& text) {
+    std::string t = text;
+    if (!t.empty() && t.back() == '\n') t.pop_back();
+    return t.substr(t.rfind('\n') == std::string::npos ? 0 : t.rfind('\n') + 1);
+}
+
+}  // namespace cli_test
