@@ -16,7 +16,7 @@ namespace {
 // Car number first and large; the share mark under the driver; three boxes for run times.
 const Table kGridTable = {
     {
-        {"Car", CellKind::CarNumber, {0, 0, 5}, 0, 34},
+        {"No.", CellKind::CarNumber, {0, 0, 5}, 0, 34},
         {"Driver", CellKind::Text, {0, 7, 26}, 40, 120},
         {"", CellKind::Mark, {1, 7, 26}, 40, 120},
         {"Class", CellKind::Text, {0, 34, 8}, 164, 44},

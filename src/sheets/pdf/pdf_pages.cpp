@@ -61,6 +61,16 @@ void ThrowOnCairoError(cairo_status_t status) {
     }
 }
 
+// The text as valid UTF-8, which pango and the PDF's metadata need: a title taken from a file name
+// may hold bytes that are not.
+std::string ValidText(const std::string& utf8) {
+    if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return utf8;
+    gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
+
 bool AlignsRight(CellKind kind) { return kind == CellKind::Number || kind == CellKind::CarNumber; }
 
 enum class Align { Left, Right, Centre };
@@ -202,14 +212,8 @@ private:
         pango_layout_set_font_description(layout, font.get());
         pango_layout_set_width(layout, -1);
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
-        if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) {
-            pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        } else {
-            // A title taken from a file name may hold bytes that are no UTF-8.
-            gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
-            pango_layout_set_text(layout, valid, -1);
-            g_free(valid);
-        }
+        const std::string valid = ValidText(utf8);
+        pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);
         return static_cast<double>(logical.width) / PANGO_SCALE;
@@ -279,7 +283,7 @@ std::string RenderPdf(const std::vector<SheetContent>& sheets, const std::vector
     {
         Surface surface(cairo_pdf_surface_create_for_stream(AppendBytes, &out, size.width, size.height));
         ThrowOnCairoError(cairo_surface_status(surface.get()));
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, ValidText(title).c_str());
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zemlok");
         if (creation) {
             const std::string when = IsoDateTimeOf(*creation);
@@ -293,12 +297,12 @@ std::string RenderPdf(const std::vector<SheetContent>& sheets, const std::vector
             const SheetContent& sheet = sheets[pages[p].sheet];
             if (p == 0 || pages[p - 1].sheet != pages[p].sheet) {
                 sheetOutline = cairo_pdf_surface_add_outline(surface.get(), CAIRO_PDF_OUTLINE_ROOT,
-                                                             sheet.name.c_str(), link.c_str(), cairo_pdf_outline_flags_t{});
+                                                             ValidText(sheet.name).c_str(), link.c_str(), cairo_pdf_outline_flags_t{});
             }
             for (const PagePart& part : pages[p].parts) {
                 const std::string& heading = sheet.sections[part.section].heading;
                 if (!part.continued && !heading.empty()) {
-                    cairo_pdf_surface_add_outline(surface.get(), sheetOutline, heading.c_str(), link.c_str(), cairo_pdf_outline_flags_t{});
+                    cairo_pdf_surface_add_outline(surface.get(), sheetOutline, ValidText(heading).c_str(), link.c_str(), cairo_pdf_outline_flags_t{});
                 }
             }
         }
