@@ -13,7 +13,8 @@ enum class CellKind {
     Number,         // right-aligned text
     CarNumber,      // right-aligned, large and bold on paper
     Mark,           // a small note under the text column before it
-    Box,            // an empty box to write a run time in
+    Box,            // an empty box to write a run time in; on paper, boxes side by side share
+                    // their edges, and the rules between rows close them
     TickBox,        // a small square to tick
     SignatureLine,  // a line to sign on
     Bar,            // a bar as long as the cell's fraction of the column width
