@@ -52,7 +52,9 @@ void Sheet(benchmark::State& state, sheets::SheetKind kind) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void Text(benchmark::State& state, sheets::SheetKind kind) { Sheet<sheets::SheetText>(state, kind); }
+void Text(benchmark::State& state, sheets::SheetKind kind) {
+    Sheet<sheets::SheetText>(state, kind);
+}
 void Pdf(benchmark::State& state, sheets::SheetKind kind) { Sheet<sheets::SheetPdf>(state, kind); }
 
 BENCHMARK_CAPTURE(Text, groups, sheets::SheetKind::Groups)->Unit(benchmark::kMillisecond);
@@ -63,6 +65,5 @@ BENCHMARK_CAPTURE(Pdf, groups, sheets::SheetKind::Groups)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(Pdf, checkin, sheets::SheetKind::Checkin)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pdf, classes, sheets::SheetKind::Classes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pdf, all, sheets::SheetKind::All)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace

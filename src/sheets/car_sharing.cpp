@@ -8,7 +8,8 @@ namespace sheets {
 namespace {
 
 bool ListsNumber(const zemlok::EntrantRecord& e, std::int16_t number) {
-    return std::any_of(e.SN.begin(), e.SN.end(), [&](std::int16_t sn) { return sn != 0 && sn == number; });
+    return std::any_of(e.SN.begin(), e.SN.end(),
+                       [&](std::int16_t sn) { return sn != 0 && sn == number; });
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ std::vector<std::vector<std::int16_t>> SharedCarNumbers(
             const bool shares = ListsNumber(entrants[i], entrants[j].IDCar) ||
                                 ListsNumber(entrants[j], entrants[i].IDCar);
             std::vector<std::int16_t>& numbers = out[i];
-            if (shares && std::find(numbers.begin(), numbers.end(), entrants[j].IDCar) == numbers.end()) {
+            if (shares &&
+                std::find(numbers.begin(), numbers.end(), entrants[j].IDCar) == numbers.end()) {
                 numbers.push_back(entrants[j].IDCar);
             }
         }
@@ -33,7 +35,9 @@ std::vector<std::vector<std::int16_t>> SharedCarNumbers(
 std::string ShareMark(const std::vector<std::int16_t>& numbers) {
     if (numbers.empty()) return "";
     std::string out = "shares the car with";
-    for (std::size_t k = 0; k < numbers.size(); ++k) out += (k ? ", #" : " #") + NumberPrint(numbers[k]);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        out += (k ? ", #" : " #") + NumberPrint(numbers[k]);
+    }
     return out;
 }
 

@@ -11,10 +11,10 @@ namespace {
 
 // The letters of the PC character set with accents, by their plain letters.
 constexpr std::array<std::pair<unsigned char, std::string_view>, 34> kAccented = {{
-    {0x80, "c"}, {0x81, "u"}, {0x82, "e"}, {0x83, "a"},  {0x84, "a"},  {0x85, "a"}, {0x86, "a"},
-    {0x87, "c"}, {0x88, "e"}, {0x89, "e"}, {0x8A, "e"},  {0x8B, "i"},  {0x8C, "i"}, {0x8D, "i"},
-    {0x8E, "a"}, {0x8F, "a"}, {0x90, "e"}, {0x91, "ae"}, {0x92, "ae"}, {0x93, "o"}, {0x94, "o"},
-    {0x95, "o"}, {0x96, "u"}, {0x97, "u"}, {0x98, "y"},  {0x99, "o"},  {0x9A, "u"}, {0xA0, "a"},
+    {0x80, "c"}, {0x81, "u"}, {0x82, "e"}, {0x83, "a"},  {0x84, "a"},  {0x85, "a"},  {0x86, "a"},
+    {0x87, "c"}, {0x88, "e"}, {0x89, "e"}, {0x8A, "e"},  {0x8B, "i"},  {0x8C, "i"},  {0x8D, "i"},
+    {0x8E, "a"}, {0x8F, "a"}, {0x90, "e"}, {0x91, "ae"}, {0x92, "ae"}, {0x93, "o"},  {0x94, "o"},
+    {0x95, "o"}, {0x96, "u"}, {0x97, "u"}, {0x98, "y"},  {0x99, "o"},  {0x9A, "u"},  {0xA0, "a"},
     {0xA1, "i"}, {0xA2, "o"}, {0xA3, "u"}, {0xA4, "n"},  {0xA5, "n"},  {0xE1, "ss"},
 }};
 
@@ -22,7 +22,9 @@ struct FoldTable {
     std::array<std::string, 256> folds;
     FoldTable() {
         for (int b = 0; b < 256; ++b) folds[b] = std::string(1, static_cast<char>(b));
-        for (int b = 'A'; b <= 'Z'; ++b) folds[b] = std::string(1, static_cast<char>(b - 'A' + 'a'));
+        for (int b = 'A'; b <= 'Z'; ++b) {
+            folds[b] = std::string(1, static_cast<char>(b - 'A' + 'a'));
+        }
         for (const auto& [code, plain] : kAccented) folds[code] = plain;
         folds[0] = " ";  // a never-written field holds code 0, shown as a space
     }

@@ -39,7 +39,8 @@ std::vector<Page> Paginate(const std::vector<SheetContent>& sheets, const PageMe
                                     (section.heading.empty() ? 0 : measure.sectionHeading) +
                                     measure.columnHeadings(*section.table);
                 const std::size_t left = rows - first;
-                std::size_t take = std::min(left, RowsFitting(measure.body - used - head, rowHeight));
+                std::size_t take =
+                    std::min(left, RowsFitting(measure.body - used - head, rowHeight));
                 // A heading with a single row at the foot of a page helps no one.
                 const std::size_t wanted = std::min<std::size_t>(left, 2);
                 const bool fits = left == 0 ? measure.body - used - head >= 0 : take >= wanted;

@@ -34,9 +34,7 @@ std::string NumberPrint(std::int16_t value) {
     return std::string(TrimSpaces(zemlok::NumberText(value)));
 }
 
-std::string GroupPrint(std::int16_t group) {
-    return group == 0 ? "-" : NumberPrint(group);
-}
+std::string GroupPrint(std::int16_t group) { return group == 0 ? "-" : NumberPrint(group); }
 
 std::string ClassPrint(const std::vector<std::string>& classItems, int classIdx) {
     if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= classItems.size()) return "";

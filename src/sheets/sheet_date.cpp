@@ -13,9 +13,9 @@
 namespace sheets {
 namespace {
 
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
-                                                 "May",     "June",     "July",      "August",
-                                                 "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 std::string DayText(const std::tm& day) {
     return std::to_string(day.tm_mday) + " " + kMonths[static_cast<std::size_t>(day.tm_mon) % 12] +
@@ -39,7 +39,8 @@ std::optional<std::int64_t> ReproducibleEpoch() {
     const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (err != std::errc() || end != text.data() + text.size() || seconds < 0 ||
         seconds > 253402300799) {  // 9999-12-31T23:59:59, the last moment with a four-digit year
-        throw std::invalid_argument("SOURCE_DATE_EPOCH is not a number of seconds: " + std::string(text));
+        throw std::invalid_argument("SOURCE_DATE_EPOCH is not a number of seconds: " +
+                                    std::string(text));
     }
     return seconds;
 }

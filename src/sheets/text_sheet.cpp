@@ -17,8 +17,10 @@ std::vector<std::string> Characters(std::string_view utf8) {
     std::vector<std::string> out;
     for (char c : utf8) {
         const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        if (continuation && !out.empty()) out.back() += c;
-        else out.emplace_back(1, c);
+        if (continuation && !out.empty())
+            out.back() += c;
+        else
+            out.emplace_back(1, c);
     }
     return out;
 }
@@ -99,7 +101,8 @@ std::vector<std::string> RowLines(const Table& table, const Row& row) {
         for (std::size_t k = 0; k < table.columns.size() && k < row.cells.size(); ++k) {
             const Column& c = table.columns[k];
             if (c.text.line == line) {
-                text.put(CellText(c, row.cells[k]), c.text.column, c.text.width, AlignsRight(c.kind));
+                text.put(CellText(c, row.cells[k]), c.text.column, c.text.width,
+                         AlignsRight(c.kind));
             }
         }
         out.push_back(text.text());
@@ -109,7 +112,8 @@ std::vector<std::string> RowLines(const Table& table, const Row& row) {
 
 std::string Footer(std::size_t number, std::size_t total) {
     TextLine line;
-    line.put("page " + std::to_string(number) + " of " + std::to_string(total), 0, TextPageWidth, true);
+    line.put("page " + std::to_string(number) + " of " + std::to_string(total), 0, TextPageWidth,
+             true);
     return line.text();
 }
 
@@ -149,12 +153,15 @@ std::string RenderText(const std::vector<SheetContent>& sheets, const std::vecto
             if (k > 0) lines.emplace_back();
             if (!section.heading.empty()) {
                 TextLine heading;
-                heading.put(section.heading + (part.continued ? " (continued)" : ""), 0, TextPageWidth);
+                heading.put(section.heading + (part.continued ? " (continued)" : ""), 0,
+                            TextPageWidth);
                 lines.push_back(heading.text());
             }
             for (std::string& l : HeadingLines(*section.table)) lines.push_back(std::move(l));
             for (std::size_t r = part.firstRow; r < part.firstRow + part.rowCount; ++r) {
-                for (std::string& l : RowLines(*section.table, section.rows[r])) lines.push_back(std::move(l));
+                for (std::string& l : RowLines(*section.table, section.rows[r])) {
+                    lines.push_back(std::move(l));
+                }
             }
         }
         if (page.parts.empty()) lines.emplace_back("No entrants");

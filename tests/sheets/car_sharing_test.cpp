@@ -29,11 +29,11 @@ TEST(CarSharing, EitherSideNamingTheOtherMakesTheMark) {
 
 TEST(CarSharing, EmptySharedNumbersAndTheSameCarNumberAreNoShare) {
     const auto roster = sheetfix::Roster({
-        {"Ann", "Lee", 0},                             // car number 0 and shared numbers 0
+        {"Ann", "Lee", 0},  // car number 0 and shared numbers 0
         {"Bob", "Lee", 0},
-        {"Cy", "Ng", 5},                               // one number in two classes
+        {"Cy", "Ng", 5},  // one number in two classes
         {"Di", "Ng", 5, 1},
-        {"Ed", "Ox", 9, 0, 0, 0, "", "", {5, 5, 0}},   // two entrants with the number: listed once
+        {"Ed", "Ox", 9, 0, 0, 0, "", "", {5, 5, 0}},  // two entrants with the number: listed once
     });
     const auto shared = sheets::SharedCarNumbers(roster);
     EXPECT_EQ(shared[0], Numbers{});

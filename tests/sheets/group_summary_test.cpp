@@ -8,16 +8,19 @@
 
 namespace {
 
-std::vector<zemlok::EntrantRecord> InGroups(const std::vector<std::pair<std::int16_t, float>>& groupsAndLaps) {
+std::vector<zemlok::EntrantRecord> InGroups(
+    const std::vector<std::pair<std::int16_t, float>>& groupsAndLaps) {
     std::vector<sheetfix::Entry> entries;
     for (const auto& [group, lap] : groupsAndLaps) entries.push_back({"A", "B", 1, 0, group, lap});
     return sheetfix::Roster(entries);
 }
 
 TEST(GroupSummary, GroupsAscendWithTheUngroupedLast) {
-    EXPECT_EQ(sheets::GroupsInPrintOrder(InGroups({{3, 0}, {0, 0}, {1, 0}, {3, 0}, {-2, 0}, {12, 0}})),
-              (std::vector<std::int16_t>{-2, 1, 3, 12, 0}));
-    EXPECT_EQ(sheets::GroupsInPrintOrder(InGroups({{2, 0}, {1, 0}})), (std::vector<std::int16_t>{1, 2}));
+    EXPECT_EQ(
+        sheets::GroupsInPrintOrder(InGroups({{3, 0}, {0, 0}, {1, 0}, {3, 0}, {-2, 0}, {12, 0}})),
+        (std::vector<std::int16_t>{-2, 1, 3, 12, 0}));
+    EXPECT_EQ(sheets::GroupsInPrintOrder(InGroups({{2, 0}, {1, 0}})),
+              (std::vector<std::int16_t>{1, 2}));
     EXPECT_TRUE(sheets::GroupsInPrintOrder({}).empty());
     EXPECT_EQ(sheets::GroupHeading(0), "Not grouped");
     EXPECT_EQ(sheets::GroupHeading(3), "Group 3");

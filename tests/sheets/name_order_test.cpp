@@ -20,25 +20,41 @@ std::vector<std::string> InNameOrder(const std::vector<sheetfix::Entry>& entries
 }
 
 TEST(NameOrder, LastNameThenFirstWithoutRegardToCase) {
-    EXPECT_EQ(InNameOrder({{"Bob", "lee", 1}, {"ann", "Lee", 2}, {"Zoe", "Abbott", 3}, {"Al", "zander", 4}}),
-              (std::vector<std::string>{"Abbott, Zoe#3", "Lee, ann#2", "lee, Bob#1", "zander, Al#4"}));
+    EXPECT_EQ(
+        InNameOrder(
+            {{"Bob", "lee", 1}, {"ann", "Lee", 2}, {"Zoe", "Abbott", 3}, {"Al", "zander", 4}}),
+        (std::vector<std::string>{"Abbott, Zoe#3", "Lee, ann#2", "lee, Bob#1", "zander, Al#4"}));
 }
 
 TEST(NameOrder, AccentsSortWithTheirPlainLetters) {
     // \x8E is A with diaeresis, \x99 O with diaeresis, \x81 u with diaeresis, \xE1 sharp s.
-    EXPECT_EQ(InNameOrder({{"", "Zander", 1}, {"", "\x8Erger", 2}, {"", "Arnold", 3}, {"", "M\x81ller", 4},
-                           {"", "Muller", 5}, {"", "\x99" "berg", 6}, {"", "Strau\xE1", 7}, {"", "Strauss", 8}}),
+    EXPECT_EQ(InNameOrder({{"", "Zander", 1},
+                           {"", "\x8Erger", 2},
+                           {"", "Arnold", 3},
+                           {"", "M\x81ller", 4},
+                           {"", "Muller", 5},
+                           {"",
+                            "\x99"
+                            "berg",
+                            6},
+                           {"", "Strau\xE1", 7},
+                           {"", "Strauss", 8}}),
               (std::vector<std::string>{"\xC3\x84rger#2", "Arnold#3", "Muller#5", "M\xC3\xBCller#4",
-                                        "\xC3\x96" "berg#6", "Strauss#8", "Strau\xC3\x9F#7", "Zander#1"}));
+                                        "\xC3\x96"
+                                        "berg#6",
+                                        "Strauss#8", "Strau\xC3\x9F#7", "Zander#1"}));
 }
 
 TEST(NameOrder, EqualNamesKeepRosterOrderAndFillDoesNotCount) {
-    EXPECT_EQ(InNameOrder({{"Ann", "Lee", 3}, {"Ann", "  Lee", 1}, {"Ann", "Lee", 2}, {"", "Lee", 4}}),
-              (std::vector<std::string>{"Lee#4", "Lee, Ann#3", "Lee, Ann#1", "Lee, Ann#2"}));
+    EXPECT_EQ(
+        InNameOrder({{"Ann", "Lee", 3}, {"Ann", "  Lee", 1}, {"Ann", "Lee", 2}, {"", "Lee", 4}}),
+        (std::vector<std::string>{"Lee#4", "Lee, Ann#3", "Lee, Ann#1", "Lee, Ann#2"}));
 }
 
 TEST(NameOrder, FoldedNames) {
-    EXPECT_EQ(sheets::FoldedName("M\x9A" "LLER    "), "muller");
+    EXPECT_EQ(sheets::FoldedName("M\x9A"
+                                 "LLER    "),
+              "muller");
     EXPECT_EQ(sheets::FoldedName(std::string("Lee\0\0\0", 6)), "lee");
     EXPECT_EQ(sheets::FoldedName("\x92sa"), "aesa");
 }

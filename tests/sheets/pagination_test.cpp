@@ -72,7 +72,8 @@ TEST(Pagination, AHeadingIsNotLeftWithOneRowAtTheFootOfAPage) {
     }
     // A section of one row may close a page.
     const SheetContent single{"S", {Rows("A", 4), Rows("B", 1)}};
-    EXPECT_EQ(LayoutOf(sheets::Paginate({single}, TenUnits())), (Layout{{{0, 0, 4, false}, {1, 0, 1, false}}}));
+    EXPECT_EQ(LayoutOf(sheets::Paginate({single}, TenUnits())),
+              (Layout{{{0, 0, 4, false}, {1, 0, 1, false}}}));
 }
 
 TEST(Pagination, ALongSectionSpansPages) {
@@ -89,7 +90,8 @@ TEST(Pagination, EverySheetBeginsAPageAndHasOne) {
     const SheetContent emptySection{"Z", {Rows("A", 0)}};
     const auto pages = sheets::Paginate({one, empty, one, emptySection}, TenUnits());
     ASSERT_EQ(pages.size(), 4u);
-    EXPECT_EQ(LayoutOf(pages), (Layout{{{0, 0, 2, false}}, {}, {{0, 0, 2, false}}, {{0, 0, 0, false}}}));
+    EXPECT_EQ(LayoutOf(pages),
+              (Layout{{{0, 0, 2, false}}, {}, {{0, 0, 2, false}}, {{0, 0, 0, false}}}));
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(pages[k].sheet, k);
 }
 
@@ -103,7 +105,8 @@ TEST(Pagination, APageTooSmallForARowStillMakesProgress) {
 // but the last of a section.
 TEST(Pagination, TwoHundredEntrantsOnTextPages) {
     const auto roster = sheetfix::Field200();
-    const auto content = sheets::SheetsOfKind(sheets::SheetKind::All, {roster, sheetfix::Classes()});
+    const auto content =
+        sheets::SheetsOfKind(sheets::SheetKind::All, {roster, sheetfix::Classes()});
     const auto pages = sheets::Paginate(content, sheets::TextMeasure());
 
     std::vector<std::size_t> pagesOfSheet(3);

@@ -35,8 +35,8 @@ protected:
 TEST_F(SmallRosterSheets, GroupsInLapOrderThenByNameWithTheUngroupedLast) {
     const auto sheet = sheets::GroupsSheet(input);
     EXPECT_EQ(sheet.name, "Run groups");
-    ASSERT_EQ(HeadingsOf(sheet), (Texts{"Cars and estimated time per group", "Group 1", "Group 2", "Group 3",
-                                        "Not grouped"}));
+    ASSERT_EQ(HeadingsOf(sheet), (Texts{"Cars and estimated time per group", "Group 1", "Group 2",
+                                        "Group 3", "Not grouped"}));
     for (const auto& s : sheet.sections) EXPECT_TRUE(s.startsPage) << s.heading;
     // Group 1: Müller 71.0, then Garcia and Lee both 75.5, by name.
     EXPECT_EQ(EntrantsOf(sheet.sections[1]), (Positions{2, 5, 0}));
@@ -45,9 +45,11 @@ TEST_F(SmallRosterSheets, GroupsInLapOrderThenByNameWithTheUngroupedLast) {
     EXPECT_EQ(EntrantsOf(sheet.sections[4]), (Positions{6}));
 
     EXPECT_EQ(CellsOf(sheet.sections[1].rows[0]),
-              (Texts{"7", "J\xC3\xBCrgen M\xC3\xBCller", "", "DSP", "Porsche 911", "Silver", "01:11.000", "", "", ""}));
+              (Texts{"7", "J\xC3\xBCrgen M\xC3\xBCller", "", "DSP", "Porsche 911", "Silver",
+                     "01:11.000", "", "", ""}));
     EXPECT_EQ(CellsOf(sheet.sections[1].rows[2]),
-              (Texts{"12", "Ann Lee", "shares the car with #112", "CS", "Mazda Miata", "Red", "01:15.500", "", "", ""}));
+              (Texts{"12", "Ann Lee", "shares the car with #112", "CS", "Mazda Miata", "Red",
+                     "01:15.500", "", "", ""}));
     EXPECT_EQ(sheet.sections[2].rows[0].cells[2].text, "shares the car with #12");
     EXPECT_EQ(CellsOf(sheet.sections[3].rows[0])[1], "Zhang");
     EXPECT_EQ(CellsOf(sheet.sections[4].rows[0])[3], "");  // class index 7 is outside the file
@@ -79,8 +81,10 @@ TEST_F(SmallRosterSheets, CheckinInNameOrder) {
     ASSERT_EQ(sheet.sections.size(), 1u);
     // abbott, Garcia, Lee Ann, Lee Bob, Müller, Novak, Österberg, Zhang.
     EXPECT_EQ(EntrantsOf(sheet.sections[0]), (Positions{3, 5, 0, 1, 2, 6, 7, 4}));
-    EXPECT_EQ(CellsOf(sheet.sections[0].rows[2]), (Texts{"Lee, Ann", "12", "CS", "1", "Mazda Miata", "", ""}));
-    EXPECT_EQ(CellsOf(sheet.sections[0].rows[5]), (Texts{"Novak, Dmitri", "9", "", "-", "Lada Niva", "", ""}));
+    EXPECT_EQ(CellsOf(sheet.sections[0].rows[2]),
+              (Texts{"Lee, Ann", "12", "CS", "1", "Mazda Miata", "", ""}));
+    EXPECT_EQ(CellsOf(sheet.sections[0].rows[5]),
+              (Texts{"Novak, Dmitri", "9", "", "-", "Lada Niva", "", ""}));
     EXPECT_EQ(CellsOf(sheet.sections[0].rows[7])[0], "Zhang");
 }
 
@@ -92,15 +96,16 @@ TEST_F(SmallRosterSheets, ClassesInClassFileOrderWithTheUnclassedLast) {
     EXPECT_EQ(EntrantsOf(sheet.sections[2]), (Positions{5, 2}));
     EXPECT_EQ(EntrantsOf(sheet.sections[3]), (Positions{4}));
     EXPECT_EQ(EntrantsOf(sheet.sections[4]), (Positions{6}));
-    EXPECT_EQ(CellsOf(sheet.sections[2].rows[1]), (Texts{"M\xC3\xBCller, J\xC3\xBCrgen", "7", "Porsche 911", "1"}));
+    EXPECT_EQ(CellsOf(sheet.sections[2].rows[1]),
+              (Texts{"M\xC3\xBCller, J\xC3\xBCrgen", "7", "Porsche 911", "1"}));
     for (const auto& s : sheet.sections) EXPECT_FALSE(s.startsPage);
 }
 
 TEST(ClassesSheet, ClassesWithoutEntrantsAreLeftOutAndRepeatedItemsJoin) {
     const std::vector<std::string> items = {"CS", "DSP", " CS ", "", "EVX"};
     const auto roster = sheetfix::Roster({
-        {"A", "One", 1, 2},   // the second " CS " item: one section with the first
-        {"B", "Two", 2, 3},   // an empty item: no class
+        {"A", "One", 1, 2},  // the second " CS " item: one section with the first
+        {"B", "Two", 2, 3},  // an empty item: no class
         {"C", "Three", 3, 0},
         {"D", "Four", 4, -1},
         {"E", "Five", 5, 4},
@@ -127,7 +132,9 @@ TEST(SheetsOfKind, AllIsTheThreeInOrder) {
     const auto roster = sheetfix::SmallRoster();
     const sheets::SheetInput input{roster, sheetfix::Classes()};
     Texts names;
-    for (const auto& s : sheets::SheetsOfKind(sheets::SheetKind::All, input)) names.push_back(s.name);
+    for (const auto& s : sheets::SheetsOfKind(sheets::SheetKind::All, input)) {
+        names.push_back(s.name);
+    }
     EXPECT_EQ(names, (Texts{"Run groups", "Check-in", "Classes"}));
     EXPECT_EQ(sheets::SheetsOfKind(sheets::SheetKind::Checkin, input).at(0).name, "Check-in");
     EXPECT_EQ(sheets::SheetsOfKind(sheets::SheetKind::Classes, input).at(0).name, "Classes");
@@ -136,9 +143,12 @@ TEST(SheetsOfKind, AllIsTheThreeInOrder) {
 
 TEST(EveryColumnHasACell, InEverySheet) {
     const auto roster = sheetfix::Field200();
-    for (const auto& sheet : sheets::SheetsOfKind(sheets::SheetKind::All, {roster, sheetfix::Classes()})) {
+    for (const auto& sheet :
+         sheets::SheetsOfKind(sheets::SheetKind::All, {roster, sheetfix::Classes()})) {
         for (const auto& s : sheet.sections) {
-            for (const auto& r : s.rows) ASSERT_EQ(r.cells.size(), s.table->columns.size()) << s.heading;
+            for (const auto& r : s.rows) {
+                ASSERT_EQ(r.cells.size(), s.table->columns.size()) << s.heading;
+            }
         }
     }
 }

@@ -16,8 +16,10 @@ protected:
         if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) saved_ = old;
     }
     void TearDown() override {
-        if (saved_) ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
-        else ::unsetenv("SOURCE_DATE_EPOCH");
+        if (saved_)
+            ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
     }
     std::optional<std::string> saved_;
 };
@@ -41,7 +43,8 @@ TEST_F(EpochVariable, TheDateOfTheEpochInUtc) {
 }
 
 TEST_F(EpochVariable, AnythingButWholeSecondsIsRefused) {
-    for (const char* bad : {"abc", "12x", "-5", "1.5", " 12", "12 ", "99999999999999999999", "253402300800"}) {
+    for (const char* bad :
+         {"abc", "12x", "-5", "1.5", " 12", "12 ", "99999999999999999999", "253402300800"}) {
         ::setenv("SOURCE_DATE_EPOCH", bad, 1);
         EXPECT_THROW(sheets::SheetDateText(), std::invalid_argument) << bad;
     }
@@ -59,8 +62,10 @@ std::string Today() {
 
 TEST_F(EpochVariable, UnsetOrEmptyMeansToday) {
     for (const char* value : {static_cast<const char*>(nullptr), ""}) {
-        if (value) ::setenv("SOURCE_DATE_EPOCH", value, 1);
-        else ::unsetenv("SOURCE_DATE_EPOCH");
+        if (value)
+            ::setenv("SOURCE_DATE_EPOCH", value, 1);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
         EXPECT_EQ(sheets::ReproducibleEpoch(), std::nullopt);
         const std::string before = Today();
         const std::string date = sheets::SheetDateText();

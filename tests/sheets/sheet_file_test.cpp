@@ -40,15 +40,18 @@ TEST_F(SheetFile, AnOldSheetIsReplacedWhole) {
 
 TEST_F(SheetFile, AnUnknownExtensionIsRefusedAndWritesNothing) {
     for (const char* name : {"sheet.doc", "sheet", "sheet.pdf.tmp"}) {
-        EXPECT_THROW(sheets::WriteSheetFile(dir.file(name), request, input), std::invalid_argument) << name;
+        EXPECT_THROW(sheets::WriteSheetFile(dir.file(name), request, input), std::invalid_argument)
+            << name;
     }
     EXPECT_TRUE(dir.names().empty());
 }
 
 TEST_F(SheetFile, AFileErrorIsReportedAndNothingIsLeftBehind) {
-    EXPECT_THROW(sheets::WriteSheetFile(dir.file("missing/sheet.pdf"), request, input), platform::FileError);
+    EXPECT_THROW(sheets::WriteSheetFile(dir.file("missing/sheet.pdf"), request, input),
+                 platform::FileError);
     std::filesystem::create_directory(dir.file("sheet.txt"));
-    EXPECT_THROW(sheets::WriteSheetFile(dir.file("sheet.txt"), request, input), platform::FileError);
+    EXPECT_THROW(sheets::WriteSheetFile(dir.file("sheet.txt"), request, input),
+                 platform::FileError);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("sheet.txt")));
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"sheet.txt"}));
 }

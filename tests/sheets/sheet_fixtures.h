@@ -85,7 +85,8 @@ inline std::vector<zemlok::EntrantRecord> Field200() {
     return Roster(entries);
 }
 
-inline sheets::SheetRequest Request(sheets::SheetKind kind, sheets::Paper paper = sheets::Paper::A4) {
+inline sheets::SheetRequest Request(sheets::SheetKind kind,
+                                    sheets::Paper paper = sheets::Paper::A4) {
     return {kind, paper, "Spring Sprint", "18 May 2024"};
 }
 

@@ -13,12 +13,15 @@ TEST(SheetNames, KindsByName) {
         const char* name;
         std::optional<SheetKind> kind;
     } cases[] = {
-        {"groups", SheetKind::Groups}, {"checkin", SheetKind::Checkin}, {"classes", SheetKind::Classes},
-        {"all", SheetKind::All},       {"GROUPS", SheetKind::Groups},   {"group", std::nullopt},
-        {"check-in", std::nullopt},    {"", std::nullopt},              {"all ", std::nullopt},
+        {"groups", SheetKind::Groups},   {"checkin", SheetKind::Checkin},
+        {"classes", SheetKind::Classes}, {"all", SheetKind::All},
+        {"GROUPS", SheetKind::Groups},   {"group", std::nullopt},
+        {"check-in", std::nullopt},      {"", std::nullopt},
+        {"all ", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(sheets::SheetKindNamed(c.name), c.kind) << c.name;
-    for (SheetKind k : {SheetKind::Groups, SheetKind::Checkin, SheetKind::Classes, SheetKind::All}) {
+    for (SheetKind k :
+         {SheetKind::Groups, SheetKind::Checkin, SheetKind::Classes, SheetKind::All}) {
         EXPECT_EQ(sheets::SheetKindNamed(sheets::SheetKindName(k)), k);
     }
 }
@@ -38,10 +41,14 @@ TEST(SheetNames, FormatByExtension) {
         const char* path;
         std::optional<SheetFormat> format;
     } cases[] = {
-        {"ROSTER-groups.pdf", SheetFormat::Pdf}, {"/tmp/x/SHEET.PDF", SheetFormat::Pdf},
-        {"list.txt", SheetFormat::Text},         {"list.TXT", SheetFormat::Text},
-        {"list.text", std::nullopt},             {"pdf", std::nullopt},
-        {"list.pdf.bak", std::nullopt},          {"", std::nullopt},
+        {"ROSTER-groups.pdf", SheetFormat::Pdf},
+        {"/tmp/x/SHEET.PDF", SheetFormat::Pdf},
+        {"list.txt", SheetFormat::Text},
+        {"list.TXT", SheetFormat::Text},
+        {"list.text", std::nullopt},
+        {"pdf", std::nullopt},
+        {"list.pdf.bak", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(sheets::SheetFormatOf(c.path), c.format) << c.path;
 }

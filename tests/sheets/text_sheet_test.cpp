@@ -90,7 +90,8 @@ TEST(TextSheet, TwoHundredEntrantsOnWellFormedPages) {
     for (std::size_t k = 0; k < pages.size(); ++k) {
         ASSERT_TRUE(pages[k].ends_with("\n"));
         const auto lines = Split(pages[k], '\n');
-        ASSERT_EQ(lines.size(), static_cast<std::size_t>(sheets::TextPageLines)) << "page " << k + 1;
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(sheets::TextPageLines))
+            << "page " << k + 1;
         for (const auto& l : lines) EXPECT_LE(Columns(l), 80u) << l;
         EXPECT_TRUE(lines[0].starts_with("Spring Sprint ")) << lines[0];
         EXPECT_TRUE(lines[0].ends_with(" 18 May 2024")) << lines[0];
@@ -111,7 +112,8 @@ TEST(TextSheet, TwoHundredEntrantsOnWellFormedPages) {
 }
 
 TEST(TextSheet, TooLongTextsAreCutWithAnEllipsisAndControlCharactersCannotBreakAPage) {
-    const auto roster = sheetfix::Roster({{"Bartholomew-Jon", "Featherstonehaugh-Sm", 1, 0, 1, 60}});
+    const auto roster =
+        sheetfix::Roster({{"Bartholomew-Jon", "Featherstonehaugh-Sm", 1, 0, 1, 60}});
     const std::vector<std::string> classes = {"Street\fTouring Extreme"};
     sheets::SheetRequest request = sheetfix::Request(SheetKind::Checkin);
     request.title = std::string(100, 'T') + "\f";
@@ -120,21 +122,27 @@ TEST(TextSheet, TooLongTextsAreCutWithAnEllipsisAndControlCharactersCannotBreakA
     const auto lines = Split(text, '\n');
     EXPECT_EQ(lines[0], std::string(66, 'T') + "\u2026  18 May 2024");
     // The 36-column name and the 10-column class.
-    EXPECT_NE(text.find("Featherstonehaugh-Sm, Bartholomew-J\u2026      1  Street To\u2026     1"), std::string::npos)
+    EXPECT_NE(text.find("Featherstonehaugh-Sm, Bartholomew-J\u2026      1  Street To\u2026     1"),
+              std::string::npos)
         << text;
 }
 
 TEST(TextSheet, GroupSummaryBarsScaleToTheLargestGroup) {
     // Group 1: 4 cars of 60 s; group 2: 1 car of 120 s; the ungrouped: 2 cars of 0 s.
-    const auto roster = sheetfix::Roster({{"A", "A", 1, 0, 1, 60}, {"B", "B", 2, 0, 1, 60},
-                                          {"C", "C", 3, 0, 1, 60}, {"D", "D", 4, 0, 1, 60},
-                                          {"E", "E", 5, 0, 2, 120}, {"F", "F", 6, 0, 0, 0},
+    const auto roster = sheetfix::Roster({{"A", "A", 1, 0, 1, 60},
+                                          {"B", "B", 2, 0, 1, 60},
+                                          {"C", "C", 3, 0, 1, 60},
+                                          {"D", "D", 4, 0, 1, 60},
+                                          {"E", "E", 5, 0, 2, 120},
+                                          {"F", "F", 6, 0, 0, 0},
                                           {"G", "G", 7, 0, 0, 0}});
     const auto lines = Split(Split(TextOf(SheetKind::Groups, roster), '\f').at(0), '\n');
     const auto bar = [](std::size_t n) { return std::string(n, '#'); };
     const auto gap = [](std::size_t n) { return std::string(n, ' '); };
-    EXPECT_EQ(lines.at(7), "Group 1" + gap(9) + "4 " + bar(24) + gap(3) + "04:00.000" + gap(2) + bar(24));
-    EXPECT_EQ(lines.at(8), "Group 2" + gap(9) + "1 " + bar(6) + gap(18 + 3) + "02:00.000" + gap(2) + bar(12));
+    EXPECT_EQ(lines.at(7),
+              "Group 1" + gap(9) + "4 " + bar(24) + gap(3) + "04:00.000" + gap(2) + bar(24));
+    EXPECT_EQ(lines.at(8),
+              "Group 2" + gap(9) + "1 " + bar(6) + gap(18 + 3) + "02:00.000" + gap(2) + bar(12));
     EXPECT_EQ(lines.at(9), "Not grouped" + gap(5) + "2 " + bar(12) + gap(12 + 3) + "00:00.000");
     EXPECT_EQ(lines.at(10), "All groups" + gap(6) + "7 " + gap(24 + 3) + "06:00.000");
 }

@@ -31,7 +31,8 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 void ThrowOnCairoError(cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("The PDF could not be made: ") + cairo_status_to_string(status));
+        throw std::runtime_error(std::string("The PDF could not be made: ") +
+                                 cairo_status_to_string(status));
     }
 }
 
@@ -61,14 +62,18 @@ std::string RenderPdf(const std::vector<SheetContent>& sheets, const std::vector
     const PaperSize size = PaperSizeOf(paper);
     std::string out;
     {
-        Surface surface(cairo_pdf_surface_create_for_stream(AppendBytes, &out, size.width, size.height));
+        Surface surface(
+            cairo_pdf_surface_create_for_stream(AppendBytes, &out, size.width, size.height));
         ThrowOnCairoError(cairo_surface_status(surface.get()));
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, ValidText(title).c_str());
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                       ValidText(title).c_str());
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zemlok");
         if (creation) {
             const std::string when = IsoDateTimeOf(*creation);
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, when.c_str());
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, when.c_str());
+            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                           when.c_str());
+            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE,
+                                           when.c_str());
         }
         // Bookmarks: one per sheet, and under it one per section where it begins.
         int sheetOutline = CAIRO_PDF_OUTLINE_ROOT;
@@ -76,13 +81,16 @@ std::string RenderPdf(const std::vector<SheetContent>& sheets, const std::vector
             const std::string link = "page=" + std::to_string(p + 1);
             const SheetContent& sheet = sheets[pages[p].sheet];
             if (p == 0 || pages[p - 1].sheet != pages[p].sheet) {
-                sheetOutline = cairo_pdf_surface_add_outline(surface.get(), CAIRO_PDF_OUTLINE_ROOT,
-                                                             ValidText(sheet.name).c_str(), link.c_str(), cairo_pdf_outline_flags_t{});
+                sheetOutline = cairo_pdf_surface_add_outline(
+                    surface.get(), CAIRO_PDF_OUTLINE_ROOT, ValidText(sheet.name).c_str(),
+                    link.c_str(), cairo_pdf_outline_flags_t{});
             }
             for (const PagePart& part : pages[p].parts) {
                 const std::string& heading = sheet.sections[part.section].heading;
                 if (!part.continued && !heading.empty()) {
-                    cairo_pdf_surface_add_outline(surface.get(), sheetOutline, ValidText(heading).c_str(), link.c_str(), cairo_pdf_outline_flags_t{});
+                    cairo_pdf_surface_add_outline(surface.get(), sheetOutline,
+                                                  ValidText(heading).c_str(), link.c_str(),
+                                                  cairo_pdf_outline_flags_t{});
                 }
             }
         }

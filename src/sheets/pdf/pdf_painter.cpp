@@ -23,13 +23,13 @@ struct InkStyle {
 
 // By PdfPainter's Ink.
 constexpr InkStyle kInks[] = {
-    {1.0, 0, false},   // HeavyRule: under the page header
-    {0.8, 0, false},   // HeadingRule: under the column headings
+    {1.0, 0, false},    // HeavyRule: under the page header
+    {0.8, 0, false},    // HeadingRule: under the column headings
     {0.4, 0.6, false},  // RowRule: between rows
-    {0.6, 0, false},   // BoxLine: the upright edges of the boxes
-    {0.7, 0, false},   // TickLine
-    {0.5, 0, false},   // SignatureRule
-    {0, 0.45, true},   // BarFill
+    {0.6, 0, false},    // BoxLine: the upright edges of the boxes
+    {0.7, 0, false},    // TickLine
+    {0.5, 0, false},    // SignatureRule
+    {0, 0.45, true},    // BarFill
 };
 
 bool AlignsRight(CellKind kind) { return kind == CellKind::Number || kind == CellKind::CarNumber; }
@@ -72,8 +72,8 @@ void PdfPainter::page(const std::vector<SheetContent>& sheets, const Page& page,
         const Section& section = sheet.sections[part.section];
         if (k > 0) y += PartGap;
         if (!section.heading.empty()) {
-            text(section.heading + (part.continued ? " (continued)" : ""), kSectionHeading, Margin, y, width,
-                 SectionHeadingHeight, Align::Left);
+            text(section.heading + (part.continued ? " (continued)" : ""), kSectionHeading, Margin,
+                 y, width, SectionHeadingHeight, Align::Left);
             y += SectionHeadingHeight;
         }
         columnHeadings(*section.table, y);
@@ -85,7 +85,9 @@ void PdfPainter::page(const std::vector<SheetContent>& sheets, const Page& page,
         }
         boxEdges(*section.table, rowsTop, y);
     }
-    if (page.parts.empty()) text("No entrants", kBody, Margin, y, width, SectionHeadingHeight, Align::Left);
+    if (page.parts.empty()) {
+        text("No entrants", kBody, Margin, y, width, SectionHeadingHeight, Align::Left);
+    }
     text("page " + std::to_string(number) + " of " + std::to_string(total), kBody, Margin,
          size_.height - Margin - FooterHeight, width, FooterHeight, Align::Centre);
     drawShapes();
@@ -93,7 +95,8 @@ void PdfPainter::page(const std::vector<SheetContent>& sheets, const Page& page,
     cairo_show_page(cr_);
 }
 
-void PdfPainter::header(const std::string& title, const std::string& sheetName, const std::string& date) {
+void PdfPainter::header(const std::string& title, const std::string& sheetName,
+                        const std::string& date) {
     const double width = size_.width - 2 * Margin;
     const double dateWidth = fitted(date, kBody, width).width;
     text(title, kTitle, Margin, Margin, width - dateWidth - 12, 20, Align::Left);
@@ -107,8 +110,9 @@ void PdfPainter::columnHeadings(const Table& table, double y) {
         if (c.heading.empty()) continue;
         const Align align = AlignsRight(c.kind)                                      ? Align::Right
                             : c.kind == CellKind::Box || c.kind == CellKind::TickBox ? Align::Centre
-                                                                                  : Align::Left;
-        text(std::string(c.heading), kColumnHeading, x(c), y, width(c), ColumnHeadingsHeight, align, 0.25);
+                                                                                     : Align::Left;
+        text(std::string(c.heading), kColumnHeading, x(c), y, width(c), ColumnHeadingsHeight, align,
+             0.25);
     }
     const double bottom = y + ColumnHeadingsHeight - 1;
     line(HeadingRule, Margin, bottom, Margin + TableWidth * scale_, bottom);
@@ -126,17 +130,27 @@ void PdfPainter::row(const Table& table, const Row& row, double top) {
         const double cx = x(c);
         const double cw = width(c);
         switch (c.kind) {
-            case CellKind::Text: text(cell.text, kBody, cx, top, cw, mainHeight, Align::Left); break;
-            case CellKind::Number: text(cell.text, kBody, cx, top, cw, mainHeight, Align::Right); break;
-            case CellKind::CarNumber: text(cell.text, kCarNumber, cx, top, cw, mainHeight, Align::Right); break;
-            case CellKind::Mark: text(cell.text, kMark, cx, top + h * 0.55, cw, h * 0.4, Align::Left); break;
+            case CellKind::Text:
+                text(cell.text, kBody, cx, top, cw, mainHeight, Align::Left);
+                break;
+            case CellKind::Number:
+                text(cell.text, kBody, cx, top, cw, mainHeight, Align::Right);
+                break;
+            case CellKind::CarNumber:
+                text(cell.text, kCarNumber, cx, top, cw, mainHeight, Align::Right);
+                break;
+            case CellKind::Mark:
+                text(cell.text, kMark, cx, top + h * 0.55, cw, h * 0.4, Align::Left);
+                break;
             case CellKind::Box: break;  // drawn for the whole part by boxEdges
             case CellKind::TickBox: {
                 const double side = std::min(10.0, cw);
                 rectangle(TickLine, cx + (cw - side) / 2, top + (h - side) / 2, side, side);
                 break;
             }
-            case CellKind::SignatureLine: line(SignatureRule, cx, top + h * 0.7, cx + cw, top + h * 0.7); break;
+            case CellKind::SignatureLine:
+                line(SignatureRule, cx, top + h * 0.7, cx + cw, top + h * 0.7);
+                break;
             case CellKind::Bar: {
                 const double f = std::clamp(cell.fraction, 0.0, 1.0);
                 if (f > 0) rectangle(BarFill, cx, top + h * 0.2, cw * f, h * 0.6);
@@ -169,13 +183,14 @@ void PdfPainter::shape(SetText& set, const FontStyle& style, double size) {
     for (GList* l = visual; l; l = l->next) {
         auto* item = static_cast<PangoItem*>(l->data);
         PangoGlyphString* glyphs = pango_glyph_string_new();
-        pango_shape_full(set.text.data() + item->offset, item->length, set.text.data(), length, &item->analysis,
-                         glyphs);
+        pango_shape_full(set.text.data() + item->offset, item->length, set.text.data(), length,
+                         &item->analysis, glyphs);
         PangoRectangle extents;
         pango_glyph_string_extents(glyphs, item->analysis.font, nullptr, &extents);
         set.width += static_cast<double>(extents.width) / PANGO_SCALE;
         set.ascent = std::max(set.ascent, static_cast<double>(-extents.y) / PANGO_SCALE);
-        set.descent = std::max(set.descent, static_cast<double>(extents.y + extents.height) / PANGO_SCALE);
+        set.descent =
+            std::max(set.descent, static_cast<double>(extents.y + extents.height) / PANGO_SCALE);
         set.runs.push_back({item, glyphs, 0, 0, 0});
     }
     g_list_free(visual);
@@ -192,7 +207,8 @@ GList* PdfPainter::itemize(const std::string& text, const FontStyle& style, doub
         pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
         pango_attr_list_insert(f.attrs, pango_attr_font_desc_new(font));
         pango_font_description_free(font);
-        GList* sample = pango_itemize(static_cast<PangoContext*>(context_.get()), "a", 0, 1, f.attrs, nullptr);
+        GList* sample =
+            pango_itemize(static_cast<PangoContext*>(context_.get()), "a", 0, 1, f.attrs, nullptr);
         if (sample && !sample->next) {
             f.ascii = static_cast<PangoItem*>(sample->data);
             g_list_free(sample);
@@ -202,7 +218,8 @@ GList* PdfPainter::itemize(const std::string& text, const FontStyle& style, doub
         faces_.push_back(f);
         face = faces_.end() - 1;
     }
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
     if (ascii && face->ascii && !text.empty()) {
         PangoItem* item = pango_item_copy(face->ascii);
         item->offset = 0;
@@ -210,8 +227,8 @@ GList* PdfPainter::itemize(const std::string& text, const FontStyle& style, doub
         item->num_chars = static_cast<int>(text.size());
         return g_list_prepend(nullptr, item);
     }
-    return pango_itemize(static_cast<PangoContext*>(context_.get()), text.data(), 0, static_cast<int>(text.size()),
-                         face->attrs, nullptr);
+    return pango_itemize(static_cast<PangoContext*>(context_.get()), text.data(), 0,
+                         static_cast<int>(text.size()), face->attrs, nullptr);
 }
 
 PdfPainter::~PdfPainter() {
@@ -229,7 +246,8 @@ void PdfPainter::boxEdges(const Table& table, double top, double bottom) {
     for (const Column& c : table.columns) {
         if (c.kind != CellKind::Box) continue;
         for (double edge : {x(c), x(c) + width(c)}) {
-            if (std::none_of(edges.begin(), edges.end(), [&](double e) { return std::abs(e - edge) < 0.01; })) {
+            if (std::none_of(edges.begin(), edges.end(),
+                             [&](double e) { return std::abs(e - edge) < 0.01; })) {
                 edges.push_back(edge);
             }
         }
@@ -237,7 +255,8 @@ void PdfPainter::boxEdges(const Table& table, double top, double bottom) {
     for (double edge : edges) line(BoxLine, edge, top, edge, bottom);
 }
 
-const PdfPainter::SetText& PdfPainter::fitted(const std::string& utf8, const FontStyle& style, double maxWidth) {
+const PdfPainter::SetText& PdfPainter::fitted(const std::string& utf8, const FontStyle& style,
+                                              double maxWidth) {
     // The style (one of the constants above) and the width by their bytes, then the text.
     const FontStyle* styleAt = &style;
     std::string key(reinterpret_cast<const char*>(&styleAt), sizeof styleAt);
@@ -275,8 +294,8 @@ const PdfPainter::SetText& PdfPainter::fitted(const std::string& utf8, const Fon
     return *texts_.emplace(std::move(key), std::move(set)).first->second;
 }
 
-void PdfPainter::text(const std::string& utf8, const FontStyle& style, double bx, double by, double bw,
-                      double bh, Align align, double grey) {
+void PdfPainter::text(const std::string& utf8, const FontStyle& style, double bx, double by,
+                      double bw, double bh, Align align, double grey) {
     if (utf8.empty() || bw <= 0) return;
     const SetText& set = fitted(utf8, style, bw);
     const double left = align == Align::Left    ? bx
@@ -292,8 +311,8 @@ void PdfPainter::addGlyphs(const SetText& set, double left, double top, double g
         auto* layout = static_cast<PangoLayout*>(set.layout.get());
         PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
         for (GSList* r = line ? line->runs : nullptr; r; r = r->next) {
-            x += addGlyphRun(pango_layout_get_text(layout), static_cast<PangoGlyphItem*>(r->data), x, baseline,
-                             grey);
+            x += addGlyphRun(pango_layout_get_text(layout), static_cast<PangoGlyphItem*>(r->data),
+                             x, baseline, grey);
         }
         return;
     }
@@ -320,7 +339,8 @@ double PdfPainter::addGlyphRun(const char* text, PangoGlyphItem* item, double le
     std::vector<double> glyphX(static_cast<std::size_t>(glyphs->num_glyphs));
     for (int g = 0, at = 0; g < glyphs->num_glyphs; ++g) {
         const PangoGlyphGeometry& geometry = glyphs->glyphs[g].geometry;
-        glyphX[static_cast<std::size_t>(g)] = left + static_cast<double>(at + geometry.x_offset) / PANGO_SCALE;
+        glyphX[static_cast<std::size_t>(g)] =
+            left + static_cast<double>(at + geometry.x_offset) / PANGO_SCALE;
         at += geometry.width;
     }
     // Each cluster of characters with the glyphs that show it, so that the PDF's text reads back
@@ -331,9 +351,12 @@ double PdfPainter::addGlyphRun(const char* text, PangoGlyphItem* item, double le
         int count = 0;
         for (int g = iter.start_glyph; g < iter.end_glyph; ++g) {
             const PangoGlyphInfo& info = glyphs->glyphs[g];
-            if (info.glyph == PANGO_GLYPH_EMPTY || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) continue;
-            run.glyphs.push_back({info.glyph, glyphX[static_cast<std::size_t>(g)],
-                                  baseline + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE});
+            if (info.glyph == PANGO_GLYPH_EMPTY || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                continue;
+            }
+            run.glyphs.push_back(
+                {info.glyph, glyphX[static_cast<std::size_t>(g)],
+                 baseline + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE});
             ++count;
         }
         const int bytes = iter.end_index - iter.start_index;
@@ -357,9 +380,10 @@ void PdfPainter::drawGlyphs() {
         if (run.glyphs.empty() && run.utf8.empty()) continue;
         cairo_set_scaled_font(cr_, run.font);
         cairo_set_source_rgb(cr_, run.grey, run.grey, run.grey);
-        cairo_show_text_glyphs(cr_, run.utf8.data(), static_cast<int>(run.utf8.size()), run.glyphs.data(),
-                               static_cast<int>(run.glyphs.size()), run.clusters.data(),
-                               static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t{});
+        cairo_show_text_glyphs(cr_, run.utf8.data(), static_cast<int>(run.utf8.size()),
+                               run.glyphs.data(), static_cast<int>(run.glyphs.size()),
+                               run.clusters.data(), static_cast<int>(run.clusters.size()),
+                               cairo_text_cluster_flags_t{});
         run.utf8.clear();
         run.glyphs.clear();
         run.clusters.clear();

@@ -46,7 +46,16 @@ private:
     enum class Align { Left, Right, Centre };
     // How a rule, box or bar is drawn. A page's shapes are gathered by ink and drawn as one path
     // each: hundreds of rules and boxes then cost a few drawing operations, not one apiece.
-    enum Ink { HeavyRule, HeadingRule, RowRule, BoxLine, TickLine, SignatureRule, BarFill, InkCount };
+    enum Ink {
+        HeavyRule,
+        HeadingRule,
+        RowRule,
+        BoxLine,
+        TickLine,
+        SignatureRule,
+        BarFill,
+        InkCount
+    };
     struct Shape {
         bool rectangle;
         double x, y, w, h;  // a line runs from (x, y) to (x + w, y + h)
@@ -89,8 +98,8 @@ private:
     void columnHeadings(const Table& table, double y);
     void row(const Table& table, const Row& row, double top);
     void boxEdges(const Table& table, double top, double bottom);
-    void text(const std::string& utf8, const FontStyle& style, double x, double y, double w, double h,
-              Align align, double grey = 0);
+    void text(const std::string& utf8, const FontStyle& style, double x, double y, double w,
+              double h, Align align, double grey = 0);
     const SetText& fitted(const std::string& utf8, const FontStyle& style, double maxWidth);
     void shape(SetText& set, const FontStyle& style, double size);
     GList* itemize(const std::string& text, const FontStyle& style, double size);
@@ -98,7 +107,8 @@ private:
     void rectangle(Ink ink, double x, double y, double w, double h);
     void drawShapes();
     void addGlyphs(const SetText& set, double left, double top, double grey);
-    double addGlyphRun(const char* text, PangoGlyphItem* item, double left, double baseline, double grey);
+    double addGlyphRun(const char* text, PangoGlyphItem* item, double left, double baseline,
+                       double grey);
     GlyphRun& runFor(cairo_scaled_font_t* font, double grey);
     void drawGlyphs();
     double x(const Column& c) const { return Margin + c.pdfX * scale_; }

@@ -18,12 +18,16 @@ class SourceDateEpoch {
 public:
     explicit SourceDateEpoch(const char* value) {
         if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) saved_ = old;
-        if (value) ::setenv("SOURCE_DATE_EPOCH", value, 1);
-        else ::unsetenv("SOURCE_DATE_EPOCH");
+        if (value)
+            ::setenv("SOURCE_DATE_EPOCH", value, 1);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
     }
     ~SourceDateEpoch() {
-        if (saved_) ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
-        else ::unsetenv("SOURCE_DATE_EPOCH");
+        if (saved_)
+            ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
     }
 
 private:
@@ -37,8 +41,10 @@ std::string NameOnSheet(const sheets::SheetContent& sheet, const zemlok::Entrant
 
 // Checks that every page of the PDF holds the header, the footer and exactly the entrants the
 // pages were given, in their order.
-void ExpectPagesHold(const std::vector<zemlok::EntrantRecord>& roster, SheetKind kind, Paper paper) {
-    SCOPED_TRACE(std::string(sheets::SheetKindName(kind)) + (paper == Paper::A4 ? " on A4" : " on Letter"));
+void ExpectPagesHold(const std::vector<zemlok::EntrantRecord>& roster, SheetKind kind,
+                     Paper paper) {
+    SCOPED_TRACE(std::string(sheets::SheetKindName(kind)) +
+                 (paper == Paper::A4 ? " on A4" : " on Letter"));
     const sheets::SheetInput input{roster, sheetfix::Classes()};
     const auto content = sheets::SheetsOfKind(kind, input);
     const auto pages = sheets::Paginate(content, sheets::PdfMeasure(paper));
@@ -54,8 +60,9 @@ void ExpectPagesHold(const std::vector<zemlok::EntrantRecord>& roster, SheetKind
         EXPECT_NE(text.find("Spring Sprint"), std::string::npos) << "page " << p + 1;
         EXPECT_NE(text.find("18 May 2024"), std::string::npos) << "page " << p + 1;
         EXPECT_NE(text.find("\n" + sheet.name + "\n"), std::string::npos) << "page " << p + 1;
-        EXPECT_NE(text.find("page " + std::to_string(p + 1) + " of " + std::to_string(pages.size())),
-                  std::string::npos);
+        EXPECT_NE(
+            text.find("page " + std::to_string(p + 1) + " of " + std::to_string(pages.size())),
+            std::string::npos);
         std::size_t at = 0;
         for (const auto& part : pages[p].parts) {
             const auto& section = sheet.sections[part.section];
@@ -68,7 +75,8 @@ void ExpectPagesHold(const std::vector<zemlok::EntrantRecord>& roster, SheetKind
                 const auto& e = roster[static_cast<std::size_t>(section.rows[r].entrant)];
                 const std::string name = NameOnSheet(sheet, e);
                 const std::size_t next = text.find(name, at);
-                ASSERT_NE(next, std::string::npos) << name << " in order on page " << p + 1 << "\n" << text;
+                ASSERT_NE(next, std::string::npos) << name << " in order on page " << p + 1 << "\n"
+                                                   << text;
                 at = next + name.size();
             }
         }
@@ -80,12 +88,17 @@ TEST(PdfSheet, EverySheetOfASmallRosterOnBothPapers) {
     const struct {
         SheetKind kind;
         int pages;
-    } cases[] = {{SheetKind::Groups, 5}, {SheetKind::Checkin, 1}, {SheetKind::Classes, 1}, {SheetKind::All, 7}};
+    } cases[] = {{SheetKind::Groups, 5},
+                 {SheetKind::Checkin, 1},
+                 {SheetKind::Classes, 1},
+                 {SheetKind::All, 7}};
     for (Paper paper : {Paper::A4, Paper::Letter}) {
         for (const auto& c : cases) {
-            const pdftools::PdfFile pdf(sheets::SheetPdf(sheetfix::Request(c.kind, paper), {roster, sheetfix::Classes()}));
+            const pdftools::PdfFile pdf(
+                sheets::SheetPdf(sheetfix::Request(c.kind, paper), {roster, sheetfix::Classes()}));
             EXPECT_EQ(pdf.pages(), c.pages);
-            EXPECT_EQ(pdf.info("Page size"), paper == Paper::A4 ? "595.276 x 841.89 pts (A4)" : "612 x 792 pts (letter)");
+            EXPECT_EQ(pdf.info("Page size"),
+                      paper == Paper::A4 ? "595.276 x 841.89 pts (A4)" : "612 x 792 pts (letter)");
             ExpectPagesHold(roster, c.kind, paper);
         }
     }
@@ -93,7 +106,8 @@ TEST(PdfSheet, EverySheetOfASmallRosterOnBothPapers) {
 
 TEST(PdfSheet, TheGridShowsTheSharedCarsAndTheRunBoxes) {
     const auto roster = sheetfix::SmallRoster();
-    const pdftools::PdfFile pdf(sheets::SheetPdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()}));
+    const pdftools::PdfFile pdf(
+        sheets::SheetPdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()}));
     const auto pages = pdf.pageTexts();
     ASSERT_EQ(pages.size(), 5u);
     EXPECT_NE(pages[0].find("Cars and estimated time per group"), std::string::npos);
@@ -113,8 +127,11 @@ TEST(PdfSheet, TwoHundredEntrantsSpanPagesOnBothPapers) {
     ExpectPagesHold(roster, SheetKind::All, Paper::Letter);
     // Letter is shorter: a page of a group holds fewer rows.
     const auto content = sheets::SheetsOfKind(SheetKind::Groups, {roster, sheetfix::Classes()});
-    EXPECT_EQ(sheets::Paginate(content, sheets::PdfMeasure(Paper::A4)).at(1).parts.at(0).rowCount, 25u);
-    EXPECT_EQ(sheets::Paginate(content, sheets::PdfMeasure(Paper::Letter)).at(1).parts.at(0).rowCount, 23u);
+    EXPECT_EQ(sheets::Paginate(content, sheets::PdfMeasure(Paper::A4)).at(1).parts.at(0).rowCount,
+              25u);
+    EXPECT_EQ(
+        sheets::Paginate(content, sheets::PdfMeasure(Paper::Letter)).at(1).parts.at(0).rowCount,
+        23u);
 }
 
 // Every character of the PC character set, the accented letters among them, comes back out of
@@ -129,9 +146,13 @@ TEST(PdfSheet, EveryStoredCharacterPrintsInDejaVu) {
         entries.push_back(e);
     }
     const auto roster = sheetfix::Roster(entries);
-    const pdftools::PdfFile pdf(sheets::SheetPdf(sheetfix::Request(SheetKind::Checkin), {roster, sheetfix::Classes()}));
+    const pdftools::PdfFile pdf(
+        sheets::SheetPdf(sheetfix::Request(SheetKind::Checkin), {roster, sheetfix::Classes()}));
     const std::string text = pdf.text();
-    for (const auto& e : roster) EXPECT_NE(text.find(sheets::NameLastFirst(e)), std::string::npos) << sheets::NameLastFirst(e);
+    for (const auto& e : roster) {
+        EXPECT_NE(text.find(sheets::NameLastFirst(e)), std::string::npos)
+            << sheets::NameLastFirst(e);
+    }
     EXPECT_NE(text.find("\xC3\x87\xC3\xBC\xC3\xA9\xC3\xA2\xC3\xA4"), std::string::npos);  // Çüéâä
 
     std::istringstream fonts(pdf.fonts());
@@ -142,16 +163,27 @@ TEST(PdfSheet, EveryStoredCharacterPrintsInDejaVu) {
     while (std::getline(fonts, line)) {
         ++count;
         EXPECT_NE(line.find("+DejaVuSans"), std::string::npos) << line;
-        EXPECT_NE(line.find(" yes yes yes "), std::string::npos) << "embedded as a subset: " << line;
+        EXPECT_NE(line.find(" yes yes yes "), std::string::npos)
+            << "embedded as a subset: " << line;
     }
     EXPECT_GT(count, 0);
 }
 
 TEST(PdfSheet, ALongNameIsSetSmallerRatherThanCut) {
-    const auto roster = sheetfix::Roster({{"Bartholomew-Jon", "Featherstonehaugh-Sm", 1, 0, 1, 60,
-                                           "Mercedes-AMG GT", "Aubergine", {2, 3, 4}},
-                                          {"A", "B", 2}, {"C", "D", 3}, {"E", "F", 4}});
-    const pdftools::PdfFile pdf(sheets::SheetPdf(sheetfix::Request(SheetKind::All), {roster, sheetfix::Classes()}));
+    const auto roster = sheetfix::Roster({{"Bartholomew-Jon",
+                                           "Featherstonehaugh-Sm",
+                                           1,
+                                           0,
+                                           1,
+                                           60,
+                                           "Mercedes-AMG GT",
+                                           "Aubergine",
+                                           {2, 3, 4}},
+                                          {"A", "B", 2},
+                                          {"C", "D", 3},
+                                          {"E", "F", 4}});
+    const pdftools::PdfFile pdf(
+        sheets::SheetPdf(sheetfix::Request(SheetKind::All), {roster, sheetfix::Classes()}));
     const std::string text = pdf.text();
     EXPECT_NE(text.find("Bartholomew-Jon Featherstonehaugh-Sm"), std::string::npos);
     EXPECT_NE(text.find("Featherstonehaugh-Sm, Bartholomew-Jon"), std::string::npos);

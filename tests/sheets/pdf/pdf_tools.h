@@ -34,7 +34,9 @@ inline std::string Run(const std::vector<std::string>& args) {
     ::close(pipeFds[1]);
     std::string out;
     char buf[65536];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) {
+        out.append(buf, static_cast<std::size_t>(n));
+    }
     ::close(pipeFds[0]);
     if (rc != 0) {
         ADD_FAILURE() << "cannot run " << args[0];
@@ -49,7 +51,9 @@ inline std::string Run(const std::vector<std::string>& args) {
 // A PDF's bytes put into a file of the scratch folder, for the tools to read.
 class PdfFile {
 public:
-    explicit PdfFile(const std::string& bytes) : path_(dir_.file("sheet.pdf")) { scratch::WriteBytes(path_, bytes); }
+    explicit PdfFile(const std::string& bytes) : path_(dir_.file("sheet.pdf")) {
+        scratch::WriteBytes(path_, bytes);
+    }
     const std::string& path() const { return path_; }
 
     std::string text() const { return Run({"pdftotext", "-layout", "-enc", "UTF-8", path_, "-"}); }
