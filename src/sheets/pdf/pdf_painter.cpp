@@ -327,8 +327,13 @@ double PdfPainter::addGlyphRun(const char* text, PangoGlyphItem* item, double le
     PangoGlyphString* glyphs = item->glyphs;
     const double width = static_cast<double>(pango_glyph_string_get_width(glyphs)) / PANGO_SCALE;
     auto* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(item->item->analysis.font));
-    if (!font || item->item->analysis.level % 2 != 0) {
-        // Right-to-left text (a class name, say) keeps pango's own rendering.
+    const bool missing = std::any_of(glyphs->glyphs, glyphs->glyphs + glyphs->num_glyphs,
+                                     [](const PangoGlyphInfo& g) {
+                                         return (g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+                                     });
+    if (!font || missing || item->item->analysis.level % 2 != 0) {
+        // Right-to-left text (a class name, say) and characters no font has (which pango shows
+        // as boxes with their codes) keep pango's own rendering.
         cairo_set_source_rgb(cr_, grey, grey, grey);
         cairo_move_to(cr_, left, baseline);
         pango_cairo_show_glyph_item(cr_, text, item);
@@ -351,9 +356,7 @@ double PdfPainter::addGlyphRun(const char* text, PangoGlyphItem* item, double le
         int count = 0;
         for (int g = iter.start_glyph; g < iter.end_glyph; ++g) {
             const PangoGlyphInfo& info = glyphs->glyphs[g];
-            if (info.glyph == PANGO_GLYPH_EMPTY || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-                continue;
-            }
+            if (info.glyph == PANGO_GLYPH_EMPTY) continue;
             run.glyphs.push_back(
                 {info.glyph, glyphX[static_cast<std::size_t>(g)],
                  baseline + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE});

@@ -169,6 +169,25 @@ TEST(PdfSheet, EveryStoredCharacterPrintsInDejaVu) {
     EXPECT_GT(count, 0);
 }
 
+// Class names come from a UTF-8 file and may be in any script: right-to-left ones print in
+// their order, and a character no font has leaves the rest of the sheet intact.
+TEST(PdfSheet, ClassNamesInOtherScripts) {
+    const std::vector<std::string> classes = {
+        "\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA",  // Hebrew
+        "\xE6\x97\xA5\xE6\x9C\xAC",                  // Japanese, which DejaVu lacks
+        "Caf\xC3\xA9",
+    };
+    const auto roster = sheetfix::Roster({{"Ann", "Lee", 1, 0}, {"Bob", "Ng", 2, 1}, {"Cy", "Ox", 3, 2}});
+    const pdftools::PdfFile pdf(
+        sheets::SheetPdf(sheetfix::Request(SheetKind::Classes), {roster, classes}));
+    const std::string text = pdf.text();
+    EXPECT_NE(text.find("\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA"), std::string::npos) << text;
+    EXPECT_NE(text.find("Caf\xC3\xA9"), std::string::npos);
+    for (const char* name : {"Lee, Ann", "Ng, Bob", "Ox, Cy"}) {
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+}
+
 TEST(PdfSheet, ALongNameIsSetSmallerRatherThanCut) {
     const auto roster = sheetfix::Roster({{"Bartholomew-Jon",
                                            "Featherstonehaugh-Sm",
