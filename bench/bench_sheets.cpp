@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include "bench_fixture.h"
+#include "sheets/pagination.h"
+#include "sheets/pdf/pdf_pages.h"
+#include "sheets/sheet_content.h"
 #include "sheets/sheets.h"
+#include "sheets/text_sheet.h"
 
 namespace {
 
@@ -39,7 +43,7 @@ void PdfFirstInProcess(benchmark::State& state, sheets::SheetKind kind) {
 BENCHMARK_CAPTURE(PdfFirstInProcess, all, sheets::SheetKind::All)->Unit(benchmark::kMillisecond);
 
 template <std::string (*Render)(const sheets::SheetRequest&, const sheets::SheetInput&)>
-void Sheet(benchmark::State& state, sheets::SheetKind kind) {
+void Sheet(benchmark::State& state, sheets::SheetKind kind, const sheets::PageMeasure& measure) {
     const Event event;
     const sheets::SheetRequest request{kind, sheets::Paper::A4, "Spring Sprint", "18 May 2024"};
     const sheets::SheetInput input{event.entrants, event.classes};
@@ -50,12 +54,16 @@ void Sheet(benchmark::State& state, sheets::SheetKind kind) {
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["pages"] =
+        static_cast<double>(sheets::Paginate(sheets::SheetsOfKind(kind, input), measure).size());
 }
 
 void Text(benchmark::State& state, sheets::SheetKind kind) {
-    Sheet<sheets::SheetText>(state, kind);
+    Sheet<sheets::SheetText>(state, kind, sheets::TextMeasure());
 }
-void Pdf(benchmark::State& state, sheets::SheetKind kind) { Sheet<sheets::SheetPdf>(state, kind); }
+void Pdf(benchmark::State& state, sheets::SheetKind kind) {
+    Sheet<sheets::SheetPdf>(state, kind, sheets::PdfMeasure(sheets::Paper::A4));
+}
 
 BENCHMARK_CAPTURE(Text, groups, sheets::SheetKind::Groups)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Text, checkin, sheets::SheetKind::Checkin)->Unit(benchmark::kMillisecond);
