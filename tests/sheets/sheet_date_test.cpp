@@ -6,22 +6,15 @@
 #include <stdexcept>
 
 #include "sheets/sheet_date.h"
+#include "sheets/sheet_fixtures.h"
 #include "sheets/sheets.h"
 
 namespace {
 
+// Each test sets SOURCE_DATE_EPOCH as it needs; the value from outside comes back afterwards.
 class EpochVariable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) saved_ = old;
-    }
-    void TearDown() override {
-        if (saved_)
-            ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
-        else
-            ::unsetenv("SOURCE_DATE_EPOCH");
-    }
-    std::optional<std::string> saved_;
+    sheetfix::SourceDateEpoch outside_{nullptr};
 };
 
 TEST_F(EpochVariable, TheDateOfTheEpochInUtc) {

@@ -3,6 +3,8 @@
 // field of 200 that spans pages.
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,5 +91,26 @@ inline sheets::SheetRequest Request(sheets::SheetKind kind,
                                     sheets::Paper paper = sheets::Paper::A4) {
     return {kind, paper, "Spring Sprint", "18 May 2024"};
 }
+
+// SOURCE_DATE_EPOCH as a test sets it (nullptr: unset), restored afterwards.
+class SourceDateEpoch {
+public:
+    explicit SourceDateEpoch(const char* value) {
+        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) saved_ = old;
+        if (value)
+            ::setenv("SOURCE_DATE_EPOCH", value, 1);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+    ~SourceDateEpoch() {
+        if (saved_)
+            ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
+        else
+            ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
 
 }  // namespace sheetfix

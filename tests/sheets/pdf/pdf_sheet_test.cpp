@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "pdf_tools.h"
 #include "sheets/pdf/pdf_pages.h"
 #include "sheets/print_texts.h"
@@ -12,27 +10,6 @@ namespace {
 
 using sheets::Paper;
 using sheets::SheetKind;
-
-// SOURCE_DATE_EPOCH as a test sets it, restored afterwards.
-class SourceDateEpoch {
-public:
-    explicit SourceDateEpoch(const char* value) {
-        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) saved_ = old;
-        if (value)
-            ::setenv("SOURCE_DATE_EPOCH", value, 1);
-        else
-            ::unsetenv("SOURCE_DATE_EPOCH");
-    }
-    ~SourceDateEpoch() {
-        if (saved_)
-            ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
-        else
-            ::unsetenv("SOURCE_DATE_EPOCH");
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 // The printed name of a row as its sheet shows it.
 std::string NameOnSheet(const sheets::SheetContent& sheet, const zemlok::EntrantRecord& e) {
@@ -211,7 +188,7 @@ TEST(PdfSheet, ALongNameIsSetSmallerRatherThanCut) {
 }
 
 TEST(PdfSheet, TheSameInputGivesTheSameBytesUnderSourceDateEpoch) {
-    const SourceDateEpoch epoch("1716000000");
+    const sheetfix::SourceDateEpoch epoch("1716000000");
     const auto roster = sheetfix::Field200();
     const sheets::SheetInput input{roster, sheetfix::Classes()};
     const std::string first = sheets::SheetPdf(sheetfix::Request(SheetKind::All), input);
