@@ -1,0 +1,114 @@
+// The grid sheet of each run group, after a page that sums the groups up.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "entrants/texts.h"
+#include "sheets/car_sharing.h"
+#include "sheets/group_summary.h"
+#include "sheets/name_order.h"
+#include "sheets/print_texts.h"
+#include "sheets/sheet_content.h"
+
+namespace sheets {
+namespace {
+
+// Car number first and large; the share mark under the driver; three boxes for run times.
+const Table kGridTable = {
+    {
+        {"No.", CellKind::CarNumber, {0, 0, 5}, 0, 34},
+        {"Driver", CellKind::Text, {0, 7, 26}, 40, 120},
+        {"", CellKind::Mark, {1, 7, 26}, 40, 120},
+        {"Class", CellKind::Text, {0, 34, 8}, 164, 44},
+        {"Car", CellKind::Text, {0, 43, 15}, 212, 76},
+        {"Colour", CellKind::Text, {0, 59, 10}, 292, 50},
+        {"Est lap", CellKind::Number, {0, 70, 9}, 344, 46},
+        {"Run 1", CellKind::Box, {1, 34, 14}, 394, 42},
+        {"Run 2", CellKind::Box, {1, 49, 14}, 436, 42},
+        {"Run 3", CellKind::Box, {1, 64, 14}, 478, 42},
+    },
+    3,
+    26,
+};
+
+const Table kSummaryTable = {
+    {
+        {"Group", CellKind::Text, {0, 0, 12}, 0, 90},
+        {"Cars", CellKind::Number, {0, 13, 4}, 92, 36},
+        {"", CellKind::Bar, {0, 18, 24}, 136, 150},
+        {"Est time", CellKind::Number, {0, 44, 10}, 292, 70},
+        {"", CellKind::Bar, {0, 56, 24}, 370, 150},
+    },
+    1,
+    20,
+};
+
+// Fastest first; an estimate that is no number goes after all the others.
+bool LapBefore(float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
+    return a < b;
+}
+
+Section SummarySection(const SheetInput& input) {
+    Section s{"Cars and estimated time per group", &kSummaryTable, {}, true};
+    int cars = 0;
+    double seconds = 0;
+    for (const GroupFigure& f : GroupFigures(input.entrants)) {
+        s.rows.push_back({{{GroupHeading(f.group)},
+                           {std::to_string(f.cars)},
+                           {"", f.carsFraction},
+                           {zemlok::LapTimeText(static_cast<float>(f.seconds))},
+                           {"", f.secondsFraction}}});
+        cars += f.cars;
+        seconds += f.seconds;
+    }
+    s.rows.push_back({{{"All groups"},
+                       {std::to_string(cars)},
+                       {},
+                       {zemlok::LapTimeText(static_cast<float>(seconds))},
+                       {}}});
+    return s;
+}
+
+Section GroupSection(const SheetInput& input, std::int16_t group,
+                     const std::vector<std::vector<std::int16_t>>& shared) {
+    const auto& entrants = input.entrants;
+    std::vector<std::size_t> members;
+    for (std::size_t i = 0; i < entrants.size(); ++i) {
+        if (entrants[i].GroupNo == group) members.push_back(i);
+    }
+    members = ByName(entrants, members);
+    std::stable_sort(members.begin(), members.end(), [&](std::size_t a, std::size_t b) {
+        return LapBefore(entrants[a].LapEst, entrants[b].LapEst);
+    });
+
+    Section s{GroupHeading(group), &kGridTable, {}, true};
+    for (std::size_t i : members) {
+        const zemlok::EntrantRecord& e = entrants[i];
+        s.rows.push_back({{{NumberPrint(e.IDCar)},
+                           {DriverName(e)},
+                           {ShareMark(shared[i])},
+                           {ClassPrint(input.classItems, e.ClassIdx)},
+                           {FieldText(e.ModCar)},
+                           {FieldText(e.CarColor)},
+                           {zemlok::LapTimeText(e.LapEst)},
+                           {},
+                           {},
+                           {}},
+                          static_cast<int>(i)});
+    }
+    return s;
+}
+
+}  // namespace
+
+SheetContent GroupsSheet(const SheetInput& input) {
+    SheetContent sheet{"Run groups", {SummarySection(input)}};
+    const auto shared = SharedCarNumbers(input.entrants);
+    for (std::int16_t group : GroupsInPrintOrder(input.entrants)) {
+        sheet.sections.push_back(GroupSection(input, group, shared));
+    }
+    return sheet;
+}
+
+}  // namespace sheets

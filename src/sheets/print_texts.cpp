@@ -1,0 +1,44 @@
+#include "sheets/print_texts.h"
+
+namespace sheets {
+
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = text.find_last_not_of(' ');
+    return text.substr(begin, end - begin + 1);
+}
+
+std::string PrintableText(std::string_view utf8) {
+    std::string out(utf8);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return std::string(TrimSpaces(out));
+}
+
+std::string DriverName(const zemlok::EntrantRecord& entrant) {
+    return std::string(TrimSpaces(zemlok::RowText(entrant)));
+}
+
+std::string NameLastFirst(const zemlok::EntrantRecord& entrant) {
+    const std::string first = FieldText(entrant.NameFirst);
+    const std::string last = FieldText(entrant.NameLast);
+    if (first.empty()) return last;
+    if (last.empty()) return first;
+    return last + ", " + first;
+}
+
+std::string NumberPrint(std::int16_t value) {
+    return std::string(TrimSpaces(zemlok::NumberText(value)));
+}
+
+std::string GroupPrint(std::int16_t group) { return group == 0 ? "-" : NumberPrint(group); }
+
+std::string ClassPrint(const std::vector<std::string>& classItems, int classIdx) {
+    if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= classItems.size()) return "";
+    return PrintableText(classItems[static_cast<std::size_t>(classIdx)]);
+}
+
+}  // namespace sheets

@@ -1,0 +1,61 @@
+#pragma once
+// The printed sheets of a roster: the grid sheet of each run group with a summary of the groups,
+// the check-in list and the list by class, as PDF or as plain text. The command line and the
+// program's own windows both print through these functions.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+
+namespace sheets {
+
+enum class SheetKind { Groups, Checkin, Classes, All };
+
+// "groups", "checkin", "classes", "all" (any case); nothing for any other name.
+std::optional<SheetKind> SheetKindNamed(std::string_view name);
+std::string_view SheetKindName(SheetKind kind);
+
+enum class Paper { A4, Letter };
+
+// "a4", "letter" (any case); nothing for any other name.
+std::optional<Paper> PaperNamed(std::string_view name);
+
+struct SheetRequest {
+    SheetKind kind = SheetKind::All;
+    Paper paper = Paper::A4;  // the PDF's page size; a text sheet has pages of a fixed length
+    std::string title;        // UTF-8, shown at the top of every page
+    std::string date;         // as SheetDateText gives it
+};
+
+// What is printed: the held entrants in roster order, and the class file's items (UTF-8, in file
+// order, so ClassIdx k names item k; an index outside them prints as no class).
+struct SheetInput {
+    const std::vector<zemlok::EntrantRecord>& entrants;
+    const std::vector<std::string>& classItems;
+};
+
+// The sheet as UTF-8 text: 80 columns, pages separated by form feeds.
+std::string SheetText(const SheetRequest& request, const SheetInput& input);
+
+// The sheet as the bytes of a PDF file. With SOURCE_DATE_EPOCH set, the same input gives the same
+// bytes.
+std::string SheetPdf(const SheetRequest& request, const SheetInput& input);
+
+enum class SheetFormat { Pdf, Text };
+
+// By the file name's extension, ".pdf" or ".txt" in any case; nothing for any other name.
+std::optional<SheetFormat> SheetFormatOf(const std::string& path);
+
+// Writes the sheet file whole, in the format its extension names: the old file, if any, stays
+// until the new one is complete. Throws std::invalid_argument for a name without .pdf or .txt,
+// platform::FileError when the file cannot be written.
+void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input);
+
+// The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is
+// set, so that outputs can be reproduced, else today. Throws std::invalid_argument when
+// SOURCE_DATE_EPOCH is set but is not a number of seconds.
+std::string SheetDateText();
+
+}  // namespace sheets

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "sheets/sheet_content.h"
+#include "sheets/sheet_fixtures.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Positions = std::vector<int>;
+
+Positions EntrantsOf(const sheets::Section& s) {
+    Positions out;
+    for (const auto& r : s.rows) out.push_back(r.entrant);
+    return out;
+}
+
+Texts HeadingsOf(const sheets::SheetContent& sheet) {
+    Texts out;
+    for (const auto& s : sheet.sections) out.push_back(s.heading);
+    return out;
+}
+
+Texts CellsOf(const sheets::Row& row) {
+    Texts out;
+    for (const auto& c : row.cells) out.push_back(c.text);
+    return out;
+}
+
+class SmallRosterSheets : public ::testing::Test {
+protected:
+    std::vector<zemlok::EntrantRecord> roster = sheetfix::SmallRoster();
+    sheets::SheetInput input{roster, sheetfix::Classes()};
+};
+
+TEST_F(SmallRosterSheets, GroupsInLapOrderThenByNameWithTheUngroupedLast) {
+    const auto sheet = sheets::GroupsSheet(input);
+    EXPECT_EQ(sheet.name, "Run groups");
+    ASSERT_EQ(HeadingsOf(sheet), (Texts{"Cars and estimated time per group", "Group 1", "Group 2",
+                                        "Group 3", "Not grouped"}));
+    for (const auto& s : sheet.sections) EXPECT_TRUE(s.startsPage) << s.heading;
+    // Group 1: Müller 71.0, then Garcia and Lee both 75.5, by name.
+    EXPECT_EQ(EntrantsOf(sheet.sections[1]), (Positions{2, 5, 0}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[2]), (Positions{1, 3}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[3]), (Positions{4, 7}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[4]), (Positions{6}));
+
+    EXPECT_EQ(CellsOf(sheet.sections[1].rows[0]),
+              (Texts{"7", "J\xC3\xBCrgen M\xC3\xBCller", "", "DSP", "Porsche 911", "Silver",
+                     "01:11.000", "", "", ""}));
+    EXPECT_EQ(CellsOf(sheet.sections[1].rows[2]),
+              (Texts{"12", "Ann Lee", "shares the car with #112", "CS", "Mazda Miata", "Red",
+                     "01:15.500", "", "", ""}));
+    EXPECT_EQ(sheet.sections[2].rows[0].cells[2].text, "shares the car with #12");
+    EXPECT_EQ(CellsOf(sheet.sections[3].rows[0])[1], "Zhang");
+    EXPECT_EQ(CellsOf(sheet.sections[4].rows[0])[3], "");  // class index 7 is outside the file
+}
+
+TEST_F(SmallRosterSheets, GroupSummaryRowsAndBars) {
+    const auto summary = sheets::GroupsSheet(input).sections.at(0);
+    const struct {
+        Texts cells;
+        double carsBar, timeBar;
+    } expected[] = {
+        {{"Group 1", "3", "", "03:42.000", ""}, 1.0, 1.0},
+        {{"Group 2", "2", "", "02:36.375", ""}, 2.0 / 3, 156.375 / 222},
+        {{"Group 3", "2", "", "02:39.900", ""}, 2.0 / 3, 159.9 / 222},
+        {{"Not grouped", "1", "", "00:00.000", ""}, 1.0 / 3, 0},
+        {{"All groups", "8", "", "08:58.275", ""}, 0, 0},
+    };
+    ASSERT_EQ(summary.rows.size(), std::size(expected));
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        EXPECT_EQ(CellsOf(summary.rows[k]), expected[k].cells);
+        EXPECT_NEAR(summary.rows[k].cells[2].fraction, expected[k].carsBar, 1e-6) << k;
+        EXPECT_NEAR(summary.rows[k].cells[4].fraction, expected[k].timeBar, 1e-6) << k;
+        EXPECT_EQ(summary.rows[k].entrant, -1);
+    }
+}
+
+TEST_F(SmallRosterSheets, CheckinInNameOrder) {
+    const auto sheet = sheets::CheckinSheet(input);
+    ASSERT_EQ(sheet.sections.size(), 1u);
+    // abbott, Garcia, Lee Ann, Lee Bob, Müller, Novak, Österberg, Zhang.
+    EXPECT_EQ(EntrantsOf(sheet.sections[0]), (Positions{3, 5, 0, 1, 2, 6, 7, 4}));
+    EXPECT_EQ(CellsOf(sheet.sections[0].rows[2]),
+              (Texts{"Lee, Ann", "12", "CS", "1", "Mazda Miata", "", ""}));
+    EXPECT_EQ(CellsOf(sheet.sections[0].rows[5]),
+              (Texts{"Novak, Dmitri", "9", "", "-", "Lada Niva", "", ""}));
+    EXPECT_EQ(CellsOf(sheet.sections[0].rows[7])[0], "Zhang");
+}
+
+TEST_F(SmallRosterSheets, ClassesInClassFileOrderWithTheUnclassedLast) {
+    const auto sheet = sheets::ClassesSheet(input);
+    ASSERT_EQ(HeadingsOf(sheet), (Texts{"CS", "Street Touring", "DSP", "NOVCS", "No class"}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[0]), (Positions{0, 1}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[1]), (Positions{3, 7}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[2]), (Positions{5, 2}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[3]), (Positions{4}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[4]), (Positions{6}));
+    EXPECT_EQ(CellsOf(sheet.sections[2].rows[1]),
+              (Texts{"M\xC3\xBCller, J\xC3\xBCrgen", "7", "Porsche 911", "1"}));
+    for (const auto& s : sheet.sections) EXPECT_FALSE(s.startsPage);
+}
+
+TEST(ClassesSheet, ClassesWithoutEntrantsAreLeftOutAndRepeatedItemsJoin) {
+    const std::vector<std::string> items = {"CS", "DSP", " CS ", "", "EVX"};
+    const auto roster = sheetfix::Roster({
+        {"A", "One", 1, 2},  // the second " CS " item: one section with the first
+        {"B", "Two", 2, 3},  // an empty item: no class
+        {"C", "Three", 3, 0},
+        {"D", "Four", 4, -1},
+        {"E", "Five", 5, 4},
+    });
+    const auto sheet = sheets::ClassesSheet({roster, items});
+    ASSERT_EQ(HeadingsOf(sheet), (Texts{"CS", "EVX", "No class"}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[0]), (Positions{0, 2}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[1]), (Positions{4}));
+    EXPECT_EQ(EntrantsOf(sheet.sections[2]), (Positions{3, 1}));
+}
+
+TEST(EmptyRoster, EverySheetHasNothingToList) {
+    const std::vector<zemlok::EntrantRecord> none;
+    const sheets::SheetInput input{none, sheetfix::Classes()};
+    const auto groups = sheets::GroupsSheet(input);
+    ASSERT_EQ(groups.sections.size(), 1u);
+    ASSERT_EQ(groups.sections[0].rows.size(), 1u);
+    EXPECT_EQ(CellsOf(groups.sections[0].rows[0]), (Texts{"All groups", "0", "", "00:00.000", ""}));
+    EXPECT_TRUE(sheets::CheckinSheet(input).sections.empty());
+    EXPECT_TRUE(sheets::ClassesSheet(input).sections.empty());
+}
+
+TEST(SheetsOfKind, AllIsTheThreeInOrder) {
+    const auto roster = sheetfix::SmallRoster();
+    const sheets::SheetInput input{roster, sheetfix::Classes()};
+    Texts names;
+    for (const auto& s : sheets::SheetsOfKind(sheets::SheetKind::All, input)) {
+        names.push_back(s.name);
+    }
+    EXPECT_EQ(names, (Texts{"Run groups", "Check-in", "Classes"}));
+    EXPECT_EQ(sheets::SheetsOfKind(sheets::SheetKind::Checkin, input).at(0).name, "Check-in");
+    EXPECT_EQ(sheets::SheetsOfKind(sheets::SheetKind::Classes, input).at(0).name, "Classes");
+    EXPECT_EQ(sheets::SheetsOfKind(sheets::SheetKind::Groups, input).at(0).name, "Run groups");
+}
+
+TEST(EveryColumnHasACell, InEverySheet) {
+    const auto roster = sheetfix::Field200();
+    for (const auto& sheet :
+         sheets::SheetsOfKind(sheets::SheetKind::All, {roster, sheetfix::Classes()})) {
+        for (const auto& s : sheet.sections) {
+            for (const auto& r : s.rows) {
+                ASSERT_EQ(r.cells.size(), s.table->columns.size()) << s.heading;
+            }
+        }
+    }
+}
+
+}  // namespace
