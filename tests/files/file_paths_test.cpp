@@ -19,6 +19,12 @@ TEST(BackupName, TakesTheNameUpToItsFirstDotAmongNineCharacters) {
         {"ROSTER", nullptr},
         {"ABCDEFGHI.TXT", nullptr},        // the dot is the tenth character
         {"", nullptr},
+        // Characters are counted, not the bytes of their encoding.
+        {"\u00c4\u00d6\u00dc\u00e4\u00f6.dat", "\u00c4\u00d6\u00dc\u00e4\u00f6.bak"},     // dot as sixth character, byte 11
+        {"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9.dat", "\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9.bak"},  // ninth character, byte 17
+        {"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8.dat", nullptr},  // tenth character
+        {"\u20ac.dat", "\u20ac.bak"},                     // a character of three bytes
+        {"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8.dat", "\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8.bak"},  // a byte that starts no character counts as one
     };
     for (const Case& c : cases) {
         std::optional<std::string> name = BackupName(c.file);

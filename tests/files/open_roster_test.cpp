@@ -117,6 +117,19 @@ TEST_F(OpenTest, NoBackupForANameWithoutADotInItsFirstNineCharacters) {
     run();
 }
 
+// The nine characters are characters as the registrar reads them: five umlauts take ten bytes.
+TEST_F(OpenTest, ANameWithLettersOfTwoBytesIsBackedUpByItsCharacters) {
+    const std::string name = "\u00c4\u00d6\u00dc\u00e4\u00f6.dat";
+    WriteDataFile(file(name), {Ann, Bob});
+    startEmpty();
+    openFile(name);
+    then([&] {
+        EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
+        EXPECT_EQ(ReadFile(file("\u00c4\u00d6\u00dc\u00e4\u00f6.bak")), Encoded({Ann, Bob}));
+    });
+    run();
+}
+
 TEST_F(OpenTest, AFileNamedLikeItsOwnBackupIsNeitherAskedAboutNorCopied) {
     WriteDataFile(file("ROSTER.bak"), {Ann, Bob});
     startEmpty();
