@@ -1,8 +1,12 @@
 // Path text rules for the directory and file lists.
 #include "forms/dir_paths.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
-#include <cctype>
+
+#include "text/utf8.h"
 
 namespace forms {
 
@@ -39,15 +43,30 @@ std::string NormaliseDirPath(std::string_view path, std::string_view base) {
     return out;
 }
 
+namespace {
+
+// The C.UTF-8 locale's lower case of every letter, not only of A to Z; without that locale
+// (never on Debian, where the C library carries it) only A to Z are folded.
+char32_t LowerCase(char32_t ch) {
+    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (utf8) return static_cast<char32_t>(::towlower_l(static_cast<wint_t>(ch), utf8));
+    return (ch >= U'A' && ch <= U'Z') ? ch - U'A' + U'a' : ch;
+}
+
+std::u32string CaseFolded(std::string_view name) {
+    std::u32string codes = text::DecodeUtf8(name);
+    for (char32_t& ch : codes) ch = LowerCase(ch);
+    return codes;
+}
+
+}  // namespace
+
 bool NameLess(const std::string& a, const std::string& b) {
-    auto lower = [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); };
-    bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                             [&](char x, char y) { return lower(static_cast<unsigned char>(x)) <
-                                                                          lower(static_cast<unsigned char>(y)); });
-    bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                                [&](char x, char y) { return lower(static_cast<unsigned char>(x)) <
-                                                                             lower(static_cast<unsigned char>(y)); });
-    if (less || greater) return less;
+    // By character, not by byte: the bytes of a letter beyond ASCII are no signed numbers that
+    // put it before the digits.
+    const std::u32string fa = CaseFolded(a);
+    const std::u32string fb = CaseFolded(b);
+    if (fa != fb) return fa < fb;
     return a < b;
 }
 

@@ -11,7 +11,8 @@ namespace forms {
 std::string NormaliseDirPath(std::string_view path, std::string_view base);
 // The components of a normalised path ("/" has none).
 std::vector<std::string> PathComponents(std::string_view path);
-// Ordering of names without regard to case (ties broken by the exact text, so it is total).
+// Ordering of names by character without regard to the case of any letter, so that "Ärger.dat"
+// comes after "zoo.dat" (ties broken by the exact text, so it is total).
 bool NameLess(const std::string& a, const std::string& b);
 
 }  // namespace forms

@@ -87,6 +87,20 @@ TEST_F(DirectoryLists, FileFilterSwitchesAndPatterns) {
     }
 }
 
+// Both lists list names beginning with a letter beyond ASCII after the ASCII ones.
+TEST_F(DirectoryLists, NamesBeyondAsciiAreListedAfterTheAsciiLetters) {
+    dirs.addDir("/home/reg/club", {File("\u00c4rger.dat"), File("1.dat"), File("zoo.dat"), File("Apfel.dat"),
+                                   Dir("\u00d6sterreich"), Dir("2024"), Dir("Wien")});
+    dirs.addDir("/home/reg/club/\u00d6sterreich");
+    dirs.addDir("/home/reg/club/2024");
+    dirs.addDir("/home/reg/club/Wien");
+    tk.setPath("Form", "File1", "/home/reg/club");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"1.dat", "Apfel.dat", "zoo.dat", "\u00c4rger.dat"}));
+    tk.setPath("Form", "Dir1", "/home/reg/club");
+    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/home/reg", "/home/reg/club", "/home/reg/club/2024",
+                                        "/home/reg/club/Wien", "/home/reg/club/\u00d6sterreich"}));
+}
+
 TEST_F(DirectoryLists, SettingThePathFiresChangeOnlyWhenItDiffers) {
     tk.setPath("Form", "Dir1", "/home/reg/events/");
     EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");

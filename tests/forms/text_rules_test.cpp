@@ -63,4 +63,22 @@ TEST(DirPaths, Normalising) {
     EXPECT_FALSE(forms::NameLess("banana", "Apple"));
 }
 
+// Names compare character by character without regard to case, of any letter: a letter beyond
+// ASCII stands after every ASCII character, as its code does, never before the digits.
+TEST(NameLess, OrdersByCharacterWithoutRegardToCase) {
+    const char* ordered[] = {
+        "1.dat",           "Apfel.dat",         "apfel2.dat",          "b.dat",
+        "Zebra.dat",       "zz.dat",            "\u00c4rger.dat",       "\u00e4rger2.dat",
+        "\u00c4RGER3.dat",  "\u00c9t\u00e9.dat",     "\u00e9t\u00e92.dat",       "\u0100.dat",
+        "\u0101\u0101.dat",    "\u20ac.dat",
+    };
+    for (std::size_t i = 0; i < std::size(ordered); ++i)
+        for (std::size_t j = 0; j < std::size(ordered); ++j)
+            EXPECT_EQ(forms::NameLess(ordered[i], ordered[j]), i < j) << ordered[i] << " < " << ordered[j];
+    // Names that differ only in case are told apart by their exact text, so the order is total.
+    EXPECT_TRUE(forms::NameLess("ROSTER.DAT", "roster.dat"));
+    EXPECT_FALSE(forms::NameLess("roster.dat", "ROSTER.DAT"));
+    EXPECT_FALSE(forms::NameLess("roster.dat", "roster.dat"));
+}
+
 }  // namespace
