@@ -1,21 +1,21 @@
-#include "entrants/texts.h"
 #include "mainwin/entrant_dialog.h"
+#include "mainwin/entrant_fields.h"
 #include "screens/names.h"
 
 namespace zemlok {
 
 namespace ed = screens::entrant_dialog;
 
-std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, double carNumber, int leaveOut) {
+std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, std::int16_t carNumber, int leaveOut) {
     std::vector<int> slots;
     for (int i = 1; i <= roster.RosterCount(); ++i)
-        if (i != leaveOut && static_cast<double>(roster.Roster(i).IDCar) == carNumber) slots.push_back(i);
+        if (i != leaveOut && roster.Roster(i).IDCar == carNumber) slots.push_back(i);
     return slots;
 }
 
 bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut) {
-    const double typed = NumberValue(tk.text(ed::Window, ed::IDCar));
-    const std::vector<int> matches = SlotsWithCarNumber(roster, typed, leaveOut);
+    // The number that will be stored, not the one typed: 12.4 and 40000 become 12 and 32767.
+    const std::vector<int> matches = SlotsWithCarNumber(roster, DialogCarNumber(tk), leaveOut);
     // One question for each earlier entrant with the number: every match must be accepted.
     for (std::size_t k = 0; k < matches.size(); ++k) {
         const auto answer = tk.messageBox("Duplicate Car Number.  Accept?", ProblemAlertTitle,

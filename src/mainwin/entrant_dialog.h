@@ -1,6 +1,7 @@
 #pragma once
 // The entrant dialog: opened by the main window for an add or an edit, its mode held in its
 // caption; OK stores the entrant, writes its record and brings the list up to date.
+#include <cstdint>
 #include <vector>
 
 #include "entrants/roster.h"
@@ -28,12 +29,13 @@ void OpenEntrantDialogForEdit(forms::Toolkit& tk, EntrantRoster& roster);
 void RunAdd(forms::Toolkit& tk, EntrantRoster& roster);
 void RunEdit(forms::Toolkit& tk, EntrantRoster& roster);
 
-// Slots 1..RosterCount (except leaveOut) whose car number equals the typed value, compared
-// before rounding.
-std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, double carNumber, int leaveOut);
+// Slots 1..RosterCount (except leaveOut) whose car number is carNumber.
+std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, std::int16_t carNumber, int leaveOut);
 
-// Asks the duplicate question once for each such slot. On a No the dialog is shown again, as the
-// user left it, and false is returned once that showing ends: the caller then stores nothing.
+// Asks the duplicate question once for each such slot, for the car number as OK would store it
+// (rounded and kept within 16 bits): 12.4 is a duplicate of 12, since it is stored as 12. On a No
+// the dialog is shown again, as the user left it, and false is returned once that showing ends:
+// the caller then stores nothing.
 bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut);
 
 }  // namespace zemlok

@@ -25,10 +25,12 @@ void StoreDialogFields(forms::Toolkit& tk, EntrantRecord& record, float lapEst) 
     StoreText(record.ModCar, BoxBytes(tk, ed::ModCar));
     StoreText(record.CarColor, BoxBytes(tk, ed::CarColor));
     record.ClassIdx = static_cast<std::int16_t>(tk.listIndex(ed::Window, ed::List1));
-    record.IDCar = BoxWholeNumber(tk, ed::IDCar);
+    record.IDCar = DialogCarNumber(tk);
     record.LapEst = lapEst;
     for (int i = 0; i < 3; ++i) record.SN[i] = BoxWholeNumber(tk, ed::SN1, i);
 }
+
+std::int16_t DialogCarNumber(forms::Toolkit& tk) { return BoxWholeNumber(tk, ed::IDCar); }
 
 void FillDialogFields(forms::Toolkit& tk, const EntrantRecord& record) {
     tk.setText(ed::Window, ed::NameFirst, Cp437ToUtf8(FieldBytes(record.NameFirst)));

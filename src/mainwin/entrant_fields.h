@@ -1,5 +1,7 @@
 #pragma once
 // The entrant dialog's controls and the record fields behind them.
+#include <cstdint>
+
 #include "entrants/entrant_record.h"
 #include "forms/toolkit.h"
 
@@ -9,6 +11,9 @@ namespace zemlok {
 // colour cut or filled to their widths, ClassIdx from List1 (-1 when no row is selected), the car
 // numbers rounded, and the given estimate. GroupNo and Lap are left as the record holds them.
 void StoreDialogFields(forms::Toolkit& tk, EntrantRecord& record, float lapEst);
+
+// The car number as OK stores it: the number value of the IDCar box, rounded (RoundToInt16).
+std::int16_t DialogCarNumber(forms::Toolkit& tk);
 
 // Fills the dialog's controls from a record for an edit: each text field whole, fill spaces
 // included, the numbers as number texts, and List1's selection at ClassIdx (none when the class

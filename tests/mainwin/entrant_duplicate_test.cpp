@@ -1,5 +1,6 @@
 // The duplicate car number question of the add and the edit.
 #include "entrant_scenario.h"
+#include "support/file_dialog_driver.h"
 
 namespace {
 
@@ -137,18 +138,50 @@ TEST_F(DuplicateTest, AsksOnceForEachEarlierMatch) {
     run();
 }
 
-TEST_F(DuplicateTest, ComparesTheTypedValueBeforeRounding) {
-    start({Cyd});
-    ChooseAdd(script());
-    TypeEntrant(script(), {.last = "Fox", .car = "12.4"});
-    script().key(forms::KeyCode::Enter);
-    expectNoQuestion();
-    at([&] {
-        const auto records = testing_support::ReadDataFile(data);
-        ASSERT_EQ(records.size(), 2u);
-        EXPECT_EQ(records[1].IDCar, 12);
-    });
-    run();
+// The question compares the number that OK stores (rounded, a half to the even neighbour, and
+// kept within -32768..32767) with the stored numbers, in the add and in the edit: two entrants
+// never end up with one car number unasked.
+TEST(DuplicateCarNumber, ComparesTheNumberThatWillBeStored) {
+    struct Case {
+        int held;         // the car number of the other entrant
+        const char* typed;
+        bool asks;
+        int stored;
+    };
+    const Case cases[] = {
+        {12, "12.4", true, 12},        {12, "11.5", true, 12},    {12, "12.5", true, 12},
+        {12, "12.6", false, 13},       {13, "12.5", false, 12},   {12, "12abc", true, 12},
+        {32767, "40000", true, 32767}, {-32768, "-99999", true, -32768},
+        {32766, "32766.5", true, 32766}, {0, "0.4", true, 0},  {0, "-0.4", true, 0},
+    };
+    for (bool edit : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(edit ? "edit " : "add ") + c.typed + " beside " + std::to_string(c.held));
+            AppHarness h;
+            const std::string data = h.dir.file("EVENT.DAT");
+            const zemlok::EntrantRecord other = Entrant("Ann", "Lee", c.held, 0, 1, 80.0f, "Mini", "Red");
+            const zemlok::EntrantRecord edited = Entrant("Bob", "Ray", 7, 1, 2, 90.0f, "Golf", "Blue");
+            testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data,
+                                               edit ? std::vector{other, edited} : std::vector{other});
+            if (edit) {
+                testing_support::SelectRow(h.backend, h.tk, h.roster, 1);
+                ChooseEdit(h.backend);
+                ReplaceFields(h.backend, {{Field::IDCar, c.typed}});
+            } else {
+                ChooseAdd(h.backend);
+                TypeEntrant(h.backend, {.last = "Fox", .car = c.typed});
+            }
+            h.backend.key(forms::KeyCode::Enter);
+            h.backend.then([&] { EXPECT_EQ(testing_support::ScreenShowsText(h.screen(), Question), c.asks); });
+            if (c.asks) h.backend.type("y");
+            h.backend.then([&] {
+                const auto records = testing_support::ReadDataFile(data);
+                ASSERT_EQ(records.size(), 2u);
+                EXPECT_EQ(records[1].IDCar, c.stored);
+            });
+            h.runScript();
+        }
+    }
 }
 
 TEST_F(DuplicateTest, AnEmptyCarNumberMatchesCarNumberZero) {
