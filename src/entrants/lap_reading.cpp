@@ -10,13 +10,6 @@ namespace {
 
 constexpr std::size_t ColonSearchLength = 10;
 
-std::string TrimSpaces(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // One byte per character, so that positions count characters as the registrar sees them.
 std::string TrimmedBytes(std::string_view typed) { return TrimSpaces(Utf8ToCp437(typed)); }
 

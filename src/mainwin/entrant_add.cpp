@@ -11,7 +11,7 @@ namespace ed = screens::entrant_dialog;
 
 void RunAdd(forms::Toolkit& tk, EntrantRoster& roster) {
     if (!AcceptDuplicateCarNumbers(tk, roster, 0)) return;
-    const float estimate = MinutesSecondsReading(tk.text(ed::Window, ed::LapEst));
+    const float estimate = LapEstimateReading(tk.text(ed::Window, ed::LapEst));
 
     const int n = roster.RosterCount() + 1;
     // A slot above the count is already clear; starting from a cleared record makes sure the new

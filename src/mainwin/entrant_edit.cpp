@@ -1,4 +1,5 @@
 #include "entrants/class_table.h"
+#include "entrants/lap_reading.h"
 #include "entrants/texts.h"
 #include "mainlist/main_list.h"
 #include "mainwin/entrant_dialog.h"
@@ -15,10 +16,11 @@ void RunEdit(forms::Toolkit& tk, EntrantRoster& roster) {
     if (n < 1 || n > roster.RosterCount()) return;
     if (!AcceptDuplicateCarNumbers(tk, roster, n)) return;
 
-    // The edit shows the estimate in seconds, so it reads it back as plain seconds.
-    const auto seconds = static_cast<float>(NumberValue(tk.text(ed::Window, ed::LapEst)));
+    // Read as the add reads it: the seconds the edit shows come back unchanged, and minutes and
+    // seconds typed over them are taken as such.
+    const float estimate = LapEstimateReading(tk.text(ed::Window, ed::LapEst));
     EntrantRecord entrant = roster.Roster(n);
-    StoreDialogFields(tk, entrant, seconds);
+    StoreDialogFields(tk, entrant, estimate);
     roster.SetSlot(n, entrant);
     roster.WriteRosterRecord(n);
 

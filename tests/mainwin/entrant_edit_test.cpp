@@ -100,14 +100,14 @@ TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
         zemlok::EntrantRecord expected = Muller();
         zemlok::StoreText(expected.NameFirst, "Hans-Joachim-Fr");
         expected.ClassIdx = 2;
-        expected.LapEst = 1.0f;  // the edit reads plain seconds: "1:15.5" is 1
+        expected.LapEst = 75.5f;  // minutes and seconds, as the add reads them
         expected.IDCar = 14;     // a half goes to the even neighbour
         expected.SN[2] = 32767;  // kept within the 16-bit range
         EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(expected) + Encoded(Bob));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Hans-Joachim-Fr M\u00fcller", "Bob Ray"}));
         EXPECT_EQ(tk().listIndex("Main", "NameList"), 1);
         EXPECT_EQ(tk().text("Main", "Classlbl"), "Open           ");
-        EXPECT_EQ(tk().text("Main", "EstLbl"), "00:01.000");
+        EXPECT_EQ(tk().text("Main", "EstLbl"), "01:15.500");
     });
     run();
 }
