@@ -44,7 +44,10 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
         pressOnControlBox = false;
         if (pressedIn != w) return;
         if (onBox && OnControlBox(*w, m.row, m.col)) {
-            hideWindow(*w);  // closing by the control box only hides the window
+            // The window's own close handler first, so that closing can do what its Cancel
+            // does; then the window is hidden, which is all the control box itself does.
+            if (!w->internal) fireNamed(*w, "", -1, Event::Close);
+            hideWindow(*w);
             return;
         }
         if (pressed >= 0 && controlAt(*w, m.row, m.col) == pressed)

@@ -13,7 +13,9 @@
 
 namespace forms {
 
-enum class Event { Load, Click, DblClick, Change };
+// Close: the window's control box was clicked; its handler runs first, then the window is
+// hidden (closing by the control box never does more than hide it).
+enum class Event { Load, Click, DblClick, Change, Close };
 using Handler = std::function<void()>;
 
 enum class MsgButtons { OK, YesNo };
@@ -59,9 +61,9 @@ public:
     // serves every element. The window must be defined first: a window or control that its
     // definition does not hold throws UnknownControl, an event that the control's kind never
     // delivers throws UnknownEvent, so that a misspelt name fails here and not by a menu item
-    // that silently does nothing. The events: Load of a window; Click of a button, a list box, a
-    // file list and a menu item; DblClick of a list box and a file list; Change of a text box, a
-    // drive list and a directory list.
+    // that silently does nothing. The events: Load of a window; Close of a window that has a
+    // control box; Click of a button, a list box, a file list and a menu item; DblClick of a list
+    // box and a file list; Change of a text box, a drive list and a directory list.
     void on(std::string_view window, std::string_view control, Event event, Handler handler);
     // A key that a window handles itself while it is the active window (e.g. F2 on the main
     // window); UnknownControl for a window that is not defined.

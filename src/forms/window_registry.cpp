@@ -18,6 +18,7 @@ const char* EventName(Event event) {
         case Event::Click: return "Click";
         case Event::DblClick: return "DblClick";
         case Event::Change: return "Change";
+        case Event::Close: return "Close";
     }
     return "?";
 }
@@ -32,6 +33,7 @@ bool Delivers(ControlKind kind, Event event) {
         case Event::Change:
             return kind == ControlKind::TextBox || kind == ControlKind::DriveList || kind == ControlKind::DirList;
         case Event::Load:
+        case Event::Close:
             return false;
     }
     return false;
@@ -87,7 +89,7 @@ void Toolkit::Impl::checkHandlerTarget(WindowState& w, std::string_view control,
         throw UnknownEvent(ControlLabel(w.def.name, control, -1) + " has no " + EventName(event) + " event");
     };
     if (control.empty()) {
-        if (event != Event::Load) refuse();
+        if (event != Event::Load && !(event == Event::Close && w.def.controlBox)) refuse();
         return;
     }
     bool found = false;

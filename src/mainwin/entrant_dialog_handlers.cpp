@@ -47,6 +47,9 @@ void RegisterEntrantDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     tk.on(ed::Window, "", Event::Load, [&roster] { LoadDialog(roster); });
     tk.on(ed::Window, ed::OKcmd, Event::Click, [&tk, &roster] { PressOK(tk, roster); });
     tk.on(ed::Window, ed::Cancelcmd, Event::Click, [&tk] { PressCancel(tk); });
+    // Closed by its control box, the dialog is cancelled too, so that the next add never opens
+    // with what this showing left in the boxes.
+    tk.on(ed::Window, "", Event::Close, [&tk] { PressCancel(tk); });
 
     tk.on(mw::Window, mw::EditAddmnu, Event::Click, [&tk, &roster] { OpenEntrantDialogForAdd(tk, roster); });
     tk.on(mw::Window, mw::EditDispmnu, Event::Click, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });

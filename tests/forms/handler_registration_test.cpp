@@ -34,7 +34,13 @@ TEST_F(HandlerRegistration, RefusesWhatTheDefinitionsDoNotHold) {
         {"Form", "Filemnu", Event::Click, Fails::Event},      // a menu only opens its items
         {"Form", "Name", Event::Load, Fails::Event},
         {"Form", "", Event::Click, Fails::Event},
+        {"Form", "OKcmd", Event::Close, Fails::Event},        // only a window closes
+        {"Bare", "", Event::Close, Fails::Event},             // a window without a control box
     };
+    forms::WindowDef bare = forms_test::ChildDialog();
+    bare.name = "Bare";
+    bare.controlBox = false;
+    tk.define(bare);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + "." + c.control);
         const auto handler = [] {};
@@ -55,6 +61,7 @@ TEST_F(HandlerRegistration, TakesEveryEventAControlDelivers) {
     EXPECT_NO_THROW(tk.on("Form", "File1", Event::Click, [] {}));
     EXPECT_NO_THROW(tk.on("Form", "Drive1", Event::Change, [] {}));
     EXPECT_NO_THROW(tk.on("Child", "Againcmd", Event::Click, [] {}));
+    EXPECT_NO_THROW(tk.on("Child", "", Event::Close, [] {}));
     EXPECT_NO_THROW(tk.onKey("Form", forms::KeyCode::F2, [] {}));
 }
 

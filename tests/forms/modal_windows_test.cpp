@@ -91,6 +91,38 @@ TEST_F(ModalWindows, ControlBoxOnlyHidesAndContentsSurvive) {
     EXPECT_EQ(tk.text("Child", "Entry"), "kept");
 }
 
+// A window's close handler runs when its control box is clicked, before the window is hidden:
+// the application can do what its own Cancel does. A handler that hides the window itself is
+// no harm; the buttons are not pressed.
+TEST_F(ModalWindows, ControlBoxRunsTheCloseHandlerThenHides) {
+    for (bool hidesItself : {false, true}) {
+        SCOPED_TRACE(hidesItself ? "the handler hides the window" : "the toolkit hides it");
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        t.define(ChildDialog());
+        std::vector<std::string> seen;
+        t.on("Form", "OKcmd", Event::Click, [&] {
+            t.showModal("Child");
+            seen.push_back("back in Form");
+        });
+        t.on("Child", "Backcmd", Event::Click, [&] { seen.push_back("Back pressed"); });
+        t.on("Child", "", Event::Close, [&] {
+            seen.push_back(std::string("close, shown ") + (t.isShown("Child") ? "yes" : "no"));
+            t.setText("Child", "Entry", "");
+            if (hidesItself) t.hide("Child");
+        });
+        b.key(KeyCode::Enter).type("typed");
+        b.press(6, 22);
+        b.then([&] { EXPECT_TRUE(seen.empty()); });  // a press alone closes nothing
+        b.release(6, 22);
+        b.then([&] { EXPECT_EQ(t.activeWindow(), "Form"); });
+        testing_support::ExpectRunEnded(t.run("Form"), forms::InputEndedStatus, b, testing_support::ScriptEnd::Whole);
+        EXPECT_EQ(seen, (std::vector<std::string>{"close, shown yes", "back in Form"}));
+        EXPECT_EQ(t.text("Child", "Entry"), "");
+    }
+}
+
 TEST_F(ModalWindows, ControlBoxOfStartWindowEndsTheRun) {
     backend.click(FormTop, FormLeft + 2);
     backend.type("never read");

@@ -135,6 +135,8 @@ std::string EventName(forms::Event e) {
             return "DblClick";
         case forms::Event::Change:
             return "Change";
+        case forms::Event::Close:
+            return "Close";
     }
     return "?";
 }

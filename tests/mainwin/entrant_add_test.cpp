@@ -127,6 +127,42 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
     run();
 }
 
+// The dialog's control box ("[■]" at the left of its top frame row) closes it as Cancel does:
+// the boxes are emptied, so the next add never starts with what an add or an edit left in them.
+TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
+    for (bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "after an edit" : "after an add");
+        AppHarness h;
+        const std::string data = h.dir.file("EVENT.DAT");
+        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, {Ann});
+        if (edit) {
+            testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+            testing_support::ChooseEdit(h.backend);
+            testing_support::ReplaceFields(h.backend, {{testing_support::Field::IDCar, "55"}});
+        } else {
+            ChooseAdd(h.backend);
+            TypeEntrant(h.backend, {.first = "Cy", .last = "Dee", .classRow = 1, .lapEst = "1:00",
+                                    .model = "Alfa", .color = "Red", .car = "3", .shared = {"1", "2", "3"}});
+        }
+        h.backend.click(0, 19);
+        h.backend.then([&] {
+            EXPECT_FALSE(h.tk.isShown("Dataentr"));
+            EXPECT_EQ(testing_support::ReadFile(data), Encoded(Ann));
+            EXPECT_EQ(h.roster.RosterCount(), 1);
+        });
+        ChooseAdd(h.backend);
+        h.backend.then([&] {
+            EXPECT_TRUE(h.tk.isShown("Dataentr"));
+            for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
+                EXPECT_EQ(h.tk.text("Dataentr", name), "") << name;
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.text("Dataentr", "SN1", i), "") << "SN1 " << i;
+            // As with Cancel, the class selection stays.
+            EXPECT_EQ(h.tk.listIndex("Dataentr", "List1"), edit ? Ann.ClassIdx : 1);
+        });
+        h.runScript();
+    }
+}
+
 TEST_F(AddTest, SlotFreedByADeleteStartsWithoutGroupAndLapTimes) {
     start({Ann, Bob});
     testing_support::SelectRow(script(), tk(), roster(), 0);
