@@ -58,11 +58,21 @@ void Toolkit::Impl::textBoxFocused(ControlState& c) {
     FixScroll(c, length);
 }
 
+// Without the focus a box shows the start of its text: its end alone can mislead (a car number
+// -1234 in four cells would read "1234").
+void Toolkit::Impl::textBoxUnfocused(ControlState& c) {
+    c.caret = 0;
+    c.scroll = 0;
+}
+
 void Toolkit::Impl::textBoxSet(WindowState& w, ControlState& c, std::string text) {
     // Equal text is no change: a change handler that sets its own box's text ends the chain.
     if (text == c.def.text) return;
     c.def.text = std::move(text);
-    textBoxFocused(c);
+    if (w.focus == static_cast<int>(&c - w.controls.data()))
+        textBoxFocused(c);
+    else
+        textBoxUnfocused(c);
     fire(w, c, Event::Change);
 }
 
@@ -120,9 +130,10 @@ void Toolkit::Impl::textBoxKey(WindowState& w, ControlState& c, const KeyEvent& 
     }
 }
 
-void Toolkit::Impl::textBoxClick(WindowState& w, ControlState& c, int col) {
+void Toolkit::Impl::textBoxClick(WindowState& w, ControlState& c, int col, int shownFrom) {
     Rect r = ControlRect(w, c);
     int length = static_cast<int>(text::DecodeUtf8(c.def.text).size());
+    c.scroll = shownFrom;
     c.caret = std::clamp(c.scroll + col - (r.left + TextBoxTextLeft(c)), 0, length);
     FixScroll(c, length);
 }

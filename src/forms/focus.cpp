@@ -34,6 +34,7 @@ void Toolkit::Impl::focusLost(WindowState& w, int controlIndex) {
     if (controlIndex < 0 || controlIndex >= static_cast<int>(w.controls.size())) return;
     ControlState& c = w.controls[static_cast<std::size_t>(controlIndex)];
     c.dropped = false;
+    if (c.def.kind == ControlKind::TextBox) textBoxUnfocused(c);
     // A directory list's highlight goes back to the directory it shows.
     if (c.def.kind == ControlKind::DirList) {
         c.index = c.currentRow;

@@ -80,6 +80,7 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
     int i = controlAt(*w, m.row, m.col);
     if (i < 0) return;
     ControlState& c = w->controls[static_cast<std::size_t>(i)];
+    const int shownFrom = c.scroll;  // what a text box showed where it was clicked
     if (CanFocus(c)) setFocus(*w, i);
     switch (c.def.kind) {
         case ControlKind::Button:
@@ -87,7 +88,7 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
             pressControl = i;
             break;
         case ControlKind::TextBox:
-            textBoxClick(*w, c, m.col);
+            textBoxClick(*w, c, m.col, shownFrom);
             break;
         case ControlKind::ListBox:
         case ControlKind::FileList:

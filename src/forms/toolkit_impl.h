@@ -150,8 +150,11 @@ struct Toolkit::Impl {
 
     void textBoxSet(WindowState& w, ControlState& c, std::string text);
     void textBoxKey(WindowState& w, ControlState& c, const KeyEvent& k);
-    void textBoxClick(WindowState& w, ControlState& c, int col);
+    // col: the screen column clicked; shownFrom: the first character the box showed when it was
+    // clicked (a box that only now got the focus has just scrolled).
+    void textBoxClick(WindowState& w, ControlState& c, int col, int shownFrom);
     static void textBoxFocused(ControlState& c);
+    static void textBoxUnfocused(ControlState& c);
 
     void listKey(WindowState& w, ControlState& c, const KeyEvent& k);
     void listPress(WindowState& w, ControlState& c, int row, bool doubleClick);

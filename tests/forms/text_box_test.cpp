@@ -94,6 +94,40 @@ TEST_F(TextBoxes, GettingTheFocusPutsTheCaretAtTheEnd) {
     runScript();
 }
 
+// A box without the focus shows the start of its text, so that a long text never reads as its
+// end alone (a car number -1234 as "1234"); with the focus the caret rules hold as before.
+TEST_F(TextBoxes, ABoxWithoutTheFocusShowsTheStartOfItsText) {
+    auto name = [](const forms::CellScreen& s) {
+        return text::EncodeUtf8(text::DecodeUtf8(s.rowText(NameRow)).substr(NameTextCol - 1, 12));
+    };
+    // Code(1): six cells without a border, screen row 5 from column 23.
+    auto code1 = [](const forms::CellScreen& s) {
+        return text::EncodeUtf8(text::DecodeUtf8(s.rowText(InnerRow0 + 2)).substr(InnerCol0 + 20, 6));
+    };
+    // Filled while it has no focus.
+    tk.setText("Form", "Code", "-1234567", 1);
+    backend.type("abcdefghijklmno");
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(name(s), "[fghijklmno]");  // focused: the caret at the end, in view
+        EXPECT_EQ(code1(s), "-12345");
+    });
+    // Losing the focus scrolls it back to the start; getting it again puts the caret at the end.
+    backend.key(KeyCode::Tab);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(name(s), "[abcdefghij]"); });
+    backend.key(KeyCode::BackTab);
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(name(s), "[fghijklmno]");
+        EXPECT_EQ(s.cursorCol, NameTextCol + 10);
+    });
+    // Filled while it has the focus: the caret goes to the end, as before.
+    backend.then([&] { tk.setText("Form", "Name", "0123456789ABCDEF"); });
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(name(s), "[6789ABCDEF]"); });
+    // A click into a box without the focus places the caret on the character clicked, as shown.
+    backend.click(InnerRow0 + 2, InnerCol0 + 20 + 2).type("X");
+    runScript();
+    EXPECT_EQ(tk.text("Form", "Code", 1), "-1X234567");
+}
+
 TEST_F(TextBoxes, ClickPlacesTheCaret) {
     tk.setText("Form", "Name", "abcdef");
     backend.click(NameRow, NameTextCol + 2).type("X");

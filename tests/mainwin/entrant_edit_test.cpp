@@ -129,6 +129,28 @@ TEST_F(EditTest, AddedEstimateIsShownAsSecondsAndKeptWhenSavedUnchanged) {
     run();
 }
 
+// The number boxes hold four characters between their brackets: a box without the focus shows
+// the start of its text, so a negative number never reads as a positive one.
+TEST_F(EditTest, BoxesWithoutTheFocusShowTheStartOfTheirNumbers) {
+    zemlok::EntrantRecord negative = Entrant("Ann", "Lee", -1234, 0, 1, 80.0f, "Mini", "Red");
+    negative.SN = {-1234, -5678, 12345};
+    start({negative});
+    testing_support::SelectRow(script(), tk(), roster(), 0);
+    ChooseEdit(script());
+    // Screen rows 17 and 19: the car number and the shared numbers.
+    at([&] {
+        EXPECT_NE(h.line(17).find("Car Number  [-123]"), std::string::npos) << h.line(17);
+        EXPECT_NE(h.line(19).find("[-123]  [-567]  [ 123]"), std::string::npos) << h.line(19);
+    });
+    // With the focus the caret stands at the end, and the end is in view; leaving shows the start.
+    for (int i = 0; i < 6; ++i) script().key(forms::KeyCode::Tab);
+    at([&] { EXPECT_NE(h.line(17).find("[1234]"), std::string::npos) << h.line(17); });
+    script().key(forms::KeyCode::Tab);
+    at([&] { EXPECT_NE(h.line(17).find("[-123]"), std::string::npos) << h.line(17); });
+    script().alt('c');
+    run();
+}
+
 TEST_F(EditTest, DoubleClickOnARowOpensTheEdit) {
     start({Ann, Bob});
     int bobRow = -1, bobCol = -1;
