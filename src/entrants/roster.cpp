@@ -52,10 +52,7 @@ void EntrantRoster::SetRosterCount(int count) {
     ++version_;
 }
 
-void EntrantRoster::SetDataFileName(std::string path) {
-    dataFileName_ = std::move(path);
-    ++version_;
-}
+void EntrantRoster::SetDataFileName(std::string path) { dataFileName_ = std::move(path); }
 
 void EntrantRoster::SetSlot(int n, const EntrantRecord& record) {
     Roster(n);  // checks n
@@ -108,17 +105,14 @@ void EntrantRoster::ReadRosterRecord(int n) {
 void EntrantRoster::WriteRosterRecord(int n) {
     if (n > RosterCapacity) throw platform::SubscriptError(dataFileName_);
     if (n < 1) throw platform::FileError("Bad record number", dataFileName_);
-    ++version_;
     writeSlotsIntoFile(n, n);
 }
 
 void EntrantRoster::WriteRosterRecords() {
-    ++version_;
     writeSlotsIntoFile(1, heldCount());
 }
 
 void EntrantRoster::RewriteRosterFile() {
-    ++version_;
     const int count = heldCount();
     // A data file that is itself named "t2m3mp7.tmp" in the current directory must not go
     // through the temporary file: deleting that at the end would delete the entrants.
@@ -144,7 +138,6 @@ void EntrantRoster::RewriteRosterFile() {
 }
 
 void EntrantRoster::WriteWholeRosterFile() {
-    ++version_;
     platform::ReplaceFileContents(dataFileName_, HeldRecordBytes());
 }
 

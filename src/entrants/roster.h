@@ -38,9 +38,9 @@ public:
     std::int16_t RosterCount() const { return count_; }
     // The path of the current data file; empty until one is chosen.
     const std::string& DataFileName() const { return dataFileName_; }
-    // Raised by every change below, in memory or on disk (all but ReadRosterRecord, which only
-    // brings a slot back in step with its record), so that a view can tell that what it shows
-    // is stale.
+    // Raised by every change of the entrants held (the slots and RosterCount), so that a view of
+    // them can tell that what it shows is stale. Writing them to a file, under whatever name, is
+    // no change of them: Save As leaves the version as it is.
     unsigned Version() const { return version_; }
 
     // --- changes in memory ------------------------------------------------------------------

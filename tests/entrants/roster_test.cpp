@@ -87,9 +87,7 @@ TEST_F(RosterFileTest, ClearSlotLeavesSpacesAndZeros) {
 
 TEST_F(RosterFileTest, WritesGrowTheFileRecordByRecord) {
     auto held = Hold(3);
-    unsigned before = roster.Version();
     for (int n = 1; n <= 3; ++n) roster.WriteRosterRecord(n);
-    EXPECT_GE(roster.Version(), before + 3);
     const std::string data = Data();
     ASSERT_EQ(data.size(), 264u);
     EXPECT_EQ(data.substr(88, 88), Bytes(held[1]));
@@ -164,9 +162,7 @@ TEST_F(RosterFileTest, RewriteLeavesExactlyTheHeldRecords) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1), Entrant("O2", 2),
                                                       Entrant("O3", 3)}));
     auto held = Hold(2);
-    unsigned before = roster.Version();
     roster.RewriteRosterFile();
-    EXPECT_NE(roster.Version(), before);
     EXPECT_EQ(Data(), FileOf(held));
     EXPECT_FALSE(platform::FileExists(TempName));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"event.dat"});
@@ -344,21 +340,18 @@ TEST_F(RosterFileTest, WritingTheWholeRosterLeavesExactlyTheHeldRecords) {
     EXPECT_EQ(Data(), FileOf(held));
 }
 
-// Every change raises the version; reading a record back into its slot is no change.
-TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeAndOnlyThen) {
+// Every change of the entrants held raises the version. Writing them to the data file, under
+// the same name or another (Save As), and reading a record that the slot already holds change
+// no entrant and leave it.
+TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeOfTheEntrantsAndOnlyThen) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("A", 1), Entrant("B", 2)}));
     Hold(2);
     const std::function<void()> changes[] = {
         [&] { roster.CreateRoster(); },
         [&] { roster.SetRosterCount(2); },
-        [&] { roster.SetDataFileName(roster.DataFileName()); },
         [&] { roster.SetSlot(1, Entrant("C", 3)); },
         [&] { roster.ClearSlot(2); },
         [&] { roster.ChangeSlots([](std::span<EntrantRecord>) {}); },
-        [&] { roster.WriteRosterRecord(1); },
-        [&] { roster.WriteRosterRecords(); },
-        [&] { roster.RewriteRosterFile(); },
-        [&] { roster.WriteWholeRosterFile(); },
         [&] { roster.LoadRosterFile(); },
     };
     for (std::size_t k = 0; k < std::size(changes); ++k) {
@@ -366,11 +359,22 @@ TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeAndOnlyThen) {
         changes[k]();
         EXPECT_NE(roster.Version(), before) << "change " << k;
     }
-    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("A", 1), Entrant("B", 2)}));
-    const unsigned before = roster.Version();
-    roster.ReadRosterRecord(1);
-    EXPECT_EQ(roster.Roster(1), Entrant("A", 1));
-    EXPECT_EQ(roster.Version(), before);
+    Hold(2);
+    const std::function<void()> noChanges[] = {
+        [&] { roster.WriteRosterRecord(1); },
+        [&] { roster.WriteRosterRecords(); },
+        [&] { roster.RewriteRosterFile(); },
+        [&] { roster.WriteWholeRosterFile(); },
+        [&] { roster.ReadRosterRecord(1); },  // the file now holds what the slot holds
+        [&] { roster.SetDataFileName(dir.file("copy.dat")); },
+        [&] { roster.WriteWholeRosterFile(); },
+    };
+    for (std::size_t k = 0; k < std::size(noChanges); ++k) {
+        const unsigned before = roster.Version();
+        noChanges[k]();
+        EXPECT_EQ(roster.Version(), before) << "no change " << k;
+    }
+    EXPECT_EQ(Data(), FileOf({roster.Roster(1), roster.Roster(2)}));
 }
 
 TEST_F(RosterFileTest, ResetStartsAfresh) {

@@ -247,6 +247,47 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
     }
 }
 
+// Save As writes the same entrants to another file: the listing still matches them, so no
+// warning, whether the name was new or an old file was overwritten. A change after it still warns.
+TEST(ClassViewStale, SaveAsChangesNoEntrantAndLeavesTheListingCurrent) {
+    using testing_support::PhasedScript;
+    for (bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "over an existing file" : "under a new name");
+        AppHarness app;
+        PhasedScript steps(app.backend);
+        const std::string target = app.dir.file("copy.dat");
+        if (overwrite) testing_support::WriteFile(target, "old");
+        testing_support::CloseAboutBox(app.backend);
+        bool warnedAfterSave = true, warnedAfterAdd = false;
+        steps.then([&] { testing_support::UseDataFile(app.tk, app.roster, app.dir.file("event.dat"), Field()); })
+            .then([&] { app.backend.key(KeyCode::F2).alt(U'r').alt(U'c'); })
+            .then([&] {
+                testing_support::ChooseSaveAs(app.backend);
+                testing_support::ReplaceNameBoxText(app.backend, target);
+                testing_support::ClickOK(app.backend);
+                if (overwrite) app.backend.type("y");
+            })
+            .then([&] {
+                ASSERT_EQ(app.roster.DataFileName(), target);
+                ASSERT_EQ(testing_support::ReadDataFile(target).size(), Field().size());
+                app.backend.key(KeyCode::F2);
+            })
+            .then([&] {
+                EXPECT_EQ(app.tk.activeWindow(), "Sorted");
+                warnedAfterSave = app.tk.visible("Sorted", "NameListlbl");
+                app.backend.alt(U'c');
+                testing_support::ChooseAdd(app.backend);
+                testing_support::TypeEntrant(app.backend, {.last = "Fox", .car = "16"});
+                app.backend.key(KeyCode::Enter).key(KeyCode::F2);
+            })
+            .then([&] { warnedAfterAdd = app.tk.visible("Sorted", "NameListlbl"); });
+        steps.start();
+        app.runScript();
+        EXPECT_FALSE(warnedAfterSave) << "Save As made the listing look stale";
+        EXPECT_TRUE(warnedAfterAdd) << "no warning after an add that followed Save As";
+    }
+}
+
 TEST_F(ClassView, PrintAndTheLabelsDoNothing) {
     startWithField();
     CellScreen before;
