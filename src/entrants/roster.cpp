@@ -1,6 +1,7 @@
 #include "entrants/roster.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -84,22 +85,31 @@ void EntrantRoster::writeSlotsIntoFile(int first, int last) {
         probe.close();
     }
     if (last < first) return;  // nothing to change: the file keeps its content untouched
-    const std::size_t end = static_cast<std::size_t>(last) * RecordLength;
+    // Entrants held whose records the file no longer holds whole (it was cut short or removed
+    // outside the program) go back with this write, rather than zeros before the new record.
+    const int wholeRecords = static_cast<int>(bytes.size() / RecordLength);
+    const int held = heldCount();
+    const std::size_t end = static_cast<std::size_t>(std::max(last, held)) * RecordLength;
     if (bytes.size() < end) bytes.resize(end, '\0');
-    for (int n = first; n <= last; ++n) {
+    const auto put = [&](int n) {
         platform::RecordBytes rec = EncodeRecord(slots_[static_cast<std::size_t>(n)]);
         bytes.replace(static_cast<std::size_t>(n - 1) * RecordLength, RecordLength,
                       reinterpret_cast<const char*>(rec.data()), rec.size());
-    }
+    };
+    for (int n = wholeRecords + 1; n <= held; ++n) put(n);
+    for (int n = first; n <= last; ++n) put(n);
     platform::ReplaceFileContents(dataFileName_, bytes);
 }
 
 void EntrantRoster::ReadRosterRecord(int n) {
     if (n > RosterCapacity) throw platform::SubscriptError(dataFileName_);
-    platform::RecordFile file(dataFileName_);
-    platform::RecordBytes bytes = file.read(n);  // n < 1: "Bad record number"
-    file.close();
-    slots_[static_cast<std::size_t>(n)] = DecodeRecord(bytes);
+    // The read creates no file, and a record the file does not hold whole (removed or cut
+    // short outside the program) leaves the entrant held: zeros read in its place would be
+    // written over it for good by the next write, which instead puts it back on disk.
+    const std::optional<platform::RecordBytes> bytes = platform::ReadHeldRecord(dataFileName_, n);
+    if (!bytes || *bytes == EncodeRecord(slots_[static_cast<std::size_t>(n)])) return;
+    slots_[static_cast<std::size_t>(n)] = DecodeRecord(*bytes);
+    ++version_;  // the file held another entrant: what a view of the slots shows is stale
 }
 
 void EntrantRoster::WriteRosterRecord(int n) {

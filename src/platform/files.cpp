@@ -167,10 +167,17 @@ void ReplaceWith(const std::string& path, const std::function<void(int fd)>& wri
 }  // namespace
 
 int OpenPlainFile(const std::string& path, int flags) {
+    const int fd = OpenPlainFileIfPresent(path, flags);
+    if (fd < 0) ThrowFileError(ENOENT, path);
+    return fd;
+}
+
+int OpenPlainFileIfPresent(const std::string& path, int flags) {
     if (path.empty()) ThrowFileError(EINVAL, path);
     int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         int err = errno;
+        if (err == ENOENT) return -1;
         // A socket cannot be opened at all; it is no missing disk either.
         struct stat st {};
         if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) ThrowNotAPlainFile(path);

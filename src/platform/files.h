@@ -17,6 +17,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // without waiting on it, so that a FIFO or a device never holds the program up; anything but a
 // plain file is refused with "Bad file name". The descriptor returned waits as usual again.
 int OpenPlainFile(const std::string& path, int flags);
+// The same, but -1 when nothing of that name exists (nor, perhaps, the folder it would be in).
+int OpenPlainFileIfPresent(const std::string& path, int flags);
 
 // Deletes one plain file; "File not found" when it does not exist.
 void DeleteFile(const std::string& path);

@@ -17,6 +17,21 @@ off_t RecordOffset(std::int32_t n) {
     return static_cast<off_t>(n - 1) * RecordLength;
 }
 
+// Reads record n into out as far as the file holds it; returns how many bytes it held.
+std::size_t ReadRecordAt(int fd, const std::string& path, std::int32_t n, RecordBytes& out) {
+    std::size_t got = 0;
+    while (got < out.size()) {
+        ssize_t r = ::pread(fd, out.data() + got, out.size() - got, RecordOffset(n) + static_cast<off_t>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            ThrowFileError(errno, path);
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(std::string path) : path_(std::move(path)) {
@@ -36,17 +51,24 @@ std::int64_t RecordFile::lengthBytes() {
 RecordBytes RecordFile::read(std::int32_t n) {
     if (n < 1) throw FileError("Bad record number", path_);
     RecordBytes out{};  // whatever lies past the end of the file stays zero
+    ReadRecordAt(fd_, path_, n, out);
+    return out;
+}
+
+std::optional<RecordBytes> ReadHeldRecord(const std::string& path, std::int32_t n) {
+    if (n < 1) throw FileError("Bad record number", path);
+    const int fd = OpenPlainFileIfPresent(path, O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    RecordBytes out{};
     std::size_t got = 0;
-    while (got < out.size()) {
-        ssize_t r = ::pread(fd_, out.data() + got, out.size() - got,
-                            RecordOffset(n) + static_cast<off_t>(got));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            ThrowFileError(errno, path_);
-        }
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
+    try {
+        got = ReadRecordAt(fd, path, n, out);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
+    ::close(fd);
+    if (got < out.size()) return std::nullopt;
     return out;
 }
 

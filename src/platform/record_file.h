@@ -3,6 +3,7 @@
 // empty. Each use opens, works and closes; nothing stays open while the user works.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,5 +30,11 @@ private:
     std::string path_;
     int fd_ = -1;
 };
+
+// Record n of the file at path as the file holds it, read without creating the file: nothing
+// when no file of that name exists or when the file ends before record n does. Anything but a
+// plain file is refused with "Bad file name", as OpenPlainFile refuses it; n < 1 is "Bad record
+// number".
+std::optional<RecordBytes> ReadHeldRecord(const std::string& path, std::int32_t n);
 
 }  // namespace platform

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <functional>
 #include <span>
 #include <string>
@@ -104,8 +108,106 @@ TEST_F(RosterFileTest, ReadingARecordReplacesTheWholeSlot) {
     roster.SetSlot(2, Entrant("Memory", 77));
     roster.ReadRosterRecord(2);
     EXPECT_EQ(roster.Roster(2), Entrant("B", 2));
-    roster.ReadRosterRecord(3);  // past the end: nothing but zeros
-    EXPECT_EQ(roster.Roster(3), EntrantRecord{});
+}
+
+// A record the file does not hold whole (the file was removed, or cut short, outside the
+// program) leaves the slot as it is held, and the file is neither created nor changed.
+TEST_F(RosterFileTest, ARecordTheFileDoesNotHoldLeavesTheSlot) {
+    const std::string two = FileOf({Entrant("A", 1), Entrant("B", 2)});
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // nothing: no file of that name
+        int n;
+        bool fromFile;
+    };
+    const Case cases[] = {
+        {"a whole record", two, 2, true},
+        {"no file", std::nullopt, 1, false},
+        {"past the end", two, 3, false},
+        {"cut inside the record", two.substr(0, 88 + 50), 2, false},
+        {"an empty file", std::string(), 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.file) scratch::WriteBytes(roster.DataFileName(), *c.file);
+        else if (platform::FileExists(roster.DataFileName())) platform::DeleteFile(roster.DataFileName());
+        const EntrantRecord held = Entrant("Held", 99);
+        roster.SetSlot(c.n, held);
+        const unsigned before = roster.Version();
+        roster.ReadRosterRecord(c.n);
+        EXPECT_EQ(roster.Roster(c.n), c.fromFile ? Entrant("B", 2) : held);
+        // Only a record that differs from the slot is a change of the entrants held.
+        EXPECT_EQ(roster.Version() != before, c.fromFile);
+        EXPECT_EQ(platform::FileExists(roster.DataFileName()), c.file.has_value());
+        if (c.file) {
+            EXPECT_EQ(Data(), *c.file);
+        }
+    }
+    // Nor is a folder that no longer exists created, or its file.
+    roster.SetDataFileName(dir.file("gone/event.dat"));
+    roster.SetSlot(1, Entrant("Held", 99));
+    roster.ReadRosterRecord(1);
+    EXPECT_EQ(roster.Roster(1), Entrant("Held", 99));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("gone")));
+}
+
+// Something that is no plain file under the data file's name is refused as the file services
+// refuse it everywhere, without waiting on it or reading from it: a link to /dev/zero would
+// otherwise give a record of zeros.
+TEST_F(RosterFileTest, ARecordReadRefusesWhatIsNoPlainFile) {
+    const std::function<void(const std::string&)> makers[] = {
+        [](const std::string& p) { std::filesystem::create_directory(p); },
+        [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+        [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+    };
+    for (std::size_t k = 0; k < std::size(makers); ++k) {
+        SCOPED_TRACE("kind " + std::to_string(k));
+        roster.SetDataFileName(dir.file("odd" + std::to_string(k)));
+        makers[k](roster.DataFileName());
+        roster.SetSlot(1, Entrant("Held", 99));
+        try {
+            roster.ReadRosterRecord(1);
+            ADD_FAILURE() << "the read went through";
+        } catch (const platform::FileError& e) {
+            EXPECT_STREQ(e.what(), "Bad file name");
+        }
+        EXPECT_EQ(roster.Roster(1), Entrant("Held", 99));
+    }
+}
+
+// After the file was cut short or removed outside the program, the next write of any kind puts
+// every entrant held back on disk: the records the file lost come from the slots, not as zeros.
+TEST_F(RosterFileTest, TheNextWriteAfterTheFileLostRecordsPutsTheWholeRosterBack) {
+    struct Damage {
+        const char* what;
+        void (*apply)(const std::string& path, const std::string& whole);
+    };
+    const Damage damages[] = {
+        {"removed", [](const std::string& p, const std::string&) { platform::DeleteFile(p); }},
+        {"emptied", [](const std::string& p, const std::string&) { scratch::WriteBytes(p, ""); }},
+        {"cut inside record 2", [](const std::string& p, const std::string& w) { scratch::WriteBytes(p, w.substr(0, 130)); }},
+    };
+    struct Write {
+        const char* what;
+        void (*run)(EntrantRoster&);
+    };
+    const Write writes[] = {
+        {"record 1", [](EntrantRoster& r) { r.WriteRosterRecord(1); }},
+        {"record 2", [](EntrantRoster& r) { r.WriteRosterRecord(2); }},
+        {"records in place", [](EntrantRoster& r) { r.WriteRosterRecords(); }},
+        {"rewrite", [](EntrantRoster& r) { r.RewriteRosterFile(); }},
+    };
+    for (const Damage& d : damages) {
+        for (const Write& w : writes) {
+            SCOPED_TRACE(std::string(d.what) + ", " + w.what);
+            const auto held = Hold(3);
+            roster.WriteWholeRosterFile();
+            d.apply(roster.DataFileName(), Data());
+            for (int n = 1; n <= 3; ++n) roster.ReadRosterRecord(n);
+            w.run(roster);
+            EXPECT_EQ(Data(), FileOf(held));
+        }
+    }
 }
 
 // A record number below 1 is a file error; a slot beyond the roster is an error of its own kind.

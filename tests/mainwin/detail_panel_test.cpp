@@ -2,7 +2,11 @@
 // file and fills every value label with the entrant's texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "entrants/roster.h"
+#include "entrants/texts.h"
 #include "mainwin/start_up.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
@@ -104,6 +108,68 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
         });
     h.runScript();
     EXPECT_TRUE(checked);
+}
+
+// The data file removed or cut short by something outside the program: a click shows the
+// entrant held, creates no file and invents no entrant; the next delete, sort or edit puts every
+// entrant held back on disk.
+TEST(DetailPanel, ARecordTheFileLostShowsTheHeldEntrantAndTheNextWritePutsItBack) {
+    const std::vector<EntrantRecord> field = {MakeEntrant("Bob", "Zorn", 3, 0, 2, 90), Ann(),
+                                              MakeEntrant("Cy", "Moss", 4, 0, 1, 60)};
+    struct Damage {
+        const char* what;
+        bool removed;
+        std::size_t keep;  // bytes kept of the file when it is not removed
+    };
+    struct Write {
+        const char* what;
+        std::function<void(AppHarness&)> run;
+        std::vector<std::string> rows;  // the list afterwards, as the file must hold it
+    };
+    const Damage damages[] = {{"removed", true, 0}, {"cut inside record 2", false, 88 + 40}};
+    const Write writes[] = {
+        {"delete of the first entrant", [](AppHarness& h) {
+             testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+             testing_support::ChooseDelete(h.backend);
+         }, {"Ann Lee", "Cy Moss"}},
+        {"sort by name", [](AppHarness& h) { h.backend.alt('s').type("n"); }, {"Ann Lee", "Cy Moss", "Bob Zorn"}},
+        {"edit of the first entrant", [](AppHarness& h) {
+             testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+             testing_support::ChooseEdit(h.backend);
+             h.backend.key(forms::KeyCode::Enter);
+         }, {"Bob Zorn", "Ann Lee", "Cy Moss"}},
+    };
+    for (const Damage& d : damages) {
+        for (const Write& w : writes) {
+            SCOPED_TRACE(std::string(d.what) + ", then " + w.what);
+            AppHarness h;
+            const std::string path = h.dir.file("event.dat");
+            testing_support::StartWithDataFile(h.backend, h.tk, h.roster, path, field);
+            h.backend.then([&] {
+                if (d.removed) {
+                    std::filesystem::remove(path);
+                } else {
+                    testing_support::WriteFile(path, testing_support::ReadFile(path).substr(0, d.keep));
+                }
+            });
+            h.backend.click(ListRow0 + 1, ListCol).then([&] {
+                EXPECT_EQ(h.tk.text("Main", "CarIDLbl"), " 7");
+                EXPECT_EQ(h.tk.text("Main", "EstLbl"), "01:15.500");
+                EXPECT_EQ(h.roster.Roster(2), Ann());
+                EXPECT_EQ(std::filesystem::exists(path), !d.removed);
+            });
+            h.backend.click(ListRow0 + 2, ListCol).then([&] { EXPECT_EQ(h.tk.text("Main", "CarIDLbl"), " 4"); });
+            w.run(h);
+            h.backend.then([&] {
+                std::vector<std::string> rows, onDisk;
+                for (int k = 0; k < h.tk.itemCount("Main", "NameList"); ++k) rows.push_back(h.tk.item("Main", "NameList", k));
+                for (const EntrantRecord& r : testing_support::ReadDataFile(path)) onDisk.push_back(zemlok::RowText(r));
+                EXPECT_EQ(rows, w.rows);
+                EXPECT_EQ(onDisk, w.rows);
+            });
+            h.runScript();
+        }
+    }
 }
 
 TEST(DetailPanel, ClickOnAnEmptyListLeavesThePanelBlank) {
