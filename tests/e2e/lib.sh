@@ -18,7 +18,8 @@
 #            e2e_stderr
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
-# Steps:     e2e_close_about, e2e_to_file_list NAME DOWNS, e2e_open_data_file NAME DOWNS
+# Steps:     e2e_close_about, e2e_to_file_list NAME DOWNS, e2e_open_data_file NAME DOWNS,
+#            e2e_name_box NAME
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
 #            TEXT [SECONDS], e2e_expect_screen TEXT
@@ -375,6 +376,14 @@ e2e_close_about() {
     e2e_wait_for "Entrants"
 }
 
+# e2e_name_box NAME: what the file dialog's name box shows, without the focus, of the composed
+# path of the file NAME of $E2E_WORK: its first 35 characters after the box's "[" (under /tmp
+# they reach seven characters into NAME).
+e2e_name_box() {
+    local path="$E2E_WORK/$1"
+    printf '[%s' "${path:0:35}"
+}
+
 # e2e_to_file_list NAME DOWNS: from the main window, File/Open, two Tabs to the file list and
 # DOWNS Down keys to the file NAME of $E2E_WORK, which the dialog's composed path then shows.
 e2e_to_file_list() {
@@ -386,7 +395,7 @@ e2e_to_file_list() {
     e2e_wait_for "$1"
     e2e_keys Tab Tab
     for (( i = 0; i < $2; ++i )); do e2e_keys Down; done
-    e2e_wait_for "work/$1"
+    e2e_wait_for "$(e2e_name_box "$1")"
 }
 
 # e2e_open_data_file NAME DOWNS: e2e_to_file_list, then Alt+O, until the caption names the file.

@@ -49,9 +49,9 @@ for term in vt220 xterm-mono vt100; do
     to_file_list "TERM=$term"
     if [ "$term" != vt100 ]; then  # vt100 has no such keys
         e2e_keys End
-        e2e_wait_for "work/Class.txt"
+        e2e_wait_for "$(e2e_name_box Class.txt)"
         e2e_keys Home
-        e2e_wait_for "work/AAA.DAT"
+        e2e_wait_for "$(e2e_name_box AAA.DAT)"
     fi
     read -r row col < <(e2e_find "File  ")
     got=$(e2e_attributes "$row" "$col" 4)
