@@ -64,16 +64,7 @@ grep -qF "ROSTER.DAT: the data file is in use by another program (it may be open
 cmp -s ROSTER.DAT "$E2E_TMP/opened.dat" || e2e_fail "the refused import changed the data file"
 
 # --- The first copy works on, then ends --------------------------------------------------------------
-e2e_keys M-e
-e2e_wait_for "Add Individual..."
-e2e_keys a
-e2e_wait_for "Add Entrant"
-e2e_type "Dee"
-e2e_keys Tab
-e2e_type "Poe"
-e2e_keys Enter
-e2e_wait_gone "Add Entrant"
-e2e_wait_for "Dee Poe"
+e2e_add_entrant Dee Poe
 [ "$(stat -c %s ROSTER.DAT)" = 264 ] || e2e_fail "the first copy's add was not written"
 e2e_keys M-f
 e2e_wait_for "Exit"
