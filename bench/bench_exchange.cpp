@@ -1,7 +1,10 @@
 // The jobs of zemlok-roster on a field of 200 entrants: the import of a registration export and
 // the export, each as the job alone in memory and as the whole command (files read, the data
-// file replaced crash-safely), and the check.
+// file replaced crash-safely), the check, and the whole print command.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -91,5 +94,36 @@ void CheckCommand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * bench::FieldSize);
 }
 BENCHMARK(CheckCommand)->Unit(benchmark::kMicrosecond);
+
+// print all of the field (every fifth entrant grouped): the data file and the class file read, the
+// three sheets made and written whole. First as a command started from the shell meets it: each
+// iteration forks a child that runs the command and exits, so the fonts are found and loaded
+// every time (the fork and the wait are part of the time). Registered before any benchmark that
+// sets text in this process.
+void PrintAllCommandFirstInProcess(benchmark::State& state) {
+    bench::Folder folder;
+    Write(folder.file("roster.dat"), bench::DataFileBytes(bench::Field(true)));
+    for (auto _ : state) {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(RunCommand({"print", "all", "roster.dat", "-o", "sheets.pdf"}));
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("print failed");
+    }
+}
+BENCHMARK(PrintAllCommandFirstInProcess)->Unit(benchmark::kMillisecond);
+
+// The same command again and again in this process, which knows the fonts after the first.
+void PrintAllCommand(benchmark::State& state, const char* output) {
+    bench::Folder folder;
+    Write(folder.file("roster.dat"), bench::DataFileBytes(bench::Field(true)));
+    for (auto _ : state) {
+        if (RunCommand({"print", "all", "roster.dat", "-o", output}) != 0) state.SkipWithError("print failed");
+    }
+    struct stat st {};
+    if (::stat(output, &st) == 0) state.counters["bytes"] = static_cast<double>(st.st_size);
+}
+BENCHMARK_CAPTURE(PrintAllCommand, pdf, "sheets.pdf")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintAllCommand, txt, "sheets.txt")->Unit(benchmark::kMillisecond);
 
 }  // namespace

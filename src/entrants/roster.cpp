@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "entrants/roster_file_content.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
@@ -67,6 +68,7 @@ void EntrantRoster::Reset() {
     CreateRoster();
     count_ = 0;
     dataFileName_.clear();
+    dataFileLock_ = platform::FileLock();
 }
 
 // --- the data file ---------------------------------------------------------------------------
@@ -153,24 +155,27 @@ void EntrantRoster::WriteWholeRosterFile() {
 
 RosterLoad EntrantRoster::LoadRosterFile() {
     CreateRoster();
-    RosterLoad load;
     platform::RecordFile file(dataFileName_);
-    const std::int64_t records = RecordCountForLength(file.lengthBytes());
-    const int readable = static_cast<int>(std::min<std::int64_t>(records, RosterCapacity));
-    for (int n = 1; n <= readable; ++n) {
-        const EntrantRecord record = DecodeRecord(file.read(n));
-        // The end of the roster: its slot stays clear, like every slot above the count.
-        if (HasBlankLastName(record)) break;
-        slots_[static_cast<std::size_t>(n)] = record;
-        load.taken = n;
+    const std::int64_t length = file.lengthBytes();
+    // Only the records the rule looks at are read, so a file of any length loads in the same
+    // small memory.
+    const std::size_t wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(length, static_cast<std::int64_t>(RosterFileLeadingBytes)));
+    std::string leading;
+    leading.reserve(wanted);
+    for (std::int32_t n = 1; leading.size() < wanted; ++n) {
+        const platform::RecordBytes record = file.read(n);
+        leading.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
-    // Slots end at 200; a record 201 that would only end the roster loses nothing.
-    if (load.taken == RosterCapacity && records > RosterCapacity)
-        load.overLimit = !HasBlankLastName(DecodeRecord(file.read(RosterCapacity + 1)));
-    count_ = static_cast<std::int16_t>(load.taken);
-    ++version_;
+    leading.resize(wanted);
     file.close();
-    return load;
+
+    const RosterFileContent content = RosterOfFileBytes(length, leading);
+    // Every slot above the entrants stays clear, the one of a blank last name included.
+    std::copy(content.entrants.begin(), content.entrants.end(), slots_.begin() + 1);
+    count_ = static_cast<std::int16_t>(content.entrants.size());
+    ++version_;
+    return RosterLoad{count_, content.overLimit};
 }
 
 std::string EntrantRoster::HeldRecordBytes() const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "entrants/entrant_record.h"
+#include "platform/file_lock.h"
 
 namespace zemlok {
 
@@ -49,6 +50,10 @@ public:
     // 0..200; SubscriptError for any other count.
     void SetRosterCount(int count);
     void SetDataFileName(std::string path);
+    // Holds the lock of the data file in use (New, Open and Save As take it), so that no second
+    // copy of the program works on the same file; the lock it held before goes. The writes below
+    // replace the file, and the lock moves with it.
+    void KeepDataFileLock(platform::FileLock lock) { dataFileLock_ = std::move(lock); }
     // Slot n (0..200) takes the record, all 88 bytes.
     void SetSlot(int n, const EntrantRecord& record);
     // Slot n as a delete leaves the slot it frees: spaces in the text fields, zero in every number.
@@ -60,7 +65,7 @@ public:
         change(std::span<EntrantRecord>(slots_));
         ++version_;
     }
-    // Back to the state at program start: every slot zero, no entrant, no data file.
+    // Back to the state at program start: every slot zero, no entrant, no data file, no lock.
     void Reset();
 
     // --- the data file ----------------------------------------------------------------------
@@ -76,10 +81,10 @@ public:
     // The data file made to hold exactly slots 1..RosterCount in one replacement, created when
     // missing: what Save As and the end of a grouping write.
     void WriteWholeRosterFile();
-    // Loads the data file as File/Open takes it. The roster is created anew; the record count
-    // comes from the file's length (RecordCountForLength); records 1, 2, ... go into slots 1, 2,
-    // ... until a record whose NameLast is 20 spaces (its slot stays clear, and no later record
-    // is read), never beyond slot 200. RosterCount becomes the number taken.
+    // Loads the data file as File/Open takes it. The roster is created anew; records 1, 2, ...
+    // go into slots 1, 2, ... as RosterOfFileBytes takes them (entrants/roster_file_content.h):
+    // up to a record whose NameLast is 20 spaces, never beyond slot 200. RosterCount becomes
+    // the number taken. A missing file is created empty, as opening a record file does.
     RosterLoad LoadRosterFile();
 
     // Slots 1..RosterCount as the bytes of a data file holding exactly them.
@@ -92,6 +97,7 @@ private:
     RosterSlots slots_{};
     std::int16_t count_ = 0;
     std::string dataFileName_;
+    platform::FileLock dataFileLock_;
     unsigned version_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "exchange/data_file.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #include "entrants/roster.h"
@@ -9,26 +8,6 @@
 #include "platform/path_parts.h"
 
 namespace zemlok::exchange {
-
-DataFileRoster RosterOfDataFile(std::string_view bytes) {
-    DataFileRoster out;
-    out.records = RecordCountForLength(static_cast<std::int64_t>(bytes.size()));
-    const std::int64_t readable = std::min<std::int64_t>(out.records, RosterCapacity);
-    for (std::int64_t n = 0; n < readable; ++n) {
-        // The bytes of a last, partial record beyond the end read as zeros, as a record file reads them.
-        platform::RecordBytes record{};
-        const std::size_t at = static_cast<std::size_t>(n) * RecordLength;
-        const std::size_t have = std::min<std::size_t>(RecordLength, bytes.size() - std::min(at, bytes.size()));
-        std::copy_n(bytes.data() + at, have, record.begin());
-        EntrantRecord entrant = DecodeRecord(record);
-        if (HasBlankLastName(entrant)) {
-            out.endsAtBlankLastName = true;
-            break;
-        }
-        out.entrants.push_back(entrant);
-    }
-    return out;
-}
 
 DataFileRoster ReadDataFile(const std::string& path) {
     // Reading never creates the file, as opening a record file would.

@@ -1,28 +1,22 @@
 #pragma once
 // The data file as the jobs read and write it: the entrants File/Open takes from it, and the file
 // replaced whole by a roster. The one place where these jobs meet the entrant layer's roster
-// rules (its capacity, the end at a blank last name).
+// rules (its capacity, the end at a blank last name), which they take from that layer.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "entrants/roster_file_content.h"
 
 namespace zemlok::exchange {
 
-struct DataFileRoster {
-    std::vector<EntrantRecord> entrants;  // as File/Open takes them
-    std::int64_t records = 0;             // the records the file's length counts
-    bool endsAtBlankLastName = false;     // a record with a blank last name ended the roster
+// The entrants File/Open takes from a data file, and how its roster ended.
+using DataFileRoster = RosterFileContent;
 
-    // Records the file holds beyond the entrants taken (a blank last name, or more than 200).
-    std::int64_t recordsNotTaken() const { return records - static_cast<std::int64_t>(entrants.size()); }
-};
-
-// The roster of a data file's bytes: length / 88 records, rounded half to even; record by record
-// until one whose last name is 20 spaces, never more than 200.
-DataFileRoster RosterOfDataFile(std::string_view bytes);
+// The roster of a data file's bytes, by the rule File/Open loads by (RosterOfFileBytes).
+inline DataFileRoster RosterOfDataFile(std::string_view bytes) { return RosterOfFileBytes(bytes); }
 
 // The bytes of a data file holding exactly these entrants.
 std::string DataFileBytes(const std::vector<EntrantRecord>& entrants);

@@ -5,6 +5,7 @@
 #include "files/file_operations.h"
 #include "files/file_paths.h"
 #include "mainlist/main_list.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
 #include "screens/names.h"
@@ -33,6 +34,9 @@ void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
         tk.messageBox(BadFileNameMessage, FileAlertTitle);
         return;
     }
+    // A file that another copy of the program has in use is neither asked about nor deleted
+    // ("Permission denied"). A name with no file yet is locked by the first write.
+    platform::FileLock lock(name);
     // Records left in an old file of that name would come back at the next Open, mixed with the
     // new entrants, so the file goes first, and only with the registrar's consent. No is the
     // default: the box starts with the path of the file in use, and an Enter typed ahead must
@@ -47,6 +51,7 @@ void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     while (tk.itemCount(mw::Window, mw::NameList) > 0) tk.removeItem(mw::Window, mw::NameList, 0);
     ClearDetailPanel(tk);
     roster.SetDataFileName(name);
+    roster.KeepDataFileLock(std::move(lock));
     tk.setCaption(mw::Window, "Filename is " + platform::BaseName(name));
     roster.CreateRoster();
     roster.SetRosterCount(0);

@@ -3,6 +3,7 @@
 #include "files/file_paths.h"
 #include "mainlist/main_list.h"
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
 #include "screens/names.h"
@@ -25,6 +26,9 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
             return;
     }
     try {
+        // The backup may be the data file another copy of the program has in use: its lock
+        // refuses the copy, as any failed copy is passed over.
+        const platform::FileLock backupLock(backup);
         platform::CopyFile(dataFile, backup);
     } catch (const platform::FileError&) {
         // As with a refused copy command: no backup, and the open goes on.
@@ -35,19 +39,25 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
 
 void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     const int oldRows = tk.itemCount(mw::Window, mw::NameList);
-    roster.CreateRoster();
     const std::string directory = tk.path(fd::Window, fd::Dir1);
     const std::string fileName = tk.fileName(fd::Window, fd::File1);
-    roster.SetDataFileName(platform::JoinPath(directory, fileName));
+    const std::string path = platform::JoinPath(directory, fileName);
+    // First of all: a file that another copy of the program has in use is neither backed up nor
+    // read ("Permission denied"). The file in use here shares its own lock.
+    platform::FileLock lock(path);
+    roster.CreateRoster();
+    roster.SetDataFileName(path);
 
     if (std::optional<std::string> backup = BackupPath(directory, fileName))
         MakeBackup(tk, roster.DataFileName(), *backup);
 
     const RosterLoad load = roster.LoadRosterFile();
+    roster.KeepDataFileLock(std::move(lock));
     // The new rows go after the old ones, which then leave from the front.
     for (int n = 1; n <= load.taken; ++n) AppendRosterRow(tk, roster, n);
     for (int k = 0; k < oldRows; ++k) tk.removeItem(mw::Window, mw::NameList, 0);
-    // Work files a killed run left beside this file would lie there for ever.
+    // Work files a killed run left beside this file would lie there for ever. Only under the
+    // lock: those of another copy at work on the file are not leftovers.
     platform::RemoveLeftoverReplacements(roster.DataFileName());
 
     tk.setCaption(mw::Window, "Filename is " + fileName);

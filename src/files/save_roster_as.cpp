@@ -4,6 +4,7 @@
 #include "files/file_operations.h"
 #include "files/file_paths.h"
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
 #include "screens/names.h"
@@ -18,6 +19,9 @@ void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
     // Wildcards name no single file: nothing is asked, removed or written.
     if (target.find_first_of("*?") != std::string::npos)
         throw platform::FileError("Bad file name", target);
+    // A file that another copy of the program has in use is not asked about or written over
+    // ("Permission denied"); a new one is locked as it is written.
+    platform::FileLock lock(target);
 
     if (!NamesNoSingleFile(target) && platform::FileExists(target)) {
         if (tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
@@ -26,6 +30,7 @@ void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
     }
 
     roster.SetDataFileName(target);
+    roster.KeepDataFileLock(std::move(lock));
     tk.setCaption(mw::Window, "Filename is " + platform::BaseName(target));
 
     // The file appears whole or not at all. An existing file of that name, which the registrar

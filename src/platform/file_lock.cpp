@@ -61,7 +61,8 @@ Taken TakeLock(const std::string& path, const std::string& shownPath, int& fd) {
             int err = errno;
             ::close(candidate);
             if (NoLocksThere(err)) return Taken::NoLocks;
-            ThrowFileError(err, shownPath);  // EWOULDBLOCK: "Permission denied"
+            if (err == EWOULDBLOCK) throw FileInUseError(shownPath);
+            ThrowFileError(err, shownPath);
         }
         if (SameInode(candidate, path)) {
             fd = candidate;
@@ -70,7 +71,7 @@ Taken TakeLock(const std::string& path, const std::string& shownPath, int& fd) {
         ::close(candidate);
     }
     // Replaced again and again under the lock: another process is writing it.
-    ThrowFileError(EWOULDBLOCK, shownPath);
+    throw FileInUseError(shownPath);
 }
 
 }  // namespace

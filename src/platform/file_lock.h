@@ -7,12 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error.h"
+
 namespace platform {
+
+// The refusal of a lock that another process holds: "Permission denied", for the file's path. A
+// FileError like any other to the program, and one that a caller may tell apart to say more.
+class FileInUseError : public FileError {
+public:
+    explicit FileInUseError(std::string path) : FileError("Permission denied", std::move(path)) {}
+};
 
 class FileLock {
 public:
     FileLock();  // holds nothing
-    // Locks the file at path; "Permission denied" when another process holds its lock, and the
+    // Locks the file at path; FileInUseError when another process holds its lock, and the
     // file's own error when it cannot be opened (a FIFO or a directory: "Bad file name"). A file
     // that does not exist yet is locked when this process creates it (ReplaceFileContents). On a
     // file system that keeps no locks the file is used unlocked, without a word.

@@ -152,7 +152,9 @@ void ReplaceWith(const std::string& path, const std::function<void(int fd)>& wri
             // The file is new: another copy that made it meanwhile keeps it, locked or not.
             if (sys::RenameNoReplace(temp.c_str(), target.c_str()) == 0) renamed = true;
             else if (errno == EEXIST) lock.lockAppearedTarget();
-            // A file system that cannot refuse to replace lets the plain rename below decide.
+            // A file system that cannot refuse to replace lets the plain rename below decide;
+            // any other failure is the rename's own.
+            else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) fail(errno);
         }
         if (!renamed && sys::Rename(temp.c_str(), target.c_str()) != 0) fail(errno);
     } catch (...) {

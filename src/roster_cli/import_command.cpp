@@ -9,6 +9,7 @@
 #include "exchange/data_file.h"
 #include "exchange/import_job.h"
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
@@ -46,6 +47,10 @@ void RestoreClassFile(const std::string& path, bool existed, const std::string& 
     }
 }
 
+void InUseMessage(Run& run, const std::string& dataFile) {
+    Message(run, dataFile + ": the data file is in use by another program (it may be open in zemlok)");
+}
+
 bool HoldsRoster(const std::string& dataFile, const std::vector<EntrantRecord>& roster) {
     try {
         const exchange::DataFileRoster file = exchange::ReadDataFile(dataFile);
@@ -59,6 +64,18 @@ int RunImport(const ImportOptions& o, Run& run) {
     if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
         Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
         return Failed;
+    }
+    // Held until the data file is written: a copy of zemlok that has the file in use would
+    // write its own roster over the imported one, or this one over its changes.
+    platform::FileLock lock;
+    if (!o.dryRun) {
+        try {
+            lock = platform::FileLock(o.dataFile);
+        } catch (const platform::FileInUseError&) {
+            InUseMessage(run, o.dataFile);
+            Message(run, "nothing was imported; " + o.dataFile + " is unchanged.");
+            return Failed;
+        }
     }
     const bool exists = platform::FileExists(o.dataFile);
     if (exists && !o.append && !o.replace) {
@@ -126,7 +143,9 @@ int RunImport(const ImportOptions& o, Run& run) {
         if (classFile) platform::ReplaceFileContents(o.classes, *classFile);
         exchange::WriteDataFile(o.dataFile, result.roster);
     } catch (const platform::FileError& e) {
-        FileMessage(run, e.path(), e.what());
+        // Another program made the data file, and locked it, while this one was at work.
+        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path());
+        else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put
         // the new content in place.
         if (HoldsRoster(o.dataFile, result.roster)) {

@@ -19,7 +19,7 @@
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
 # Steps:     e2e_close_about, e2e_to_file_list NAME DOWNS, e2e_open_data_file NAME DOWNS,
-#            e2e_name_box NAME
+#            e2e_name_box NAME, e2e_add_entrant FIRST LAST
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
 #            TEXT [SECONDS], e2e_expect_screen TEXT
@@ -403,4 +403,19 @@ e2e_open_data_file() {
     e2e_to_file_list "$@"
     e2e_keys M-o
     e2e_wait_for "Filename is $1"
+}
+
+# e2e_add_entrant FIRST LAST: from the main window, Edit/Add Individual with the two names typed
+# and Enter, until the list shows the new entrant.
+e2e_add_entrant() {
+    e2e_keys M-e
+    e2e_wait_for "Add Individual..."
+    e2e_keys a
+    e2e_wait_for "Add Entrant"
+    e2e_type "$1"
+    e2e_keys Tab
+    e2e_type "$2"
+    e2e_keys Enter
+    e2e_wait_gone "Add Entrant"
+    e2e_wait_for "$1 $2"
 }

@@ -28,16 +28,7 @@ e2e_keys M-o
 e2e_wait_for "Filename is RALLY.DAT"
 [ -e "$E2E_WORK/RALLY.DAT" ] && e2e_fail "New created the file before any entrant was added"
 
-e2e_keys M-e
-e2e_wait_for "Add Individual..."
-e2e_keys a
-e2e_wait_for "Add Entrant"
-e2e_type "Dee"
-e2e_keys Tab
-e2e_type "Poe"
-e2e_keys Enter
-e2e_wait_gone "Add Entrant"
-e2e_wait_for "Dee Poe"
+e2e_add_entrant Dee Poe
 [ "$(stat -c %s "$E2E_WORK/RALLY.DAT" 2>/dev/null)" = 88 ] || e2e_fail "RALLY.DAT does not hold one record"
 
 e2e_keys M-f

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "entrants/roster.h"
+
 #include "platform/file_error.h"
 #include "platform/scratch_dir.h"
 
@@ -73,6 +75,49 @@ TEST(DataFile, ReadingNeverCreatesAFileAndWritingGivesExactlyTheRecords) {
     zemlok::exchange::WriteDataFile(path, {});
     EXPECT_EQ(scratch::ReadBytes(path), "");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"roster.dat"}));
+}
+
+// zemlok's File/Open (LoadRosterFile) and the jobs' reading take the same entrants from every
+// file, by the one rule; the rule needs no more of a long file than its first 201 records.
+TEST(DataFile, FileOpenAndTheJobsTakeTheSameEntrants) {
+    std::string many, twoHundredThenBlank;
+    for (int i = 0; i < 250; ++i) many += Record("L" + std::to_string(i), static_cast<std::int16_t>(i));
+    twoHundredThenBlank = many.substr(0, 200 * 88) + Record("") + many.substr(201 * 88);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t taken;
+        bool overLimit;
+    } cases[] = {
+        {"empty", "", 0, false},
+        {"a partial last record", many.substr(0, 2 * 88 + 50), 3, false},
+        {"a blank last name", Record("A") + Record("B") + Record("") + Record("D"), 2, false},
+        {"250 records", many, 200, true},
+        {"a blank record 201 and more after it", twoHundredThenBlank, 200, false},
+    };
+    scratch::ScratchDir dir;
+    const std::string path = dir.file("roster.dat");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scratch::WriteBytes(path, c.bytes);
+        const zemlok::exchange::DataFileRoster read = zemlok::exchange::ReadDataFile(path);
+        zemlok::EntrantRoster roster;
+        roster.SetDataFileName(path);
+        const zemlok::RosterLoad load = roster.LoadRosterFile();
+        EXPECT_EQ(read.entrants.size(), c.taken);
+        EXPECT_EQ(read.overLimit, c.overLimit);
+        EXPECT_EQ(load.taken, static_cast<int>(c.taken));
+        EXPECT_EQ(load.overLimit, c.overLimit);
+        EXPECT_TRUE(std::equal(read.entrants.begin(), read.entrants.end(), roster.Entrants().begin(),
+                               roster.Entrants().end()));
+        const std::string_view leading = std::string_view(c.bytes).substr(0, zemlok::RosterFileLeadingBytes);
+        const auto fromLeading = zemlok::RosterOfFileBytes(static_cast<std::int64_t>(c.bytes.size()), leading);
+        EXPECT_EQ(fromLeading.entrants, read.entrants);
+        EXPECT_EQ(fromLeading.records, read.records);
+        EXPECT_EQ(fromLeading.overLimit, read.overLimit);
+        EXPECT_EQ(fromLeading.endsAtBlankLastName, read.endsAtBlankLastName);
+        EXPECT_EQ(scratch::ReadBytes(path), c.bytes) << "reading changed the file";
+    }
 }
 
 }  // namespace

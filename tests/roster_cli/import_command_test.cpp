@@ -3,6 +3,7 @@
 #include "cli_fixture.h"
 #include "entrants/class_table.h"
 #include "platform/fault_seam.h"
+#include "platform/tools/lock_probe_process.h"
 
 namespace {
 
@@ -172,6 +173,50 @@ TEST_F(ImportCommand, RefusesToWriteOverTheCsvFile) {
     const auto o = Run({"import", "--replace", "e.csv", "e.csv"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(Read("e.csv"), "Last\nLee\n");
+}
+
+// Another process (a copy of zemlok, here lock_probe) has the data file in use: the import
+// writes nothing, neither the data file nor the class file, and says why; a dry run only reads.
+// Once the other lets it go, the import goes through.
+TEST_F(ImportCommand, RefusesADataFileInUseElsewhere) {
+    Write("roster.dat", kHeld);
+    Write("e.csv", "Last,Class\nNew,EVX\n");
+    lock_probe::Probe zemlok(dir.file("roster.dat"));
+    ASSERT_EQ(zemlok.ask("lock"), "held");
+    for (const char* mode : {"--append", "--replace"}) {
+        const auto o = Run({"import", mode, "--add-classes", "e.csv", "roster.dat"});
+        EXPECT_EQ(o.status, 1) << mode;
+        EXPECT_EQ(o.err,
+                  "zemlok-roster: roster.dat: the data file is in use by another program (it may be open in zemlok)\n"
+                  "zemlok-roster: nothing was imported; roster.dat is unchanged.\n")
+            << mode;
+        EXPECT_EQ(Read("roster.dat"), kHeld) << mode;
+        EXPECT_EQ(Read("Class.txt"), kClassFile) << mode;
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "e.csv", "roster.dat"})) << mode;
+    }
+    EXPECT_EQ(Run({"import", "--dry-run", "--append", "--add-classes", "e.csv", "roster.dat"}).status, 0);
+    EXPECT_EQ(zemlok.ask("release"), "released");
+    const auto o = Run({"import", "--append", "--add-classes", "e.csv", "roster.dat"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(Read("roster.dat"), kHeld + RecordBytes(Entrant("", "New", 0, 3)));
+}
+
+// A file system that keeps no locks (faked: the lock fails as it would there): the import
+// writes as before, whoever else has the file open.
+TEST_F(ImportCommand, WithoutLocksTheDataFileIsWrittenAsBefore) {
+    Write("roster.dat", kHeld);
+    Write("e.csv", "Last,#\nNew,3\n");
+    lock_probe::Probe other(dir.file("roster.dat"));
+    for (int err : {ENOLCK, EOPNOTSUPP}) {
+        platform::testing::FailNth(platform::testing::Op::Lock, 1, err);
+        const auto o = Run({"import", "--replace", "e.csv", "roster.dat"});
+        platform::testing::ClearFaults();
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(Read("roster.dat"), RecordBytes(Entrant("", "New", 3, -1)));
+        EXPECT_EQ(other.ask("lock"), "held") << "the import kept a lock";
+        EXPECT_EQ(other.ask("release"), "released");
+        Write("roster.dat", kHeld);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "entrants/roster_file_content.h"
+
+#include <algorithm>
+
+namespace zemlok {
+
+namespace {
+
+// Record n (from 1) of the leading bytes; what lies past them reads as zeros.
+EntrantRecord RecordAt(std::string_view leading, std::int64_t n) {
+    platform::RecordBytes bytes{};
+    const std::size_t at = static_cast<std::size_t>(n - 1) * RecordLength;
+    if (at < leading.size()) {
+        const std::size_t have = std::min<std::size_t>(RecordLength, leading.size() - at);
+        std::copy_n(leading.data() + at, have, bytes.begin());
+    }
+    return DecodeRecord(bytes);
+}
+
+}  // namespace
+
+RosterFileContent RosterOfFileBytes(std::int64_t lengthBytes, std::string_view leading) {
+    RosterFileContent out;
+    out.records = RecordCountForLength(lengthBytes);
+    const std::int64_t readable = std::min<std::int64_t>(out.records, RosterCapacity);
+    for (std::int64_t n = 1; n <= readable; ++n) {
+        EntrantRecord record = RecordAt(leading, n);
+        if (HasBlankLastName(record)) {
+            out.endsAtBlankLastName = true;
+            return out;
+        }
+        out.entrants.push_back(record);
+    }
+    // Slots end at 200; a record 201 that would only end the roster loses nothing.
+    if (out.records > RosterCapacity)
+        out.overLimit = !HasBlankLastName(RecordAt(leading, RosterCapacity + 1));
+    return out;
+}
+
+}  // namespace zemlok

@@ -1,0 +1,36 @@
+#pragma once
+// How the bytes of a data file become a roster: the one rule by which File/Open loads a file and
+// the command line's jobs read it.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+#include "entrants/roster.h"
+
+namespace zemlok {
+
+struct RosterFileContent {
+    std::vector<EntrantRecord> entrants;  // records 1, 2, ... as the roster takes them
+    std::int64_t records = 0;             // the records the file's length counts
+    bool endsAtBlankLastName = false;     // a record with a blank last name ended the roster
+    bool overLimit = false;               // entrants stood after the 200th and were left out
+
+    // Records the file holds beyond the entrants taken (a blank last name, or more than 200).
+    std::int64_t recordsNotTaken() const { return records - static_cast<std::int64_t>(entrants.size()); }
+};
+
+// The rule looks no further than record 201, which only tells whether entrants were left out.
+constexpr std::size_t RosterFileLeadingBytes = static_cast<std::size_t>(RosterCapacity + 1) * RecordLength;
+
+// The roster of a data file of lengthBytes whose first bytes are `leading` (the whole file, or
+// at least its first RosterFileLeadingBytes): RecordCountForLength records; records 1, 2, ...
+// until one whose last name is 20 spaces, never more than 200. The bytes of a last, partial
+// record that lie beyond the end of the file read as zeros.
+RosterFileContent RosterOfFileBytes(std::int64_t lengthBytes, std::string_view leading);
+inline RosterFileContent RosterOfFileBytes(std::string_view wholeFile) {
+    return RosterOfFileBytes(static_cast<std::int64_t>(wholeFile.size()), wholeFile);
+}
+
+}  // namespace zemlok

@@ -1,0 +1,96 @@
+// print SHEET DATAFILE -o OUT: the paddock's sheets of a roster, as PDF or plain text.
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include "entrants/class_table.h"
+#include "exchange/data_file.h"
+#include "platform/files.h"
+#include "platform/path_parts.h"
+#include "roster_check/roster_check.h"
+#include "roster_cli/command.h"
+#include "sheets/sheets.h"
+
+namespace zemlok::cli {
+namespace {
+
+struct PrintOptions {
+    std::string sheet, dataFile, output, title, paper = "a4", classes;
+};
+
+// A name the sheets library knows; anything else is a usage error.
+CLI::Validator Named(std::string what, bool (*known)(const std::string&)) {
+    return CLI::Validator(
+        [what, known](std::string& text) { return known(text) ? std::string() : what + ": " + text; }, "");
+}
+
+bool KnownSheet(const std::string& name) { return sheets::SheetKindNamed(name).has_value(); }
+bool KnownPaper(const std::string& name) { return sheets::PaperNamed(name).has_value(); }
+bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
+
+int RunPrint(const PrintOptions& o, Run& run) {
+    for (const std::string* kept : {&o.dataFile, &o.classes}) {
+        if (platform::SameFile(o.output, *kept)) {
+            Message(run, o.output + ": the sheet would replace the " +
+                             (kept == &o.dataFile ? "data file" : "class file") + ".  Nothing was printed.");
+            return Failed;
+        }
+    }
+    std::string date;
+    try {
+        date = sheets::SheetDateText();  // the PDF's creation date reads the same setting
+    } catch (const std::invalid_argument& e) {
+        Message(run, e.what());
+        return UsageError;
+    }
+    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
+    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
+        Message(run, o.dataFile + ": " + f.text + " (nor printed)");
+
+    const sheets::SheetRequest request{
+        .kind = *sheets::SheetKindNamed(o.sheet),
+        .paper = *sheets::PaperNamed(o.paper),
+        .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
+        .date = date,
+    };
+    sheets::WriteSheetFile(o.output, request, {file.entrants, classes});
+    run.out << file.entrants.size() << " entrants printed to " << o.output << '\n';
+    return Succeeded;
+}
+
+void AddPrint(CLI::App& program, Run& run) {
+    auto o = std::make_shared<PrintOptions>();
+    CLI::App* c = program.add_subcommand("print", "write printable sheets of the roster as PDF or plain text");
+    c->add_option("SHEET", o->sheet, "groups, checkin, classes, or all (the three in one file)")
+        ->required()
+        ->type_name("NAME")
+        ->check(Named("unknown sheet", KnownSheet));
+    c->add_option("DATAFILE", o->dataFile, "the data file to read")->required()->type_name("FILE");
+    c->add_option("-o,--output", o->output, "the sheet file, written whole: .pdf for PDF, .txt for plain text")
+        ->required()
+        ->type_name("FILE")
+        ->check(Named("the sheet file's name must end in .pdf or .txt", KnownFormat));
+    c->add_option("--title", o->title, "the title at the top of every page (default: the data file's name)")
+        ->type_name("TEXT");
+    c->add_option("--paper", o->paper, "the PDF's paper size")
+        ->type_name("a4|letter")
+        ->capture_default_str()
+        ->check(Named("unknown paper", KnownPaper));
+    AddClassesOption(*c, o->classes);
+    c->footer(
+        "Sheets:\n"
+        "  groups   a page summing up the run groups (cars and estimated time as bars), then each\n"
+        "           group (\"Not grouped\" last) by estimated lap with boxes for three run times\n"
+        "  checkin  every entrant by last and first name, with a box to tick and a line to sign\n"
+        "  classes  a section per class in class-file order, its entrants by name\n"
+        "Every page carries the title, the sheet's name, the date and \"page x of y\". The text form\n"
+        "is 80 columns with pages separated by form feeds, ready for lp. With SOURCE_DATE_EPOCH set,\n"
+        "the date comes from it and the same roster gives the same bytes.");
+    c->callback([o, &run] { run.status = RunPrint(*o, run); });
+}
+
+[[maybe_unused]] const bool registered = RegisterCommand(30, AddPrint);
+
+}  // namespace
+}  // namespace zemlok::cli
