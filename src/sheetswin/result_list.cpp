@@ -1,5 +1,7 @@
 #include "sheetswin/result_list.h"
 
+#include <algorithm>
+
 #include "forms/text_wrap.h"
 #include "screens/names.h"
 #include "screens/windows.h"
@@ -27,11 +29,15 @@ int ListTextWidth() {
 std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int width) {
     std::vector<std::string> rows;
     for (const std::string& line : lines) {
-        // Wrapped at the narrower width throughout, so that every row after the first still fits
-        // once indented.
-        const std::vector<std::string> pieces = forms::WrapText(line, std::max(1, width - Indent));
-        for (std::size_t k = 0; k < pieces.size(); ++k)
-            rows.push_back(k == 0 ? pieces[k] : std::string(Indent, ' ') + pieces[k]);
+        const std::vector<std::string> first = forms::WrapText(line, width);
+        rows.push_back(first.front());
+        if (first.size() == 1) continue;
+        // The first row is the start of the line as written; the rest is broken again at the
+        // width left beside the indent.
+        std::string rest = line.substr(first.front().size());
+        rest.erase(0, rest.find_first_not_of(' '));
+        for (const std::string& piece : forms::WrapText(rest, std::max(1, width - Indent)))
+            rows.push_back(std::string(Indent, ' ') + piece);
     }
     return rows;
 }

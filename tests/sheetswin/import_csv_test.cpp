@@ -102,8 +102,8 @@ TEST_F(ImportCsv, TheListShowsLongLinesWholeOverSeveralRows) {
         const Rows rows = result();
         ASSERT_EQ(rows.size(), 5u);
         // The finding takes two rows, the second indented; the screen shows both inside the frame.
-        EXPECT_EQ(rows[2], "line 2: Vehicle \"" + car + "\" cut to");
-        EXPECT_EQ(rows[3], "  15 characters: \"XXXXXXXXXXXXXXX\"");
+        EXPECT_EQ(rows[2], "line 2: Vehicle \"" + car + "\" cut to 15");
+        EXPECT_EQ(rows[3], "  characters: \"XXXXXXXXXXXXXXX\"");
         const forms::CellScreen& s = h.screen();
         EXPECT_EQ(TextAt(s, ListRow0, ListCol - 1, 1) + TextAt(s, ListRow0, ListCol + 68, 1), "││");
         EXPECT_EQ(TextAt(s, ListRow0 + 2, ListCol, 68), rows[2] + std::string(68 - rows[2].size(), ' '));
