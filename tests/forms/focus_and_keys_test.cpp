@@ -58,31 +58,7 @@ TEST_F(FocusAndKeys, AltLetterPressesAndFocusesButtonButNotHiddenOne) {
 // tab order, round again after the last, and presses none; Enter presses the one chosen. A hidden
 // button does not count, so a letter left to one visible button presses it at once.
 TEST_F(FocusAndKeys, AnAccessKeySharedByButtonsMovesTheFocusAmongThemAndPressesNone) {
-    forms::WindowDef w;
-    w.name = "Twins";
-    w.caption = "Twins";
-    w.top = 2;
-    w.left = 2;
-    w.height = 8;
-    w.width = 60;
-    w.border = forms::BorderStyle::FixedSingle;
-    auto button = [](const char* name, int left, const char* caption, int tab) {
-        forms::ControlDef c;
-        c.kind = forms::ControlKind::Button;
-        c.name = name;
-        c.top = 1;
-        c.left = left;
-        c.height = 3;
-        c.width = 10;
-        c.text = caption;
-        c.tabIndex = tab;
-        return c;
-    };
-    w.controls = {button("Quitcmd", 2, "&Quit", 0), button("Savecmd", 14, "&Save", 1),
-                  button("Sendcmd", 26, "&Send", 2), button("Tallycmd", 38, "&Tally", 3),
-                  button("Tellcmd", 50, "&Tell", 4)};
-    w.controls.back().visible = false;
-    tk.define(w);
+    tk.define(TwinButtons());
     for (const char* b : {"Quitcmd", "Savecmd", "Sendcmd", "Tallycmd", "Tellcmd"}) record("Twins", b, forms::Event::Click);
     expectFocus("Quitcmd");
     backend.alt(U's');

@@ -32,7 +32,7 @@ struct ImportRun : SheetsRun {
 
     // What every refusal leaves: the roster, the data file and the main list as they were.
     void expectNothingImported(const std::vector<zemlok::EntrantRecord>& held) {
-        EXPECT_EQ(ReadFile(dataFile), Encoded(held));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(held));
         EXPECT_EQ(h.roster.RosterCount(), static_cast<int>(held.size()));
         EXPECT_EQ(mainRows(), rowsBefore);
         EXPECT_FALSE(h.tk.isShown("Fileio"));
@@ -61,7 +61,7 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
             const std::vector<zemlok::EntrantRecord> stored = testing_support::ReadDataFile(t.dataFile);
             const std::size_t n = c.held.size();
             ASSERT_EQ(stored.size(), n + 2);
-            EXPECT_EQ(Encoded({stored.begin(), stored.begin() + static_cast<long>(n)}), Encoded(c.held));
+            EXPECT_EQ(RecordsBytes({stored.begin(), stored.begin() + static_cast<long>(n)}), RecordsBytes(c.held));
             EXPECT_EQ(zemlok::RowText(stored[n]), "Fay Ng");
             EXPECT_EQ(stored[n].IDCar, 21);
             EXPECT_EQ(stored[n].ClassIdx, 0);
@@ -69,7 +69,7 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
             EXPECT_EQ(zemlok::RowText(stored[n + 1]), "Gus Orr");
             EXPECT_EQ(stored[n + 1].ClassIdx, 2);  // "open" is the class file's "Open"
             EXPECT_EQ(t.h.roster.RosterCount(), static_cast<int>(n + 2));
-            EXPECT_EQ(Encoded({t.h.roster.Entrants().begin(), t.h.roster.Entrants().end()}), Encoded(stored));
+            EXPECT_EQ(RecordsBytes({t.h.roster.Entrants().begin(), t.h.roster.Entrants().end()}), RecordsBytes(stored));
 
             // The main window: every entrant listed, the last imported one selected and shown.
             Rows expected;
@@ -178,7 +178,7 @@ TEST_F(ImportCsv, ADataFileHoldingRecordsTheRosterLacksIsNotAppendedTo) {
     });
     importFile(csv);
     then([&] {
-        EXPECT_EQ(ReadFile(dataFile), Encoded(records));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(records));
         EXPECT_EQ(h.roster.RosterCount(), 2);
         EXPECT_EQ(mainRows(), rowsBefore);
         EXPECT_EQ(result(), shown({"Import of " + csv,

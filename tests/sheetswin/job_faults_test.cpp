@@ -50,7 +50,7 @@ TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
         t.press(sw::Checkcmd);
         t.then([&] {
             EXPECT_EQ(t.result().back(), "2 findings");
-            EXPECT_EQ(ReadFile(t.dataFile), Encoded(Field()));
+            EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
             EXPECT_EQ(t.h.roster.RosterCount(), 5);
         });
         t.run();
@@ -91,7 +91,7 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
         const std::vector<zemlok::EntrantRecord> onDisk = testing_support::ReadDataFile(t.dataFile);
         const auto held = t.h.roster.Entrants();
         // Memory, disk and the main list agree, whichever roster they hold.
-        EXPECT_EQ(Encoded(onDisk), Encoded({held.begin(), held.end()}));
+        EXPECT_EQ(RecordsBytes(onDisk), RecordsBytes({held.begin(), held.end()}));
         EXPECT_EQ(t.mainRows().size(), onDisk.size());
         EXPECT_TRUE(onDisk.size() == 5 || onDisk.size() == 7) << onDisk.size() << " records";
         out.written = onDisk.size() == 7;

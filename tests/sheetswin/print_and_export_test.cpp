@@ -46,7 +46,7 @@ TEST_F(PrintAndExport, EachPrintButtonWritesItsSheetAsAPdfBesideTheDataFile) {
         });
     }
     then([&] {
-        EXPECT_EQ(ReadFile(dataFile), Encoded(Field()));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
         EXPECT_EQ(h.tk.activeWindow(), "Sheets");
     });
     run();
@@ -98,8 +98,8 @@ TEST_F(PrintAndExport, ExportWritesTheRosterAsCsvThatImportsBackByteForByte) {
         request.classItems = {"Stock", "Modified", "Open"};
         const auto back = zemlok::exchange::ImportEntrants(request);
         ASSERT_TRUE(back.succeeded());
-        EXPECT_EQ(Encoded(back.roster), Encoded(field));
-        EXPECT_EQ(ReadFile(dataFile), Encoded(field));
+        EXPECT_EQ(RecordsBytes(back.roster), RecordsBytes(field));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(field));
     });
     run();
 }
@@ -111,7 +111,7 @@ TEST_F(PrintAndExport, AnOutputNamedLikeTheDataFileIsRefused) {
     press(sw::Exportcmd);
     then([&] {
         EXPECT_EQ(result(), shown({dataFile + " is the data file itself.  Nothing was written."}));
-        EXPECT_EQ(ReadFile(dataFile), Encoded(Field()));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
     });
     run();
 }

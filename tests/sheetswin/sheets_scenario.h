@@ -15,6 +15,7 @@
 #include "sheetswin/result_list.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
+#include "support/fault_runs.h"
 #include "support/file_dialog_driver.h"
 
 namespace sheets_scenario {
@@ -32,14 +33,8 @@ inline std::vector<zemlok::EntrantRecord> Field() {
     };
 }
 
-inline std::string Encoded(const std::vector<zemlok::EntrantRecord>& records) {
-    std::string out;
-    for (const auto& r : records) {
-        const auto b = zemlok::EncodeRecord(r);
-        out.append(reinterpret_cast<const char*>(b.data()), b.size());
-    }
-    return out;
-}
+// The bytes of a data file holding exactly these records.
+using testing_support::RecordsBytes;
 
 // One run of the program; a test may make several, one per case of a table.
 struct SheetsRun {

@@ -48,7 +48,7 @@ TEST_F(SheetsWindow, EscAndCloseHideItAndLeaveTheMainWindowAsItWas) {
     then([&] {
         EXPECT_EQ(h.tk.activeWindow(), "Main");
         EXPECT_EQ(h.screen().lines(), mainScreen);
-        EXPECT_EQ(testing_support::ReadFile(dataFile), Encoded(Field()));
+        EXPECT_EQ(testing_support::ReadFile(dataFile), RecordsBytes(Field()));
     });
     run();
 }
