@@ -25,7 +25,7 @@ namespace {
 const std::string kClassFile = "Stock\r\nStreet Touring\r\n\"CS, Pro\"\r\n";
 
 void RequireSafeText(std::string_view text) {
-    Require(zemlok::IsValidUtf8(text));
+    Require(text::IsValidUtf8(text));
     for (char c : text) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     Require(text.find("\xC2\x9B") == std::string_view::npos);  // the one-byte terminal escape
 }
