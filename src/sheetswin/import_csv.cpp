@@ -56,19 +56,16 @@ void ShowImportedInMainWindow(forms::Toolkit& tk, EntrantRoster& roster) {
     SelectNameListRow(tk, roster, roster.RosterCount() - 1);
 }
 
-}  // namespace
-
-void ChooseCsvToImport(forms::Toolkit& tk) { ShowFileDialog(tk, FileDialogMode::ImportCsv); }
-
-void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
-    std::vector<std::string> lines = {"Import of " + path};
+// The CSV file's bytes, or nothing once the list says why there are none: the data file itself
+// chosen, a data file holding records the roster lacks, a file error, a file too large.
+std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRoster& roster,
+                                            const std::string& path, std::vector<std::string>& lines) {
     const std::string& dataFile = roster.DataFileName();
     if (platform::SameFile(path, dataFile)) {
         lines.push_back("That is the data file, not a CSV file.  Nothing was imported.");
         ShowResult(tk, lines);
-        return;
+        return std::nullopt;
     }
-
     std::optional<std::string> bytes;
     try {
         if (platform::FileExists(dataFile)) {
@@ -76,28 +73,26 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
             if (!refusal.empty()) {
                 lines.insert(lines.end(), refusal.begin(), refusal.end());
                 ShowResult(tk, lines);
-                return;
+                return std::nullopt;
             }
         }
         bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
     } catch (const platform::FileError& e) {
         ShowFileError(tk, e.path(), e.what(), {NothingImported});
-        return;
+        return std::nullopt;
     }
     if (!bytes) {
         lines.push_back(exchange::TooLargeToImportText);
         lines.push_back(NothingImported);
         ShowResult(tk, lines);
-        return;
     }
+    return bytes;
+}
 
-    exchange::ImportRequest request;
-    request.bytes = *bytes;
-    request.classItems = ProgramClassItems(tk);
-    request.held = HeldEntrants(roster);
-    const exchange::ImportResult result = exchange::ImportEntrants(request);
-    for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
-
+// Whether the import's entrants are to be stored: it succeeded, gave entrants, and any car
+// numbers it shares with others were accepted, with one question for the whole import. When not,
+// the list has said why.
+bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, std::vector<std::string>& lines) {
     if (!result.succeeded()) {
         for (std::string& line : exchange::ErrorLines(result)) lines.push_back(std::move(line));
         if (!result.unknownClasses.empty())
@@ -107,24 +102,29 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
         lines.push_back(NothingImported);
         lines.push_back(exchange::ClosingLine(result));
         ShowResult(tk, lines);
-        return;
+        return false;
     }
     if (result.imported == 0) {
         lines.push_back(exchange::ClosingLine(result));
         ShowResult(tk, lines);
-        return;
+        return false;
     }
-    // One question for the whole import, while the list shows the car numbers it is about.
-    if (!result.duplicates.empty()) ShowResult(tk, lines);
-    if (!result.duplicates.empty() &&
-        tk.messageBox(screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle, forms::MsgButtons::YesNo,
-                      forms::MsgResult::No) != forms::MsgResult::Yes) {
-        lines.push_back(NothingImported);
-        lines.push_back(exchange::ClosingLine(result, false));
-        ShowResult(tk, lines);
-        return;
-    }
+    if (result.duplicates.empty()) return true;
+    // The list shows the car numbers the question is about while it is asked.
+    ShowResult(tk, lines);
+    if (tk.messageBox(screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle, forms::MsgButtons::YesNo,
+                      forms::MsgResult::No) == forms::MsgResult::Yes)
+        return true;
+    lines.push_back(NothingImported);
+    lines.push_back(exchange::ClosingLine(result, false));
+    ShowResult(tk, lines);
+    return false;
+}
 
+// The imported entrants into the slots after the held ones, and the data file replaced whole by
+// the roster. Returns whether the roster holds them; when not, the list and a box have said why.
+bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::ImportResult& result,
+                   std::vector<std::string>& lines) {
     const RosterSlots before = roster.Roster();
     const int countBefore = roster.RosterCount();
     for (std::size_t k = static_cast<std::size_t>(countBefore); k < result.roster.size(); ++k)
@@ -135,13 +135,33 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
     } catch (const platform::FileError& e) {
         if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
             ShowFileError(tk, e.path(), e.what(), {NothingImported, exchange::ClosingLine(result, false)});
-            return;
+            return false;
         }
-        lines.push_back(dataFile + ": " + e.what());
-        lines.push_back(dataFile + " holds the imported entrants, but the system could not make sure that "
+        lines.push_back(e.path() + ": " + e.what());
+        lines.push_back(e.path() + " holds the imported entrants, but the system could not make sure that "
                                    "they are safe on disk.");
         tk.messageBox(e.what(), FileAlertTitle);
     }
+    return true;
+}
+
+}  // namespace
+
+void ChooseCsvToImport(forms::Toolkit& tk) { ShowFileDialog(tk, FileDialogMode::ImportCsv); }
+
+void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
+    std::vector<std::string> lines = {"Import of " + path};
+    const std::optional<std::string> bytes = ReadFileToImport(tk, roster, path, lines);
+    if (!bytes) return;
+
+    exchange::ImportRequest request;
+    request.bytes = *bytes;
+    request.classItems = ProgramClassItems(tk);
+    request.held = HeldEntrants(roster);
+    const exchange::ImportResult result = exchange::ImportEntrants(request);
+    for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
+    if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, lines)) return;
+
     lines.push_back(exchange::ClosingLine(result));
     try {
         ShowImportedInMainWindow(tk, roster);
