@@ -28,6 +28,8 @@ constexpr std::string_view Help =
     "Keys:\n"
     "  F10, Alt+letter   open the menus (Alt+F: the File menu)\n"
     "  F2                the class view, once a data file is in use\n"
+    "  F3                the sheets window (print, CSV export and import, check),\n"
+    "                    once a data file is in use\n"
     "  Tab               the next field\n"
     "  Enter             press the default button\n"
     "  Ctrl+Z            suspend; the shell's fg continues\n"

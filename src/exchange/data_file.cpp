@@ -26,6 +26,15 @@ std::string DataFileBytes(const std::vector<EntrantRecord>& entrants) {
     return bytes;
 }
 
+bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& entrants) {
+    try {
+        const DataFileRoster file = ReadDataFile(path);
+        return file.records == static_cast<std::int64_t>(entrants.size()) && file.entrants == entrants;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
 void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants) {
     // More would be entrants that File/Open never loads.
     if (entrants.size() > static_cast<std::size_t>(RosterCapacity))

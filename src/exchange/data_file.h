@@ -24,6 +24,11 @@ std::string DataFileBytes(const std::vector<EntrantRecord>& entrants);
 // Reads the data file at path ("File not found" when it does not exist; it is never created).
 DataFileRoster ReadDataFile(const std::string& path);
 
+// Whether the data file holds exactly these entrants and nothing more: after a replacement that
+// failed, whether its new content is in place all the same (a failure after the rename). False
+// when the file cannot be read.
+bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& entrants);
+
 // Replaces the data file by exactly these entrants, whole or not at all, through the file
 // services zemlok uses. At most 200.
 void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants);

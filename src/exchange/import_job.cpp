@@ -84,7 +84,7 @@ std::string EntrantLabel(const EntrantRecord& record) {
 ImportResult ImportEntrants(const ImportRequest& request) {
     ImportResult result;
     if (request.bytes.size() > MaxImportBytes) {
-        result.errors.push_back({0, "the file is larger than 16 MB: it holds no roster of 200 entrants"});
+        result.errors.push_back({0, TooLargeToImportText});
         return result;
     }
     const DecodedText decoded = DecodeInputText(request.bytes);

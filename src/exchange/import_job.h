@@ -49,6 +49,9 @@ struct ImportResult {
 };
 
 inline constexpr std::size_t MaxImportBytes = 16 * 1024 * 1024;
+// Why a file past MaxImportBytes is refused; callers that read the file say it before reading
+// it whole.
+inline constexpr const char* TooLargeToImportText = "the file is larger than 16 MB: it holds no roster of 200 entrants";
 
 ImportResult ImportEntrants(const ImportRequest& request);
 

@@ -38,7 +38,7 @@ std::vector<std::string> Drives(forms::Toolkit& tk) {
 
 void ShowComposedPath(forms::Toolkit& tk) { tk.setText(fd::Window, fd::Text1, DialogComposedPath(tk)); }
 
-void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster) {
+void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster, const ImportFileOperation& importFile) {
     switch (FileDialogModeOf(tk)) {
         case FileDialogMode::Open:
             OpenRoster(tk, roster);
@@ -49,6 +49,14 @@ void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster) {
         case FileDialogMode::New:
             NewRoster(tk, roster);
             break;
+        case FileDialogMode::ImportCsv: {
+            // The dialog goes first, so that the import's question comes over the window that
+            // imports, whose list then shows the summary the question is about.
+            const std::string path = tk.text(fd::Window, fd::Text1);
+            tk.hide(fd::Window);
+            if (importFile) importFile(path);
+            break;
+        }
         case FileDialogMode::None:
             break;
     }
@@ -108,8 +116,11 @@ void ShowDialog(forms::Toolkit& tk, FileDialogMode mode) {
 
 }  // namespace
 
-void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
+void ShowFileDialog(forms::Toolkit& tk, FileDialogMode mode) { ShowDialog(tk, mode); }
+
+void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster, ImportFileOperation importFile) {
     auto state = std::make_shared<DialogState>();
+    auto import = std::make_shared<ImportFileOperation>(std::move(importFile));
     forms::Toolkit* t = &tk;
     EntrantRoster* r = &roster;
 
@@ -117,12 +128,12 @@ void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     tk.on(fd::Window, fd::Drive1, Event::Change, [t, state] { DriveChanged(*t, *state); });
     tk.on(fd::Window, fd::Dir1, Event::Change, [t, state] { DirectoryChanged(*t, *state); });
     tk.on(fd::Window, fd::File1, Event::Click, [t] { ShowComposedPath(*t); });
-    tk.on(fd::Window, fd::File1, Event::DblClick, [t, r] { RunModeOperation(*t, *r); });
+    tk.on(fd::Window, fd::File1, Event::DblClick, [t, r, import] { RunModeOperation(*t, *r, *import); });
     tk.on(fd::Window, fd::Text1, Event::Change, [t] {
         // In Open mode the box always shows the lists' choice: any edit is replaced at once.
         if (FileDialogModeOf(*t) == FileDialogMode::Open) ShowComposedPath(*t);
     });
-    tk.on(fd::Window, fd::OKcmd, Event::Click, [t, r] { RunModeOperation(*t, *r); });
+    tk.on(fd::Window, fd::OKcmd, Event::Click, [t, r, import] { RunModeOperation(*t, *r, *import); });
     tk.on(fd::Window, fd::Cancelcmd, Event::Click, [t] { t->hide(fd::Window); });
 
     tk.on(mw::Window, mw::FileNewmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::New); });

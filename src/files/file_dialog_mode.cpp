@@ -11,6 +11,7 @@ namespace {
 constexpr const char* NewCaption = "Enter New File Name";
 constexpr const char* OpenCaption = "Open File";
 constexpr const char* SaveAsCaption = "Save File As";
+constexpr const char* ImportCaption = "Import CSV File";
 
 }  // namespace
 
@@ -19,6 +20,7 @@ const char* FileDialogCaption(FileDialogMode mode) {
         case FileDialogMode::New: return NewCaption;
         case FileDialogMode::Open: return OpenCaption;
         case FileDialogMode::SaveAs: return SaveAsCaption;
+        case FileDialogMode::ImportCsv: return ImportCaption;
         case FileDialogMode::None: break;
     }
     return "";
@@ -29,6 +31,7 @@ FileDialogMode FileDialogModeOf(forms::Toolkit& tk) {
     if (caption == NewCaption) return FileDialogMode::New;
     if (caption == OpenCaption) return FileDialogMode::Open;
     if (caption == SaveAsCaption) return FileDialogMode::SaveAs;
+    if (caption == ImportCaption) return FileDialogMode::ImportCsv;
     return FileDialogMode::None;
 }
 

@@ -8,8 +8,9 @@
 
 namespace zemlok {
 
-// The dialog's mode, carried by its caption.
-enum class FileDialogMode { None, New, Open, SaveAs };
+// The dialog's mode, carried by its caption. ImportCsv picks a CSV file to import for the sheets
+// window.
+enum class FileDialogMode { None, New, Open, SaveAs, ImportCsv };
 // The caption that shows a mode.
 const char* FileDialogCaption(FileDialogMode mode);
 // The mode the dialog's caption names, compared as an exact text; None for any other caption.

@@ -1,5 +1,8 @@
 // Where a key goes: an open menu first, then the window-wide keys (F10, Alt+letter, shortcuts,
 // the window's own keys), then focus movement and Enter, then the focused control.
+#include <algorithm>
+#include <vector>
+
 #include "forms/captions.h"
 #include "forms/toolkit_impl.h"
 
@@ -12,15 +15,28 @@ ControlState* Toolkit::Impl::defaultButton(WindowState& w) {
 }
 
 bool Toolkit::Impl::pressButtonByLetter(WindowState& w, char32_t letter) {
+    std::vector<int> matches;
     for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {
-        ControlState& c = w.controls[static_cast<std::size_t>(i)];
+        const ControlState& c = w.controls[static_cast<std::size_t>(i)];
         if (c.def.kind != ControlKind::Button || !c.def.visible) continue;
-        if (!SameLetter(AccessKey(c.def.text), letter)) continue;
-        if (CanFocus(c)) setFocus(w, i);
+        if (SameLetter(AccessKey(c.def.text), letter)) matches.push_back(i);
+    }
+    if (matches.empty()) return false;
+    if (matches.size() == 1) {
+        ControlState& c = w.controls[static_cast<std::size_t>(matches.front())];
+        if (CanFocus(c)) setFocus(w, matches.front());
         pressButton(w, c);
         return true;
     }
-    return false;
+    // Buttons that share the key: it only moves the focus to the next of them in tab order, and
+    // Enter or Space presses the one chosen, so that an ambiguous key never runs the wrong job.
+    const std::vector<int> order = tabOrder(w);
+    const auto here = std::find(order.begin(), order.end(), w.focus);
+    const auto isMatch = [&](int control) { return std::find(matches.begin(), matches.end(), control) != matches.end(); };
+    auto next = here == order.end() ? order.end() : std::find_if(here + 1, order.end(), isMatch);
+    if (next == order.end()) next = std::find_if(order.begin(), order.end(), isMatch);
+    if (next != order.end()) setFocus(w, *next);
+    return true;
 }
 
 void Toolkit::Impl::handleKey(const KeyEvent& k) {

@@ -24,11 +24,18 @@ void RebuildNameList(forms::Toolkit& tk, const EntrantRoster& roster) {
     // The old rows stand ahead of the new ones, so removing the first row after each append
     // takes away exactly the old rows, whatever they showed. Appending first keeps the list at
     // least as long as the roster throughout: it never empties part-way, and the rows in view
-    // are never pulled back to the top while the list is rebuilt.
+    // are never pulled back to the top while the list is rebuilt. Old rows beyond the roster's
+    // count (it shrank) leave at the end; with more entrants than old rows the later ones are
+    // only appended.
+    int oldRows = tk.itemCount(mw::Window, mw::NameList);
     for (int k = 1; k <= roster.RosterCount(); ++k) {
         AppendRosterRow(tk, roster, k);
-        tk.removeItem(mw::Window, mw::NameList, 0);
+        if (oldRows > 0) {
+            tk.removeItem(mw::Window, mw::NameList, 0);
+            --oldRows;
+        }
     }
+    for (; oldRows > 0; --oldRows) tk.removeItem(mw::Window, mw::NameList, 0);
 }
 
 void SelectNameListRow(forms::Toolkit& tk, EntrantRoster& roster, int row) {

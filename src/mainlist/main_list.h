@@ -11,7 +11,8 @@ namespace zemlok {
 
 // Appends the row text of slot n as the last row of NameList.
 void AppendRosterRow(forms::Toolkit& tk, const EntrantRoster& roster, int n);
-// Rebuilds NameList from slots 1..RosterCount: append each new row, then remove the first row.
+// Rebuilds NameList from slots 1..RosterCount, whatever number of rows it held: append each new
+// row, then remove the first row while old rows remain.
 void RebuildNameList(forms::Toolkit& tk, const EntrantRoster& roster);
 // Selects a row of NameList as the program's own choice and refreshes the detail panel for it;
 // with an empty list nothing is selected and the panel is emptied.

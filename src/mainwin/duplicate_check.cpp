@@ -18,7 +18,7 @@ bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, 
     const std::vector<int> matches = SlotsWithCarNumber(roster, DialogCarNumber(tk), leaveOut);
     // One question for each earlier entrant with the number: every match must be accepted.
     for (std::size_t k = 0; k < matches.size(); ++k) {
-        const auto answer = tk.messageBox("Duplicate Car Number.  Accept?", ProblemAlertTitle,
+        const auto answer = tk.messageBox(screens::DuplicateCarNumberQuestion, ProblemAlertTitle,
                                           forms::MsgButtons::YesNo, forms::MsgResult::No);
         if (answer != forms::MsgResult::Yes) {
             // Back to the dialog as the user left it; what happens there runs on its own.

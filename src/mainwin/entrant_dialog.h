@@ -6,12 +6,13 @@
 
 #include "entrants/roster.h"
 #include "forms/toolkit.h"
+#include "screens/alerts.h"
 
 namespace zemlok {
 
 inline constexpr const char* AddEntrantCaption = "Add Entrant";
 inline constexpr const char* EditEntrantCaption = "Edit Entrant";
-inline constexpr const char* ProblemAlertTitle = "Problem Alert";
+using screens::ProblemAlertTitle;
 inline constexpr const char* RosterFullMessage = "The roster is full (200 entrants).";
 
 // The dialog's mode, carried by its caption.

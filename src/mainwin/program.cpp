@@ -9,6 +9,7 @@
 #include "screens/windows.h"
 #include "secondary/secondary_handlers.h"
 #include "screens/names.h"
+#include "sheetswin/sheets_window.h"
 
 namespace zemlok {
 
@@ -19,8 +20,10 @@ void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster) {
     RegisterMainWindowHandlers(tk, roster);
     RegisterEntrantDialogHandlers(tk, roster);
     RegisterOrderingHandlers(tk, roster);
-    RegisterFileDialogHandlers(tk, roster);
+    // The file dialog's mode "Import CSV File" runs the sheets window's import.
+    RegisterFileDialogHandlers(tk, roster, [&tk, &roster](const std::string& path) { ImportCsvFile(tk, roster, path); });
     RegisterSecondaryHandlers(tk, roster);
+    RegisterSheetsWindowHandlers(tk, roster);
 }
 
 void InstallProgram(forms::Toolkit& tk) {

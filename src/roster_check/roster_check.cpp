@@ -140,6 +140,13 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
              {}}};
 }
 
+std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
+                                       std::int64_t records, bool endsAtBlankLastName) {
+    std::vector<Finding> findings = CheckRoster(entrants, classCount);
+    for (Finding& f : RecordsNotLoaded(records, entrants.size(), endsAtBlankLastName)) findings.push_back(std::move(f));
+    return findings;
+}
+
 std::string ClosingLine(std::size_t findings) { return std::to_string(findings) + " findings"; }
 
 }  // namespace zemlok::check

@@ -34,6 +34,11 @@ std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std
 // name on (taken + 1 is that record), or those past 200. Nothing when every record is taken.
 std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, bool endsAtBlankLastName);
 
+// The whole check of a roster as its data file holds it: CheckRoster's findings for the entrants
+// taken, then the file's records that File/Open does not take (RecordsNotLoaded).
+std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
+                                       std::int64_t records, bool endsAtBlankLastName);
+
 // "N findings"
 std::string ClosingLine(std::size_t findings);
 

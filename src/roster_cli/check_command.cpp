@@ -17,9 +17,8 @@ struct CheckOptions {
 int RunCheck(const CheckOptions& o, Run& run) {
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const std::vector<std::string> classes = ReadClassItems(o.classes);
-    std::vector<check::Finding> findings = check::CheckRoster(file.entrants, classes.size());
-    for (auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        findings.push_back(std::move(f));
+    const std::vector<check::Finding> findings =
+        check::CheckRosterOfFile(file.entrants, classes.size(), file.records, file.endsAtBlankLastName);
     for (const check::Finding& f : findings) run.out << f.text << '\n';
     run.out << check::ClosingLine(findings.size()) << '\n';
     return findings.empty() ? Succeeded : Failed;

@@ -51,15 +51,6 @@ void InUseMessage(Run& run, const std::string& dataFile) {
     Message(run, dataFile + ": the data file is in use by another program (it may be open in zemlok)");
 }
 
-bool HoldsRoster(const std::string& dataFile, const std::vector<EntrantRecord>& roster) {
-    try {
-        const exchange::DataFileRoster file = exchange::ReadDataFile(dataFile);
-        return file.records == static_cast<std::int64_t>(roster.size()) && file.entrants == roster;
-    } catch (const platform::FileError&) {
-        return false;
-    }
-}
-
 int RunImport(const ImportOptions& o, Run& run) {
     if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
         Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
@@ -104,7 +95,7 @@ int RunImport(const ImportOptions& o, Run& run) {
 
     std::error_code sizeError;
     if (std::filesystem::file_size(o.csv, sizeError) > exchange::MaxImportBytes && !sizeError) {
-        Message(run, o.csv + ": the file is larger than 16 MB: it holds no roster of 200 entrants");
+        Message(run, o.csv + ": " + exchange::TooLargeToImportText);
         return Failed;
     }
     const std::string bytes = platform::ReadWholeFile(o.csv);
@@ -148,7 +139,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put
         // the new content in place.
-        if (HoldsRoster(o.dataFile, result.roster)) {
+        if (exchange::DataFileHolds(o.dataFile, result.roster)) {
             Message(run, o.dataFile + " holds the imported entrants, but the system could not make sure "
                                       "that they are safe on disk.");
             return Failed;

@@ -8,6 +8,7 @@ void DefineAll(forms::Toolkit& tk) {
     tk.define(FileDialog());
     tk.define(AboutBox());
     tk.define(SortedView());
+    tk.define(SheetsWindow());
 }
 
 }  // namespace zemlok::screens

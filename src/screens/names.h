@@ -1,5 +1,5 @@
 #pragma once
-// The names of the five windows and of the controls and menus in them, next to the definitions
+// The names of the windows and of the controls and menus in them, next to the definitions
 // that declare them: the definitions and every handler take a name from here, so that a
 // misspelt name is a compile error rather than a menu item that silently does nothing. A name
 // belongs to its window: NameList, List1, OKcmd, Cancelcmd, Sortmnu and others stand in more
@@ -106,5 +106,21 @@ inline constexpr const char* SortClassmnu = "SortClassmnu";
 inline constexpr const char* SortGroupmnu = "SortGroupmnu";
 inline constexpr const char* Printmnu = "Printmnu";
 }  // namespace sorted_view
+
+// "Sheets": the printed sheets, the CSV export and import and the roster check, with a list of
+// what the last of them did.
+namespace sheets_window {
+inline constexpr const char* Window = "Sheets";
+
+inline constexpr const char* PrintGroupscmd = "PrintGroupscmd";
+inline constexpr const char* PrintCheckincmd = "PrintCheckincmd";
+inline constexpr const char* PrintClassescmd = "PrintClassescmd";
+inline constexpr const char* PrintAllcmd = "PrintAllcmd";
+inline constexpr const char* Exportcmd = "Exportcmd";
+inline constexpr const char* Importcmd = "Importcmd";
+inline constexpr const char* Checkcmd = "Checkcmd";
+inline constexpr const char* Closecmd = "Closecmd";
+inline constexpr const char* ResultList = "ResultList";  // the last job's result
+}  // namespace sheets_window
 
 }  // namespace zemlok::screens

@@ -1,5 +1,5 @@
 #pragma once
-// The five windows of the program, declared as data.
+// The windows of the program, declared as data.
 #include "forms/definitions.h"
 #include "forms/toolkit.h"
 
@@ -10,6 +10,7 @@ forms::WindowDef EntrantDialog();   // "Dataentr"
 forms::WindowDef FileDialog();      // "Fileio"
 forms::WindowDef AboutBox();        // "About"
 forms::WindowDef SortedView();      // "Sorted"
+forms::WindowDef SheetsWindow();    // "Sheets"
 
 void DefineAll(forms::Toolkit& tk);
 

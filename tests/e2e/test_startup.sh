@@ -25,7 +25,7 @@ e2e_wait_gone "Motor Club Roster Manager"
 e2e_expect_at 2 6 "╔[■]"
 e2e_expect_at 3 7 "  File  Help "
 e2e_expect_at 5 9 "Entrants"
-e2e_expect_at 24 0 " F2 Class view   F10 Menu"
+e2e_expect_at 24 0 " F2 Class view   F3 Sheets   F10 Menu"
 e2e_screen | grep -qF "Edit" && e2e_fail "the Edit menu is shown before a data file is in use"
 
 # File: New, Open, the two separators next to each other, Exit.

@@ -120,4 +120,26 @@ TEST(DataFile, FileOpenAndTheJobsTakeTheSameEntrants) {
     }
 }
 
+// Whether a replacement that reported a failure put its content in place all the same.
+TEST(DataFile, HoldsExactlyTheseEntrantsOrNot) {
+    scratch::ScratchDir dir;
+    const std::string path = dir.file("roster.dat");
+    const auto two = RosterOfDataFile(Record("A", 1) + Record("B", 2)).entrants;
+    EXPECT_FALSE(zemlok::exchange::DataFileHolds(path, {})) << "a missing file holds nothing";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool holds;
+    } cases[] = {
+        {"the same records", Record("A", 1) + Record("B", 2), true},
+        {"the first of them", Record("A", 1), false},
+        {"another number", Record("A", 1) + Record("B", 3), false},
+        {"a record more after a blank last name", Record("A", 1) + Record("B", 2) + Record(""), false},
+    };
+    for (const auto& c : cases) {
+        scratch::WriteBytes(path, c.bytes);
+        EXPECT_EQ(zemlok::exchange::DataFileHolds(path, two), c.holds) << c.name;
+    }
+}
+
 }  // namespace

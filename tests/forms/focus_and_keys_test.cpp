@@ -54,6 +54,27 @@ TEST_F(FocusAndKeys, AltLetterPressesAndFocusesButtonButNotHiddenOne) {
     EXPECT_EQ(joined(), "Cancelcmd.Click OKcmd.Click");
 }
 
+// Buttons whose captions mark the same letter: the key moves the focus to the next of them in
+// tab order, round again after the last, and presses none; Enter presses the one chosen. A hidden
+// button does not count, so a letter left to one visible button presses it at once.
+TEST_F(FocusAndKeys, AnAccessKeySharedByButtonsMovesTheFocusAmongThemAndPressesNone) {
+    tk.define(TwinButtons());
+    for (const char* b : {"Quitcmd", "Savecmd", "Sendcmd", "Tallycmd", "Tellcmd"}) record("Twins", b, forms::Event::Click);
+    expectFocus("Quitcmd");
+    backend.alt(U's');
+    expectFocus("Savecmd");
+    backend.alt(U'S');
+    expectFocus("Sendcmd");
+    backend.alt(U's');  // round again
+    expectFocus("Savecmd");
+    backend.then([&] { EXPECT_TRUE(log.empty()); });
+    backend.key(KeyCode::Enter);
+    backend.alt(U't');  // Tell is hidden: Tally alone has the letter
+    expectFocus("Tallycmd");
+    runScript("Twins");
+    EXPECT_EQ(joined(), "Savecmd.Click Tallycmd.Click");
+}
+
 TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {
     recordAll();
     backend.type("oc");

@@ -117,6 +117,26 @@ forms::WindowDef ChildDialog() {
     return w;
 }
 
+forms::WindowDef TwinButtons() {
+    forms::WindowDef w;
+    w.name = "Twins";
+    w.caption = "Twins";
+    w.top = 2;
+    w.left = 2;
+    w.height = 8;
+    w.width = 62;
+    w.border = forms::BorderStyle::FixedSingle;
+    w.controls = {
+        C(ControlKind::Button, "Quitcmd", 1, 2, 3, 10, "&Quit", 0),
+        C(ControlKind::Button, "Savecmd", 1, 14, 3, 10, "&Save", 1),
+        C(ControlKind::Button, "Sendcmd", 1, 26, 3, 10, "&Send", 2),
+        C(ControlKind::Button, "Tallycmd", 1, 38, 3, 10, "&Tally", 3),
+        C(ControlKind::Button, "Tellcmd", 1, 50, 3, 10, "&Tell", 4),
+    };
+    w.controls.back().visible = false;
+    return w;
+}
+
 bool Shows(const forms::CellScreen& s, const std::string& text) { return RowOf(s, text) >= 0; }
 
 int RowOf(const forms::CellScreen& s, const std::string& text) {

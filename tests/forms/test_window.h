@@ -20,6 +20,8 @@ constexpr int InnerRow0 = FormTop + 2, InnerCol0 = FormLeft + 1;
 
 forms::WindowDef TestForm();
 forms::WindowDef ChildDialog();  // "Child": a text box and two buttons, no menu bar
+// "Twins": five buttons, Save and Send sharing the access key S, Tally and a hidden Tell sharing T.
+forms::WindowDef TwinButtons();
 
 class ToolkitFixture : public ::testing::Test {
 protected:

@@ -97,4 +97,14 @@ TEST(RecordsNotLoaded, TellsWhatTheFileHoldsBeyondTheRoster) {
     EXPECT_EQ(past[0].text, "the data file holds 205 records; only the first 200 are loaded");
 }
 
+TEST(CheckRosterOfFile, AddsTheRecordsNotLoadedAfterTheRostersFindings) {
+    const std::vector<EntrantRecord> roster = {Entrant("A", "A", 5), Entrant("B", "B", 5)};
+    const auto findings = zemlok::check::CheckRosterOfFile(roster, 1, 4, true);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].kind, FindingKind::CarNumberTwice);
+    EXPECT_EQ(findings[1].text, "record 3 of the data file has a blank last name, so the roster ends before it: it "
+                                "and the 1 record after it are not loaded");
+    EXPECT_EQ(Texts(zemlok::check::CheckRosterOfFile(roster, 1, 2, false)), Texts(CheckRoster(roster, 1)));
+}
+
 }  // namespace

@@ -386,6 +386,48 @@ TEST(WindowDefinitions, SortedView) {
                   });
 }
 
+namespace sw = zemlok::screens::sheets_window;
+
+// The sheets window: its buttons with their captions in reading order, the list its scenarios read,
+// the key hint left clear, and the frame the end-to-end script looks for.
+TEST(WindowDefinitions, SheetsWindow) {
+    WindowDef w = zemlok::screens::SheetsWindow();
+    EXPECT_EQ(w.name, sw::Window);
+    EXPECT_EQ(w.caption, "Sheets");
+    EXPECT_EQ(w.border, BorderStyle::FixedSingle);
+    EXPECT_TRUE(w.controlBox);
+    EXPECT_FALSE(w.minButton || w.maxButton);
+    EXPECT_TRUE(w.menus.empty());
+    EXPECT_LE(w.top + w.height, zemlok::DesktopHintRow);
+    CheckReached(w, {
+                        {sw::PrintGroupscmd, K::Button},
+                        {sw::PrintCheckincmd, K::Button},
+                        {sw::PrintClassescmd, K::Button},
+                        {sw::PrintAllcmd, K::Button},
+                        {sw::Exportcmd, K::Button},
+                        {sw::Importcmd, K::Button},
+                        {sw::Checkcmd, K::Button},
+                        {sw::Closecmd, K::Button},
+                        {sw::ResultList, K::ListBox},
+                    });
+    const std::pair<const char*, const char*> captions[] = {
+        {sw::PrintGroupscmd, "Print &groups"}, {sw::PrintCheckincmd, "Print &check-in"},
+        {sw::PrintClassescmd, "Print c&lasses"}, {sw::PrintAllcmd, "Print &all"},
+        {sw::Exportcmd, "&Export CSV"},          {sw::Importcmd, "&Import CSV..."},
+        {sw::Checkcmd, "C&heck roster"},         {sw::Closecmd, "&Close"},
+    };
+    for (const auto& [name, caption] : captions) {
+        const ControlDef* c = Find(w, name, -1);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->text, caption);
+        // The caption, less its "&", fits inside the button's frame.
+        EXPECT_LE(static_cast<int>(std::string(caption).size()) - 1, c->width - 2) << name;
+        EXPECT_FALSE(c->isDefault) << name;
+    }
+    CheckPlaced(w, {{sw::ResultList, -1, 9, 2, 11, 70}});
+    CheckLayoutRules(w);
+}
+
 // The program's handlers are registered against these definitions: a name they misspell fails
 // at once.
 TEST(WindowDefinitions, AMisspeltHandlerNameFailsWhenRegistered) {

@@ -80,7 +80,7 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             EXPECT_EQ(BgAt(s, 7, 37, 12), std::string(12, 'f'));
             // "Shared as" in nine columns, the trailing space cut.
             EXPECT_EQ(TextAt(s, 18, 9, 9), "Shared as");
-            EXPECT_EQ(s.rowText(24).substr(0, 26), " F2 Class view   F10 Menu ");
+            EXPECT_EQ(s.rowText(24).substr(0, 38), " F2 Class view   F3 Sheets   F10 Menu ");
         })
         .then([&] {
             EXPECT_EQ(h.tk.activeWindow(), "Main");

@@ -1,0 +1,11 @@
+#pragma once
+// Questions that the handlers of more than one window ask, in one place so that they stay the same
+// words wherever they come up.
+namespace zemlok::screens {
+
+// Asked before an entrant whose car number another entrant holds is stored (the entrant dialog)
+// and before an import that brings such entrants (the sheets window); No is the default.
+inline constexpr const char* DuplicateCarNumberQuestion = "Duplicate Car Number.  Accept?";
+inline constexpr const char* ProblemAlertTitle = "Problem Alert";
+
+}  // namespace zemlok::screens

@@ -1,0 +1,19 @@
+// Export CSV: the roster as CSV beside the data file, for timing and scoring software.
+#include "exchange/export_writer.h"
+#include "platform/files.h"
+#include "sheetswin/job_support.h"
+#include "sheetswin/jobs.h"
+#include "sheetswin/output_paths.h"
+
+namespace zemlok {
+
+void ExportCsv(forms::Toolkit& tk, const EntrantRoster& roster) {
+    const std::string path = ExportPathFor(roster.DataFileName());
+    const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
+    const exchange::ExportResult result = exchange::ExportRoster(entrants, ProgramClassItems(tk));
+    std::vector<std::string> lines = result.warnings;
+    lines.insert(lines.begin(), std::to_string(entrants.size()) + " entrants exported to " + path);
+    WriteOutputFile(tk, roster, path, [&] { platform::ReplaceFileContents(path, result.text); }, lines);
+}
+
+}  // namespace zemlok

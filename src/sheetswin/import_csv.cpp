@@ -1,0 +1,176 @@
+// Import CSV: entrants from a CSV or tab-separated file appended to the roster in use, as
+// zemlok-roster's import --append does it: all or none, at most 200 in all, classes only from the
+// class file the program read at start-up.
+#include <optional>
+
+#include "entrants/class_table.h"
+#include "exchange/data_file.h"
+#include "exchange/import_job.h"
+#include "files/file_dialog_handlers.h"
+#include "files/file_operations.h"
+#include "mainlist/main_list.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "roster_check/roster_check.h"
+#include "screens/alerts.h"
+#include "screens/names.h"
+#include "sheetswin/job_support.h"
+#include "sheetswin/jobs.h"
+#include "sheetswin/result_list.h"
+#include "sheetswin/sheets_window.h"
+
+namespace zemlok {
+
+namespace mw = screens::main_window;
+
+namespace {
+
+constexpr const char* NothingImported = "Nothing was imported; the data file is unchanged.";
+
+// Records of the data file that File/Open did not take (after a blank last name, past 200):
+// writing the roster back would drop them, so they refuse the import.
+std::vector<std::string> RecordsAppendWouldDrop(const exchange::DataFileRoster& file) {
+    std::vector<std::string> lines;
+    for (const check::Finding& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
+        lines.push_back(f.text);
+    if (!lines.empty()) lines.push_back("Appending would drop those records.  Nothing was imported.");
+    return lines;
+}
+
+// The held entrants' slots put back after a failed write, unless the data file holds the new
+// roster all the same (the failure came after the rename): memory and disk never part.
+bool PutBackUnlessWritten(EntrantRoster& roster, const RosterSlots& before, int countBefore,
+                          const std::vector<EntrantRecord>& all) {
+    if (exchange::DataFileHolds(roster.DataFileName(), all)) return false;
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { std::copy(before.begin(), before.end(), slots.begin()); });
+    roster.SetRosterCount(countBefore);
+    return true;
+}
+
+// The main window as after an add: the list rebuilt, the last imported entrant selected with its
+// details, the Edit menu's items shown and the sort label hidden.
+void ShowImportedInMainWindow(forms::Toolkit& tk, EntrantRoster& roster) {
+    RebuildNameList(tk, roster);
+    ShowWorkingMenus(tk, roster);
+    tk.setVisible(mw::Window, mw::LabelSort, false);
+    SelectNameListRow(tk, roster, roster.RosterCount() - 1);
+}
+
+// The CSV file's bytes, or nothing once the list says why there are none: the data file itself
+// chosen, a data file holding records the roster lacks, a file error, a file too large.
+std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRoster& roster,
+                                            const std::string& path, std::vector<std::string>& lines) {
+    const std::string& dataFile = roster.DataFileName();
+    if (platform::SameFile(path, dataFile)) {
+        lines.push_back("That is the data file, not a CSV file.  Nothing was imported.");
+        ShowResult(tk, lines);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    try {
+        if (platform::FileExists(dataFile)) {
+            const std::vector<std::string> refusal = RecordsAppendWouldDrop(exchange::ReadDataFile(dataFile));
+            if (!refusal.empty()) {
+                lines.insert(lines.end(), refusal.begin(), refusal.end());
+                ShowResult(tk, lines);
+                return std::nullopt;
+            }
+        }
+        bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
+    } catch (const platform::FileError& e) {
+        ShowFileError(tk, e.path(), e.what(), {NothingImported});
+        return std::nullopt;
+    }
+    if (!bytes) {
+        lines.push_back(exchange::TooLargeToImportText);
+        lines.push_back(NothingImported);
+        ShowResult(tk, lines);
+    }
+    return bytes;
+}
+
+// Whether the import's entrants are to be stored: it succeeded, gave entrants, and any car
+// numbers it shares with others were accepted, with one question for the whole import. When not,
+// the list has said why.
+bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, std::vector<std::string>& lines) {
+    if (!result.succeeded()) {
+        for (std::string& line : exchange::ErrorLines(result)) lines.push_back(std::move(line));
+        if (!result.unknownClasses.empty())
+            lines.push_back(std::string("The classes come from ") + ClassFileName +
+                            ", read at start-up: add them there and start ZEMLOK again, or import "
+                            "with zemlok-roster import --append --add-classes.");
+        lines.push_back(NothingImported);
+        lines.push_back(exchange::ClosingLine(result));
+        ShowResult(tk, lines);
+        return false;
+    }
+    if (result.imported == 0) {
+        lines.push_back(exchange::ClosingLine(result));
+        ShowResult(tk, lines);
+        return false;
+    }
+    if (result.duplicates.empty()) return true;
+    // The list shows the car numbers the question is about while it is asked.
+    ShowResult(tk, lines);
+    if (tk.messageBox(screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle, forms::MsgButtons::YesNo,
+                      forms::MsgResult::No) == forms::MsgResult::Yes)
+        return true;
+    lines.push_back(NothingImported);
+    lines.push_back(exchange::ClosingLine(result, false));
+    ShowResult(tk, lines);
+    return false;
+}
+
+// The imported entrants into the slots after the held ones, and the data file replaced whole by
+// the roster. Returns whether the roster holds them; when not, the list and a box have said why.
+bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::ImportResult& result,
+                   std::vector<std::string>& lines) {
+    const RosterSlots before = roster.Roster();
+    const int countBefore = roster.RosterCount();
+    for (std::size_t k = static_cast<std::size_t>(countBefore); k < result.roster.size(); ++k)
+        roster.SetSlot(static_cast<int>(k + 1), result.roster[k]);
+    roster.SetRosterCount(static_cast<int>(result.roster.size()));
+    try {
+        roster.WriteWholeRosterFile();
+    } catch (const platform::FileError& e) {
+        if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
+            ShowFileError(tk, e.path(), e.what(), {NothingImported, exchange::ClosingLine(result, false)});
+            return false;
+        }
+        lines.push_back(e.path() + ": " + e.what());
+        lines.push_back(e.path() + " holds the imported entrants, but the system could not make sure that "
+                                   "they are safe on disk.");
+        tk.messageBox(e.what(), FileAlertTitle);
+    }
+    return true;
+}
+
+}  // namespace
+
+void ChooseCsvToImport(forms::Toolkit& tk) { ShowFileDialog(tk, FileDialogMode::ImportCsv); }
+
+void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
+    std::vector<std::string> lines = {"Import of " + path};
+    const std::optional<std::string> bytes = ReadFileToImport(tk, roster, path, lines);
+    if (!bytes) return;
+
+    exchange::ImportRequest request;
+    request.bytes = *bytes;
+    request.classItems = ProgramClassItems(tk);
+    request.held = HeldEntrants(roster);
+    const exchange::ImportResult result = exchange::ImportEntrants(request);
+    for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
+    if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, lines)) return;
+
+    lines.push_back(exchange::ClosingLine(result));
+    try {
+        ShowImportedInMainWindow(tk, roster);
+    } catch (const platform::FileError& e) {
+        // Only the detail panel is missing: the entrants are in the roster and in the file.
+        lines.push_back(e.path() + ": " + e.what());
+        tk.messageBox(e.what(), FileAlertTitle);
+    }
+    ShowResult(tk, lines);
+}
+
+}  // namespace zemlok

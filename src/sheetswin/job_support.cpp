@@ -1,0 +1,66 @@
+#include "sheetswin/job_support.h"
+
+#include <stdexcept>
+
+#include "files/file_operations.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "screens/names.h"
+#include "sheetswin/result_list.h"
+
+namespace zemlok {
+
+namespace ed = screens::entrant_dialog;
+
+std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster) {
+    const auto held = roster.Entrants();
+    return {held.begin(), held.end()};
+}
+
+std::vector<std::string> ProgramClassItems(forms::Toolkit& tk) {
+    // Start-up fills the list, which loads the dialog; an empty class file leaves it unloaded,
+    // and loading it here only for its empty list would be a side effect of a print.
+    std::vector<std::string> items;
+    if (!tk.isLoaded(ed::Window)) return items;
+    const int count = tk.itemCount(ed::Window, ed::List1);
+    for (int k = 0; k < count; ++k) items.push_back(tk.item(ed::Window, ed::List1, k));
+    return items;
+}
+
+void ShowFileError(forms::Toolkit& tk, const std::string& path, const std::string& message,
+                   const std::vector<std::string>& after) {
+    std::vector<std::string> lines = {(path.empty() ? "" : path + ": ") + message};
+    lines.insert(lines.end(), after.begin(), after.end());
+    ShowResult(tk, lines);
+    tk.messageBox(message, FileAlertTitle);
+}
+
+void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std::string& path,
+                     const std::function<void()>& write, const std::vector<std::string>& written) {
+    // A name the data file shares through a link would be replaced by a sheet.
+    if (platform::SameFile(path, roster.DataFileName())) {
+        ShowResult(tk, {path + " is the data file itself.  Nothing was written."});
+        return;
+    }
+    // No is the default: an Enter typed ahead never replaces a file, which may be the very CSV
+    // file the entrants came from.
+    if (platform::FileExists(path) &&
+        tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo, forms::MsgResult::No) !=
+            forms::MsgResult::Yes) {
+        ShowResult(tk, {path + " is kept as it was.  Nothing was written."});
+        return;
+    }
+    try {
+        write();
+    } catch (const platform::FileError& e) {
+        ShowFileError(tk, e.path().empty() ? path : e.path(), e.what(), {"Nothing was written."});
+        return;
+    } catch (const std::invalid_argument& e) {
+        // A SOURCE_DATE_EPOCH that is no number of seconds: the sheet cannot be dated.
+        ShowFileError(tk, "", e.what(), {"Nothing was written."});
+        return;
+    }
+    ShowResult(tk, written);
+}
+
+}  // namespace zemlok

@@ -1,0 +1,51 @@
+#include "sheetswin/result_list.h"
+
+#include <algorithm>
+
+#include "forms/text_wrap.h"
+#include "screens/names.h"
+#include "screens/windows.h"
+
+namespace zemlok {
+
+namespace sw = screens::sheets_window;
+
+namespace {
+
+constexpr int Indent = 2;
+
+// The columns inside the list's frame, from its definition.
+int ListTextWidth() {
+    static const int width = [] {
+        for (const forms::ControlDef& c : screens::SheetsWindow().controls)
+            if (c.name == sw::ResultList) return c.width - 2;
+        return 1;
+    }();
+    return width;
+}
+
+}  // namespace
+
+std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int width) {
+    std::vector<std::string> rows;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> first = forms::WrapText(line, width);
+        rows.push_back(first.front());
+        if (first.size() == 1) continue;
+        // The first row is the start of the line as written; the rest is broken again at the
+        // width left beside the indent.
+        std::string rest = line.substr(first.front().size());
+        rest.erase(0, rest.find_first_not_of(' '));
+        for (const std::string& piece : forms::WrapText(rest, std::max(1, width - Indent)))
+            rows.push_back(std::string(Indent, ' ') + piece);
+    }
+    return rows;
+}
+
+void ShowResult(forms::Toolkit& tk, const std::vector<std::string>& lines) {
+    while (tk.itemCount(sw::Window, sw::ResultList) > 0) tk.removeItem(sw::Window, sw::ResultList, 0);
+    for (std::string& row : ResultRows(lines, ListTextWidth())) tk.addItem(sw::Window, sw::ResultList, std::move(row));
+    tk.setListIndex(sw::Window, sw::ResultList, -1);
+}
+
+}  // namespace zemlok

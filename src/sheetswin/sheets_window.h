@@ -1,0 +1,19 @@
+#pragma once
+// The sheets window ("Sheets"), opened by F3 on the main window once a data file is in use: the
+// printed sheets, the CSV export and import and the roster check, through the same library
+// functions as zemlok-roster. Each job shows what it did in the window's list. A file error shows
+// its message in a box and ends nothing: no job leaves the roster changed by a failure.
+#include <string>
+
+#include "entrants/roster.h"
+#include "forms/toolkit.h"
+
+namespace zemlok {
+
+void RegisterSheetsWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster);
+
+// What the file dialog's OK runs in the mode "Import CSV File": the entrants of the CSV or
+// tab-separated file at path appended to the roster in use, all of them or none.
+void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path);
+
+}  // namespace zemlok

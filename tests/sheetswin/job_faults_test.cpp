@@ -1,0 +1,135 @@
+// File errors in the window's jobs: the message in a box, the program going on, the data file as
+// it was; and the import's write of the data file failing at each of its steps, after which the
+// roster in memory, the main list and the data file still agree.
+#include <cerrno>
+#include <filesystem>
+
+#include "files/file_operations.h"
+#include "platform/fault_seam.h"
+#include "platform/file_error.h"
+#include "sheets_scenario.h"
+
+namespace {
+
+using namespace sheets_scenario;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+namespace seam = platform::testing;
+
+const std::string LateEntries = "First Name,Last Name,Number,Class\r\nFay,Ng,21,Stock\r\nGus,Orr,22,Open\r\n";
+
+TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* file;  // the file the job fails on
+        bool folder;       // a folder stands in its place (else nothing does)
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a sheet", sw::PrintGroupscmd, "ROSTER-groups.pdf", true, "Bad file name"},
+        {"the export", sw::Exportcmd, "ROSTER.csv", true, "Bad file name"},
+        {"the import's CSV file", sw::Importcmd, "late.csv", true, "Bad file name"},
+        {"a missing CSV file", sw::Importcmd, "late.csv", false, "File not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetsRun t;
+        if (c.folder) std::filesystem::create_directory(t.file(c.file));
+        t.startWith(Field());
+        if (c.button == sw::Importcmd) t.importFile(t.file("late.csv"));
+        else t.press(c.button);
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows(c.message));
+            EXPECT_TRUE(t.screenShows(zemlok::FileAlertTitle));
+            EXPECT_EQ(t.result().front(), SheetsRun::shown({t.file(c.file) + ": " + c.message}).front())
+                << t.resultText();
+            t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
+        });
+        // Still running, the window still working: the check after the error.
+        t.press(sw::Checkcmd);
+        t.then([&] {
+            EXPECT_EQ(t.result().back(), "2 findings");
+            EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
+            EXPECT_EQ(t.h.roster.RosterCount(), 5);
+        });
+        t.run();
+    }
+}
+
+// One import of two entrants whose write of the data file fails at call k of one kind.
+struct FaultedImport {
+    int calls = 0;          // calls of that kind the run made
+    bool written = false;   // the data file holds the imported entrants
+    bool messageShown = false;
+};
+
+FaultedImport RunImport(seam::Op op, int k, int err) {
+    FaultedImport out;
+    SheetsRun t;
+    WriteFile(t.file("late.csv"), LateEntries);
+    t.startWith(Field());
+    t.press(sw::Importcmd);
+    t.then([&] {
+        testing_support::ReplaceNameBoxText(t.h.backend, t.file("late.csv"));
+        // Armed just before OK: the calls counted are the import's own.
+        t.h.backend.then([op, k, err] {
+            seam::ClearFaults();
+            if (k > 0) seam::FailNth(op, k, err);
+        });
+        testing_support::ClickOK(t.h.backend);
+    });
+    t.then([&] {
+        out.calls = seam::Count(op);
+        seam::ClearFaults();
+        if (k > 0) {
+            out.messageShown = t.screenShows(platform::MessageForErrno(err));
+            t.h.backend.key(forms::KeyCode::Enter);
+        }
+    });
+    t.then([&] {
+        const std::vector<zemlok::EntrantRecord> onDisk = testing_support::ReadDataFile(t.dataFile);
+        const auto held = t.h.roster.Entrants();
+        // Memory, disk and the main list agree, whichever roster they hold.
+        EXPECT_EQ(RecordsBytes(onDisk), RecordsBytes({held.begin(), held.end()}));
+        EXPECT_EQ(t.mainRows().size(), onDisk.size());
+        EXPECT_TRUE(onDisk.size() == 5 || onDisk.size() == 7) << onDisk.size() << " records";
+        out.written = onDisk.size() == 7;
+        const std::string closing = out.written ? "2 entrants imported, 0 warnings" : "0 entrants imported, 0 warnings";
+        EXPECT_EQ(t.result().back(), closing) << t.resultText();
+        EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+    });
+    t.run();
+    seam::ClearFaults();
+    return out;
+}
+
+TEST(ImportWriteFaults, LeaveTheRosterInMemoryAndTheDataFileTogether) {
+    struct Fault {
+        seam::Op op;
+        int err;
+        const char* name;
+    };
+    const Fault faults[] = {
+        {seam::Op::Write, ENOSPC, "write, disk full"},
+        {seam::Op::Flush, EIO, "flush, I/O error"},
+        {seam::Op::Rename, EIO, "rename, I/O error"},
+    };
+    for (const Fault& f : faults) {
+        const FaultedImport clean = RunImport(f.op, 0, f.err);
+        EXPECT_TRUE(clean.written);
+        ASSERT_GT(clean.calls, 0) << f.name << ": the import made no such call";
+        for (int k = 1; k <= clean.calls; ++k) {
+            SCOPED_TRACE(std::string(f.name) + ", call " + std::to_string(k));
+            const FaultedImport run = RunImport(f.op, k, f.err);
+            EXPECT_TRUE(run.messageShown);
+        }
+    }
+    // The last flush, of the folder after the rename, leaves the new file in place: the roster
+    // keeps the imported entrants rather than going back to a roster the file no longer holds.
+    const FaultedImport lastFlush = RunImport(seam::Op::Flush, RunImport(seam::Op::Flush, 0, EIO).calls, EIO);
+    EXPECT_TRUE(lastFlush.written);
+    EXPECT_FALSE(RunImport(seam::Op::Write, 1, ENOSPC).written);
+}
+
+}  // namespace

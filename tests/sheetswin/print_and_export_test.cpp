@@ -1,0 +1,161 @@
+// The print buttons and Export CSV on a small roster: each file written beside the data file,
+// named after it, read back (the PDFs with pdftotext); the list naming the file written; an
+// existing file replaced only after a Yes; the data file never touched.
+#include <filesystem>
+
+#include "exchange/import_job.h"
+#include "files/file_operations.h"
+#include "sheets/pdf/pdf_tools.h"
+#include "sheets_scenario.h"
+
+namespace {
+
+using namespace sheets_scenario;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+class PrintAndExport : public Scenario {};
+
+std::string PdfText(const std::string& path) { return pdftools::Run({"pdftotext", "-layout", "-enc", "UTF-8", path, "-"}); }
+
+TEST_F(PrintAndExport, EachPrintButtonWritesItsSheetAsAPdfBesideTheDataFile) {
+    struct Case {
+        const char* button;
+        const char* file;
+        const char* said;
+        std::vector<std::string> shows;  // besides the title, the data file's name
+    };
+    const Case cases[] = {
+        {sw::PrintGroupscmd, "ROSTER-groups.pdf", "Groups sheet", {"Run groups", "Not grouped", "Adams", "Baker"}},
+        {sw::PrintCheckincmd, "ROSTER-checkin.pdf", "Check-in sheet", {"Check-in", "Adams", "Moss"}},
+        // The class names come from the class file the program read.
+        {sw::PrintClassescmd, "ROSTER-classes.pdf", "Classes sheet", {"Classes", "Modified", "Stock", "Open"}},
+        {sw::PrintAllcmd, "ROSTER-all.pdf", "All three sheets", {"Run groups", "Check-in", "Classes"}},
+    };
+    startWith(Field());
+    for (const Case& c : cases) {
+        press(c.button);
+        then([&, c] {
+            SCOPED_TRACE(c.file);
+            const std::string path = file(c.file);
+            EXPECT_EQ(result(), shown({std::string(c.said) + " of 5 entrants written to " + path}));
+            ASSERT_TRUE(std::filesystem::exists(path));
+            const std::string text = PdfText(path);
+            EXPECT_NE(text.find("ROSTER.DAT"), std::string::npos) << "no title";
+            for (const std::string& s : c.shows) EXPECT_NE(text.find(s), std::string::npos) << s;
+        });
+    }
+    then([&] {
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
+        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+    });
+    run();
+}
+
+TEST_F(PrintAndExport, AnExistingFileIsReplacedOnlyAfterAYesAndNoIsTheDefault) {
+    const std::string sheet = file("ROSTER-groups.pdf");
+    const std::string csv = file("ROSTER.csv");
+    WriteFile(sheet, "an older sheet");
+    WriteFile(csv, "First Name,Last Name\r\nthe registration export\r\n");
+    startWith(Field());
+    press(sw::PrintGroupscmd);
+    then([&] {
+        EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
+        EXPECT_TRUE(screenShows(zemlok::FileAlertTitle));
+        h.backend.key(forms::KeyCode::Enter);  // the default: No
+    });
+    then([&] {
+        EXPECT_EQ(ReadFile(sheet), "an older sheet");
+        EXPECT_EQ(result(), shown({sheet + " is kept as it was.  Nothing was written."}));
+    });
+    press(sw::Exportcmd);
+    answer(false);
+    then([&] { EXPECT_EQ(ReadFile(csv), "First Name,Last Name\r\nthe registration export\r\n"); });
+    press(sw::PrintGroupscmd);
+    answer(true);
+    then([&] {
+        EXPECT_TRUE(ReadFile(sheet).starts_with("%PDF-"));
+        EXPECT_EQ(result(), shown({"Groups sheet of 5 entrants written to " + sheet}));
+    });
+    press(sw::Exportcmd);
+    answer(true);
+    then([&] { EXPECT_TRUE(ReadFile(csv).starts_with("First Name,Last Name,Number,Class")); });
+    run();
+}
+
+TEST_F(PrintAndExport, ExportWritesTheRosterAsCsvThatImportsBackByteForByte) {
+    std::vector<zemlok::EntrantRecord> field = Field();
+    field[0].Lap = {61.25f, 60.5f, 0.1f};
+    field[2].SN = {113, 0, 0};
+    startWith(field);
+    press(sw::Exportcmd);
+    then([&] {
+        const std::string csv = file("ROSTER.csv");
+        EXPECT_EQ(result(), shown({"5 entrants exported to " + csv}));
+        zemlok::exchange::ImportRequest request;
+        const std::string bytes = ReadFile(csv);
+        request.bytes = bytes;
+        request.classItems = {"Stock", "Modified", "Open"};
+        const auto back = zemlok::exchange::ImportEntrants(request);
+        ASSERT_TRUE(back.succeeded());
+        EXPECT_EQ(RecordsBytes(back.roster), RecordsBytes(field));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(field));
+    });
+    run();
+}
+
+TEST_F(PrintAndExport, AnOutputNamedLikeTheDataFileIsRefused) {
+    // A data file named ROSTER.csv would be replaced by its own export.
+    dataFile = file("ROSTER.csv");
+    startWith(Field());
+    press(sw::Exportcmd);
+    then([&] {
+        EXPECT_EQ(result(), shown({dataFile + " is the data file itself.  Nothing was written."}));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
+    });
+    run();
+}
+
+TEST_F(PrintAndExport, CheckRosterListsItsFindingsOrNoFindings) {
+    std::vector<zemlok::EntrantRecord> field = Field();
+    field[4].IDCar = 12;  // Ed takes Bob's number
+    startWith(field);
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result(), shown({"car number 12 is used by 2 entrants: Bob Adams (entrant 2), Ed Lee (entrant 5)",
+                                   "Di Baker (entrant 4, car 14) is in no run group while others are",
+                                   "Ed Lee (entrant 5, car 12) is in no run group while others are", "3 findings"}));
+        // The same roster, well kept: every entrant in a group, every number once.
+        std::vector<zemlok::EntrantRecord> kept = Field();
+        kept[3].GroupNo = 2;
+        kept[4].GroupNo = 1;
+        testing_support::UseDataFile(h.tk, h.roster, dataFile, kept);
+    });
+    press(sw::Checkcmd);
+    then([&] { EXPECT_EQ(result(), Rows{"No findings"}); });
+    run();
+}
+
+TEST_F(PrintAndExport, CheckRosterTellsOfRecordsTheDataFileHoldsBeyondTheRoster) {
+    std::vector<zemlok::EntrantRecord> kept = Field();
+    kept[3].GroupNo = 2;
+    kept[4].GroupNo = 1;
+    startWith(kept);
+    then([&] {
+        // As File/Open leaves a file whose third record has a blank last name: two entrants held.
+        std::vector<zemlok::EntrantRecord> file = kept;
+        zemlok::StoreText(file[2].NameLast, "");
+        testing_support::WriteDataFile(dataFile, file);
+        testing_support::UseDataFile(h.tk, h.roster, dataFile, {kept[0], kept[1]});
+        testing_support::WriteDataFile(dataFile, file);
+    });
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result(), shown({"record 3 of the data file has a blank last name, so the roster ends before it: "
+                                   "it and the 2 records after it are not loaded",
+                                   "1 findings"}));
+    });
+    run();
+}
+
+}  // namespace
