@@ -1,12 +1,11 @@
 #include "exchange/class_matching.h"
 
+#include "entrants/texts.h"
+
 namespace zemlok::exchange {
 
 std::string ClassKey(std::string_view name) {
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-    std::string key(name);
+    std::string key(SpacesTrimmed(name));
     for (char& c : key)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return key;

@@ -12,12 +12,6 @@
 namespace zemlok::exchange {
 namespace {
 
-std::string_view TrimSpaces(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Line breaks, tabs and other control characters of a field become spaces: in the record they
 // would show as PC graphics. Code 0 stays, as an unused field of a fresh roster slot holds it.
 std::string ControlsAsSpaces(std::string_view utf8, int& replaced) {
@@ -71,15 +65,14 @@ public:
     }
 
     // A whole number; an empty field gives 0, as an empty box does.
-    std::int16_t whole(Column c, double* valueOut = nullptr) {
-        const std::string_view t = TrimSpaces(field(c));
+    std::int16_t whole(Column c) {
+        const std::string_view t = SpacesTrimmed(field(c));
         if (t.empty()) return 0;
         const std::optional<double> value = WholeNumberValue(t);
         if (!value) {
             error(std::string(ColumnTitle(c)) + " " + Quoted(t) + " does not read as a number");
             return 0;
         }
-        if (valueOut) *valueOut = *value;
         const std::int16_t stored = RoundToInt16(*value);
         // Rounded to the even neighbour first: only what lies beyond the range is clamped.
         if (*value >= 32767.5 || *value < -32768.5)
@@ -90,7 +83,7 @@ public:
 
     // Seconds, or minutes and seconds around a colon.
     float seconds(Column c) {
-        const std::string_view t = TrimSpaces(field(c));
+        const std::string_view t = SpacesTrimmed(field(c));
         if (t.empty()) return 0;
         const std::optional<float> value = WholeLapEstimateReading(t);
         if (!value || std::isnan(*value)) {
@@ -129,12 +122,12 @@ bool AllSpaces(const std::array<char, 20>& field) {
 }  // namespace
 
 SplitName SplitWholeName(std::string_view whole) {
-    const std::string_view t = TrimSpaces(whole);
+    const std::string_view t = SpacesTrimmed(whole);
     if (const std::size_t comma = t.find(','); comma != std::string_view::npos)
-        return {std::string(TrimSpaces(t.substr(comma + 1))), std::string(TrimSpaces(t.substr(0, comma)))};
+        return {std::string(SpacesTrimmed(t.substr(comma + 1))), std::string(SpacesTrimmed(t.substr(0, comma)))};
     const std::size_t space = t.rfind(' ');
     if (space == std::string_view::npos) return {"", std::string(t)};
-    return {std::string(TrimSpaces(t.substr(0, space))), std::string(t.substr(space + 1))};
+    return {std::string(SpacesTrimmed(t.substr(0, space))), std::string(t.substr(space + 1))};
 }
 
 FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
@@ -146,12 +139,12 @@ FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
     f.text(Column::FirstName, name.first, r.NameFirst);
     f.text(Column::LastName, name.last, r.NameLast);
     // A last name of spaces only would end the roster when the file is next opened.
-    if (TrimSpaces(name.last).empty()) f.error("no last name");
+    if (SpacesTrimmed(name.last).empty()) f.error("no last name");
     else if (AllSpaces(r.NameLast)) f.error("the last name's first 20 characters are spaces");
     f.text(Column::CarModel, f.field(Column::CarModel), r.ModCar);
     f.text(Column::CarColor, f.field(Column::CarColor), r.CarColor);
 
-    r.IDCar = f.whole(Column::CarNumber, &f.out().carNumberValue);
+    r.IDCar = f.whole(Column::CarNumber);
     r.GroupNo = f.whole(Column::Group);
     r.SN[0] = f.whole(Column::Shared1);
     r.SN[1] = f.whole(Column::Shared2);
@@ -163,10 +156,10 @@ FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
 
     // Timing tools fold the modifier into the class with no space: NOV and CS give NOVCS.
     int controls = 0;
-    f.out().className = ControlsAsSpaces(std::string(TrimSpaces(f.field(Column::Modifier))) +
-                                             std::string(TrimSpaces(f.field(Column::Class))),
+    f.out().className = ControlsAsSpaces(std::string(SpacesTrimmed(f.field(Column::Modifier))) +
+                                             std::string(SpacesTrimmed(f.field(Column::Class))),
                                          controls);
-    f.out().className = std::string(TrimSpaces(f.out().className));
+    f.out().className = std::string(SpacesTrimmed(f.out().className));
     return std::move(f.out());
 }
 

@@ -20,7 +20,6 @@ struct FittedEntrant {
     int line = 0;
     EntrantRecord record;        // every field but ClassIdx, which comes from the class file
     std::string className;       // the modifier and the class as the row names them; "" for none
-    double carNumberValue = 0;   // the car number before rounding, as the dialog compares it
     std::vector<Finding> findings;  // cut texts, replaced characters, clamped numbers
     std::vector<Finding> errors;    // no last name, a number that does not read
 };

@@ -51,7 +51,7 @@ void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fit
 }
 
 // Car numbers that more than one entrant holds, compared as the entrant dialog compares them:
-// the number as read, before rounding, with the numbers stored before it.
+// the number as it is stored (rounded, kept in range), with the numbers stored before it.
 void FindDuplicates(const ImportRequest& request, const std::vector<FittedEntrant>& fitted,
                     ImportResult& result) {
     std::map<std::int16_t, DuplicateCarNumber> byNumber;
@@ -61,9 +61,7 @@ void FindDuplicates(const ImportRequest& request, const std::vector<FittedEntran
         byNumber[r.IDCar].holders.push_back("entrant " + std::to_string(i + 1) + " (" + EntrantLabel(r) + ")");
     }
     for (const FittedEntrant& e : fitted) {
-        const double v = e.carNumberValue;
-        if (v != std::floor(v) || v < -32768 || v > 32767) continue;  // equals no stored number
-        const auto number = static_cast<std::int16_t>(v);
+        const std::int16_t number = e.record.IDCar;
         byNumber[number].holders.push_back("line " + std::to_string(e.line) + " (" + EntrantLabel(e.record) + ")");
         anyImported[number] = true;
     }

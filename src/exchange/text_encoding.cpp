@@ -7,7 +7,7 @@
 namespace zemlok::exchange {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t Replacement = text::ReplacementCharacter;
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 // Windows-1252 codes 0x80..0x9F; the five it leaves undefined stand for no character.
@@ -24,18 +24,6 @@ std::string FromWindows1252(std::string_view bytes) {
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         text::AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char32_t{b});
-    }
-    return out;
-}
-
-// Valid characters as they are, every byte that begins no valid character as U+FFFD.
-std::string MendedUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const long code = text::DecodeUtf8At(bytes, pos);
-        text::AppendUtf8(out, code < 0 ? Replacement : static_cast<char32_t>(code));
     }
     return out;
 }
@@ -69,7 +57,7 @@ std::string FromUtf16(std::string_view bytes, bool littleEndian) {
 
 DecodedText DecodeInputText(std::string_view bytes) {
     if (bytes.starts_with(Utf8Mark))
-        return {MendedUtf8(bytes.substr(Utf8Mark.size())), InputEncoding::Utf8WithMark};
+        return {text::EncodeUtf8(text::DecodeUtf8(bytes.substr(Utf8Mark.size()))), InputEncoding::Utf8WithMark};
     if (bytes.starts_with("\xFF\xFE")) return {FromUtf16(bytes.substr(2), true), InputEncoding::Utf16LE};
     if (bytes.starts_with("\xFE\xFF")) return {FromUtf16(bytes.substr(2), false), InputEncoding::Utf16BE};
     if (text::IsValidUtf8(bytes)) return {std::string(bytes), InputEncoding::Utf8};

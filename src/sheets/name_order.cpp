@@ -33,7 +33,7 @@ struct FoldTable {
 std::string Unfilled(std::string_view bytes) {
     std::string out(bytes);
     std::replace(out.begin(), out.end(), '\0', ' ');
-    return std::string(TrimSpaces(out));
+    return zemlok::TrimSpaces(out);
 }
 
 // Folded last, folded first, then the exact bytes, so that the order is total.

@@ -2,24 +2,17 @@
 
 namespace sheets {
 
-std::string_view TrimSpaces(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) return {};
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(begin, end - begin + 1);
-}
-
 std::string PrintableText(std::string_view utf8) {
     std::string out(utf8);
     for (char& c : out) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) c = ' ';
     }
-    return std::string(TrimSpaces(out));
+    return zemlok::TrimSpaces(out);
 }
 
 std::string DriverName(const zemlok::EntrantRecord& entrant) {
-    return std::string(TrimSpaces(zemlok::RowText(entrant)));
+    return zemlok::NameText(entrant);
 }
 
 std::string NameLastFirst(const zemlok::EntrantRecord& entrant) {
@@ -31,7 +24,7 @@ std::string NameLastFirst(const zemlok::EntrantRecord& entrant) {
 }
 
 std::string NumberPrint(std::int16_t value) {
-    return std::string(TrimSpaces(zemlok::NumberText(value)));
+    return zemlok::TrimSpaces(zemlok::NumberText(value));
 }
 
 std::string GroupPrint(std::int16_t group) { return group == 0 ? "-" : NumberPrint(group); }

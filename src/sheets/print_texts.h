@@ -11,9 +11,6 @@
 
 namespace sheets {
 
-// The text without the spaces at its start and end.
-std::string_view TrimSpaces(std::string_view text);
-
 // A text from outside (a class item, a title) made safe for a page: control characters, which
 // would break a text page or its form feeds, become spaces; then trimmed.
 std::string PrintableText(std::string_view utf8);
@@ -21,7 +18,7 @@ std::string PrintableText(std::string_view utf8);
 // A stored text field as printed: UTF-8, fill spaces trimmed.
 template <std::size_t N>
 std::string FieldText(const std::array<char, N>& field) {
-    return std::string(TrimSpaces(zemlok::Cp437ToUtf8(zemlok::FieldBytes(field))));
+    return zemlok::TrimSpaces(zemlok::Cp437ToUtf8(zemlok::FieldBytes(field)));
 }
 
 // "Ann Lee"; "Lee" without a first name.

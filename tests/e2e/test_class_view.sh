@@ -73,12 +73,7 @@ e2e_keys M-c
 e2e_wait_gone "Re-sort"
 [ "$(e2e_screen)" = "$main_screen" ] || e2e_fail "the main window changed after the class view"
 
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "File/Exit ended with status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 
 [ "$("$TOOL" dump "$E2E_WORK/event.dat")" = "$before" ] || e2e_fail "the class view changed the data file"
 [ -f "$E2E_WORK/SORTCLAS.TMP" ] || e2e_fail "Re-sort left no SORTCLAS.TMP"

@@ -131,11 +131,6 @@ e2e_expect_screen "Jörg Müller"
 [ -e "$E2E_WORK/t2m3mp7.tmp" ] && e2e_fail "the delete left its temporary file"
 expect_file "the delete" joerg 8
 
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the run ended with status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 expect_file "the end of the run" joerg 8
 e2e_pass

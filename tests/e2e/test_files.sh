@@ -31,12 +31,7 @@ e2e_wait_for "Filename is RALLY.DAT"
 e2e_add_entrant Dee Poe
 [ "$(stat -c %s "$E2E_WORK/RALLY.DAT" 2>/dev/null)" = 88 ] || e2e_fail "RALLY.DAT does not hold one record"
 
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the first run ended with status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 
 # --- Second run: Open ------------------------------------------------------------------------
 e2e_start
@@ -54,10 +49,5 @@ done
 [ -f "$E2E_WORK/RALLY.bak" ] || e2e_fail "no backup RALLY.bak beside the data file"
 cmp -s "$E2E_WORK/RALLY.DAT" "$E2E_WORK/RALLY.bak" || e2e_fail "the backup differs from the data file"
 
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the second run ended with status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 e2e_pass

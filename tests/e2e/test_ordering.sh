@@ -164,12 +164,7 @@ expect_file_groups "1 1 1 1 2 2 2 2 3 3 3 3 4 4 4 4" "keeping the groups"
 expect_first_row "Hal Clark"
 
 # --- Exit: the data file holds exactly the 16 entrants; the work files are left ----------------
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the program ended with status $E2E_STATUS: $(e2e_stderr)"
-e2e_assert_restored
+e2e_exit_by_menu
 
 [ "$(stat -c %s "$DATA")" = $(( 16 * 88 )) ] || e2e_fail "the data file is $(stat -c %s "$DATA") bytes long"
 expected_final=$(cat <<'FINAL'

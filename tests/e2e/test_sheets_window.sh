@@ -58,12 +58,7 @@ e2e_keys Escape
 e2e_wait_gone "Print groups"
 e2e_expect_screen "Bob Adams"
 
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "File/Exit ended with status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 [ "$("$TOOL" dump "$E2E_WORK/event.dat")" = "$before" ] || e2e_fail "printing changed the data file"
 
 e2e_pass

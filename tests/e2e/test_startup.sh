@@ -62,12 +62,7 @@ e2e_keys Escape
 e2e_wait_gone "About"
 [ "$(e2e_screen)" = "$main_screen" ] || e2e_fail "F1 changed the screen"
 
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "File/Exit ended with status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 [ -z "$(e2e_stderr)" ] || e2e_fail "unexpected standard error: $(e2e_stderr)"
 
 # Without Class.txt: the message before any window, then status 1 and the message on stderr.

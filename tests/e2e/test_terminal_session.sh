@@ -58,12 +58,7 @@ e2e_resize 80 25
 e2e_wait_for "File  Help"
 
 # File / Exit by keys ends the run with status 0.
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "File/Exit: status $E2E_STATUS"
-e2e_assert_restored
+e2e_exit_by_menu
 
 # A terminating signal ends the run through the ordinary restore; the status tells the signal.
 for sig in TERM INT HUP; do

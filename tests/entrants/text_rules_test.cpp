@@ -40,6 +40,14 @@ TEST(TrimSpaces, RemovesOuterSpacesOnly) {
     EXPECT_EQ(zemlok::TrimSpaces("\tAnn "), "\tAnn");  // spaces only, no other blanks
 }
 
+TEST(TrimSpaces, TheViewFormKeepsTheTextsOwnCharacters) {
+    const std::string_view text = "  a b  ";
+    const std::string_view trimmed = zemlok::SpacesTrimmed(text);
+    EXPECT_EQ(trimmed, "a b");
+    EXPECT_EQ(trimmed.data(), text.data() + 2);
+    EXPECT_EQ(zemlok::SpacesTrimmed("   "), "");
+}
+
 TEST(NumberText, WholeNumbersHaveASignPlace) {
     const struct {
         std::int16_t value;

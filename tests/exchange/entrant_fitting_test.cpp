@@ -88,10 +88,10 @@ TEST(FitRow, RefusesALineWithoutALastNameOrWithANumberThatDoesNotRead) {
     }
 }
 
-TEST(FitRow, KeepsTheCarNumberAsReadForTheDuplicateCheck) {
-    const auto e = Fit({"", "Lee", "12.4"});
-    EXPECT_EQ(e.record.IDCar, 12);
-    EXPECT_DOUBLE_EQ(e.carNumberValue, 12.4);
+TEST(FitRow, StoresTheCarNumberRoundedAsTheDialogDoes) {
+    EXPECT_EQ(Fit({"", "Lee", "12.4"}).record.IDCar, 12);
+    EXPECT_EQ(Fit({"", "Lee", "12.5"}).record.IDCar, 12);
+    EXPECT_EQ(Fit({"", "Lee", "13.5"}).record.IDCar, 14);
 }
 
 TEST(FitRow, ReadsAWholeNameWhenThereIsNoLastNameColumn) {

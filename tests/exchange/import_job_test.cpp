@@ -83,13 +83,20 @@ TEST(ImportEntrants, PutsTheImportedAfterTheHeldAndKeepsTheLimit) {
 }
 
 TEST(ImportEntrants, WarnsOfDuplicateCarNumbersAsTheDialogCompares) {
-    const auto r = Import("First,Last,#\nAnn,Lee,12\nBob,Ray,12.4\nCy,Doe,7\nDi,Fox,12\n", {Held("Held", 7), Held("Other", 3)});
+    // The numbers are compared as they are stored: 12.4 is stored as 12, and 40000 as 32767.
+    const auto r = Import("First,Last,#\nAnn,Lee,12\nBob,Ray,12.4\nCy,Doe,7\nDi,Fox,12\nEd,Ng,40000\n",
+                          {Held("Held", 7), Held("Other", 3), Held("Top", 32767)});
     ASSERT_TRUE(r.succeeded());
-    ASSERT_EQ(r.duplicates.size(), 2u);
+    ASSERT_EQ(r.duplicates.size(), 3u);
     EXPECT_EQ(r.duplicates[0].number, 7);
     EXPECT_EQ(r.duplicates[0].holders, (std::vector<std::string>{"entrant 1 (Held)", "line 4 (Cy Doe)"}));
-    EXPECT_EQ(r.duplicates[1].holders, (std::vector<std::string>{"line 2 (Ann Lee)", "line 5 (Di Fox)"}));
-    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "4 entrants imported, 2 warnings");
+    EXPECT_EQ(r.duplicates[1].number, 12);
+    EXPECT_EQ(r.duplicates[1].holders,
+              (std::vector<std::string>{"line 2 (Ann Lee)", "line 3 (Bob Ray)", "line 5 (Di Fox)"}));
+    EXPECT_EQ(r.duplicates[2].number, 32767);
+    EXPECT_EQ(r.duplicates[2].holders, (std::vector<std::string>{"entrant 3 (Top)", "line 6 (Ed Ng)"}));
+    // Three duplicates and the clamped number.
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "5 entrants imported, 4 warnings");
     // Without numbers every entrant has car number 0, as an empty box gives.
     const auto none = Import("Last\nA\nB\n");
     ASSERT_EQ(none.duplicates.size(), 1u);

@@ -57,8 +57,6 @@ TEST(PrintTexts, ClassByItemAndNothingOutside) {
 TEST(PrintTexts, OutsideTextsLoseControlCharacters) {
     EXPECT_EQ(sheets::PrintableText("Spring\fSprint\n"), "Spring Sprint");
     EXPECT_EQ(sheets::PrintableText("  Caf\xC3\xA9 \x7F"), "Caf\xC3\xA9");
-    EXPECT_EQ(sheets::TrimSpaces("  a b  "), "a b");
-    EXPECT_EQ(sheets::TrimSpaces("   "), "");
 }
 
 }  // namespace
