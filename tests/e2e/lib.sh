@@ -19,7 +19,8 @@
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
 # Steps:     e2e_close_about, e2e_exit_by_menu, e2e_to_file_list NAME DOWNS,
-#            e2e_open_data_file NAME DOWNS, e2e_name_box NAME, e2e_add_entrant FIRST LAST
+#            e2e_open_data_file NAME DOWNS, e2e_name_box NAME, e2e_add_entrant FIRST LAST,
+#            e2e_event_of_five TOOL
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
 #            TEXT [SECONDS], e2e_expect_screen TEXT
@@ -150,10 +151,16 @@ e2e_line() { e2e_screen | sed -n "$(( $1 + 1 ))p"; }
 # it is not there.
 e2e_find() {
     local at
-    at=$(e2e_screen | FIND="$1" perl -CSA -ne 'BEGIN { $f = $ENV{FIND}; utf8::decode($f) }
-        my $i = index($_, $f); if ($i >= 0) { print $. - 1, " ", $i, "\n"; exit }')
+    at=$(e2e_screen | e2e_place_of "$1")
     [ -n "$at" ] || e2e_fail "the screen does not show \"$1\""
     echo "$at"
+}
+
+# e2e_place_of TEXT: "ROW COL" of the first place the screen text on stdin holds TEXT (counted in
+# characters, so a cell is a column), or nothing.
+e2e_place_of() {
+    FIND="$1" perl -CSA -ne 'BEGIN { $f = $ENV{FIND}; utf8::decode($f) }
+        my $i = index($_, $f); if ($i >= 0) { print $. - 1, " ", $i, "\n"; exit }'
 }
 
 # e2e_click_on TEXT [ACTION]: a mouse click (or ACTION, as for e2e_mouse) on the first cell of
@@ -413,6 +420,21 @@ e2e_open_data_file() {
     e2e_to_file_list "$@"
     e2e_keys M-o
     e2e_wait_for "Filename is $1"
+}
+
+# e2e_event_of_five TOOL: the event folder of three classes ("Stock", "Modified", "Open") and
+# event.dat of five entrants (two named Lee, three in run groups), written with the roster
+# tool TOOL.
+e2e_event_of_five() {
+    printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
+    # first|last|car|class|group|lap
+    "$1" write "$E2E_WORK/event.dat" <<'DATA' || e2e_fail "cannot write the data file"
+Ann|Lee|11|1|2|80
+Bob|Adams|12|0|1|90
+Cy|Moss|13|1|1|70
+Di|Baker|14|2|0|60
+Ed|Lee|15|1|0|75
+DATA
 }
 
 # e2e_add_entrant FIRST LAST: from the main window, Edit/Add Individual with the two names typed

@@ -12,15 +12,7 @@ TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
 [ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
 command -v pdftotext >/dev/null || e2e_fail "pdftotext is not installed"
 
-printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
-# first|last|car|class|group|lap
-"$TOOL" write "$E2E_WORK/event.dat" <<'DATA' || e2e_fail "cannot write the data file"
-Ann|Lee|11|1|2|80
-Bob|Adams|12|0|1|90
-Cy|Moss|13|1|1|70
-Di|Baker|14|2|0|60
-Ed|Lee|15|1|0|75
-DATA
+e2e_event_of_five "$TOOL"
 before=$("$TOOL" dump "$E2E_WORK/event.dat")
 
 e2e_start

@@ -138,8 +138,7 @@ xterm_screen() {
 # xterm_find TEXT: "ROW COL" of the first place the screen shows TEXT; fails when it is not there.
 xterm_find() {
     local at
-    at=$(xterm_screen | FIND="$1" perl -CSA -ne 'BEGIN { $f = $ENV{FIND}; utf8::decode($f) }
-        my $i = index($_, $f); if ($i >= 0) { print $. - 1, " ", $i, "\n"; exit }')
+    at=$(xterm_screen | e2e_place_of "$1")
     [ -n "$at" ] || xterm_fail "the screen does not show \"$1\""
     echo "$at"
 }
