@@ -142,7 +142,9 @@ read -r z_first_ms z_first_bytes < <(first_screen zemlok)
 keys zemlok Enter; settle zemlok 0.3
 keys zemlok M-f; wait_for zemlok "Open..."
 keys zemlok o; wait_for zemlok "Open File"
-keys zemlok Tab Tab Down Down; wait_for zemlok "event/ROSTER.DAT"
+# The name box, unfocused, shows the start of the composed path: its first 35 characters.
+roster_path="$event/ROSTER.DAT"
+keys zemlok Tab Tab Down Down; wait_for zemlok "[${roster_path:0:35}"
 keys zemlok M-o; wait_for zemlok "Filename is ROSTER.DAT"
 settle zemlok 0.5
 tm capture-pane -p -t zemlok | grep -qF "Last001" || { echo "the list does not show the entrants" >&2; exit 1; }
