@@ -33,7 +33,7 @@ bool ResetPeak() {
 }
 
 void OpenWithBackupOf9MB(benchmark::State& state) {
-    bench::WithOpenRoster(state, [&](forms::Toolkit& tk) {
+    bench::WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
         const std::filesystem::path data = std::filesystem::current_path() / "BIG.DAT";
         const std::filesystem::path backup = std::filesystem::current_path() / "BIG.bak";
         {
@@ -59,7 +59,7 @@ void OpenWithBackupOf9MB(benchmark::State& state) {
             }
             const long before = StatusKb("VmRSS");
             state.ResumeTiming();
-            zemlok::OpenRoster(tk);
+            zemlok::OpenRoster(tk, roster);
             state.PauseTiming();
             peakAddedKb = std::max(peakAddedKb, StatusKb("VmHWM") - before);
             if (std::filesystem::file_size(backup) != BigFileBytes) state.SkipWithError("the backup is not whole");
