@@ -20,7 +20,7 @@
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
 # Steps:     e2e_close_about, e2e_exit_by_menu, e2e_to_file_list NAME DOWNS,
 #            e2e_open_data_file NAME DOWNS, e2e_name_box NAME, e2e_add_entrant FIRST LAST,
-#            e2e_event_of_five TOOL
+#            e2e_event_of_five TOOL, e2e_refused_class_file WHAT MESSAGE
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
 #            TEXT [SECONDS], e2e_expect_screen TEXT
@@ -420,6 +420,22 @@ e2e_open_data_file() {
     e2e_to_file_list "$@"
     e2e_keys M-o
     e2e_wait_for "Filename is $1"
+}
+
+# e2e_refused_class_file WHAT MESSAGE: a run whose Class.txt is refused shows MESSAGE before any
+# window, ends with status 1 after Enter and gives the terminal back; standard error names the
+# file. Class.txt is removed afterwards.
+e2e_refused_class_file() {
+    e2e_start
+    e2e_wait_for "$2" 5
+    e2e_screen | grep -qF "Motor Club" && e2e_fail "$1: the About box is shown"
+    e2e_screen | grep -qF "Entrants" && e2e_fail "$1: the main window is shown"
+    e2e_keys Enter
+    e2e_wait_exit
+    [ "$E2E_STATUS" = 1 ] || e2e_fail "$1: status $E2E_STATUS"
+    e2e_assert_restored
+    [ "$(e2e_stderr)" = "zemlok: Class.txt: $2" ] || e2e_fail "$1: standard error: $(e2e_stderr)"
+    rm -f "$E2E_WORK/Class.txt"
 }
 
 # e2e_event_of_five TOOL: the event folder of three classes ("Stock", "Modified", "Open") and

@@ -14,26 +14,13 @@ SLOW="$(cd "$E2E_BUILD_DIR" && pwd)/tests/e2e/libslow_fsync.so"
 [ -f "$SLOW" ] || e2e_fail "no libslow_fsync.so in $E2E_BUILD_DIR/tests/e2e"
 
 # --- Class.txt that cannot be read ---------------------------------------------------------------
-# refused_class_file WHAT MESSAGE: the run shows MESSAGE, ends with status 1 after Enter and gives
-# the terminal back; standard error names the file.
-refused_class_file() {
-    e2e_start
-    e2e_wait_for "$2" 5
-    e2e_screen | grep -qF "Motor Club" && e2e_fail "$1: the About box is shown"
-    e2e_keys Enter
-    e2e_wait_exit
-    [ "$E2E_STATUS" = 1 ] || e2e_fail "$1: status $E2E_STATUS"
-    e2e_assert_restored
-    [ "$(e2e_stderr)" = "zemlok: Class.txt: $2" ] || e2e_fail "$1: standard error: $(e2e_stderr)"
-    rm -f "$E2E_WORK/Class.txt"
-}
 
 mkfifo "$E2E_WORK/Class.txt"
-refused_class_file "a FIFO" "Bad file name"
+e2e_refused_class_file "a FIFO" "Bad file name"
 ln -s /dev/zero "$E2E_WORK/Class.txt"
-refused_class_file "a link to /dev/zero" "Bad file name"
+e2e_refused_class_file "a link to /dev/zero" "Bad file name"
 head -c $(( 1024 * 1024 + 1 )) /dev/zero | tr '\0' 'x' > "$E2E_WORK/Class.txt"
-refused_class_file "a file past 1 MB" "File too large for a class list (over 1 MB)"
+e2e_refused_class_file "a file past 1 MB" "File too large for a class list (over 1 MB)"
 
 # --- A terminating signal during a file step ---------------------------------------------------
 printf 'Stock\r\nModified\r\nOpen\r\n' > "$E2E_WORK/Class.txt"

@@ -67,14 +67,6 @@ e2e_exit_by_menu
 
 # Without Class.txt: the message before any window, then status 1 and the message on stderr.
 rm "$E2E_WORK/Class.txt"
-e2e_start
-e2e_wait_for "File not found"
-e2e_screen | grep -qF "Motor Club" && e2e_fail "the About box is shown without Class.txt"
-e2e_screen | grep -qF "Entrants" && e2e_fail "the main window is shown without Class.txt"
-e2e_keys Enter
-e2e_wait_exit
-[ "$E2E_STATUS" = 1 ] || e2e_fail "a missing Class.txt ended with status $E2E_STATUS"
-e2e_assert_restored
-[ "$(e2e_stderr)" = "zemlok: Class.txt: File not found" ] || e2e_fail "standard error: $(e2e_stderr)"
+e2e_refused_class_file "no Class.txt" "File not found"
 
 e2e_pass
