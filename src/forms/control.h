@@ -87,7 +87,7 @@ public:
     virtual void focused(bool) {}
     virtual void unfocused() {}
 
-    // The window loads: read afresh what the control shows of the world outside.
+    // The window loads: read what the control shows of the world outside.
     virtual void load() {}
 
     // --- text as the name-based calls read and set it ---------------------------------------

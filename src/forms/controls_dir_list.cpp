@@ -15,17 +15,14 @@ namespace {
 
 class DirListControl final : public RowList {
 public:
-    DirListControl(ControlDef definition, WindowState& window, ControlHost& host)
-        : RowList(std::move(definition), window, host) {
-        load();
-    }
+    using RowList::RowList;
 
     bool delivers(Event e) const override { return e == Event::Change; }
     bool takesEnter() const override { return true; }
 
-    // The current directory as it is when the list is made and again when its window loads,
-    // until a path is set; a path set is read afresh at the load. One that cannot be read leaves
-    // the list as it was: nobody asked for it yet, so no message.
+    // Read when the window loads, not before: the current directory, or the path set before the
+    // load. One that cannot be read leaves the list as it was: nobody asked for it yet, so no
+    // message.
     void load() override {
         try {
             read(pathSet_ ? path_ : directories().currentDirectory());

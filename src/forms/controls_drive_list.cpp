@@ -20,17 +20,13 @@ int IndexOf(const std::vector<std::string>& items, const std::string& value) {
 
 class DriveListControl final : public RowList {
 public:
-    DriveListControl(ControlDef definition, WindowState& window, ControlHost& host)
-        : RowList(std::move(definition), window, host) {
-        load();
-    }
+    using RowList::RowList;
 
     bool delivers(Event e) const override { return e == Event::Change; }
     bool takesEnter() const override { return true; }
 
-    // The drives, and the drive of the current directory until one is set, as they are when the
-    // list is made and again when its window loads. Drives that cannot be read leave the list as
-    // it was.
+    // Read when the window loads, not before: the drives, and the drive of the current directory
+    // unless one was set before. Drives that cannot be read leave the list as it was.
     void load() override {
         try {
             items_ = directories().drives();

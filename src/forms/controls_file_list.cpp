@@ -22,19 +22,16 @@ bool PassesFilter(const ControlDef& d, const DirEntry& e) {
 
 class FileListControl final : public RowList {
 public:
-    FileListControl(ControlDef definition, WindowState& window, ControlHost& host)
-        : RowList(std::move(definition), window, host) {
-        load();
-    }
+    using RowList::RowList;
 
     bool delivers(Event e) const override { return e == Event::Click || e == Event::DblClick; }
     void draw(Painter& p, const Rect& r, bool hasFocus) const override { drawRows(p, r, index_, hasFocus); }
     void key(const KeyEvent& k) override { selectByKey(k); }
     void press(int screenRow, int, bool doubleClick) override { selectByPress(screenRow, doubleClick); }
 
-    // The current directory as it is when the list is made and again when its window loads,
-    // until a path is set; a path set is read afresh at the load, its selection kept. One that
-    // cannot be read leaves the list as it was: nobody asked for it yet, so no message.
+    // Read when the window loads, not before: the current directory, or the path set before the
+    // load (afresh, its selection kept). One that cannot be read leaves the list as it was:
+    // nobody asked for it yet, so no message.
     void load() override {
         if (pathSet_) {
             refresh();

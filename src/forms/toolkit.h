@@ -82,8 +82,9 @@ public:
 
     // --- windows ----------------------------------------------------------------------------
     // A window loads once, here or at its first showing: its drive, directory and file lists
-    // read what they show afresh, then its load handler runs. Nothing else loads a window:
-    // reading or setting its caption or its controls never does.
+    // read the machine (the current directory, or what was set before), then its load handler
+    // runs. Nothing else loads a window: reading or setting its caption or its controls never
+    // does, and its drive, directory and file lists show nothing until then.
     void load(std::string_view window);
     bool isLoaded(std::string_view window) const;
     void showModal(std::string_view window);  // loads it; returns when it is hidden again

@@ -59,7 +59,7 @@ struct Toolkit::Impl final : ControlHost {
     // Throws UnknownControl or UnknownEvent unless the window delivers this event to a handler
     // registered for the control ("" for the window itself).
     void checkHandlerTarget(WindowState& w, std::string_view control, Event event);
-    // Once: the controls read what they show afresh, then the load handler runs.
+    // Once: the controls read what they show of the machine, then the load handler runs.
     void load(WindowState& w);
     void fireNamed(WindowState& w, const std::string& control, int index, Event event);
 

@@ -131,10 +131,10 @@ TEST_F(TypedHandles, ReadingOrSettingAControlNeverLoadsItsWindow) {
     EXPECT_EQ(loads, 1);
 }
 
-// The drive, directory and file lists show the current directory when they are made and read it
-// again when their window loads: what changed in between is listed, and a directory the program
-// set before the load stays set.
-TEST_F(TypedHandles, TheDirectoryListsReadAfreshWhenTheirWindowLoads) {
+// The drive, directory and file lists read the machine when their window loads, not when it is
+// defined: what changed in between is listed, and a drive or directory the program set before
+// the load stays set.
+TEST_F(TypedHandles, TheDirectoryListsReadTheMachineWhenTheirWindowLoads) {
     for (bool setBefore : {false, true}) {
         SCOPED_TRACE(setBefore ? "a directory set before the load" : "the current directory");
         FakeDirectories machine;
@@ -144,7 +144,8 @@ TEST_F(TypedHandles, TheDirectoryListsReadAfreshWhenTheirWindowLoads) {
         forms::FileList files = t.fileList("Form", "File1");
         forms::DirList folders = t.dirList("Form", "Dir1");
         forms::DriveList drives = t.driveList("Form", "Drive1");
-        ASSERT_EQ(files.path(), "/home/reg");
+        EXPECT_EQ(files.count(), 0);
+        EXPECT_EQ(folders.path(), "");
         if (setBefore) {
             drives.setDrive("/");
             folders.setPath("/home/reg/events");
