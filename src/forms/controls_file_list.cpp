@@ -20,14 +20,9 @@ bool PassesFilter(const ControlDef& d, const DirEntry& e) {
     return d.normal || (e.readOnly && d.readOnly);
 }
 
-class FileListControl final : public RowList {
+class FileListControl final : public SelectableRows {
 public:
-    using RowList::RowList;
-
-    bool delivers(Event e) const override { return e == Event::Click || e == Event::DblClick; }
-    void draw(Painter& p, const Rect& r, bool hasFocus) const override { drawRows(p, r, index_, hasFocus); }
-    void key(const KeyEvent& k) override { selectByKey(k); }
-    void press(int screenRow, int, bool doubleClick) override { selectByPress(screenRow, doubleClick); }
+    using SelectableRows::SelectableRows;
 
     // Read when the window loads, not before: the current directory, or the path set before the
     // load (afresh, its selection kept). One that cannot be read leaves the list as it was:

@@ -1,5 +1,5 @@
-// List boxes: rows in the order added, one selected row or none, selected by keys and the mouse
-// (Click on each change, DblClick on the selected row), the program's own rows and selection.
+// List boxes: rows in the order added, one selected row or none (chosen by keys and the mouse as
+// in every selectable list, list_rows.h), and the program's own rows and selection.
 #include <algorithm>
 
 #include "forms/handles.h"
@@ -9,14 +9,9 @@ namespace forms {
 
 namespace {
 
-class ListBoxControl final : public RowList {
+class ListBoxControl final : public SelectableRows {
 public:
-    using RowList::RowList;
-
-    bool delivers(Event e) const override { return e == Event::Click || e == Event::DblClick; }
-    void draw(Painter& p, const Rect& r, bool hasFocus) const override { drawRows(p, r, index_, hasFocus); }
-    void key(const KeyEvent& k) override { selectByKey(k); }
-    void press(int screenRow, int, bool doubleClick) override { selectByPress(screenRow, doubleClick); }
+    using SelectableRows::SelectableRows;
 
     void add(std::string text, int at) {
         if (at < 0 || at > count()) at = count();

@@ -67,7 +67,7 @@ void RowList::drawRows(Painter& p, const Rect& r, int selected, bool hasFocus, i
     }
 }
 
-void RowList::selectByKey(const KeyEvent& k) {
+void SelectableRows::key(const KeyEvent& k) {
     if (k.alt || k.ctrl) return;
     const std::optional<int> next = RowAfterKey(k.code, index_, count(), std::max(1, shownRows() - 1));
     if (!next || *next == index_) return;
@@ -76,7 +76,7 @@ void RowList::selectByKey(const KeyEvent& k) {
     fire(Event::Click);
 }
 
-void RowList::selectByPress(int screenRow, bool doubleClick) {
+void SelectableRows::press(int screenRow, int, bool doubleClick) {
     const int at = rowAt(screenRow);
     if (at < 0) return;
     if (doubleClick && at == index_) {

@@ -1,6 +1,6 @@
 #pragma once
 // What every list shares: rows of text, one selected (highlighted) row or none, a view scrolled to
-// keep it in sight, drawing in a frame with a thumb, the wheel, and the selection by keys and
+// keep it in sight, drawing in a frame with a thumb, the wheel; and the selection by keys and
 // presses that list boxes and file lists make. List boxes, file lists, directory lists and the
 // drive list build on it.
 #include <optional>
@@ -36,14 +36,22 @@ protected:
     int rowAt(int screenRow) const;
     // The framed rows: `selected` drawn inverted (or in the focus colours), `marked` inverted.
     void drawRows(Painter& p, const Rect& r, int selected, bool hasFocus, int marked = -1) const;
-    // Selection as a list box makes it: a movement key or a press selects a row and fires
-    // Click when the row changes; a double click on the selected row fires DblClick.
-    void selectByKey(const KeyEvent& k);
-    void selectByPress(int screenRow, bool doubleClick);
 
     std::vector<std::string> items_;
     int index_ = -1;  // the selected row; the highlighted one of a directory or drive list
     int top_ = 0;     // the first row in view
+};
+
+// Rows chosen as in a list box: a movement key or a press selects a row and fires Click when the
+// row changes; a double click on the selected row fires DblClick. List boxes and file lists.
+class SelectableRows : public RowList {
+public:
+    using RowList::RowList;
+
+    bool delivers(Event e) const override { return e == Event::Click || e == Event::DblClick; }
+    void draw(Painter& p, const Rect& r, bool hasFocus) const override { drawRows(p, r, index_, hasFocus); }
+    void key(const KeyEvent& k) override;
+    void press(int screenRow, int col, bool doubleClick) override;
 };
 
 // The row that a movement key (Up, Down, PgUp, PgDn by `page` rows, Home, End) leads to in a
