@@ -40,8 +40,11 @@ GroupingRefusal Refusal(GroupingRefusal::Reason reason, const GroupingOptions& o
     return r;
 }
 
-// The parts placed, whole classes first loosened where their sharing leaves no way (a knot of
-// classes linked by co-drivers across classes with too few groups), and one by one at the last.
+// The parts placed; where the sharing across classes leaves no way to keep them whole (classes
+// linked in a ring by co-drivers, too few groups), the shared cars' drivers of those classes are
+// taken out into parts of their own. That always ends at the second search: a knot of parts
+// holds every driver of its cars, so loosened it is a set of cars, each of its drivers alone,
+// and no car has more drivers than there are groups.
 Assignment PlaceParts(std::vector<Part>& parts, const std::vector<std::int64_t>& weightOf,
                       const std::vector<int>& carOf, int groups) {
     for (;;) {

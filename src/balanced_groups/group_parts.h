@@ -37,7 +37,7 @@ std::vector<Part> EntrantParts(const std::vector<EntrantRecord>& entrants, std::
 
 // The parts with every driver of a shared car in the chosen ones (ascending positions) taken out
 // into a part of its own; what stays of a chosen part stays one part. Afterwards the chosen
-// parts need be apart only as their cars' drivers are.
+// parts need be apart only as their cars' drivers are. In the roster order of first entrants.
 std::vector<Part> LoosenCoDrivers(const std::vector<Part>& parts, const std::vector<int>& chosen,
                                   const std::vector<int>& carOf);
 
