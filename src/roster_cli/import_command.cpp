@@ -47,10 +47,6 @@ void RestoreClassFile(const std::string& path, bool existed, const std::string& 
     }
 }
 
-void InUseMessage(Run& run, const std::string& dataFile) {
-    Message(run, dataFile + ": the data file is in use by another program (it may be open in zemlok)");
-}
-
 int RunImport(const ImportOptions& o, Run& run) {
     if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
         Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
