@@ -8,6 +8,7 @@
 #include "exchange/class_matching.h"
 #include "exchange/column_map.h"
 #include "exchange/csv_reader.h"
+#include "text/counted.h"
 
 namespace zemlok::exchange {
 namespace {
@@ -22,6 +23,14 @@ std::string LineList(const std::vector<int>& lines) {
 
 std::string FindingLine(const Finding& f) {
     return f.line > 0 ? "line " + std::to_string(f.line) + ": " + f.text : f.text;
+}
+
+// The error of an unknown class, given at its first line: "unknown class "EVX"", and "(also on
+// lines 5, 9)" for the others that name it.
+std::string UnknownClassText(const UnknownClass& u) {
+    std::string text = "unknown class " + Quoted(u.name);
+    if (u.lines.size() > 1) text += " (also on " + LineList({u.lines.begin() + 1, u.lines.end()}) + ")";
+    return text;
 }
 
 // Classes by the class file, or as new items in order of first appearance.
@@ -44,7 +53,7 @@ void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fit
     }
     for (const UnknownClass& u : result.unknownClasses) {
         if (request.addClasses) result.newClasses.push_back(u.name);
-        else result.errors.push_back({u.lines.front(), "unknown class " + Quoted(u.name) + " on " + LineList(u.lines)});
+        else result.errors.push_back({u.lines.front(), UnknownClassText(u)});
     }
     if (request.addClasses && request.classItems.size() + result.newClasses.size() > INT16_MAX)
         result.errors.push_back({0, "too many classes for a class index"});
@@ -141,7 +150,7 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
     std::vector<std::string> lines;
     lines.push_back("Read as " + std::string(EncodingName(result.encoding)) +
                     (result.delimiter == '\t' ? ", tab-separated: " : ", comma-separated: ") +
-                    std::to_string(result.lines) + " lines");
+                    text::Counted(result.lines, "line"));
     if (!result.ignoredColumns.empty()) {
         std::string ignored = "Ignored columns: ";
         for (std::size_t k = 0; k < result.ignoredColumns.size(); ++k)
@@ -160,9 +169,12 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
     return lines;
 }
 
-std::string ClosingLine(const ImportResult& result, bool written) {
-    const std::size_t imported = result.succeeded() && written ? result.imported : 0;
-    return std::to_string(imported) + " entrants imported, " + std::to_string(result.warnings()) + " warnings";
+std::string ClosingLine(const ImportResult& result, ImportOutcome outcome) {
+    const bool taken = result.succeeded() && outcome != ImportOutcome::NotWritten;
+    const std::int64_t imported = taken ? static_cast<std::int64_t>(result.imported) : 0;
+    const bool wouldBe = taken && outcome == ImportOutcome::DryRun;
+    return text::Counted(imported, "entrant") + (wouldBe ? " would be imported, " : " imported, ") +
+           text::Counted(static_cast<std::int64_t>(result.warnings()), "warning");
 }
 
 std::vector<std::string> ErrorLines(const ImportResult& result) {

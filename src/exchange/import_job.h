@@ -58,8 +58,11 @@ ImportResult ImportEntrants(const ImportRequest& request);
 // The summary a registrar reads: how the file was read, the ignored columns, the findings, the
 // duplicate car numbers, the classes added; then the closing line.
 std::vector<std::string> SummaryLines(const ImportResult& result);
-// "N entrants imported, M warnings" (0 entrants when the import failed or was not written).
-std::string ClosingLine(const ImportResult& result, bool written = true);
+// What became of an import's entrants, for its closing line.
+enum class ImportOutcome { Written, NotWritten, DryRun };
+// "N entrants imported, M warnings" (0 entrants when the import failed or was not written); a
+// dry run's entrants "would be imported".
+std::string ClosingLine(const ImportResult& result, ImportOutcome outcome = ImportOutcome::Written);
 // Each error as one line: "line 4: no last name".
 std::vector<std::string> ErrorLines(const ImportResult& result);
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "entrants/texts.h"
+#include "text/counted.h"
 
 namespace zemlok::check {
 namespace {
@@ -147,6 +148,6 @@ std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrant
     return findings;
 }
 
-std::string ClosingLine(std::size_t findings) { return std::to_string(findings) + " findings"; }
+std::string ClosingLine(std::size_t findings) { return text::Counted(static_cast<std::int64_t>(findings), "finding"); }
 
 }  // namespace zemlok::check

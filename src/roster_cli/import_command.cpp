@@ -124,7 +124,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         return Failed;
     }
     if (o.dryRun) {
-        run.out << exchange::ClosingLine(result) << '\n';
+        run.out << exchange::ClosingLine(result, exchange::ImportOutcome::DryRun) << '\n';
         Message(run, "dry run: nothing was written.");
         return Succeeded;
     }
@@ -146,7 +146,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         }
         if (classFile) RestoreClassFile(o.classes, classFileExists, classContent);
         Message(run, "nothing was imported; " + o.dataFile + unchanged);
-        run.out << exchange::ClosingLine(result, false) << '\n';
+        run.out << exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten) << '\n';
         return Failed;
     }
     run.out << exchange::ClosingLine(result) << '\n';

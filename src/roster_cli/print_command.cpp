@@ -10,6 +10,7 @@
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
 #include "sheets/sheets.h"
+#include "text/counted.h"
 
 namespace zemlok::cli {
 namespace {
@@ -55,7 +56,8 @@ int RunPrint(const PrintOptions& o, Run& run) {
         .date = date,
     };
     sheets::WriteSheetFile(o.output, request, {file.entrants, classes});
-    run.out << file.entrants.size() << " entrants printed to " << o.output << '\n';
+    run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
+            << '\n';
     return Succeeded;
 }
 

@@ -116,7 +116,7 @@ bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, std:
                       forms::MsgResult::No) == forms::MsgResult::Yes)
         return true;
     lines.push_back(NothingImported);
-    lines.push_back(exchange::ClosingLine(result, false));
+    lines.push_back(exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten));
     ShowResult(tk, lines);
     return false;
 }
@@ -134,7 +134,7 @@ bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::Im
         roster.WriteWholeRosterFile();
     } catch (const platform::FileError& e) {
         if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
-            ShowFileError(tk, e.path(), e.what(), {NothingImported, exchange::ClosingLine(result, false)});
+            ShowFileError(tk, e.path(), e.what(), {NothingImported, exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
             return false;
         }
         lines.push_back(e.path() + ": " + e.what());

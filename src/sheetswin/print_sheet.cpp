@@ -5,6 +5,7 @@
 #include "sheets/sheets.h"
 #include "sheetswin/job_support.h"
 #include "sheetswin/output_paths.h"
+#include "text/counted.h"
 
 namespace zemlok {
 
@@ -36,7 +37,8 @@ void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKi
                                                .date = sheets::SheetDateText()};
             sheets::WriteSheetFile(path, request, {entrants, classes});
         },
-        {SheetTitle(kind) + " of " + std::to_string(entrants.size()) + " entrants written to " + path});
+        {SheetTitle(kind) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
+         " written to " + path});
 }
 
 }  // namespace zemlok

@@ -166,7 +166,7 @@ TEST_F(PrintCommand, ToldWhatItCannotPrint) {
     const auto o = Run({"print", "checkin", "short.dat", "-o", "s.txt"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.err.find("(nor printed)"), std::string::npos) << o.err;
-    EXPECT_EQ(LastLine(o.out), "1 entrants printed to s.txt");
+    EXPECT_EQ(LastLine(o.out), "1 entrant printed to s.txt");
     EXPECT_EQ(Read("s.txt").find("Entrant, Lost"), std::string::npos);
 }
 

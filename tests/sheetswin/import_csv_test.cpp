@@ -86,7 +86,7 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
             EXPECT_EQ(t.result(), SheetsRun::shown({"Import of " + t.csv, "Read as UTF-8, comma-separated: 3 lines",
                                          "line 2: Vehicle \"Mazda MX-5 Miata Club Edition\" cut to 15 characters: "
                                          "\"Mazda MX-5 Miat\"",
-                                         "2 entrants imported, 1 warnings"}));
+                                         "2 entrants imported, 1 warning"}));
             EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
         });
         t.run();
@@ -122,7 +122,7 @@ TEST(ImportCsvCases, RefusalsImportNothingAndSayWhy) {
     for (int k = 0; k < 196; ++k) tooMany += "A,B" + std::to_string(k) + "," + std::to_string(100 + k) + ",Stock,\r\n";
     const Case cases[] = {
         {"unknown classes", std::string(Header) + "Fay,Ng,21,Street,\r\nGus,Orr,22,EVX,\r\nHal,Ito,23,street,\r\n",
-         {"line 2: unknown class \"Street\" on lines 2, 4", "line 3: unknown class \"EVX\" on line 3",
+         {"line 2: unknown class \"Street\" (also on line 4)", "line 3: unknown class \"EVX\"",
           "The classes come from Class.txt, read at start-up: add them there and start ZEMLOK again, or "
           "import with zemlok-roster import --append --add-classes.",
           "Nothing was imported; the data file is unchanged.", "0 entrants imported, 0 warnings"}},

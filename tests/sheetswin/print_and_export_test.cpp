@@ -153,7 +153,7 @@ TEST_F(PrintAndExport, CheckRosterTellsOfRecordsTheDataFileHoldsBeyondTheRoster)
     then([&] {
         EXPECT_EQ(result(), shown({"record 3 of the data file has a blank last name, so the roster ends before it: "
                                    "it and the 2 records after it are not loaded",
-                                   "1 findings"}));
+                                   "1 finding"}));
     });
     run();
 }
