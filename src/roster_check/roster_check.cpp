@@ -129,7 +129,7 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
         return {{FindingKind::EmptyLastName,
                  "record " + std::to_string(first) +
                      " of the data file has a blank last name, so the roster ends before it: it" +
-                     (after > 0 ? " and the " + std::to_string(after) + (after == 1 ? " record" : " records") +
+                     (after > 0 ? " and the " + text::Counted(after, "record") +
                                       " after it are"
                                 : " is") +
                      " not loaded",
