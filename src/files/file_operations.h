@@ -34,6 +34,8 @@ inline constexpr const char* BackupExistsQuestion =
     "Backup file already exists.  Do you want to overwrite the old one?";
 inline constexpr const char* BackupAlertTitle = "Backup File Alert";
 inline constexpr const char* BadFileNameMessage = "Bad file name";
+inline constexpr const char* NotEntrantRecordsQuestion =
+    "This file does not hold entrant records.  Open it anyway?";
 inline constexpr const char* RosterLimitMessage =
     "This file holds more than 200 entrants.  Only the first 200 were loaded.";
 

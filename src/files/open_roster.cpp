@@ -45,6 +45,13 @@ void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
     // First of all: a file that another copy of the program has in use is neither backed up nor
     // read ("Permission denied"). The file in use here shares its own lock.
     platform::FileLock lock(path);
+    // A text file taken for records would be written back as records by the next change, with no
+    // backup of a name without a dot: a file that cannot be a data file is opened only after a
+    // Yes. A No leaves everything as before, the lock just taken let go.
+    if (!FileHoldsEntrantRecords(path) &&
+        tk.messageBox(NotEntrantRecordsQuestion, FileDialogCaption(FileDialogMode::Open), forms::MsgButtons::YesNo,
+                      forms::MsgResult::No) != forms::MsgResult::Yes)
+        return;
     roster.CreateRoster();
     roster.SetDataFileName(path);
 
