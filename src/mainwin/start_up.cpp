@@ -25,7 +25,7 @@ void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
     tk.showModal(ab::Window);
 
     // Set after the About box so that the program opens with that box alone on the screen.
-    tk.setDesktopHint(DesktopHintRow, DesktopHintText);
+    ShowDesktopHint(tk, roster);
 }
 
 }  // namespace zemlok

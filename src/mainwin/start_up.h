@@ -5,10 +5,6 @@
 
 namespace zemlok {
 
-// The key hint shown on the desktop under the main window.
-inline constexpr int DesktopHintRow = 24;
-inline constexpr const char* DesktopHintText = " F2 Class view   F3 Sheets   F10 Menu";
-
 // Empty roster, classes read into ClassTable and the entrant dialog's class list (which loads
 // that dialog), working menus hidden, the About box shown modally. A missing class file ends the
 // program through the FileError it raises.

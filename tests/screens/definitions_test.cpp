@@ -13,6 +13,7 @@
 
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 #include "mainwin/start_up.h"
 #include "screens/names.h"
 #include "screens/windows.h"
