@@ -23,6 +23,14 @@ std::string DialogComposedPath(forms::Toolkit& tk);
 void NewRoster(forms::Toolkit& tk, EntrantRoster& roster);
 // Backs up and loads the file the lists point at.
 void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster);
+// The same for the file `fileName` in `directory`: the lock, the question about a file that
+// holds no entrant records, the backup beside it, the load, the main window.
+void OpenRosterFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& directory,
+                    const std::string& fileName);
+// Opens the file at path (relative to the current directory or not) as OpenRoster opens the
+// file the dialog names; a path where nothing exists is "File not found" (or "Path not found"),
+// never a new empty file.
+void OpenNamedRoster(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path);
 // Writes the roster to the name in Text1 and makes it the data file.
 void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster);
 

@@ -52,6 +52,8 @@ void Toolkit::onKey(std::string_view window, KeyCode key, Handler handler) {
 
 void Toolkit::setDesktopHint(int row, std::string text) { impl_->desktopHints[row] = std::move(text); }
 
+void Toolkit::post(Handler handler) { impl_->posted.push_back(std::move(handler)); }
+
 // --- windows ---------------------------------------------------------------------------------
 
 void Toolkit::load(std::string_view window) { impl_->window(window); }

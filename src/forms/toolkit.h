@@ -70,6 +70,11 @@ public:
     void onKey(std::string_view window, KeyCode key, Handler handler);
     // One row of text on the desktop, under the windows (a key hint).
     void setDesktopHint(int row, std::string text);
+    // Runs the handler once, in the next turn of the event loop, before any input: after the
+    // windows shown then have been drawn. For work that belongs after a window's first showing,
+    // which a load handler runs before. Handlers run in the order posted, each after the end of
+    // the one before (whose message boxes may run turns of their own).
+    void post(Handler handler);
 
     // --- windows ----------------------------------------------------------------------------
     void load(std::string_view window);            // runs the load handler once, at first use
