@@ -15,6 +15,9 @@ enum class FileDialogMode { None, New, Open, SaveAs, ImportCsv };
 const char* FileDialogCaption(FileDialogMode mode);
 // The mode the dialog's caption names, compared as an exact text; None for any other caption.
 FileDialogMode FileDialogModeOf(forms::Toolkit& tk);
+// The files a mode lists at first: every file ("*.*"), and for an import the CSV and
+// tab-separated texts registrars bring ("*.csv;*.tsv;*.txt").
+const char* FileDialogPattern(FileDialogMode mode);
 
 // Dir1's path joined with File1's selected file name.
 std::string DialogComposedPath(forms::Toolkit& tk);

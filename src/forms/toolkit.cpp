@@ -243,6 +243,22 @@ void Toolkit::refreshFiles(std::string_view window, std::string_view control) {
     impl_->fileRefresh(c);
 }
 
+std::string Toolkit::filePattern(std::string_view window, std::string_view control) {
+    WindowState& w = impl_->window(window);
+    ControlState& c = impl_->control(w, control, -1);
+    if (c.def.kind != ControlKind::FileList) WrongKind(w, c, "a file list");
+    return c.def.pattern;
+}
+
+void Toolkit::setFilePattern(std::string_view window, std::string_view control, std::string pattern) {
+    WindowState& w = impl_->window(window);
+    ControlState& c = impl_->control(w, control, -1);
+    if (c.def.kind != ControlKind::FileList) WrongKind(w, c, "a file list");
+    if (c.def.pattern == pattern) return;
+    c.def.pattern = std::move(pattern);
+    if (!c.path.empty()) impl_->fileRefresh(c);
+}
+
 // --- boxes -----------------------------------------------------------------------------------
 
 MsgResult Toolkit::messageBox(std::string text, std::string title, MsgButtons buttons, MsgResult defaultButton) {

@@ -115,6 +115,10 @@ public:
     // Reads a file list's directory again (files made or removed meanwhile), keeping the selected
     // file when it is still there. Fires no event; a directory that cannot be read is left shown.
     void refreshFiles(std::string_view window, std::string_view control);
+    // A file list's pattern ("*.*"; several separated by ';'). Setting another lists the
+    // directory again by it, as refreshFiles does. Fires no event.
+    std::string filePattern(std::string_view window, std::string_view control);
+    void setFilePattern(std::string_view window, std::string_view control, std::string pattern);
 
     // --- boxes ------------------------------------------------------------------------------
     MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,

@@ -253,4 +253,49 @@ TEST_F(ImportCsv, AHeaderAloneImportsNothingAndWritesNothing) {
     run();
 }
 
+// The import's file dialog lists the CSV and tab-separated texts a registrar brings, with nothing
+// chosen (the data file File/Open chose last is never what to import); its name box still takes
+// any other pattern, and the other modes list every file again.
+TEST_F(ImportCsv, TheDialogListsTextFilesWithNothingChosen) {
+    for (const char* name : {"late.csv", "LATE2.CSV", "timing.tsv", "notes.txt", "other.dat", "entries.xlsx"})
+        WriteFile(file(name), "x");
+    dataFile = file("EVENT.DAT");  // in the file list's first rows
+    testing_support::WriteDataFile(dataFile, Field());
+    testing_support::CloseAboutBox(h.backend);
+    then([&] { testing_support::ChooseOpen(h.backend); });
+    then([&] {
+        testing_support::ClickFile(h.backend, h.tk, "EVENT.DAT");
+        testing_support::ClickOK(h.backend);
+    });
+    then([&] {
+        EXPECT_EQ(h.roster.DataFileName(), dataFile);
+        h.backend.key(forms::KeyCode::F3);
+    });
+    press(sw::Importcmd);
+    then([&] {
+        EXPECT_EQ(h.tk.caption("Fileio"), "Import CSV File");
+        EXPECT_EQ(items("Fileio", "File1"), (Rows{"Class.txt", "late.csv", "LATE2.CSV", "notes.txt", "timing.tsv"}));
+        EXPECT_EQ(h.tk.fileName("Fileio", "File1"), "");
+        EXPECT_EQ(h.tk.text("Fileio", "Text1"), h.dir.path().string() + "/");
+        testing_support::ReplaceNameBoxText(h.backend, "*.dat");
+        testing_support::ClickOK(h.backend);
+    });
+    then([&] {
+        EXPECT_TRUE(h.tk.isShown("Fileio"));
+        EXPECT_EQ(items("Fileio", "File1"), (Rows{"EVENT.DAT", "other.dat"}));
+        EXPECT_EQ(h.tk.text("Fileio", "Text1"), h.dir.path().string() + "/*.dat");
+        EXPECT_TRUE(result().empty());
+        testing_support::ClickCancel(h.backend);
+        h.backend.key(forms::KeyCode::Esc);
+    });
+    then([&] { testing_support::ChooseOpen(h.backend); });
+    then([&] {
+        EXPECT_EQ(h.tk.caption("Fileio"), "Open File");
+        EXPECT_EQ(items("Fileio", "File1"), (Rows{"Class.txt", "entries.xlsx", "EVENT.bak", "EVENT.DAT", "late.csv",
+                                                  "LATE2.CSV", "notes.txt", "other.dat", "timing.tsv"}));
+        testing_support::ClickCancel(h.backend);
+    });
+    run();
+}
+
 }  // namespace
