@@ -16,7 +16,7 @@ namespace zemlok::cli {
 namespace {
 
 struct PrintOptions {
-    std::string sheet, dataFile, output, title, paper = "a4", classes;
+    std::string sheet, dataFile, output, title, paper, classes;  // no paper: the system's
 };
 
 // A name the sheets library knows; anything else is a usage error.
@@ -51,7 +51,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
 
     const sheets::SheetRequest request{
         .kind = *sheets::SheetKindNamed(o.sheet),
-        .paper = *sheets::PaperNamed(o.paper),
+        .paper = o.paper.empty() ? sheets::SystemPaper() : *sheets::PaperNamed(o.paper),
         .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
         .date = date,
     };
@@ -75,9 +75,10 @@ void AddPrint(CLI::App& program, Run& run) {
         ->check(Named("the sheet file's name must end in .pdf or .txt", KnownFormat));
     c->add_option("--title", o->title, "the title at the top of every page (default: the data file's name)")
         ->type_name("TEXT");
-    c->add_option("--paper", o->paper, "the PDF's paper size")
+    c->add_option("--paper", o->paper,
+                  "the PDF's paper size (default: the system's, as PAPERSIZE or /etc/papersize sets it; "
+                  "A4 when none is set)")
         ->type_name("a4|letter")
-        ->capture_default_str()
         ->check(Named("unknown paper", KnownPaper));
     AddClassesOption(*c, o->classes);
     c->footer(
