@@ -158,14 +158,20 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
         lines.push_back(ignored);
     }
     for (const Finding& f : result.findings) lines.push_back(FindingLine(f));
+    for (std::string& line : DuplicateLines(result)) lines.push_back(std::move(line));
+    for (std::size_t k = 0; k < result.newClasses.size(); ++k)
+        lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
+                        LineList(result.unknownClasses[k].lines));
+    return lines;
+}
+
+std::vector<std::string> DuplicateLines(const ImportResult& result) {
+    std::vector<std::string> lines;
     for (const DuplicateCarNumber& d : result.duplicates) {
         std::string text = "car number " + std::to_string(d.number) + " is used more than once: ";
         for (std::size_t k = 0; k < d.holders.size(); ++k) text += (k ? ", " : "") + d.holders[k];
         lines.push_back(text);
     }
-    for (std::size_t k = 0; k < result.newClasses.size(); ++k)
-        lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
-                        LineList(result.unknownClasses[k].lines));
     return lines;
 }
 

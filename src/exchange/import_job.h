@@ -60,6 +60,8 @@ ImportResult ImportEntrants(const ImportRequest& request);
 std::vector<std::string> SummaryLines(const ImportResult& result);
 // What became of an import's entrants, for its closing line.
 enum class ImportOutcome { Written, NotWritten, DryRun };
+// The summary's lines about car numbers that more than one entrant holds.
+std::vector<std::string> DuplicateLines(const ImportResult& result);
 // "N entrants imported, M warnings" (0 entrants when the import failed or was not written); a
 // dry run's entrants "would be imported".
 std::string ClosingLine(const ImportResult& result, ImportOutcome outcome = ImportOutcome::Written);

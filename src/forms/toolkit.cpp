@@ -2,6 +2,7 @@
 // and hands over to the part of the inner state that does the work.
 #include "forms/toolkit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/toolkit_impl.h"
@@ -35,6 +36,13 @@ void Toolkit::define(WindowDef def) {
         w->controls.push_back(std::move(state));
     }
     def.controls.clear();
+    // A label that names a field no control of the window is would reach nothing.
+    for (const auto& c : w->controls) {
+        if (c.def.accessFor.empty()) continue;
+        const bool found = std::any_of(w->controls.begin(), w->controls.end(),
+                                       [&](const ControlState& t) { return t.def.name == c.def.accessFor; });
+        if (!found) throw UnknownControl("label " + c.def.name + " of window " + def.name + " names no control " + c.def.accessFor);
+    }
     w->def = std::move(def);
     std::string name = w->def.name;
     impl_->windows.emplace(std::move(name), std::move(w));

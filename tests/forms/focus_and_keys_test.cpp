@@ -1,5 +1,6 @@
 // Focus order, Enter and the default button, Space, access keys on buttons and menus.
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -73,6 +74,85 @@ TEST_F(FocusAndKeys, AnAccessKeySharedByButtonsMovesTheFocusAmongThemAndPressesN
     expectFocus("Tallycmd");
     runScript("Twins");
     EXPECT_EQ(joined(), "Savecmd.Click Tallycmd.Click");
+}
+
+// A label that names a field: its "&" letter is drawn marked and Alt+letter gives the field the
+// focus (it presses nothing, fires nothing); a label without a field shows "&" as written and its
+// letters reach nothing, and a hidden field is not reached.
+TEST_F(FocusAndKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
+    auto control = [](forms::ControlKind kind, const char* name, int top, int left, int height, int width,
+                      const char* text, int tab) {
+        forms::ControlDef c;
+        c.kind = kind;
+        c.name = name;
+        c.top = top;
+        c.left = left;
+        c.height = height;
+        c.width = width;
+        c.text = text;
+        c.tabIndex = tab;
+        return c;
+    };
+    forms::WindowDef w;
+    w.name = "Fields";
+    w.caption = "Fields";
+    w.top = 2;
+    w.left = 2;
+    w.height = 12;
+    w.width = 40;
+    w.border = forms::BorderStyle::FixedSingle;
+    forms::ControlDef nameLabel = control(forms::ControlKind::Label, "Label1", 1, 2, 1, 6, "&Name", -1);
+    nameLabel.accessFor = "NameBox";
+    forms::ControlDef sizeLabel = control(forms::ControlKind::Label, "Label2", 3, 2, 1, 6, "&Size", -1);
+    sizeLabel.accessFor = "SizeList";
+    forms::ControlDef hiddenLabel = control(forms::ControlKind::Label, "Label3", 8, 2, 1, 6, "&Hid", -1);
+    hiddenLabel.accessFor = "HiddenBox";
+    forms::ControlDef hiddenBox = control(forms::ControlKind::TextBox, "HiddenBox", 8, 10, 1, 10, "", 3);
+    hiddenBox.visible = false;
+    w.controls = {
+        nameLabel,
+        control(forms::ControlKind::TextBox, "NameBox", 1, 10, 1, 20, "", 1),
+        sizeLabel,
+        control(forms::ControlKind::ListBox, "SizeList", 3, 10, 4, 12, "", 2),
+        control(forms::ControlKind::Label, "Label4", 7, 2, 1, 14, "Plain & &simple", -1),
+        hiddenLabel,
+        hiddenBox,
+        control(forms::ControlKind::Button, "Gocmd", 1, 32, 3, 6, "&Go", 0),
+    };
+    tk.define(w);
+    tk.addItem("Fields", "SizeList", "A4");
+    tk.addItem("Fields", "SizeList", "Letter");
+    record("Fields", "NameBox", forms::Event::Change);
+    record("Fields", "SizeList", forms::Event::Click);
+    record("Fields", "Gocmd", forms::Event::Click);
+    backend.check([&](const forms::CellScreen& s) {
+        // The inner area from screen row 3, column 3: "Name" with its N marked, the plain label whole.
+        auto cells = [&](int row, int col, int n) {
+            return text::DecodeUtf8(s.rowText(row)).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
+        };
+        EXPECT_EQ(cells(4, 5, 6), U"Name  ");
+        EXPECT_NE(s.at(4, 5).fg, s.at(4, 6).fg);
+        EXPECT_EQ(cells(10, 5, 14), U"Plain & &simpl");
+    });
+    expectFocus("Gocmd");
+    backend.alt(U'n');
+    expectFocus("NameBox");
+    backend.type("Ann");
+    backend.alt(U'S');
+    expectFocus("SizeList");
+    backend.alt(U'h');  // its box is hidden
+    backend.alt(U'p');  // a plain label's letters reach nothing
+    expectFocus("SizeList");
+    backend.alt(U'g');
+    expectFocus("Gocmd");
+    runScript("Fields");
+    EXPECT_EQ(tk.text("Fields", "NameBox"), "Ann");
+    EXPECT_EQ(joined(), "NameBox.Change NameBox.Change NameBox.Change Gocmd.Click");
+
+    forms::WindowDef broken = w;
+    broken.name = "Broken";
+    broken.controls[0].accessFor = "NoSuchBox";
+    EXPECT_THROW(tk.define(broken), forms::UnknownControl);
 }
 
 TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {
