@@ -33,9 +33,12 @@ std::string UnknownClassText(const UnknownClass& u) {
     return text;
 }
 
-// Classes by the class file, or as new items in order of first appearance.
+// Classes by the class file, or as new items in name order (as a registrar reads the class list),
+// after the class file's own.
 void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fitted, ImportResult& result) {
+    // By ClassKey, so that the map's order is the name order, without regard to case.
     std::map<std::string, std::size_t> unknownByKey;
+    std::vector<std::pair<FittedEntrant*, std::string>> unknownEntrants;
     for (FittedEntrant& e : fitted) {
         if (e.className.empty()) {
             e.record.ClassIdx = -1;  // as an unselected class list stores it
@@ -45,12 +48,21 @@ void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fit
             e.record.ClassIdx = static_cast<std::int16_t>(*at);
             continue;
         }
-        auto [it, added] = unknownByKey.try_emplace(ClassKey(e.className), result.unknownClasses.size());
+        std::string key = ClassKey(e.className);
+        auto [it, added] = unknownByKey.try_emplace(key, result.unknownClasses.size());
         if (added) result.unknownClasses.push_back({e.className, {}});
         result.unknownClasses[it->second].lines.push_back(e.line);
-        e.record.ClassIdx = static_cast<std::int16_t>(
-            std::min<std::size_t>(request.classItems.size() + it->second, INT16_MAX));
+        unknownEntrants.emplace_back(&e, std::move(key));
     }
+    std::vector<UnknownClass> byName;
+    for (auto& [key, at] : unknownByKey) {
+        byName.push_back(std::move(result.unknownClasses[at]));
+        at = byName.size() - 1;
+    }
+    result.unknownClasses = std::move(byName);
+    for (const auto& [e, key] : unknownEntrants)
+        e->record.ClassIdx = static_cast<std::int16_t>(
+            std::min<std::size_t>(request.classItems.size() + unknownByKey[key], INT16_MAX));
     for (const UnknownClass& u : result.unknownClasses) {
         if (request.addClasses) result.newClasses.push_back(u.name);
         else result.errors.push_back({u.lines.front(), UnknownClassText(u)});

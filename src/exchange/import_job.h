@@ -40,8 +40,8 @@ struct ImportResult {
     std::size_t imported = 0;           // entrants the file gave
     std::vector<Finding> findings;      // what fitting the fields changed, by line
     std::vector<DuplicateCarNumber> duplicates;
-    std::vector<UnknownClass> unknownClasses;
-    std::vector<std::string> newClasses;  // to append to the class file (addClasses)
+    std::vector<UnknownClass> unknownClasses;  // in name order, without regard to case
+    std::vector<std::string> newClasses;       // to append to the class file (addClasses), in that order
     std::vector<Finding> errors;          // any error: nothing may be written
 
     bool succeeded() const { return errors.empty(); }

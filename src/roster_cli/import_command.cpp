@@ -168,8 +168,7 @@ void AddImport(CLI::App& program, Run& run) {
     append->excludes(replace);
     replace->excludes(append);
     c->add_flag("--add-classes", o->addClasses,
-                "append classes the class file lacks to it, in order of first appearance (else they "
-                "fail the import)");
+                "append classes the class file lacks to it, in name order (else they fail the import)");
     c->add_flag("--dry-run", o->dryRun, "write nothing; print the summary");
     c->footer(std::string("Without --append or --replace an existing data file is not touched.\n") + Columns);
     c->callback([o, &run] { run.status = RunImport(*o, run); });
