@@ -27,12 +27,8 @@ pid=$(e2e_program_pid)
 [ "$(readlink "/proc/$pid/cwd")" = "$E2E_SOURCE_DIR/event" ] || e2e_fail "zemlok runs in $(readlink "/proc/$pid/cwd")"
 e2e_keys Enter
 e2e_wait_for "Entrants"
-# File/Exit (the build's lines stand where the terminal checks look for the start of the run).
-e2e_keys M-f
-e2e_wait_for "Exit"
-e2e_keys x
-e2e_wait_exit
-[ "$E2E_STATUS" = 0 ] || e2e_fail "File/Exit ended with status $E2E_STATUS"
+# The build's lines stand where the terminal checks look for the start of the run.
+e2e_end_by_menu
 
 # A registration export of the usual shape: a class and a novice modifier, street, street
 # touring and muscle classes in any case. The sample's classes take every entrant.

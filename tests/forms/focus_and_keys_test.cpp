@@ -80,45 +80,7 @@ TEST_F(FocusAndKeys, AnAccessKeySharedByButtonsMovesTheFocusAmongThemAndPressesN
 // focus (it presses nothing, fires nothing); a label without a field shows "&" as written and its
 // letters reach nothing, and a hidden field is not reached.
 TEST_F(FocusAndKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
-    auto control = [](forms::ControlKind kind, const char* name, int top, int left, int height, int width,
-                      const char* text, int tab) {
-        forms::ControlDef c;
-        c.kind = kind;
-        c.name = name;
-        c.top = top;
-        c.left = left;
-        c.height = height;
-        c.width = width;
-        c.text = text;
-        c.tabIndex = tab;
-        return c;
-    };
-    forms::WindowDef w;
-    w.name = "Fields";
-    w.caption = "Fields";
-    w.top = 2;
-    w.left = 2;
-    w.height = 12;
-    w.width = 40;
-    w.border = forms::BorderStyle::FixedSingle;
-    forms::ControlDef nameLabel = control(forms::ControlKind::Label, "Label1", 1, 2, 1, 6, "&Name", -1);
-    nameLabel.accessFor = "NameBox";
-    forms::ControlDef sizeLabel = control(forms::ControlKind::Label, "Label2", 3, 2, 1, 6, "&Size", -1);
-    sizeLabel.accessFor = "SizeList";
-    forms::ControlDef hiddenLabel = control(forms::ControlKind::Label, "Label3", 8, 2, 1, 6, "&Hid", -1);
-    hiddenLabel.accessFor = "HiddenBox";
-    forms::ControlDef hiddenBox = control(forms::ControlKind::TextBox, "HiddenBox", 8, 10, 1, 10, "", 3);
-    hiddenBox.visible = false;
-    w.controls = {
-        nameLabel,
-        control(forms::ControlKind::TextBox, "NameBox", 1, 10, 1, 20, "", 1),
-        sizeLabel,
-        control(forms::ControlKind::ListBox, "SizeList", 3, 10, 4, 12, "", 2),
-        control(forms::ControlKind::Label, "Label4", 7, 2, 1, 14, "Plain & &simple", -1),
-        hiddenLabel,
-        hiddenBox,
-        control(forms::ControlKind::Button, "Gocmd", 1, 32, 3, 6, "&Go", 0),
-    };
+    const forms::WindowDef w = FieldCaptions();
     tk.define(w);
     tk.addItem("Fields", "SizeList", "A4");
     tk.addItem("Fields", "SizeList", "Letter");
