@@ -51,6 +51,13 @@ public:
         pathSet_ = true;
     }
 
+    // Another pattern lists the directory again by it, once the list has read one.
+    void setPattern(std::string pattern) {
+        if (def.pattern == pattern) return;
+        def.pattern = std::move(pattern);
+        if (!path_.empty()) refresh();
+    }
+
     void refresh() {
         const std::string selected = text();
         const int top = top_;
@@ -95,6 +102,8 @@ std::string FileList::path() const { return Of(control()).path(); }
 void FileList::setPath(std::string path) { Of(control()).setPath(std::move(path)); }
 std::string FileList::fileName() const { return control().text(); }
 void FileList::refresh() { Of(control()).refresh(); }
+std::string FileList::pattern() const { return control().def.pattern; }
+void FileList::setPattern(std::string pattern) { Of(control()).setPattern(std::move(pattern)); }
 void FileList::setIndex(int row) { Of(control()).select(row); }
 
 }  // namespace forms

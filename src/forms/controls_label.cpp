@@ -1,5 +1,6 @@
-// Labels: left-aligned text cut to the label's width; "&" is shown as written. A label never
-// takes the focus and delivers no event.
+// Labels: left-aligned text cut to the label's width; "&" is shown as written, except in the
+// caption of a label that names a field, whose "&" marks the letter that reaches the field. A
+// label never takes the focus and delivers no event.
 #include "forms/handles.h"
 #include "forms/control.h"
 
@@ -14,7 +15,8 @@ public:
     bool focusable() const override { return false; }
     void draw(Painter& p, const Rect& r, bool) const override {
         p.fill(r, U' ', def.bg, def.fg);
-        p.text(r.top, r.left, def.text, def.bg, def.fg, r.width);
+        if (def.accessFor.empty()) p.text(r.top, r.left, def.text, def.bg, def.fg, r.width);
+        else p.caption(r.top, r.left, def.text, def.bg, def.fg, AccentColour(def.fg), r.width);
     }
 };
 

@@ -63,6 +63,19 @@ void Toolkit::Impl::hideWindow(WindowState& w) {
 void Toolkit::Impl::turn() {
     draw();
     backend.present(screen);
+    if (!posted.empty() && !runningPosted) {
+        Handler handler = std::move(posted.front());
+        posted.erase(posted.begin());
+        runningPosted = true;
+        try {
+            handler();
+        } catch (...) {
+            runningPosted = false;
+            throw;
+        }
+        runningPosted = false;
+        return;
+    }
     dispatch(backend.nextEvent());
 }
 

@@ -114,6 +114,10 @@ public:
     // Reads the directory again (files made or removed meanwhile), keeping the selected file when
     // it is still there. Fires nothing; a directory that cannot be read is left shown.
     void refresh();
+    // The pattern ("*.*"; several separated by ';'). Another one lists the directory again by it,
+    // as refresh() does. Fires nothing.
+    std::string pattern() const;
+    void setPattern(std::string pattern);
     void setIndex(int row);  // as a list box's
 };
 

@@ -17,17 +17,26 @@ Control* Toolkit::Impl::defaultButton(WindowState& w) {
 }
 
 bool Toolkit::Impl::pressButtonByLetter(WindowState& w, char32_t letter) {
+    // The controls the letter reaches: a button, or the field a label names (which only takes the
+    // focus).
     std::vector<int> matches;
     for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {
         const Control& c = *w.controls[static_cast<std::size_t>(i)];
-        if (!c.pressable() || !c.def.visible) continue;
-        if (SameLetter(AccessKey(c.def.text), letter)) matches.push_back(i);
+        if (!c.def.visible || !SameLetter(AccessKey(c.def.text), letter)) continue;
+        if (c.pressable()) {
+            matches.push_back(i);
+        } else if (!c.def.accessFor.empty()) {
+            for (int t = 0; t < static_cast<int>(w.controls.size()); ++t)
+                if (w.controls[static_cast<std::size_t>(t)]->def.name == c.def.accessFor &&
+                    CanFocus(*w.controls[static_cast<std::size_t>(t)]))
+                    matches.push_back(t);
+        }
     }
     if (matches.empty()) return false;
     if (matches.size() == 1) {
         Control& c = *w.controls[static_cast<std::size_t>(matches.front())];
         if (CanFocus(c)) setFocus(w, matches.front());
-        c.activate();
+        if (c.pressable()) c.activate();
         return true;
     }
     // Buttons that share the key: it only moves the focus to the next of them in tab order, and

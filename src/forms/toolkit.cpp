@@ -2,6 +2,9 @@
 // old name-based calls forwarded to those handles.
 #include "forms/toolkit.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "forms/control.h"
 #include "forms/list_rows.h"
 #include "forms/toolkit_impl.h"
@@ -20,6 +23,13 @@ void Toolkit::define(WindowDef def) {
     auto w = std::make_unique<WindowState>();
     std::vector<ControlDef> controls = std::move(def.controls);
     def.controls.clear();
+    // A label that names a field no control of the window is would reach nothing.
+    for (const ControlDef& c : controls) {
+        if (c.accessFor.empty()) continue;
+        const bool found = std::any_of(controls.begin(), controls.end(),
+                                       [&](const ControlDef& t) { return t.name == c.accessFor; });
+        if (!found) throw UnknownControl("label " + c.name + " of window " + def.name + " names no control " + c.accessFor);
+    }
     w->def = std::move(def);
     for (ControlDef& c : controls) w->controls.push_back(MakeControl(std::move(c), *w, *impl_));
     std::string name = w->def.name;
@@ -37,6 +47,8 @@ void Toolkit::onKey(std::string_view window, KeyCode key, Handler handler) {
 }
 
 void Toolkit::setDesktopHint(int row, std::string text) { impl_->desktopHints[row] = std::move(text); }
+
+void Toolkit::post(Handler handler) { impl_->posted.push_back(std::move(handler)); }
 
 // --- windows ---------------------------------------------------------------------------------
 
@@ -166,6 +178,14 @@ std::string Toolkit::fileName(std::string_view window, std::string_view control)
 
 void Toolkit::refreshFiles(std::string_view window, std::string_view control) {
     fileList(window, control).refresh();
+}
+
+std::string Toolkit::filePattern(std::string_view window, std::string_view control) {
+    return fileList(window, control).pattern();
+}
+
+void Toolkit::setFilePattern(std::string_view window, std::string_view control, std::string pattern) {
+    fileList(window, control).setPattern(std::move(pattern));
 }
 
 // --- boxes -----------------------------------------------------------------------------------

@@ -79,6 +79,11 @@ public:
     void onKey(std::string_view window, KeyCode key, Handler handler);
     // One row of text on the desktop, under the windows (a key hint).
     void setDesktopHint(int row, std::string text);
+    // Runs the handler once, in the next turn of the event loop, before any input: after the
+    // windows shown then have been drawn. For work that belongs after a window's first showing,
+    // which a load handler runs before. Handlers run in the order posted, each after the end of
+    // the one before (whose message boxes may run turns of their own).
+    void post(Handler handler);
 
     // --- windows ----------------------------------------------------------------------------
     // A window loads once, here or at its first showing: its drive, directory and file lists
@@ -156,6 +161,10 @@ public:
     void setPath(std::string_view window, std::string_view control, std::string path);
     std::string fileName(std::string_view window, std::string_view control);
     void refreshFiles(std::string_view window, std::string_view control);
+    // A file list's pattern ("*.*"; several separated by ';'). Setting another lists the
+    // directory again by it, as refreshFiles does. Fires no event.
+    std::string filePattern(std::string_view window, std::string_view control);
+    void setFilePattern(std::string_view window, std::string_view control, std::string pattern);
 
     // --- boxes ------------------------------------------------------------------------------
     MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,

@@ -26,6 +26,8 @@ struct Toolkit::Impl final : ControlHost {
     std::map<std::tuple<std::string, std::string, Event>, Handler> handlers;
     std::map<std::pair<std::string, KeyCode>, Handler> keyHandlers;
     std::map<int, std::string> desktopHints;
+    std::vector<Handler> posted;  // run by the next turns of the loop, first posted first
+    bool runningPosted = false;   // a posted handler is running: the next waits for its end
     std::vector<WindowState*> stack;  // windows in the order shown; the modal top last
     CellScreen screen;
     int eventIndex = -1;

@@ -1,6 +1,7 @@
 #include "mainwin/start_up.h"
 
 #include "entrants/class_table.h"
+#include "files/file_operations.h"
 #include "mainlist/main_list.h"
 #include "screens/names.h"
 
@@ -9,7 +10,7 @@ namespace zemlok {
 namespace ed = screens::entrant_dialog;
 namespace ab = screens::about_box;
 
-void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
+void StartUp(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile) {
     roster.CreateRoster();
     roster.SetRosterCount(0);
 
@@ -26,7 +27,10 @@ void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
     tk.showModal(ab::Window);
 
     // Set after the About box so that the program opens with that box alone on the screen.
-    tk.setDesktopHint(DesktopHintRow, DesktopHintText);
+    ShowDesktopHint(tk, roster);
+    // Its questions (a backup that exists, a file that holds no records) come over the main
+    // window, which is drawn only once this handler has returned.
+    if (!dataFile.empty()) tk.post([&tk, &roster, dataFile] { OpenNamedRoster(tk, roster, dataFile); });
 }
 
 }  // namespace zemlok

@@ -5,6 +5,7 @@
 
 #include "entrants/car_sharing.h"
 #include "entrants/texts.h"
+#include "text/counted.h"
 
 namespace zemlok::check {
 namespace {
@@ -120,7 +121,7 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
         return {{FindingKind::EmptyLastName,
                  "record " + std::to_string(first) +
                      " of the data file has a blank last name, so the roster ends before it: it" +
-                     (after > 0 ? " and the " + std::to_string(after) + (after == 1 ? " record" : " records") +
+                     (after > 0 ? " and the " + text::Counted(after, "record") +
                                       " after it are"
                                 : " is") +
                      " not loaded",
@@ -139,6 +140,6 @@ std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrant
     return findings;
 }
 
-std::string ClosingLine(std::size_t findings) { return std::to_string(findings) + " findings"; }
+std::string ClosingLine(std::size_t findings) { return text::Counted(static_cast<std::int64_t>(findings), "finding"); }
 
 }  // namespace zemlok::check

@@ -5,6 +5,7 @@
 #include "files/file_operations.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
 #include "screens/names.h"
 #include "sheetswin/result_list.h"
 
@@ -41,10 +42,10 @@ void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std:
         return;
     }
     // No is the default: an Enter typed ahead never replaces a file, which may be the very CSV
-    // file the entrants came from.
+    // file the entrants came from. The question names it, as the window may write several.
     if (platform::FileExists(path) &&
-        tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo, forms::MsgResult::No) !=
-            forms::MsgResult::Yes) {
+        tk.messageBox(platform::BaseName(path) + " already exists.  Replace it?", FileAlertTitle,
+                      forms::MsgButtons::YesNo, forms::MsgResult::No) != forms::MsgResult::Yes) {
         ShowResult(tk, {path + " is kept as it was.  Nothing was written."});
         return;
     }

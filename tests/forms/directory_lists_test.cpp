@@ -204,6 +204,26 @@ TEST_F(DirectoryLists, RefreshListsNewFilesAndKeepsTheSelection) {
     EXPECT_TRUE(log.empty());
 }
 
+// A pattern set while the program runs lists the directory again by it, keeping the selected
+// file only while it still matches; no event fires.
+TEST_F(DirectoryLists, APatternSetLaterListsTheDirectoryAgain) {
+    tk.setPath("Form", "File1", "/home/reg/events");
+    tk.setListIndex("Form", "File1", 2);  // spring.dat
+    log.clear();
+    EXPECT_EQ(tk.filePattern("Form", "File1"), "*.*");
+    tk.setFilePattern("Form", "File1", "*.txt;*.DAT");
+    EXPECT_EQ(tk.filePattern("Form", "File1"), "*.txt;*.DAT");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
+    tk.setFilePattern("Form", "File1", "*.txt");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"notes.txt"}));
+    EXPECT_EQ(tk.fileName("Form", "File1"), "");
+    tk.setFilePattern("Form", "File1", "*.*");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_THROW(tk.setFilePattern("Form", "Dir1", "*.*"), std::logic_error);
+}
+
 TEST_F(DirectoryLists, DriveListByKeys) {
     focus(4);  // Drive1
     backend.key(KeyCode::Down);  // at once to the next drive

@@ -1,5 +1,6 @@
 // Focus order, Enter and the default button, Space, access keys on buttons and menus.
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -160,6 +161,47 @@ TEST_F(FocusAndKeys, HidingTheOnlyFocusableControlLeavesNoFocus) {
     backend.type(" ");
     runScript("Solo");
     EXPECT_EQ(joined(), "Backcmd.Click");
+}
+
+// A label that names a field: its "&" letter is drawn marked and Alt+letter gives the field the
+// focus (it presses nothing, fires nothing); a label without a field shows "&" as written and its
+// letters reach nothing, and a hidden field is not reached.
+TEST_F(FocusAndKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
+    const forms::WindowDef w = FieldCaptions();
+    tk.define(w);
+    tk.addItem("Fields", "SizeList", "A4");
+    tk.addItem("Fields", "SizeList", "Letter");
+    record("Fields", "NameBox", forms::Event::Change);
+    record("Fields", "SizeList", forms::Event::Click);
+    record("Fields", "Gocmd", forms::Event::Click);
+    backend.check([&](const forms::CellScreen& s) {
+        // The inner area from screen row 3, column 3: "Name" with its N marked, the plain label whole.
+        auto cells = [&](int row, int col, int n) {
+            return text::DecodeUtf8(s.rowText(row)).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
+        };
+        EXPECT_EQ(cells(4, 5, 6), U"Name  ");
+        EXPECT_NE(s.at(4, 5).fg, s.at(4, 6).fg);
+        EXPECT_EQ(cells(10, 5, 14), U"Plain & &simpl");
+    });
+    expectFocus("Gocmd");
+    backend.alt(U'n');
+    expectFocus("NameBox");
+    backend.type("Ann");
+    backend.alt(U'S');
+    expectFocus("SizeList");
+    backend.alt(U'h');  // its box is hidden
+    backend.alt(U'p');  // a plain label's letters reach nothing
+    expectFocus("SizeList");
+    backend.alt(U'g');
+    expectFocus("Gocmd");
+    runScript("Fields");
+    EXPECT_EQ(tk.text("Fields", "NameBox"), "Ann");
+    EXPECT_EQ(joined(), "NameBox.Change NameBox.Change NameBox.Change Gocmd.Click");
+
+    forms::WindowDef broken = w;
+    broken.name = "Broken";
+    broken.controls[0].accessFor = "NoSuchBox";
+    EXPECT_THROW(tk.define(broken), forms::UnknownControl);
 }
 
 TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {

@@ -91,6 +91,31 @@ TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindo
     EXPECT_EQ(tk.itemCount("Form", "Items"), 1);
 }
 
+// Work a load handler posts runs once the window is on the screen and before any input; a modal
+// box it shows comes over the window, and the posted handlers run in the order posted.
+TEST_F(ModalWindows, PostedWorkRunsAfterTheFirstShowingBeforeAnyInput) {
+    tk.on("Form", "", Event::Load, [&] {
+        tk.post([&] {
+            log.push_back(std::string("first:shown=") + (tk.isShown("Form") ? "yes" : "no"));
+            EXPECT_NE(row(FormTop).find("Test Form"), std::string::npos);  // drawn before it runs
+            tk.messageBox("Opened", "Note");
+            log.push_back("first:answered");
+        });
+        tk.post([&] { log.push_back("second"); });
+        log.push_back("load");
+    });
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_NE(s.rowText(FormTop).find("Test Form"), std::string::npos);
+        bool boxShown = false;
+        for (const std::string& line : s.lines()) boxShown = boxShown || line.find("Opened") != std::string::npos;
+        EXPECT_TRUE(boxShown);
+    });
+    backend.key(KeyCode::Enter);  // the box's OK
+    backend.then([&] { log.push_back("input"); });
+    runScript();
+    EXPECT_EQ(joined(), "load first:shown=yes first:answered second input");
+}
+
 TEST_F(ModalWindows, ControlBoxOnlyHidesAndContentsSurvive) {
     int loads = 0;
     tk.on("Child", "", Event::Load, [&] { ++loads; });
