@@ -127,6 +127,6 @@ std::unique_ptr<Control> MakeDirList(ControlDef def, WindowState& window, Contro
 }
 
 std::string DirList::path() const { return Of(control()).path(); }
-void DirList::setPath(std::string path) { Of(control()).setPath(std::move(path)); }
+void DirList::setPath(std::string path) const { Of(control()).setPath(std::move(path)); }
 
 }  // namespace forms

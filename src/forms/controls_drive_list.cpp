@@ -191,6 +191,6 @@ std::unique_ptr<Control> MakeDriveList(ControlDef def, WindowState& window, Cont
 }
 
 std::string DriveList::drive() const { return Of(control()).drive(); }
-void DriveList::setDrive(std::string drive) { Of(control()).setDrive(std::move(drive)); }
+void DriveList::setDrive(std::string drive) const { Of(control()).setDrive(std::move(drive)); }
 
 }  // namespace forms

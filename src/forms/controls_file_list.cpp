@@ -99,11 +99,11 @@ std::unique_ptr<Control> MakeFileList(ControlDef def, WindowState& window, Contr
 }
 
 std::string FileList::path() const { return Of(control()).path(); }
-void FileList::setPath(std::string path) { Of(control()).setPath(std::move(path)); }
+void FileList::setPath(std::string path) const { Of(control()).setPath(std::move(path)); }
 std::string FileList::fileName() const { return control().text(); }
-void FileList::refresh() { Of(control()).refresh(); }
+void FileList::refresh() const { Of(control()).refresh(); }
 std::string FileList::pattern() const { return control().def.pattern; }
-void FileList::setPattern(std::string pattern) { Of(control()).setPattern(std::move(pattern)); }
-void FileList::setIndex(int row) { Of(control()).select(row); }
+void FileList::setPattern(std::string pattern) const { Of(control()).setPattern(std::move(pattern)); }
+void FileList::setIndex(int row) const { Of(control()).select(row); }
 
 }  // namespace forms

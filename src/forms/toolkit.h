@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "forms/backend.h"
 #include "forms/definitions.h"
@@ -74,6 +76,10 @@ public:
     // control box; Click of a button, a list box, a file list and a menu item; DblClick of a list
     // box and a file list; Change of a text box, a drive list and a directory list.
     void on(std::string_view window, std::string_view control, Event event, Handler handler);
+    template <class Handle>
+    void on(ControlId<Handle> id, Event event, Handler handler) {
+        on(id.window, id.name, event, std::move(handler));
+    }
     // A key that a window handles itself while it is the active window (e.g. F2 on the main
     // window); UnknownControl for a window that is not defined.
     void onKey(std::string_view window, KeyCode key, Handler handler);
@@ -129,6 +135,12 @@ public:
     }
     // A menu of the window's menu bar or an item of one.
     MenuItem menuItem(std::string_view window, std::string_view name);
+    // The handle a typed name stands for (index: an element of a control array).
+    template <class Handle>
+    Handle control(ControlId<Handle> id, int index = -1) {
+        if constexpr (std::is_same_v<Handle, MenuItem>) return menuItem(id.window, id.name);
+        else return control<Handle>(id.window, id.name, index);
+    }
 
     // --- the old calls by name, which the application is moving off -------------------------
     // Each resolves its names anew on every call and forwards to the control's handle (or its
