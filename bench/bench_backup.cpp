@@ -47,7 +47,7 @@ void OpenWithBackupOf9MB(benchmark::State& state) {
                 out.write(blanks.data(), static_cast<std::streamsize>(std::min(blanks.size(), BigFileBytes - written)));
         }
         // The dialog lists the folder as it was when the roster was opened: list it again.
-        tk.setPath("Fileio", "Dir1", "/");
+        tk.dirList("Fileio", "Dir1").setPath("/");
         long peakAddedKb = 0;
         for (auto _ : state) {
             state.PauseTiming();

@@ -82,11 +82,11 @@ void RepeatingBackend::present(const forms::CellScreen& screen) {
 void PointDialogAt(forms::Toolkit& tk, const fs::path& path) {
     // As the File menu does before it shows the dialog: its load handler sets up its lists.
     tk.load("Fileio");
-    tk.setPath("Fileio", "Dir1", path.parent_path().string());
+    tk.dirList("Fileio", "Dir1").setPath(path.parent_path().string());
     const std::string name = path.filename().string();
-    for (int k = 0; k < tk.itemCount("Fileio", "File1"); ++k) {
-        if (tk.item("Fileio", "File1", k) == name) {
-            tk.setListIndex("Fileio", "File1", k);
+    for (int k = 0; k < tk.fileList("Fileio", "File1").count(); ++k) {
+        if (tk.fileList("Fileio", "File1").item(k) == name) {
+            tk.fileList("Fileio", "File1").setIndex(k);
             return;
         }
     }

@@ -1,26 +1,27 @@
-#include "files/file_operations.h"
+#include "files/file_dialog.h"
+
+#include "platform/path_parts.h"
 #include "screens/names.h"
 
 namespace zemlok {
 
 namespace fd = screens::file_dialog;
 
-namespace {
-
-// The captions, compared as exact texts.
-constexpr const char* NewCaption = "Enter New File Name";
-constexpr const char* OpenCaption = "Open File";
-constexpr const char* SaveAsCaption = "Save File As";
-constexpr const char* ImportCaption = "Import CSV File";
-
-}  // namespace
+FileDialog::FileDialog(forms::Toolkit& toolkit, ProgramState& programState, MainList mainList)
+    : tk(toolkit),
+      state(programState),
+      list(mainList),
+      drives(tk.control(fd::Drive1)),
+      directories(tk.control(fd::Dir1)),
+      files(tk.control(fd::File1)),
+      name(tk.control(fd::Text1)) {}
 
 const char* FileDialogCaption(FileDialogMode mode) {
     switch (mode) {
-        case FileDialogMode::New: return NewCaption;
-        case FileDialogMode::Open: return OpenCaption;
-        case FileDialogMode::SaveAs: return SaveAsCaption;
-        case FileDialogMode::ImportCsv: return ImportCaption;
+        case FileDialogMode::New: return "Enter New File Name";
+        case FileDialogMode::Open: return "Open File";
+        case FileDialogMode::SaveAs: return "Save File As";
+        case FileDialogMode::ImportCsv: return "Import CSV File";
         case FileDialogMode::None: break;
     }
     return "";
@@ -30,13 +31,8 @@ const char* FileDialogPattern(FileDialogMode mode) {
     return mode == FileDialogMode::ImportCsv ? "*.csv;*.tsv;*.txt" : "*.*";
 }
 
-FileDialogMode FileDialogModeOf(forms::Toolkit& tk) {
-    const std::string caption = tk.caption(fd::Window);
-    if (caption == NewCaption) return FileDialogMode::New;
-    if (caption == OpenCaption) return FileDialogMode::Open;
-    if (caption == SaveAsCaption) return FileDialogMode::SaveAs;
-    if (caption == ImportCaption) return FileDialogMode::ImportCsv;
-    return FileDialogMode::None;
+std::string DialogComposedPath(const FileDialog& dialog) {
+    return platform::JoinPath(dialog.directories.path(), dialog.files.fileName());
 }
 
 }  // namespace zemlok

@@ -9,7 +9,8 @@
 
 namespace zemlok {
 
-void RunRosterCheck(forms::Toolkit& tk, const EntrantRoster& roster) {
+void RunRosterCheck(forms::Toolkit& tk, const ProgramState& state) {
+    const EntrantRoster& roster = state.roster;
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
     // The file may hold records beyond the roster that File/Open did not take; a data file not
     // yet written (a New without entrants) holds none.
@@ -24,7 +25,7 @@ void RunRosterCheck(forms::Toolkit& tk, const EntrantRoster& roster) {
         }
     }
     const std::vector<check::Finding> findings = check::CheckRosterOfFile(
-        entrants, ProgramClassItems(tk).size(), file.records, file.endsAtBlankLastName);
+        entrants, state.classes.size(), file.records, file.endsAtBlankLastName);
     if (findings.empty()) {
         ShowResult(tk, {"No findings"});
         return;

@@ -8,10 +8,11 @@
 
 namespace zemlok {
 
-void ExportCsv(forms::Toolkit& tk, const EntrantRoster& roster) {
+void ExportCsv(forms::Toolkit& tk, const ProgramState& state) {
+    const EntrantRoster& roster = state.roster;
     const std::string path = ExportPathFor(roster.DataFileName());
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
-    const exchange::ExportResult result = exchange::ExportRoster(entrants, ProgramClassItems(tk));
+    const exchange::ExportResult result = exchange::ExportRoster(entrants, state.classes.Items());
     std::vector<std::string> lines = result.warnings;
     lines.insert(lines.begin(), text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") + " exported to " + path);
     WriteOutputFile(tk, roster, path, [&] { platform::ReplaceFileContents(path, result.text); }, lines);

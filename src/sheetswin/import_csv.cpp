@@ -7,22 +7,17 @@
 #include "entrants/class_table.h"
 #include "exchange/data_file.h"
 #include "exchange/import_job.h"
-#include "files/file_dialog_handlers.h"
 #include "files/file_operations.h"
-#include "mainlist/main_list.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "roster_check/roster_check.h"
 #include "screens/alerts.h"
-#include "screens/names.h"
 #include "sheetswin/job_support.h"
 #include "sheetswin/jobs.h"
 #include "sheetswin/result_list.h"
 #include "sheetswin/sheets_window.h"
 
 namespace zemlok {
-
-namespace mw = screens::main_window;
 
 namespace {
 
@@ -57,11 +52,11 @@ bool PutBackUnlessWritten(EntrantRoster& roster, const RosterSlots& before, int 
 
 // The main window as after an add: the list rebuilt, the last imported entrant selected with its
 // details, the Edit menu's items shown and the sort label hidden.
-void ShowImportedInMainWindow(forms::Toolkit& tk, EntrantRoster& roster) {
-    RebuildNameList(tk, roster);
-    ShowWorkingMenus(tk, roster);
-    tk.setVisible(mw::Window, mw::LabelSort, false);
-    SelectNameListRow(tk, roster, roster.RosterCount() - 1);
+void ShowImportedInMainWindow(const EntrantRoster& roster, const MainList& list) {
+    list.rebuild();
+    list.showWorkingMenus();
+    list.hideSortLabel();
+    list.select(roster.RosterCount() - 1);
 }
 
 // The CSV file's bytes, or nothing once the list says why there are none: the data file itself
@@ -158,16 +153,15 @@ bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::Im
 
 }  // namespace
 
-void ChooseCsvToImport(forms::Toolkit& tk) { ShowFileDialog(tk, FileDialogMode::ImportCsv); }
-
-void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
+void ImportCsvFile(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& path) {
+    EntrantRoster& roster = state.roster;
     std::vector<std::string> lines = {"Import of " + path};
     const std::optional<std::string> bytes = ReadFileToImport(tk, roster, path, lines);
     if (!bytes) return;
 
     exchange::ImportRequest request;
     request.bytes = *bytes;
-    request.classItems = ProgramClassItems(tk);
+    request.classItems = state.classes.Items();
     request.held = HeldEntrants(roster);
     const exchange::ImportResult result = exchange::ImportEntrants(request);
     for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
@@ -175,7 +169,7 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
     if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, outcome)) return;
 
     try {
-        ShowImportedInMainWindow(tk, roster);
+        ShowImportedInMainWindow(roster, list);
     } catch (const platform::FileError& e) {
         // Only the detail panel is missing: the entrants are in the roster and in the file.
         outcome.push_back(e.path() + ": " + e.what());

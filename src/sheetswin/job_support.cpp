@@ -6,24 +6,13 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
-#include "screens/names.h"
 #include "sheetswin/result_list.h"
 
 namespace zemlok {
 
-namespace ed = screens::entrant_dialog;
-
 std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster) {
     const auto held = roster.Entrants();
     return {held.begin(), held.end()};
-}
-
-std::vector<std::string> ProgramClassItems(forms::Toolkit& tk) {
-    // Start-up fills the list; reading it loads nothing, so a print never runs the dialog's load.
-    std::vector<std::string> items;
-    const int count = tk.itemCount(ed::Window, ed::List1);
-    for (int k = 0; k < count; ++k) items.push_back(tk.item(ed::Window, ed::List1, k));
-    return items;
 }
 
 void ShowFileError(forms::Toolkit& tk, const std::string& path, const std::string& message,

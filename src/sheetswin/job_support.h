@@ -14,10 +14,6 @@ namespace zemlok {
 // The entrants held, in roster order.
 std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster);
 
-// The class file's items as the program read them at start-up, which the entrant dialog's class
-// list holds: ClassIdx k names item k. UTF-8, whole, in file order.
-std::vector<std::string> ProgramClassItems(forms::Toolkit& tk);
-
 // A file error's message in a box over the window; the list shows the path with the message,
 // then the lines after it.
 void ShowFileError(forms::Toolkit& tk, const std::string& path, const std::string& message,

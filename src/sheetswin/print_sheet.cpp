@@ -24,10 +24,11 @@ std::string SheetTitle(sheets::SheetKind kind) {
 
 }  // namespace
 
-void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKind kind) {
+void PrintSheet(forms::Toolkit& tk, const ProgramState& state, sheets::SheetKind kind) {
+    const EntrantRoster& roster = state.roster;
     const std::string path = SheetPathFor(roster.DataFileName(), kind);
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
-    const std::vector<std::string> classes = ProgramClassItems(tk);
+    const std::vector<std::string>& classes = state.classes.Items();
     WriteOutputFile(
         tk, roster, path,
         [&] {

@@ -18,7 +18,7 @@ constexpr int Indent = 2;
 int ListTextWidth() {
     static const int width = [] {
         for (const forms::ControlDef& c : screens::SheetsWindow().controls)
-            if (c.name == sw::ResultList) return c.width - 2;
+            if (c.name == sw::ResultList.name) return c.width - 2;
         return 1;
     }();
     return width;
@@ -43,9 +43,10 @@ std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int w
 }
 
 void ShowResult(forms::Toolkit& tk, const std::vector<std::string>& lines) {
-    while (tk.itemCount(sw::Window, sw::ResultList) > 0) tk.removeItem(sw::Window, sw::ResultList, 0);
-    for (std::string& row : ResultRows(lines, ListTextWidth())) tk.addItem(sw::Window, sw::ResultList, std::move(row));
-    tk.setListIndex(sw::Window, sw::ResultList, -1);
+    const forms::ListBox list = tk.control(sw::ResultList);
+    while (list.count() > 0) list.removeItem(0);
+    for (std::string& row : ResultRows(lines, ListTextWidth())) list.addItem(std::move(row));
+    list.setIndex(-1);
 }
 
 }  // namespace zemlok

@@ -17,19 +17,21 @@ constexpr const char* PaperRows[] = {"A4", "Letter"};
 
 void FillPaperList(forms::Toolkit& tk) {
     const sheets::Paper system = sheets::SystemPaper();
-    for (const char* row : PaperRows) tk.addItem(sw::Window, sw::PaperList, row);
+    const forms::ListBox list = tk.control(sw::PaperList);
+    for (const char* row : PaperRows) list.addItem(row);
     for (int k = 0; k < static_cast<int>(std::size(PaperRows)); ++k)
-        if (sheets::PaperNamed(PaperRows[k]) == system) tk.setListIndex(sw::Window, sw::PaperList, k);
+        if (sheets::PaperNamed(PaperRows[k]) == system) list.setIndex(k);
 }
 
 sheets::Paper ChosenPaper(forms::Toolkit& tk) {
-    const int row = tk.listIndex(sw::Window, sw::PaperList);
+    const forms::ListBox list = tk.control(sw::PaperList);
+    const int row = list.index();
     if (row < 0) return sheets::SystemPaper();
-    return sheets::PaperNamed(tk.item(sw::Window, sw::PaperList, row)).value_or(sheets::SystemPaper());
+    return sheets::PaperNamed(list.item(row)).value_or(sheets::SystemPaper());
 }
 
 std::string ChosenTitle(forms::Toolkit& tk, const EntrantRoster& roster) {
-    const std::string typed = TrimSpaces(tk.text(sw::Window, sw::EventTitle));
+    const std::string typed = TrimSpaces(tk.control(sw::EventTitle).text());
     return typed.empty() ? platform::BaseName(roster.DataFileName()) : typed;
 }
 

@@ -21,18 +21,19 @@ void ShowSheetsWindow(forms::Toolkit& tk, const EntrantRoster& roster, std::stri
     // registrar typed for as long as that file is in use.
     if (titledFor != roster.DataFileName()) {
         titledFor = roster.DataFileName();
-        tk.setText(sw::Window, sw::EventTitle, platform::BaseName(titledFor));
+        tk.control(sw::EventTitle).setText(platform::BaseName(titledFor));
     }
     tk.showModal(sw::Window);
 }
 
 }  // namespace
 
-void RegisterSheetsWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
+void RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, ChooseFileToImport chooseFile) {
+    const EntrantRoster& roster = state.roster;
     using forms::Event;
     using sheets::SheetKind;
     const struct {
-        const char* button;
+        forms::ControlId<forms::Button> button;
         SheetKind kind;
     } prints[] = {
         {sw::PrintGroupscmd, SheetKind::Groups},
@@ -42,12 +43,12 @@ void RegisterSheetsWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     };
     for (const auto& p : prints) {
         const SheetKind kind = p.kind;
-        tk.on(sw::Window, p.button, Event::Click, [&tk, &roster, kind] { PrintSheet(tk, roster, kind); });
+        tk.on(p.button, Event::Click, [&tk, &state, kind] { PrintSheet(tk, state, kind); });
     }
-    tk.on(sw::Window, sw::Exportcmd, Event::Click, [&tk, &roster] { ExportCsv(tk, roster); });
-    tk.on(sw::Window, sw::Importcmd, Event::Click, [&tk] { ChooseCsvToImport(tk); });
-    tk.on(sw::Window, sw::Checkcmd, Event::Click, [&tk, &roster] { RunRosterCheck(tk, roster); });
-    tk.on(sw::Window, sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
+    tk.on(sw::Exportcmd, Event::Click, [&tk, &state] { ExportCsv(tk, state); });
+    tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
+    tk.on(sw::Checkcmd, Event::Click, [&tk, &state] { RunRosterCheck(tk, state); });
+    tk.on(sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
     tk.onKey(sw::Window, forms::KeyCode::Esc, [&tk] { tk.hide(sw::Window); });
     tk.on(sw::Window, "", Event::Load, [&tk] { FillPaperList(tk); });
     auto titledFor = std::make_shared<std::string>();

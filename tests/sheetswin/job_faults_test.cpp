@@ -22,7 +22,7 @@ const std::string LateEntries = "First Name,Last Name,Number,Class\r\nFay,Ng,21,
 TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
     struct Case {
         const char* name;
-        const char* button;
+        forms::ControlId<forms::Button> button;
         const char* file;  // the file the job fails on
         bool folder;       // a folder stands in its place (else nothing does)
         std::string message;
@@ -38,7 +38,7 @@ TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
         SheetsRun t;
         if (c.folder) std::filesystem::create_directory(t.file(c.file));
         t.startWith(Field());
-        if (c.button == sw::Importcmd) t.importFile(t.file("late.csv"));
+        if (c.button.name == sw::Importcmd.name) t.importFile(t.file("late.csv"));
         else t.press(c.button);
         t.then([&] {
             EXPECT_TRUE(t.screenShows(c.message));
