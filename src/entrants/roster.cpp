@@ -73,13 +73,6 @@ void EntrantRoster::SetSlot(int n, const EntrantRecord& record) {
 
 void EntrantRoster::ClearSlot(int n) { SetSlot(n, ClearedRecord()); }
 
-void EntrantRoster::Reset() {
-    CreateRoster();
-    count_ = 0;
-    dataFileName_.clear();
-    dataFileLock_ = platform::FileLock();
-}
-
 // --- the data file ---------------------------------------------------------------------------
 
 // Writes slots first..last as records first..last of the data file and keeps every other

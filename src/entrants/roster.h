@@ -70,8 +70,6 @@ public:
         change(std::span<EntrantRecord>(slots_));
         ++version_;
     }
-    // Back to the state at program start: every slot zero, no entrant, no data file, no lock.
-    void Reset();
 
     // --- the data file ----------------------------------------------------------------------
     // Each opens the file named by DataFileName, does its work and closes it; a failure throws

@@ -479,12 +479,4 @@ TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeOfTheEntrantsAndOnlyThen) {
     EXPECT_EQ(Data(), FileOf({roster.Roster(1), roster.Roster(2)}));
 }
 
-TEST_F(RosterFileTest, ResetStartsAfresh) {
-    Hold(4);
-    roster.Reset();
-    EXPECT_EQ(roster.RosterCount(), 0);
-    EXPECT_EQ(roster.DataFileName(), "");
-    EXPECT_EQ(roster.Roster(1), EntrantRecord{});
-}
-
 }  // namespace

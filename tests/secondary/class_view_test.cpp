@@ -88,6 +88,29 @@ TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
     EXPECT_TRUE(checked);
 }
 
+// The view lists the classes the program read at start-up, which the entrants' class numbers
+// point into: a class file changed or removed since is not read again.
+TEST(ClassViewClasses, AreTheClassesReadAtStartUpWhateverTheClassFileHoldsSince) {
+    const struct {
+        const char* what;
+        bool removed;
+    } cases[] = {{"changed", false}, {"removed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness run;
+        testing_support::StartWithDataFile(run.backend, run.tk, run.state, run.dir.file("e.dat"), Field());
+        run.backend.then([&] {
+            if (c.removed) std::filesystem::remove(run.dir.file("Class.txt"));
+            else testing_support::WriteFile(run.dir.file("Class.txt"), "Novice\r\nPro\r\n");
+        });
+        run.backend.key(KeyCode::F2).then([&] {
+            EXPECT_EQ(run.tk.activeWindow(), "Sorted");
+            EXPECT_EQ(Items(run.tk, "Sorted", "List1"), (Rows{"Stock", "Modified", "Open"}));
+        });
+        run.runScript();
+    }
+}
+
 TEST_F(ClassView, ResortCreatesAnEmptyWorkFileAndLeavesItUnchanged) {
     namespace fs = std::filesystem;
     const std::string work = h.dir.file(zemlok::ClassViewWorkFile);
