@@ -4,7 +4,6 @@
 #include <random>
 #include <stdexcept>
 
-#include "entrants/class_table.h"
 #include "files/file_operations.h"
 #include "mainwin/program.h"
 
@@ -79,14 +78,15 @@ void RepeatingBackend::present(const forms::CellScreen& screen) {
     HeadlessBackend::present(screen);
 }
 
-void PointDialogAt(forms::Toolkit& tk, const fs::path& path) {
+void PointDialogAt(const LiveProgram& program, const fs::path& path) {
     // As the File menu does before it shows the dialog: its load handler sets up its lists.
-    tk.load("Fileio");
-    tk.dirList("Fileio", "Dir1").setPath(path.parent_path().string());
+    program.tk.load("Fileio");
+    program.dialog.directories.setPath(path.parent_path().string());
     const std::string name = path.filename().string();
-    for (int k = 0; k < tk.fileList("Fileio", "File1").count(); ++k) {
-        if (tk.fileList("Fileio", "File1").item(k) == name) {
-            tk.fileList("Fileio", "File1").setIndex(k);
+    const forms::FileList& files = program.dialog.files;
+    for (int k = 0; k < files.count(); ++k) {
+        if (files.item(k) == name) {
+            files.setIndex(k);
             return;
         }
     }
@@ -102,20 +102,21 @@ void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGr
 
     RepeatingBackend own;
     RepeatingBackend& input = backend ? *backend : own;
-    zemlok::EntrantRoster roster;
+    zemlok::ProgramState programState;
     forms::Toolkit tk(input);
-    zemlok::ClassTable.clear();
-    zemlok::InstallProgram(tk, roster);
+    zemlok::InstallProgram(tk, programState);
+    const zemlok::MainList list(tk, programState);
+    LiveProgram program{tk, programState, list, zemlok::FileDialog(tk, programState, list)};
     bool ran = false;
     input.key(forms::KeyCode::Enter).then([&] {
-        PointDialogAt(tk, data);
-        zemlok::OpenRoster(tk, roster);
-        if (roster.RosterCount() != FieldSize) {
+        PointDialogAt(program, data);
+        zemlok::OpenRoster(program.dialog);
+        if (programState.roster.RosterCount() != FieldSize) {
             state.SkipWithError("the roster did not load");
             return;
         }
         ran = true;
-        body(tk, roster);
+        body(program);
     });
     const int status = zemlok::RunProgram(tk);
     if (status == 1) state.SkipWithError("the program ended with a file error");

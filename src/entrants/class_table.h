@@ -7,8 +7,6 @@
 
 namespace zemlok {
 
-constexpr int ClassTableSize = 21;
-
 // Name of the class list file, read from the current directory at start-up.
 inline constexpr const char* ClassFileName = "Class.txt";
 
