@@ -33,8 +33,6 @@ public:
     std::string row(int at) const override {
         return at >= 0 && at < count() ? rowPaths_[static_cast<std::size_t>(at)] : std::string();
     }
-    std::string text() const override { return path_; }
-    void setText(std::string path) override { setPath(std::move(path)); }
     const std::string& path() const { return path_; }
 
     void setPath(std::string path) {

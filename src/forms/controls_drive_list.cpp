@@ -36,8 +36,6 @@ public:
         index_ = IndexOf(items_, drive_);
     }
 
-    std::string text() const override { return drive_; }
-    void setText(std::string drive) override { setDrive(std::move(drive)); }
     const std::string& drive() const { return drive_; }
 
     void setDrive(std::string drive) {

@@ -59,7 +59,7 @@ public:
     }
 
     void refresh() {
-        const std::string selected = text();
+        const std::string selected = selectedItem();
         const int top = top_;
         try {
             read(path_);
@@ -100,7 +100,7 @@ std::unique_ptr<Control> MakeFileList(ControlDef def, WindowState& window, Contr
 
 std::string FileList::path() const { return Of(control()).path(); }
 void FileList::setPath(std::string path) const { Of(control()).setPath(std::move(path)); }
-std::string FileList::fileName() const { return control().text(); }
+std::string FileList::fileName() const { return Of(control()).selectedItem(); }
 void FileList::refresh() const { Of(control()).refresh(); }
 std::string FileList::pattern() const { return control().def.pattern; }
 void FileList::setPattern(std::string pattern) const { Of(control()).setPattern(std::move(pattern)); }

@@ -142,42 +142,6 @@ public:
         else return control<Handle>(id.window, id.name, index);
     }
 
-    // --- the old calls by name, which the application is moving off -------------------------
-    // Each resolves its names anew on every call and forwards to the control's handle (or its
-    // kind's own text rule); they go once no code uses them. Index -1: a plain control; 0..: an
-    // element of a control array. A name of a kind that lacks the operation throws WrongKind.
-    //
-    // text: a label's or button's caption, a text box's text, a list box's or file list's
-    // selected row, a directory list's path, a drive list's drive; a menu's or item's caption.
-    std::string text(std::string_view window, std::string_view control, int index = -1);
-    // Sets what text reads (a drive or path as setDrive and setPath do); not for the rows of a
-    // list box or file list.
-    void setText(std::string_view window, std::string_view control, std::string text, int index = -1);
-    // Controls, menus and menu items.
-    void setVisible(std::string_view window, std::string_view control, bool visible, int index = -1);
-    bool visible(std::string_view window, std::string_view control, int index = -1);
-    // List boxes: ListBox.
-    void addItem(std::string_view window, std::string_view control, std::string text, int at = -1);
-    void removeItem(std::string_view window, std::string_view control, int at);
-    void clearItems(std::string_view window, std::string_view control);
-    // Every list: ListRows.
-    int itemCount(std::string_view window, std::string_view control);
-    std::string item(std::string_view window, std::string_view control, int at);
-    int listIndex(std::string_view window, std::string_view control);
-    // List boxes and file lists.
-    void setListIndex(std::string_view window, std::string_view control, int row);
-    // DriveList, DirList and FileList.
-    std::string drive(std::string_view window, std::string_view control);
-    void setDrive(std::string_view window, std::string_view control, std::string drive);
-    std::string path(std::string_view window, std::string_view control);  // directory and file lists
-    void setPath(std::string_view window, std::string_view control, std::string path);
-    std::string fileName(std::string_view window, std::string_view control);
-    void refreshFiles(std::string_view window, std::string_view control);
-    // A file list's pattern ("*.*"; several separated by ';'). Setting another lists the
-    // directory again by it, as refreshFiles does. Fires no event.
-    std::string filePattern(std::string_view window, std::string_view control);
-    void setFilePattern(std::string_view window, std::string_view control, std::string pattern);
-
     // --- boxes ------------------------------------------------------------------------------
     MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,
                          MsgResult defaultButton = MsgResult::OK);
