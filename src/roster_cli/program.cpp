@@ -1,8 +1,10 @@
 #include "roster_cli/program.h"
 
+#include <new>
 #include <ostream>
 
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -24,8 +26,16 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
     } catch (const CLI::ParseError& e) {
         // Help and version are asked for and succeed; anything else is a usage error.
         return app.exit(e, out, err) == 0 ? Succeeded : UsageError;
+    } catch (const platform::FileInUseError& e) {
+        // A file a job would write that another program has locked (a data file open in zemlok).
+        FileMessage(run, e.path(), "the file is in use by another program (it may be open in zemlok).  Nothing was written.");
+        return Failed;
     } catch (const platform::FileError& e) {
         FileMessage(run, e.path(), e.what());
+        return Failed;
+    } catch (const std::bad_alloc&) {
+        // A clear failure, never an abort: every file a job writes is replaced whole or not at all.
+        Message(run, "Out of memory");
         return Failed;
     }
     return run.status;

@@ -66,6 +66,14 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
         ShowResult(tk, lines);
         return std::nullopt;
     }
+    // The import writes the data file in use; that must not be the class file (opened with
+    // File/Open), which would then hold records.
+    const platform::KeptFile classFile{ClassFileName, "class file"};
+    if (platform::KeptFileNamedBy(dataFile, {&classFile, 1})) {
+        lines.push_back(dataFile + " is the class file itself, not a data file.  Nothing was imported.");
+        ShowResult(tk, lines);
+        return std::nullopt;
+    }
     std::optional<std::string> bytes;
     try {
         if (platform::FileExists(dataFile)) {

@@ -28,13 +28,13 @@ void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKi
     const std::vector<std::string> classes = ProgramClassItems(tk);
     WriteOutputFile(
         tk, roster, path,
-        [&] {
+        [&](auto kept) {
             // The data file's name heads every page: it is what the registrar named the event by.
             const sheets::SheetRequest request{.kind = kind,
                                                .paper = sheets::Paper::A4,
                                                .title = platform::BaseName(roster.DataFileName()),
                                                .date = sheets::SheetDateText()};
-            sheets::WriteSheetFile(path, request, {entrants, classes});
+            sheets::WriteSheetFile(path, request, {entrants, classes}, kept);
         },
         {SheetTitle(kind) + " of " + std::to_string(entrants.size()) + " entrants written to " + path});
 }
