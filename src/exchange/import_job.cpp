@@ -93,7 +93,19 @@ ImportResult ImportWithin(const ImportRequest& request) {
     InputDecoder decoder(request.bytes);
     result.encoding = decoder.encoding();
     const std::size_t room = RosterLimit - std::min(RosterLimit, request.held.size());
-    CsvTable table = ReadCsvPieces([&] { return decoder.next(); }, 1 + room + 1);
+    bool stopped = false;
+    const auto nextPiece = [&]() -> std::optional<std::string_view> {
+        if (request.stopRequested && request.stopRequested()) {
+            stopped = true;
+            return std::nullopt;
+        }
+        return decoder.next();
+    };
+    CsvTable table = ReadCsvPieces(nextPiece, 1 + room + 1);
+    if (stopped) {
+        result.errors.push_back({0, ImportStoppedText});
+        return result;
+    }
     result.delimiter = table.delimiter;
     result.lines = table.lines;
     if (table.error) {

@@ -94,6 +94,12 @@ void Toolkit::Impl::listRemove(ControlState& c, int at) {
     c.top = std::clamp(c.top, 0, MaxTop(c));
 }
 
+void Toolkit::Impl::listClear(ControlState& c) {
+    c.items.clear();
+    c.index = -1;
+    c.top = 0;
+}
+
 void Toolkit::Impl::listSetIndex(ControlState& c, int row) {
     c.index = row >= 0 && row < Count(c) ? row : -1;
     listScrollIntoView(c);

@@ -162,6 +162,13 @@ void Toolkit::removeItem(std::string_view window, std::string_view control, int 
     Impl::listRemove(c, at);
 }
 
+void Toolkit::clearItems(std::string_view window, std::string_view control) {
+    WindowState& w = impl_->window(window);
+    ControlState& c = impl_->control(w, control, -1);
+    if (c.def.kind != ControlKind::ListBox) WrongKind(w, c, "a list box");
+    Impl::listClear(c);
+}
+
 int Toolkit::itemCount(std::string_view window, std::string_view control) {
     WindowState& w = impl_->window(window);
     ControlState& c = impl_->control(w, control, -1);
@@ -264,6 +271,8 @@ int Toolkit::run(std::string_view startWindow) {
 }
 
 void Toolkit::endProgram(int status) { throw ProgramEnd{status}; }
+
+bool Toolkit::endRequested() { return impl_->backend.endRequested(); }
 
 const CellScreen& Toolkit::screen() {
     impl_->draw();

@@ -92,6 +92,8 @@ public:
     // List boxes (and the rows of directory and file lists, read only).
     void addItem(std::string_view window, std::string_view control, std::string text, int at = -1);
     void removeItem(std::string_view window, std::string_view control, int at);
+    // Every row removed in one step, the selection and the scrolling with them.
+    void clearItems(std::string_view window, std::string_view control);
     int itemCount(std::string_view window, std::string_view control);
     std::string item(std::string_view window, std::string_view control, int at);
     int listIndex(std::string_view window, std::string_view control);  // -1: none selected
@@ -121,6 +123,8 @@ public:
     // is called or the input ends. Returns the exit status.
     int run(std::string_view startWindow);
     [[noreturn]] void endProgram(int status = 0);
+    // Whether the program has been asked to end while a handler works (Backend::endRequested).
+    bool endRequested();
 
     // The screen as last drawn (draws it first).
     const CellScreen& screen();

@@ -162,6 +162,7 @@ struct Toolkit::Impl {
     static void listScrollIntoView(ControlState& c);
     static void listAdd(ControlState& c, std::string text, int at);
     static void listRemove(ControlState& c, int at);
+    static void listClear(ControlState& c);
     static void listSetIndex(ControlState& c, int row);
 
     void driveInit(ControlState& c);

@@ -102,7 +102,7 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
 // the list has said why.
 bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, std::vector<std::string>& lines) {
     if (!result.succeeded()) {
-        for (std::string& line : exchange::ErrorLines(result)) lines.push_back(std::move(line));
+        for (std::string& line : FirstLines(exchange::ErrorLines(result))) lines.push_back(std::move(line));
         if (!result.unknownClasses.empty())
             lines.push_back(std::string("The classes come from ") + ClassFileName +
                             ", read at start-up: add them there and start ZEMLOK again, or import "
@@ -166,8 +166,13 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
     request.bytes = *bytes;
     request.classItems = ProgramClassItems(tk);
     request.held = HeldEntrants(roster);
+    // A terminating signal that comes while a large file is read ends the reading: nothing is
+    // written yet, and the program ends at once.
+    request.stopRequested = [&tk] { return tk.endRequested(); };
     const exchange::ImportResult result = exchange::ImportEntrants(request);
-    for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
+    // The summary line and the first few hundred findings: a list a registrar can read.
+    for (std::string& line : FirstLines(exchange::SummaryLines(result), 1 + MaxShownFindings))
+        lines.push_back(std::move(line));
     if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, lines)) return;
 
     lines.push_back(exchange::ClosingLine(result));

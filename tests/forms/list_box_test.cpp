@@ -130,6 +130,7 @@ TEST_F(ListBoxes, AddAndRemoveKeepTheSelectionOnItsRow) {
         {"insert below", [](auto& t) { t.addItem("Form", "Items", "new", 3); }, 2, "r2"},
         {"append", [](auto& t) { t.addItem("Form", "Items", "new"); }, 2, "r2"},
         {"remove out of range", [](auto& t) { t.removeItem("Form", "Items", 9); }, 2, "r2"},
+        {"clear", [](auto& t) { t.clearItems("Form", "Items"); }, -1, ""},
     };
     for (auto& c : cases) {
         forms::HeadlessBackend b;
@@ -149,6 +150,23 @@ TEST_F(ListBoxes, AddAndRemoveKeepTheSelectionOnItsRow) {
     EXPECT_EQ(tk.item("Form", "Items", 1), "b");
     EXPECT_EQ(tk.item("Form", "Items", 2), "c");
     EXPECT_EQ(tk.item("Form", "Items", 3), "");
+}
+
+// A list scrolled to its end and cleared in one step is empty, and the rows added after it
+// show from the top.
+TEST_F(ListBoxes, ClearEmptiesTheListInOneStepAndTheNextRowsShowFromTheTop) {
+    fill(8);
+    tk.setListIndex("Form", "Items", 7);
+    tk.clearItems("Form", "Items");
+    EXPECT_EQ(tk.itemCount("Form", "Items"), 0);
+    EXPECT_EQ(tk.listIndex("Form", "Items"), -1);
+    fill(2);
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_EQ(rowText(s, 0), "r0            ");
+        EXPECT_EQ(rowText(s, 1), "r1            ");
+    });
+    runScript();
+    EXPECT_THROW(tk.clearItems("Form", "Name"), std::logic_error);
 }
 
 }  // namespace
