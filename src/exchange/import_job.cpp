@@ -9,6 +9,7 @@
 #include "exchange/class_matching.h"
 #include "exchange/column_map.h"
 #include "exchange/csv_reader.h"
+#include "platform/file_error.h"
 
 namespace zemlok::exchange {
 namespace {
@@ -166,7 +167,7 @@ ImportResult ImportEntrants(const ImportRequest& request) {
     } catch (const std::bad_alloc&) {
         // A clear failure, never an abort; what was built is gone with the unwinding.
         ImportResult failed;
-        failed.errors.push_back({0, "Out of memory"});
+        failed.errors.push_back({0, platform::OutOfMemoryMessage});
         return failed;
     }
 }

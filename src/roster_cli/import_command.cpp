@@ -51,8 +51,10 @@ void RestoreClassFile(const std::string& path, bool existed, const std::string& 
     }
 }
 
-void InUseMessage(Run& run, const std::string& dataFile) {
-    Message(run, dataFile + ": the data file is in use by another program (it may be open in zemlok)");
+// A file of the import that another program holds locked: the data file, or the class file.
+void InUseMessage(Run& run, const std::string& path, const ImportOptions& o) {
+    Message(run, path + (path == o.dataFile ? ": the data file" : ": the file") +
+                     " is in use by another program (it may be open in zemlok)");
 }
 
 int RunImport(const ImportOptions& o, Run& run) {
@@ -71,7 +73,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         try {
             lock = platform::FileLock(o.dataFile);
         } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile);
+            InUseMessage(run, o.dataFile, o);
             Message(run, "nothing was imported; " + o.dataFile + " is unchanged.");
             return Failed;
         }
@@ -147,7 +149,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         exchange::WriteDataFile(o.dataFile, result.roster, keptByDataFile);
     } catch (const platform::FileError& e) {
         // Another program made the data file, and locked it, while this one was at work.
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path());
+        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o);
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put
         // the new content in place.

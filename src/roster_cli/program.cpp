@@ -34,8 +34,7 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         FileMessage(run, e.path(), e.what());
         return Failed;
     } catch (const std::bad_alloc&) {
-        // A clear failure, never an abort: every file a job writes is replaced whole or not at all.
-        Message(run, "Out of memory");
+        Message(run, platform::OutOfMemoryMessage);
         return Failed;
     }
     return run.status;

@@ -1,6 +1,7 @@
 // Import CSV: entrants from a CSV or tab-separated file appended to the roster in use, as
 // zemlok-roster's import --append does it: all or none, at most 200 in all, classes only from the
 // class file the program read at start-up.
+#include <new>
 #include <optional>
 
 #include "entrants/class_table.h"
@@ -87,6 +88,9 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
         bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
     } catch (const platform::FileError& e) {
         ShowFileError(tk, e.path(), e.what(), {NothingImported});
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        ShowFileError(tk, path, platform::OutOfMemoryMessage, {NothingImported});
         return std::nullopt;
     }
     if (!bytes) {

@@ -1,5 +1,6 @@
 #include "sheetswin/job_support.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "entrants/class_table.h"
@@ -65,6 +66,10 @@ void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std:
     } catch (const std::invalid_argument& e) {
         // A SOURCE_DATE_EPOCH that is no number of seconds: the sheet cannot be dated.
         ShowFileError(tk, "", e.what(), {"Nothing was written."});
+        return;
+    } catch (const std::bad_alloc&) {
+        // The file is replaced whole or not at all: a job that runs out of memory leaves it.
+        ShowFileError(tk, "", platform::OutOfMemoryMessage, {"Nothing was written."});
         return;
     }
     ShowResult(tk, written);
