@@ -33,8 +33,9 @@ constexpr const char* Columns =
     "  group       Group, Run Group, Heat\n"
     "  shared      Shared 1, Shared 2, Shared 3        laps    Lap 1, Lap 2, Lap 3\n"
     "Other columns are ignored. The file is CSV, or tab-separated when its header line holds a\n"
-    "tab and no comma; UTF-8 (with or without a byte order mark), UTF-16 with a byte order mark,\n"
-    "or else Windows-1252. The data file is written whole or not at all.";
+    "tab and no comma; UTF-8 (with or without a byte order mark), UTF-16 (with a byte order mark,\n"
+    "or without one when its header line is plain ASCII), or else Windows-1252; at most 16 MB.\n"
+    "The data file is written whole or not at all.";
 
 // Puts the class file back as it was when the data file could not be written after it: its old
 // content, or no file where the import made one (where a link to it points, a plain file only).
