@@ -137,16 +137,7 @@ void LockedReplacement::lockCurrentTarget() {
     if (entries_.empty()) {
         // No lock of this process is on the file: one of its own, for this replacement alone.
         if (ownFd_ >= 0) ::close(std::exchange(ownFd_, -1));
-        switch (TakeLock(target_, shownPath_, ownFd_)) {
-            case Taken::Locked:
-                break;
-            case Taken::Missing:
-                createsTarget_ = true;
-                break;
-            case Taken::NoLocks:
-                locking_ = false;
-                break;
-        }
+        if (!lockTargetInto(ownFd_)) locking_ = false;
         return;
     }
     auto holder = std::find_if(entries_.begin(), entries_.end(),
@@ -154,19 +145,11 @@ void LockedReplacement::lockCurrentTarget() {
     int fd = -1;
     if (holder != entries_.end()) {
         fd = Duplicate((*holder)->fd, shownPath_);
-    } else {
-        switch (TakeLock(target_, shownPath_, fd)) {
-            case Taken::Locked:
-                break;
-            case Taken::Missing:
-                createsTarget_ = true;
-                break;
-            case Taken::NoLocks:
-                for (FileLock::Entry* e : entries_) e->noLocks = true;
-                entries_.clear();
-                locking_ = false;
-                return;
-        }
+    } else if (!lockTargetInto(fd)) {
+        for (FileLock::Entry* e : entries_) e->noLocks = true;
+        entries_.clear();
+        locking_ = false;
+        return;
     }
     // Every lock on the file holds the file the path names now (or waits for it to be made).
     for (FileLock::Entry* e : entries_) {
@@ -175,6 +158,19 @@ void LockedReplacement::lockCurrentTarget() {
         e->fd = fd >= 0 ? Duplicate(fd, shownPath_) : -1;
     }
     if (fd >= 0) ::close(fd);
+}
+
+bool LockedReplacement::lockTargetInto(int& fd) {
+    switch (TakeLock(target_, shownPath_, fd)) {
+        case Taken::Locked:
+            return true;
+        case Taken::Missing:
+            createsTarget_ = true;
+            return true;
+        case Taken::NoLocks:
+            return false;
+    }
+    return false;
 }
 
 void LockedReplacement::lockNewFile(int fd) {

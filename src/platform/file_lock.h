@@ -75,6 +75,9 @@ public:
 
 private:
     void lockCurrentTarget();
+    // Locks the file the target names now (fd set) or notes that it is still to be made; false
+    // when its file system keeps no locks.
+    bool lockTargetInto(int& fd);
 
     std::string target_;
     std::string shownPath_;

@@ -17,12 +17,6 @@ using namespace sheets_scenario;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
-// Whether the list holds the rows of this line, wherever it stands.
-bool Holds(const Rows& rows, const std::string& line) {
-    const Rows want = SheetsRun::shown({line});
-    return std::search(rows.begin(), rows.end(), want.begin(), want.end()) != rows.end();
-}
-
 TEST(KeptFiles, AnOutputLinkedToTheClassFileOrTheDataFileIsNeverWritten) {
     struct Case {
         const char* button;
@@ -62,7 +56,7 @@ TEST(KeptFiles, TheImportRefusesAClassFileInUseAsTheDataFile) {
     t.startWith(Field());
     t.importFile(t.file("late.csv"));
     t.then([&] {
-        EXPECT_TRUE(Holds(t.result(), t.dataFile + " is the class file itself, not a data file.  Nothing was imported."))
+        EXPECT_TRUE(t.resultHolds(t.dataFile + " is the class file itself, not a data file.  Nothing was imported."))
             << t.resultText();
         EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
         EXPECT_EQ(t.h.roster.RosterCount(), 5);
@@ -85,7 +79,7 @@ TEST(KeptFiles, AnOutputAnotherProgramHasLockedIsLeftAsItIs) {
     t.answer(true);  // replace the file that exists: yes
     t.then([&] {
         EXPECT_TRUE(t.screenShows("Permission denied"));
-        EXPECT_TRUE(Holds(t.result(), csv + ": Permission denied")) << t.resultText();
+        EXPECT_TRUE(t.resultHolds(csv + ": Permission denied")) << t.resultText();
         EXPECT_EQ(ReadFile(csv), "the other program's roster");
         t.h.backend.key(forms::KeyCode::Enter);
     });

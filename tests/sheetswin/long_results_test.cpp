@@ -10,11 +10,6 @@ using namespace sheets_scenario;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
-bool Holds(const Rows& rows, const std::string& line) {
-    const Rows want = SheetsRun::shown({line});
-    return std::search(rows.begin(), rows.end(), want.begin(), want.end()) != rows.end();
-}
-
 // 200 late entrants, each with a first name and a car too long for their fields: 400 findings.
 std::string ManyFindings() {
     std::string csv = "First Name,Last Name,Number,Vehicle\r\n";
@@ -30,12 +25,12 @@ TEST(LongResults, AnImportWithFindingsOnEveryLineShowsTheFirstFewHundred) {
     t.importFile(t.file("late.csv"));
     t.then([&] {
         const Rows rows = t.result();
-        EXPECT_TRUE(Holds(rows, "... and 100 more")) << t.resultText();
-        EXPECT_TRUE(Holds(rows, "200 entrants imported, 400 warnings"));
-        EXPECT_TRUE(Holds(rows, "line 2: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""));
+        EXPECT_TRUE(t.resultHolds("... and 100 more")) << t.resultText();
+        EXPECT_TRUE(t.resultHolds("200 entrants imported, 400 warnings"));
+        EXPECT_TRUE(t.resultHolds("line 2: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""));
         // The last finding shown is the 300th: line 151's car.
-        EXPECT_TRUE(Holds(rows, "line 151: Vehicle \"Mazda MX-5 Miata Club Edition\" cut to 15 characters: \"Mazda MX-5 Miat\""));
-        EXPECT_FALSE(Holds(rows, "line 152: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""));
+        EXPECT_TRUE(t.resultHolds("line 151: Vehicle \"Mazda MX-5 Miata Club Edition\" cut to 15 characters: \"Mazda MX-5 Miat\""));
+        EXPECT_FALSE(t.resultHolds("line 152: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""));
         EXPECT_EQ(t.h.roster.RosterCount(), 200);
         EXPECT_EQ(t.mainRows().size(), 200u);
     });
@@ -55,7 +50,7 @@ TEST(LongResults, ATerminatingSignalDuringTheImportStopsItWithNothingWritten) {
         testing_support::ClickOK(t.h.backend);
     });
     t.then([&] {
-        EXPECT_TRUE(Holds(t.result(), "the import was stopped: the program is ending")) << t.resultText();
+        EXPECT_TRUE(t.resultHolds("the import was stopped: the program is ending")) << t.resultText();
         EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
         EXPECT_EQ(t.h.roster.RosterCount(), 5);
         EXPECT_EQ(t.mainRows().size(), 5u);
