@@ -108,6 +108,9 @@ void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
 }
 
 void ShowDialog(forms::Toolkit& tk, FileDialogMode mode) {
+    // Loaded first: its load handler puts the lists on the current directory before the caption
+    // names the mode and the files are read again.
+    tk.load(fd::Window);
     tk.setCaption(fd::Window, FileDialogCaption(mode));
     // A file saved or made since the last showing is listed at once.
     tk.refreshFiles(fd::Window, fd::File1);

@@ -22,7 +22,7 @@ public:
             tk_.pressControl = -1;
             tk_.pressOnControlBox = false;
         }
-        for (auto& c : w_.controls) c.dropped = false;
+        for (auto& c : w_.controls) c->close();
         // A showing that is unwound is over: the window is no longer on the screen.
         if (std::uncaught_exceptions() > exceptions_) w_.shown = false;
     }
@@ -43,7 +43,7 @@ WindowState* Toolkit::Impl::active() const {
 }
 
 void Toolkit::Impl::showModal(WindowState& w, int firstFocus) {
-    ensureLoaded(w);
+    load(w);
     closeMenu();
     ModalFrame frame(*this, w);
     w.shown = true;
@@ -57,7 +57,7 @@ void Toolkit::Impl::showModal(WindowState& w, int firstFocus) {
 void Toolkit::Impl::hideWindow(WindowState& w) {
     w.shown = false;
     if (menuWindow == &w) closeMenu();
-    for (auto& c : w.controls) c.dropped = false;
+    for (auto& c : w.controls) c->close();
 }
 
 void Toolkit::Impl::turn() {

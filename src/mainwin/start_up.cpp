@@ -15,8 +15,9 @@ void StartUp(forms::Toolkit& tk, EntrantRoster& roster) {
 
     std::vector<std::string> items = ReadClassItems(ClassFileName);
     FillClassTable(items);
-    // The first row added is the entrant dialog's first use: it loads here, with the roster
-    // still empty. With no items the dialog waits for its first opening.
+    // The entrant dialog loads here, with the roster still empty, to take the classes into its
+    // list. With no classes it waits for its first opening.
+    if (!items.empty()) tk.load(ed::Window);
     for (const std::string& item : items) tk.addItem(ed::Window, ed::List1, item);
 
     // Until a data file is in use only File (New, Open, Exit) and Help make sense.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "entrants/car_sharing.h"
 #include "entrants/texts.h"
 
 namespace zemlok::check {
@@ -17,15 +18,6 @@ std::string Who(const Entrants& e, std::size_t i, bool withCar = true) {
     const std::string car = withCar ? "car " + std::to_string(e[i].IDCar) : "";
     if (name.empty()) return place + (withCar ? " (" + car + ")" : "");
     return name + " (" + place + (withCar ? ", " + car : "") + ")";
-}
-
-bool SharesNumber(const EntrantRecord& r, std::int16_t number) {
-    return number != 0 && std::find(r.SN.begin(), r.SN.end(), number) != r.SN.end();
-}
-
-// One lists the other's car number among its shared numbers.
-bool ShareACar(const EntrantRecord& a, const EntrantRecord& b) {
-    return SharesNumber(a, b.IDCar) || SharesNumber(b, a.IDCar);
 }
 
 void CarNumbersTwice(const Entrants& e, std::vector<Finding>& out) {
@@ -50,7 +42,7 @@ void SharedNumberClashes(const Entrants& e, std::vector<Finding>& out) {
         for (std::int16_t shared : e[x].SN) {
             if (shared == 0 || shared == e[x].IDCar) continue;
             for (std::size_t y = 0; y < e.size(); ++y) {
-                if (y == x || e[y].IDCar != shared || SharesNumber(e[y], e[x].IDCar)) continue;
+                if (y == x || e[y].IDCar != shared || ListsSharedNumber(e[y], e[x].IDCar)) continue;
                 const std::string name = NameText(e[y]).empty() ? "entrant " + std::to_string(y + 1) : NameText(e[y]);
                 out.push_back({FindingKind::SharedNumberClash,
                                "car number " + std::to_string(shared) + " is used twice: by " +

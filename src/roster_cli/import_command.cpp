@@ -52,12 +52,6 @@ void RestoreClassFile(const std::string& path, bool existed, const std::string& 
     }
 }
 
-// A file of the import that another program holds locked: the data file, or the class file.
-void InUseMessage(Run& run, const std::string& path, const ImportOptions& o) {
-    Message(run, path + (path == o.dataFile ? ": the data file" : ": the file") +
-                     " is in use by another program (it may be open in zemlok)");
-}
-
 int RunImport(const ImportOptions& o, Run& run) {
     // What each write must leave as it is: the data file never replaces the files it is made
     // from, nor the class file those (links resolved, made yet or not).
@@ -74,7 +68,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         try {
             lock = platform::FileLock(o.dataFile);
         } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile, o);
+            InUseMessage(run, o.dataFile, o.dataFile);
             Message(run, "nothing was imported; " + o.dataFile + " is unchanged.");
             return Failed;
         }
@@ -150,7 +144,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         exchange::WriteDataFile(o.dataFile, result.roster, keptByDataFile);
     } catch (const platform::FileError& e) {
         // Another program made the data file, and locked it, while this one was at work.
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o);
+        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put
         // the new content in place.

@@ -28,7 +28,8 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         return app.exit(e, out, err) == 0 ? Succeeded : UsageError;
     } catch (const platform::FileInUseError& e) {
         // A file a job would write that another program has locked (a data file open in zemlok).
-        FileMessage(run, e.path(), "the file is in use by another program (it may be open in zemlok).  Nothing was written.");
+        InUseMessage(run, e.path(), {});
+        Message(run, "nothing was written.");
         return Failed;
     } catch (const platform::FileError& e) {
         FileMessage(run, e.path(), e.what());

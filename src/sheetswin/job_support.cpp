@@ -20,10 +20,8 @@ std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster) {
 }
 
 std::vector<std::string> ProgramClassItems(forms::Toolkit& tk) {
-    // Start-up fills the list, which loads the dialog; an empty class file leaves it unloaded,
-    // and loading it here only for its empty list would be a side effect of a print.
+    // Start-up fills the list; reading it loads nothing, so a print never runs the dialog's load.
     std::vector<std::string> items;
-    if (!tk.isLoaded(ed::Window)) return items;
     const int count = tk.itemCount(ed::Window, ed::List1);
     for (int k = 0; k < count; ++k) items.push_back(tk.item(ed::Window, ed::List1, k));
     return items;

@@ -54,7 +54,7 @@ e2e_open_data_file T.DAT 2   # Class.txt, T.DAT
 e2e_wait_for "Bob Ray"
 cp T.DAT "$E2E_TMP/T.DAT"
 run 1 export "$E2E_TMP/R.DAT" -o T.DAT
-expect_err "T.DAT: the file is in use by another program (it may be open in zemlok).  Nothing was written."
+expect_err "T.DAT: the file is in use by another program (it may be open in zemlok)"
 run 1 import --replace "$E2E_TMP/b.csv" T.DAT
 expect_err "T.DAT: the data file is in use by another program"
 cmp -s T.DAT "$E2E_TMP/T.DAT" || e2e_fail "a job wrote over the data file zemlok holds"

@@ -28,7 +28,11 @@ std::u32string Cells(const CellScreen& s, int row, int col, int n) {
 
 class DirectoryLists : public ToolkitFixture {
 protected:
-    DirectoryLists() { recordAll(); }
+    // The lists read the machine when their window loads.
+    DirectoryLists() {
+        recordAll();
+        tk.load("Form");
+    }
     void focus(int tabs) {
         for (int i = 0; i < tabs; ++i) backend.key(KeyCode::Tab);
     }
@@ -81,6 +85,7 @@ TEST_F(DirectoryLists, FileFilterSwitchesAndPatterns) {
         for (auto& control : w.controls)
             if (control.name == "File1") c.set(control);
         t.define(w);
+        t.load("Form");
         Names got;
         for (int i = 0; i < t.itemCount("Form", "File1"); ++i) got.push_back(t.item("Form", "File1", i));
         EXPECT_EQ(got, c.expected) << c.name;

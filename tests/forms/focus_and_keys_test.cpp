@@ -36,6 +36,23 @@ TEST_F(FocusAndKeys, EnterPressesFocusedButtonElseDefaultButton) {
     EXPECT_EQ(joined(), "Name.Change Name.Change OKcmd.Click Cancelcmd.Click OKcmd.Click");
 }
 
+// A hidden default button is pressed by nothing: Enter then goes to the focused control, as in a
+// window without a default button, until the button is shown again.
+TEST_F(FocusAndKeys, EnterPressesTheDefaultButtonOnlyWhileItIsShown) {
+    recordAll();
+    backend.then([&] { tk.setVisible("Form", "OKcmd", false); });
+    backend.type("a").key(KeyCode::Enter);                          // in the text box
+    backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab);  // in the list box
+    backend.key(KeyCode::Enter);
+    backend.then([&] {
+        EXPECT_TRUE(tk.isShown("Form"));
+        tk.setVisible("Form", "OKcmd", true);
+    });
+    backend.key(KeyCode::Enter);
+    runScript();
+    EXPECT_EQ(joined(), "Name.Change OKcmd.Click");
+}
+
 TEST_F(FocusAndKeys, EnterInAWindowWithoutDefaultButtonGoesToTheControl) {
     recordAll();
     backend.type("x").key(KeyCode::Enter);
@@ -73,6 +90,76 @@ TEST_F(FocusAndKeys, AnAccessKeySharedByButtonsMovesTheFocusAmongThemAndPressesN
     expectFocus("Tallycmd");
     runScript("Twins");
     EXPECT_EQ(joined(), "Savecmd.Click Tallycmd.Click");
+}
+
+// Hiding the focused control moves the focus where Tab would have taken it; hiding another leaves
+// the focus where it is. The focus never stays on a hidden control.
+TEST_F(FocusAndKeys, HidingTheFocusedControlMovesTheFocusOn) {
+    struct Case {
+        const char* what;
+        int tabs;            // from Name, tab order 0
+        const char* hidden;  // a plain control
+        const char* focus;   // where the focus is afterwards
+        int index;
+    } cases[] = {
+        {"the list box", 3, "Items", "Drive1", -1},
+        {"the text box of tab order 0", 0, "Name", "Code", 0},
+        {"the last in tab order: round to the first", 8, "Cancelcmd", "Name", -1},
+        {"a control without the focus", 3, "Dir1", "Items", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        for (int i = 0; i < c.tabs; ++i) b.key(KeyCode::Tab);
+        b.then([&] {
+            t.setVisible("Form", c.hidden, false);
+            EXPECT_EQ(t.focusedControl(), c.focus);
+            EXPECT_EQ(t.focusedIndex(), c.index);
+        });
+        testing_support::ExpectRunEnded(t.run("Form"), forms::InputEndedStatus, b);
+    }
+}
+
+// A dropped drive list that is hidden closes with the focus leaving it.
+TEST_F(FocusAndKeys, HidingAFocusedDriveListClosesItsDrop) {
+    backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::F4);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_TRUE(Shows(s, "/mnt/usb")); });
+    backend.then([&] { tk.setVisible("Form", "Drive1", false); });
+    expectFocus("Dir1");
+    backend.check([&](const forms::CellScreen& s) { EXPECT_FALSE(Shows(s, "/mnt/usb")); });
+    runScript();
+}
+
+// Hiding the only control that takes the focus leaves the window without a focus: no key reaches
+// the hidden button and nothing fails; shown again, Tab gives it the focus back.
+TEST_F(FocusAndKeys, HidingTheOnlyFocusableControlLeavesNoFocus) {
+    forms::WindowDef solo = ChildDialog();
+    solo.name = "Solo";
+    solo.controls.erase(solo.controls.begin());            // the text box
+    solo.controls.erase(solo.controls.begin() + 1);        // Again
+    solo.controls.front().isDefault = true;                // Back, the default
+    tk.define(solo);
+    record("Solo", "Backcmd", forms::Event::Click);
+    expectFocus("Backcmd");
+    backend.then([&] { tk.setVisible("Solo", "Backcmd", false); });
+    expectFocus("");
+    backend.type(" ").key(KeyCode::Enter).alt(U'b').key(KeyCode::Tab);
+    expectFocus("");
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_FALSE(Shows(s, "Back"));
+        EXPECT_FALSE(s.cursorVisible);
+    });
+    backend.then([&] {
+        EXPECT_TRUE(log.empty());
+        tk.setVisible("Solo", "Backcmd", true);
+    });
+    backend.key(KeyCode::Tab);
+    expectFocus("Backcmd");
+    backend.type(" ");
+    runScript("Solo");
+    EXPECT_EQ(joined(), "Backcmd.Click");
 }
 
 TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {

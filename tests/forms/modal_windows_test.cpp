@@ -42,22 +42,37 @@ TEST_F(ModalWindows, ModalOpenedFromModalHandlerReturnsToTheRightPlace) {
               "form:child-closed active=Form focus=OKcmd script: active=Form");
 }
 
-TEST_F(ModalWindows, LoadHandlerRunsOnceAtFirstUseOfWindowOrControl) {
-    int loads = 0;
-    tk.on("Child", "", Event::Load, [&] {
-        ++loads;
-        tk.setText("Child", "Entry", "loaded");  // the load handler uses its own controls
-    });
-    EXPECT_FALSE(tk.isLoaded("Child"));
-    EXPECT_EQ(loads, 0);
-    EXPECT_EQ(tk.text("Child", "Entry"), "loaded");  // reading a control loads the window first
-    EXPECT_TRUE(tk.isLoaded("Child"));
-    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
-    backend.alt(U'b').alt(U'b');
-    tk.showModal("Child");
-    tk.showModal("Child");
-    tk.setCaption("Child", "Again");
-    EXPECT_EQ(loads, 1);
+// A window loads once, by load() or at its first showing, whichever comes first. Reading or
+// setting its controls or its caption before never loads it.
+TEST_F(ModalWindows, LoadHandlerRunsOnceWhenTheWindowIsLoadedOrFirstShown) {
+    for (bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst ? "loaded, then shown" : "shown without a load");
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(ChildDialog());
+        int loads = 0;
+        t.on("Child", "", Event::Load, [&] {
+            ++loads;
+            t.setText("Child", "Entry", "loaded");  // the load handler uses its own controls
+        });
+        t.on("Child", "Backcmd", Event::Click, [&] { t.hide("Child"); });
+        EXPECT_EQ(t.text("Child", "Entry"), "");  // as defined: reading loads nothing
+        t.setCaption("Child", "Before");
+        EXPECT_FALSE(t.isLoaded("Child"));
+        EXPECT_EQ(loads, 0);
+        if (loadFirst) {
+            t.load("Child");
+            EXPECT_EQ(t.text("Child", "Entry"), "loaded");
+            t.load("Child");
+        }
+        b.alt(U'b').alt(U'b');
+        t.showModal("Child");
+        t.showModal("Child");
+        EXPECT_TRUE(t.isLoaded("Child"));
+        EXPECT_EQ(t.text("Child", "Entry"), "loaded");
+        EXPECT_EQ(t.caption("Child"), "Before");
+        EXPECT_EQ(loads, 1);
+    }
 }
 
 TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindow) {
