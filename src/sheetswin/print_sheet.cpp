@@ -31,12 +31,12 @@ void PrintSheet(forms::Toolkit& tk, const ProgramState& state, sheets::SheetKind
     const std::vector<std::string>& classes = state.classes.Items();
     WriteOutputFile(
         tk, roster, path,
-        [&] {
+        [&](auto kept) {
             const sheets::SheetRequest request{.kind = kind,
                                                .paper = ChosenPaper(tk),
                                                .title = ChosenTitle(tk, roster),
                                                .date = sheets::SheetDateText()};
-            sheets::WriteSheetFile(path, request, {entrants, classes});
+            sheets::WriteSheetFile(path, request, {entrants, classes}, kept);
         },
         {SheetTitle(kind) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
          " written to " + path});

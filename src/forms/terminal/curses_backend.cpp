@@ -286,4 +286,6 @@ InputEvent CursesBackend::nextEvent() {
     }
 }
 
+bool CursesBackend::endRequested() { return CaughtTerminationSignal() != 0; }
+
 }  // namespace forms::terminal

@@ -32,6 +32,7 @@ public:
 
     void present(const CellScreen& screen) override;
     InputEvent nextEvent() override;
+    bool endRequested() override;
 
 private:
     void drawCell(int row, int col, const Cell& cell);
