@@ -8,6 +8,7 @@
 #include "files/file_dialog.h"
 #include "forms/toolkit.h"
 #include "mainlist/main_list.h"
+#include "screens/alerts.h"
 
 namespace zemlok {
 
@@ -29,7 +30,7 @@ void SaveRosterAs(FileDialog& dialog);
 // Texts of the questions and messages.
 inline constexpr const char* FileExistsQuestion =
     "File already exists.  Do you want to overwrite the old one?";
-inline constexpr const char* FileAlertTitle = "File Alert";
+using screens::FileAlertTitle;
 inline constexpr const char* BackupExistsQuestion =
     "Backup file already exists.  Do you want to overwrite the old one?";
 inline constexpr const char* BackupAlertTitle = "Backup File Alert";

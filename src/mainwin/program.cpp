@@ -1,6 +1,7 @@
 #include "mainwin/program.h"
 
 #include <iostream>
+#include <memory>
 
 #include "files/file_dialog_handlers.h"
 #include "mainwin/handlers.h"
@@ -22,11 +23,14 @@ void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& 
     RegisterEntrantDialogHandlers(tk, state, list);
     RegisterOrderingHandlers(tk, state, list);
     // The file dialog's mode "Import CSV File" runs the sheets window's import, and the sheets
-    // window shows the dialog in that mode: each is handed the other's step here.
-    const ShowFileDialogInMode showFileDialog = RegisterFileDialogHandlers(
-        tk, state, list, [&tk, &state, list](const std::string& path) { ImportCsvFile(tk, state, list, path); });
+    // window shows the dialog in that mode: each is handed the other's step here, the import
+    // through a slot that the sheets window's registration fills.
+    auto importFile = std::make_shared<ImportFromFile>();
+    const ShowFileDialogInMode showFileDialog =
+        RegisterFileDialogHandlers(tk, state, list, [importFile](const std::string& path) { (*importFile)(path); });
     RegisterSecondaryHandlers(tk, state);
-    RegisterSheetsWindowHandlers(tk, state, [showFileDialog] { showFileDialog(FileDialogMode::ImportCsv); });
+    *importFile = RegisterSheetsWindowHandlers(tk, state, list,
+                                               [showFileDialog] { showFileDialog(FileDialogMode::ImportCsv); });
 }
 
 void InstallProgram(forms::Toolkit& tk, const std::string& dataFile) {

@@ -8,8 +8,8 @@
 
 #include "entrants/entrant_record.h"
 #include "entrants/roster.h"
-#include "forms/toolkit.h"
 #include "platform/files.h"
+#include "sheetswin/sheets_window.h"
 
 namespace zemlok {
 
@@ -18,7 +18,7 @@ std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster);
 
 // A file error's message in a box over the window; the list shows the path with the message,
 // then the lines after it.
-void ShowFileError(forms::Toolkit& tk, const std::string& path, const std::string& message,
+void ShowFileError(const SheetsWindow& window, const std::string& path, const std::string& message,
                    const std::vector<std::string>& after);
 
 // The files a job of the window leaves as they are: the data file in use and the class file.
@@ -28,7 +28,7 @@ std::vector<platform::KeptFile> KeptByJobs(const EntrantRoster& roster);
 // kept files it is given, or throws) and then shows `written` in the list. Never the data file
 // or the class file, under any name; a file that exists only after a Yes to the File Alert. A
 // file error shows its message; nothing else is changed.
-void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std::string& path,
+void WriteOutputFile(const SheetsWindow& window, const std::string& path,
                      const std::function<void(std::span<const platform::KeptFile> kept)>& write,
                      const std::vector<std::string>& written);
 

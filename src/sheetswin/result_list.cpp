@@ -60,11 +60,10 @@ std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int w
     return rows;
 }
 
-void ShowResult(forms::Toolkit& tk, const std::vector<std::string>& lines) {
-    const forms::ListBox list = tk.control(sw::ResultList);
-    list.clear();
-    for (std::string& row : ResultRows(lines, ListTextWidth())) list.addItem(std::move(row));
-    list.setIndex(-1);
+void ShowResult(const forms::ListBox& results, const std::vector<std::string>& lines) {
+    results.clear();
+    for (std::string& row : ResultRows(lines, ListTextWidth())) results.addItem(std::move(row));
+    results.setIndex(-1);
 }
 
 }  // namespace zemlok

@@ -12,26 +12,36 @@ namespace zemlok {
 namespace sw = screens::sheets_window;
 namespace mw = screens::main_window;
 
+SheetsWindow::SheetsWindow(forms::Toolkit& toolkit, ProgramState& programState, MainList mainList)
+    : tk(toolkit),
+      state(programState),
+      list(mainList),
+      title(tk.control(sw::EventTitle)),
+      paper(tk.control(sw::PaperList)),
+      results(tk.control(sw::ResultList)) {}
+
 namespace {
 
-void ShowSheetsWindow(forms::Toolkit& tk, const EntrantRoster& roster, std::string& titledFor) {
+void ShowSheetsWindow(SheetsWindow& window) {
+    const std::string& dataFile = window.state.roster.DataFileName();
     // Every job works on the data file in use; before there is one, F3 does nothing, like F2.
-    if (roster.DataFileName().empty()) return;
+    if (dataFile.empty()) return;
     // The title starts as the data file's name, as the command line's does, and keeps what the
     // registrar typed for as long as that file is in use.
-    if (titledFor != roster.DataFileName()) {
-        titledFor = roster.DataFileName();
-        tk.control(sw::EventTitle).setText(platform::BaseName(titledFor));
+    if (window.titledFor != dataFile) {
+        window.titledFor = dataFile;
+        window.title.setText(platform::BaseName(dataFile));
     }
-    tk.showModal(sw::Window);
+    window.tk.showModal(sw::Window);
 }
 
 }  // namespace
 
-void RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, ChooseFileToImport chooseFile) {
-    const EntrantRoster& roster = state.roster;
+ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
+                                            ChooseFileToImport chooseFile) {
     using forms::Event;
     using sheets::SheetKind;
+    auto window = std::make_shared<SheetsWindow>(tk, state, list);
     const struct {
         forms::ControlId<forms::Button> button;
         SheetKind kind;
@@ -43,16 +53,16 @@ void RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, Choos
     };
     for (const auto& p : prints) {
         const SheetKind kind = p.kind;
-        tk.on(p.button, Event::Click, [&tk, &state, kind] { PrintSheet(tk, state, kind); });
+        tk.on(p.button, Event::Click, [window, kind] { PrintSheet(*window, kind); });
     }
-    tk.on(sw::Exportcmd, Event::Click, [&tk, &state] { ExportCsv(tk, state); });
+    tk.on(sw::Exportcmd, Event::Click, [window] { ExportCsv(*window); });
     tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
-    tk.on(sw::Checkcmd, Event::Click, [&tk, &state] { RunRosterCheck(tk, state); });
+    tk.on(sw::Checkcmd, Event::Click, [window] { RunRosterCheck(*window); });
     tk.on(sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
     tk.onKey(sw::Window, forms::KeyCode::Esc, [&tk] { tk.hide(sw::Window); });
-    tk.on(sw::Window, "", Event::Load, [&tk] { FillPaperList(tk); });
-    auto titledFor = std::make_shared<std::string>();
-    tk.onKey(mw::Window, forms::KeyCode::F3, [&tk, &roster, titledFor] { ShowSheetsWindow(tk, roster, *titledFor); });
+    tk.on(sw::Window, "", Event::Load, [window] { FillPaperList(window->paper); });
+    tk.onKey(mw::Window, forms::KeyCode::F3, [window] { ShowSheetsWindow(*window); });
+    return [window](const std::string& path) { ImportCsvFile(*window, path); };
 }
 
 }  // namespace zemlok
