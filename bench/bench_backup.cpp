@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_fixture.h"
+#include "entrants/roster_file_content.h"
 #include "files/file_operations.h"
 
 namespace {
@@ -39,7 +40,7 @@ void OpenWithBackupOf9MB(benchmark::State& state) {
         {
             // The field, then blank records (a blank last name ends the roster, so the open asks
             // nothing) up to 9 MB, written piece by piece.
-            const std::string records = bench::DataFileBytes(bench::Field());
+            const std::string records = zemlok::DataFileBytes(bench::Field());
             const std::string blanks(64 * 1024, ' ');
             std::ofstream out(data, std::ios::binary);
             out.write(records.data(), static_cast<std::streamsize>(records.size()));

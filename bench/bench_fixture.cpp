@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "entrants/roster_file_content.h"
 #include "files/file_operations.h"
 #include "mainwin/program.h"
 
@@ -32,15 +33,6 @@ std::vector<zemlok::EntrantRecord> Field(bool someGrouped) {
         field.push_back(r);
     }
     return field;
-}
-
-std::string DataFileBytes(const std::vector<zemlok::EntrantRecord>& records) {
-    std::string bytes;
-    for (const auto& r : records) {
-        const zemlok::RecordBytes b = zemlok::EncodeRecord(r);
-        bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-    }
-    return bytes;
 }
 
 Folder::Folder() {
@@ -98,7 +90,7 @@ void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGr
     Folder folder;
     // No "." in the name: Open makes no backup copy, so every iteration does the same work.
     const std::string data = folder.file("ROSTER200");
-    std::ofstream(data, std::ios::binary) << DataFileBytes(Field(someGrouped));
+    std::ofstream(data, std::ios::binary) << zemlok::DataFileBytes(Field(someGrouped));
 
     RepeatingBackend own;
     RepeatingBackend& input = backend ? *backend : own;

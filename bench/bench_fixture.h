@@ -23,9 +23,6 @@ constexpr int FieldSize = 200;
 // estimates; every fifth one already in a group of 1..4 when `someGrouped`.
 std::vector<zemlok::EntrantRecord> Field(bool someGrouped = false);
 
-// Bytes of a data file holding these records.
-std::string DataFileBytes(const std::vector<zemlok::EntrantRecord>& records);
-
 // A temporary folder made the current directory, with a Class.txt; removed at the end.
 class Folder {
 public:

@@ -33,7 +33,7 @@ void SaveRosterAs(FileDialog& dialog) {
     // The file appears whole or not at all. An existing file of that name, which the registrar
     // agreed to overwrite, is replaced in the same step instead of being removed first, so that
     // a full disk never leaves neither the old file nor the new one.
-    roster.WriteWholeRosterFile();
+    roster.RewriteRosterFile();
 }
 
 }  // namespace zemlok

@@ -1,5 +1,7 @@
 #include "mainwin/delete_entrant.h"
 
+#include "entrants/work_files.h"
+
 namespace zemlok {
 
 void CloseUpRoster(EntrantRoster& roster, int n) {
@@ -19,7 +21,7 @@ void DeleteSelectedEntrant(EntrantRoster& roster, const MainList& list) {
     list.clearDetail();
     roster.SetRosterCount(roster.RosterCount() - 1);
     // The file must hold exactly the entrants left, each at its new record number.
-    roster.RewriteRosterFile();
+    RewriteThroughWorkFile(roster);
 }
 
 }  // namespace zemlok

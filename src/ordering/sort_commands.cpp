@@ -9,7 +9,7 @@ namespace {
 void RunSort(EntrantRoster& roster, const MainList& list, SortKey key, const char* caption) {
     if (SortRoster(roster, key)) {
         list.rebuild();
-        roster.WriteRosterRecords();
+        roster.WriteRosterRecord(1, roster.RosterCount());
     }
     list.select(0);
     list.showSortLabel(caption);

@@ -1,6 +1,7 @@
 #pragma once
-// The five items of the Sort menu: reorder the roster, rebuild NameList, rewrite the data file in
-// place, select the first row and name the order in LabelSort.
+// The five items of the Sort menu: reorder the roster, rebuild NameList, write records
+// 1..RosterCount of the data file in the new order, select the first row and name the order in
+// LabelSort.
 #include "entrants/roster.h"
 #include "mainlist/main_list.h"
 

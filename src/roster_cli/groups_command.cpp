@@ -5,6 +5,7 @@
 #include "balanced_groups/balanced_groups.h"
 #include "balanced_groups/plan_text.h"
 #include "entrants/class_table.h"
+#include "entrants/roster.h"
 #include "exchange/data_file.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
@@ -76,8 +77,8 @@ int RunGroups(const GroupsOptions& o, Run& run) {
 
     const std::vector<EntrantRecord> grouped = balanced::WithGroups(file.entrants, plan);
     try {
-        exchange::WriteDataFile(o.dataFile, grouped, kept);
-    } catch (const platform::FileError& e) {
+        RosterHolding(o.dataFile, grouped).RewriteRosterFile(kept);
+    } catch (const platform::RunTimeError& e) {  // a file error, or more entrants than a roster holds
         if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "entrants/texts.h"
-#include "platform/record_file.h"
+#include "entrants/work_files.h"
 #include "screens/names.h"
 #include "secondary/class_view_order.h"
 
@@ -59,8 +59,7 @@ void Resort(ClassView& view) {
     // made in memory from copies of the held entrants, so nothing needs to pass through the file;
     // writing them there would leave a second copy of the roster that nothing keeps in step, and
     // a file of that name that was there before keeps what it holds.
-    platform::RecordFile work(ClassViewWorkFile);
-    work.close();
+    TouchClassViewWorkFile();
     ListEntrants(view);
 }
 

@@ -6,9 +6,6 @@
 
 namespace zemlok {
 
-// Name of the view's work file in the current directory.
-inline constexpr const char* ClassViewWorkFile = "SORTCLAS.TMP";
-
 void RegisterClassViewHandlers(forms::Toolkit& tk, const ProgramState& state);
 
 }  // namespace zemlok

@@ -146,7 +146,7 @@ bool StoreImported(const SheetsWindow& window, const exchange::ImportResult& res
         roster.SetSlot(static_cast<int>(k + 1), result.roster[k]);
     roster.SetRosterCount(static_cast<int>(result.roster.size()));
     try {
-        roster.WriteWholeRosterFile();
+        roster.RewriteRosterFile();
     } catch (const platform::FileError& e) {
         if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
             ShowFileError(window, e.path(), e.what(),

@@ -8,6 +8,7 @@
 #include "entrants/roster.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
+#include "entrants/work_files.h"
 #include "secondary/class_view.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
