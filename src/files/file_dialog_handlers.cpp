@@ -10,7 +10,7 @@
 
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "forms/mount_table.h"
+#include "platform/mount_table.h"
 #include "platform/path_parts.h"
 #include "screens/names.h"
 
@@ -109,7 +109,7 @@ void DriveChanged(FileDialog& dialog) {
 
 void DirectoryChanged(FileDialog& dialog) {
     const std::string directory = dialog.directories.path();
-    dialog.lastDirectory[forms::LongestMountPrefix(directory, Drives(dialog))] = directory;
+    dialog.lastDirectory[platform::LongestMountPrefix(directory, Drives(dialog))] = directory;
     dialog.files.setPath(directory);
     ShowComposedPath(dialog);
 }

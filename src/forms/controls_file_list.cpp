@@ -2,7 +2,7 @@
 // sorted by name without regard to case. Selecting a row behaves as in a list box.
 #include <algorithm>
 
-#include "forms/dir_paths.h"
+#include "platform/dir_paths.h"
 #include "forms/handles.h"
 #include "forms/list_rows.h"
 
@@ -41,7 +41,7 @@ public:
     const std::string& path() const { return path_; }
 
     void setPath(std::string path) {
-        std::string target = NormaliseDirPath(path, path_.empty() ? "/" : path_);
+        std::string target = platform::NormaliseDirPath(path, path_.empty() ? "/" : path_);
         try {
             read(target);
         } catch (const DirectoryError& e) {
@@ -79,7 +79,7 @@ private:
         std::vector<std::string> names;
         for (const auto& e : entries)
             if (PassesFilter(def, e) && MatchesPattern(e.name, def.pattern)) names.push_back(e.name);
-        std::sort(names.begin(), names.end(), NameLess);
+        std::sort(names.begin(), names.end(), platform::NameLess);
         items_ = std::move(names);
         path_ = path;
         index_ = -1;
