@@ -9,6 +9,7 @@
 #include "platform/path_parts.h"
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
+#include "sheets/sheet_date.h"
 #include "sheets/sheets.h"
 #include "text/counted.h"
 
@@ -38,7 +39,8 @@ int RunPrint(const PrintOptions& o, Run& run) {
     std::string date;
     try {
         date = sheets::SheetDateText();  // the PDF's creation date reads the same setting
-    } catch (const std::invalid_argument& e) {
+    } catch (const sheets::SheetDateError& e) {
+        // A setting of the caller's, as an option would be.
         Message(run, e.what());
         return UsageError;
     }

@@ -63,7 +63,7 @@ void WriteSheetFile(const std::string& path, const SheetRequest& request, const 
                     std::span<const platform::KeptFile> kept = {});
 
 // The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is
-// set, so that outputs can be reproduced, else today. Throws std::invalid_argument when
+// set, so that outputs can be reproduced, else today. Throws SheetDateError (sheet_date.h) when
 // SOURCE_DATE_EPOCH is set but is not a number of seconds.
 std::string SheetDateText();
 

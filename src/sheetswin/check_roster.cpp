@@ -20,7 +20,7 @@ void RunRosterCheck(const SheetsWindow& window) {
         try {
             file = exchange::ReadDataFile(roster.DataFileName());
         } catch (const platform::FileError& e) {
-            ShowFileError(window, e.path(), e.what(), {"The roster was not checked."});
+            ShowJobError(window, e.path(), e.what(), {"The roster was not checked."});
             return;
         }
     }

@@ -87,10 +87,10 @@ std::optional<std::string> ReadFileToImport(const SheetsWindow& window, const st
         }
         bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
     } catch (const platform::FileError& e) {
-        ShowFileError(window, e.path(), e.what(), {NothingImported});
+        ShowJobError(window, e.path(), e.what(), {NothingImported});
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        ShowFileError(window, path, platform::OutOfMemoryMessage, {NothingImported});
+        ShowJobError(window, path, platform::OutOfMemoryMessage, {NothingImported});
         return std::nullopt;
     }
     if (!bytes) {
@@ -149,7 +149,7 @@ bool StoreImported(const SheetsWindow& window, const exchange::ImportResult& res
         roster.RewriteRosterFile();
     } catch (const platform::FileError& e) {
         if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
-            ShowFileError(window, e.path(), e.what(),
+            ShowJobError(window, e.path(), e.what(),
                           {NothingImported, exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
             return false;
         }

@@ -17,7 +17,7 @@ std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster) {
     return {held.begin(), held.end()};
 }
 
-void ShowFileError(const SheetsWindow& window, const std::string& path, const std::string& message,
+void ShowJobError(const SheetsWindow& window, const std::string& path, const std::string& message,
                    const std::vector<std::string>& after) {
     std::vector<std::string> lines = {(path.empty() ? "" : path + ": ") + message};
     lines.insert(lines.end(), after.begin(), after.end());
@@ -49,15 +49,16 @@ void WriteOutputFile(const SheetsWindow& window, const std::string& path,
     try {
         write(kept);
     } catch (const platform::FileError& e) {
-        ShowFileError(window, e.path().empty() ? path : e.path(), e.what(), {"Nothing was written."});
+        ShowJobError(window, e.path().empty() ? path : e.path(), e.what(), {"Nothing was written."});
         return;
-    } catch (const std::invalid_argument& e) {
-        // A SOURCE_DATE_EPOCH that is no number of seconds: the sheet cannot be dated.
-        ShowFileError(window, "", e.what(), {"Nothing was written."});
+    } catch (const platform::RunTimeError& e) {
+        // Any other failure of the job (a sheet that cannot be dated or made): the file is
+        // replaced whole or not at all, so nothing is left half-written and the program goes on.
+        ShowJobError(window, e.path(), e.what(), {"Nothing was written."});
         return;
     } catch (const std::bad_alloc&) {
         // The file is replaced whole or not at all: a job that runs out of memory leaves it.
-        ShowFileError(window, "", platform::OutOfMemoryMessage, {"Nothing was written."});
+        ShowJobError(window, "", platform::OutOfMemoryMessage, {"Nothing was written."});
         return;
     }
     ShowResult(window.results, written);

@@ -16,9 +16,9 @@ namespace zemlok {
 // The entrants held, in roster order.
 std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster);
 
-// A file error's message in a box over the window; the list shows the path with the message,
-// then the lines after it.
-void ShowFileError(const SheetsWindow& window, const std::string& path, const std::string& message,
+// A job's error: its message in a box over the window; the list shows the path (if any) with the
+// message, then the lines after it.
+void ShowJobError(const SheetsWindow& window, const std::string& path, const std::string& message,
                    const std::vector<std::string>& after);
 
 // The files a job of the window leaves as they are: the data file in use and the class file.

@@ -8,6 +8,7 @@
 #include "files/file_operations.h"
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
+#include "sheets/sheet_fixtures.h"
 #include "sheets_scenario.h"
 
 namespace {
@@ -18,6 +19,35 @@ using testing_support::WriteFile;
 namespace seam = platform::testing;
 
 const std::string LateEntries = "First Name,Last Name,Number,Class\r\nFay,Ng,21,Stock\r\nGus,Orr,22,Open\r\n";
+
+// A job that fails for another cause than a file shows its message as well, writes nothing and
+// ends nothing: the window and the program go on.
+TEST(JobErrors, ASheetThatCannotBeMadeShowsWhyAndTheProgramGoesOn) {
+    const struct {
+        const char* name;
+        const char* epoch;  // SOURCE_DATE_EPOCH
+        std::string message;
+    } cases[] = {
+        {"a date that is no number of seconds", "yesterday", "SOURCE_DATE_EPOCH is not a number of seconds: yesterday"},
+        {"a date past the year 9999", "253402300800", "SOURCE_DATE_EPOCH is not a number of seconds: 253402300800"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sheetfix::SourceDateEpoch epoch(c.epoch);
+        SheetsRun t;
+        t.startWith(Field());
+        t.press(sw::PrintAllcmd);
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows(c.message));
+            EXPECT_EQ(t.result(), SheetsRun::shown({c.message, "Nothing was written."}));
+            EXPECT_FALSE(std::filesystem::exists(t.file("ROSTER-all.pdf")));
+            t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
+        });
+        t.press(sw::Checkcmd);
+        t.then([&] { EXPECT_EQ(t.result().front(), "2 findings"); });
+        t.run();
+    }
+}
 
 TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
     struct Case {
