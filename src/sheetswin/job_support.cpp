@@ -25,6 +25,16 @@ void ShowJobError(const SheetsWindow& window, const std::string& path, const std
     window.tk.messageBox(message, screens::FileAlertTitle);
 }
 
+void RunJob(const SheetsWindow& window, const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const platform::RunTimeError& e) {
+        ShowJobError(window, e.path(), e.what(), {});
+    } catch (const std::bad_alloc&) {
+        ShowJobError(window, "", platform::OutOfMemoryMessage, {});
+    }
+}
+
 std::vector<platform::KeptFile> KeptByJobs(const EntrantRoster& roster) {
     return {{roster.DataFileName(), "data file"}, {ClassFileName, "class file"}};
 }

@@ -21,6 +21,12 @@ std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster);
 void ShowJobError(const SheetsWindow& window, const std::string& path, const std::string& message,
                    const std::vector<std::string>& after);
 
+// Runs one job of the window. A run-time error the job does not handle itself (platform::
+// RunTimeError and its kinds), or memory that runs out, shows its message in the list and a box,
+// and the program goes on: every file a job writes is replaced whole or not at all, and a job that
+// changes the roster puts it back itself when its write fails.
+void RunJob(const SheetsWindow& window, const std::function<void()>& job);
+
 // The files a job of the window leaves as they are: the data file in use and the class file.
 std::vector<platform::KeptFile> KeptByJobs(const EntrantRoster& roster);
 
