@@ -24,6 +24,15 @@ namespace seam = platform::testing;
 
 const std::string LateEntries = "First Name,Last Name,Number,Class\r\nFay,Ng,21,Stock\r\nGus,Orr,22,Open\r\n";
 
+// After an error: the window still works, and the data file is as it was.
+void ThenTheWindowStillWorks(SheetsRun& t) {
+    t.press(sw::Checkcmd);
+    t.then([&t] {
+        EXPECT_EQ(t.result().front(), "2 findings");
+        EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
+    });
+}
+
 // A job that fails for another cause than a file shows its message as well, writes nothing and
 // ends nothing: the window and the program go on.
 TEST(JobErrors, ASheetThatCannotBeMadeShowsWhyAndTheProgramGoesOn) {
@@ -47,8 +56,7 @@ TEST(JobErrors, ASheetThatCannotBeMadeShowsWhyAndTheProgramGoesOn) {
             EXPECT_FALSE(std::filesystem::exists(t.file("ROSTER-all.pdf")));
             t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
         });
-        t.press(sw::Checkcmd);
-        t.then([&] { EXPECT_EQ(t.result().front(), "2 findings"); });
+        ThenTheWindowStillWorks(t);
         t.run();
     }
 }
@@ -79,8 +87,7 @@ TEST(JobErrors, ThoseAJobLeavesToTheWindowShowTheirMessage) {
             zemlok::RunJob(window, c.job);
             EXPECT_EQ(t.result(), SheetsRun::shown(c.shown));
         });
-        t.press(sw::Checkcmd);
-        t.then([&] { EXPECT_EQ(t.result().front(), "2 findings"); });
+        ThenTheWindowStillWorks(t);
         t.run();
     }
 }
