@@ -24,7 +24,7 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
     } catch (const CLI::ParseError& e) {
         // Help and version are asked for and succeed; anything else is a usage error.
         return app.exit(e, out, err) == 0 ? Succeeded : UsageError;
-    } catch (const platform::FileError& e) {
+    } catch (const platform::RunTimeError& e) {  // a file error, a PDF module that cannot be loaded
         FileMessage(run, e.path(), e.what());
         return Failed;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "platform/file_error.h"
 
 namespace sheets {
 
@@ -40,8 +41,17 @@ struct SheetInput {
 std::string SheetText(const SheetRequest& request, const SheetInput& input);
 
 // The sheet as the bytes of a PDF file. With SOURCE_DATE_EPOCH set, the same input gives the same
-// bytes.
+// bytes. The PDF module is loaded on the first call; throws PdfUnavailable when it cannot be.
 std::string SheetPdf(const SheetRequest& request, const SheetInput& input);
+
+// The PDF module is missing or broken: "PDF printing is not available: " and the reason, which
+// names the module. Only the PDF fails; text sheets still print, and a job that asked for a PDF
+// shows the message and the program goes on.
+class PdfUnavailable : public platform::RunTimeError {
+public:
+    explicit PdfUnavailable(const std::string& reason)
+        : RunTimeError("PDF printing is not available: " + reason, "") {}
+};
 
 enum class SheetFormat { Pdf, Text };
 
@@ -50,7 +60,8 @@ std::optional<SheetFormat> SheetFormatOf(const std::string& path);
 
 // Writes the sheet file whole, in the format its extension names: the old file, if any, stays
 // until the new one is complete. Throws std::invalid_argument for a name without .pdf or .txt,
-// platform::FileError when the file cannot be written.
+// platform::FileError when the file cannot be written, PdfUnavailable for a PDF without the
+// module (and then writes nothing).
 void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input);
 
 // The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is

@@ -25,7 +25,8 @@ void ShowFileError(forms::Toolkit& tk, const std::string& path, const std::strin
 
 // Writes one output file of a job by `write` (which replaces the file whole or throws) and then
 // shows `written` in the list. Never the data file itself; a file that exists only after a
-// Yes to the File Alert. A file error shows its message; nothing else is changed.
+// Yes to the File Alert. A file error, or a PDF module that cannot be loaded, shows its message;
+// nothing else is changed.
 void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std::string& path,
                      const std::function<void()>& write, const std::vector<std::string>& written);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pdf_tools.h"
-#include "sheets/pdf/pdf_pages.h"
+#include "sheets/pdf_page_frame.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheet_fixtures.h"
