@@ -82,12 +82,19 @@ CursesBackend::CursesBackend(const sigset_t& waitMask)
     keypad(stdscr, TRUE);
     // Reads never wait inside ncurses: the wait is ours (see waitForInput and TakeEscDelay).
     nodelay(stdscr, TRUE);
+    // Nor does an update look for typed-ahead input first: the loop reads every key between two
+    // updates anyway, so each look would be one poll for nothing.
+    typeahead(-1);
     decoder_ = KeyDecoder(TakeEscDelay());
     colours_ = StartColours();
+    // Where no cell is drawn in pair 0, it may be the terminal's own colours: an update then ends
+    // with a plain reset rather than one to grey on black.
+    if (colours_.mode() != ColourMode::None && !colours_.usesDefaultPair()) use_default_colors();
     for (const PairDef& p : colours_.pairs()) init_extended_pair(p.pair, p.fg, p.bg);
     mousemask(MouseEvents, nullptr);
     mouseinterval(0);
-    curs_set(0);
+    // A terminal that cannot hide its cursor (vt100) keeps it where it is asked to be.
+    cursorHides_ = curs_set(0) != ERR;
     cursorState_ = 0;
     metaSendsEscape_ = TermKnowsMetaSendsEscape();
     if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOn);
@@ -163,7 +170,11 @@ void CursesBackend::placeCursor(const CellScreen& screen) {
         curs_set(want);
         cursorState_ = want;
     }
-    if (screen.inside(screen.cursorRow, screen.cursorCol))
+    // A hidden cursor stays where the drawing left it: taking it home after every update would
+    // cost bytes for nothing.
+    const bool leave = want == 0 && cursorHides_;
+    leaveok(stdscr, leave ? TRUE : FALSE);
+    if (!leave && screen.inside(screen.cursorRow, screen.cursorCol))
         wmove(stdscr, screen.cursorRow, screen.cursorCol);
 }
 

@@ -59,6 +59,7 @@ private:
     std::optional<CellScreen> last_;  // as last presented; none: draw everything
     int lastCols_ = -1, lastLines_ = -1;
     int cursorState_ = -1;  // curs_set value in force
+    bool cursorHides_ = true;  // the terminal can hide its cursor
     std::deque<InputEvent> pending_;
 };
 
