@@ -80,6 +80,8 @@ void RepeatingBackend::present(const forms::CellScreen& screen) {
 }
 
 void PointDialogAt(forms::Toolkit& tk, const fs::path& path) {
+    // As the File menu does before it shows the dialog: its load handler sets up its lists.
+    tk.load("Fileio");
     tk.setPath("Fileio", "Dir1", path.parent_path().string());
     const std::string name = path.filename().string();
     for (int k = 0; k < tk.itemCount("Fileio", "File1"); ++k) {

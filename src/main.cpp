@@ -1,5 +1,6 @@
-// ZEMLOK: the roster manager. With no arguments it runs in the terminal and reads Class.txt from
-// the current directory; --help and --version answer without a terminal.
+// ZEMLOK: the roster manager. It runs in the terminal and reads Class.txt from the current
+// directory, and opens the data file named on the command line, if any, after the About box;
+// --help and --version answer without a terminal.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view Usage = "Usage: zemlok [--help | --version]\n";
+constexpr std::string_view Usage = "Usage: zemlok [--help | --version | DATAFILE]\n";
 
 constexpr std::string_view Help =
     "\n"
@@ -23,7 +24,8 @@ constexpr std::string_view Help =
     "\n"
     "Start it in the event's folder: it reads the class names, one a line, from Class.txt\n"
     "in the current directory. Data files can live anywhere; File/New, File/Open and\n"
-    "File/Save As choose them.\n"
+    "File/Save As choose them. A DATAFILE named here is opened after the About box, as\n"
+    "File/Open opens it (its backup, its lock, its questions).\n"
     "\n"
     "Keys:\n"
     "  F10, Alt+letter   open the menus (Alt+F: the File menu)\n"
@@ -66,6 +68,7 @@ int Answer(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string dataFile;
     if (argc > 1) {
         std::string_view arg = argv[1];
         bool help = arg == "--help" || arg == "-h", version = arg == "--version";
@@ -73,12 +76,17 @@ int main(int argc, char** argv) {
             return Answer(std::string(Usage) + std::string(Help) + "More in the manual page zemlok(1) and in\n" +
                           ReadmePath().string() + "\n");
         if (argc == 2 && version) return Answer("zemlok " ZEMLOK_VERSION "\n");
-        const char* unknown = help || version ? argv[2] : argv[1];
-        std::cerr << "zemlok: unknown argument \"" << unknown << "\"\n" << Usage;
-        return 2;
+        // One data file; an option it does not know is no file name (./-name names such a file).
+        const bool fileName = argc == 2 && !arg.empty() && !arg.starts_with('-');
+        if (!fileName) {
+            const char* unknown = argc > 2 && (help || version || !arg.starts_with('-')) ? argv[2] : argv[1];
+            std::cerr << "zemlok: unknown argument \"" << unknown << "\"\n" << Usage;
+            return 2;
+        }
+        dataFile = arg;
     }
-    return forms::RunInTerminal([](forms::Toolkit& tk) {
-        zemlok::InstallProgram(tk);
+    return forms::RunInTerminal([&dataFile](forms::Toolkit& tk) {
+        zemlok::InstallProgram(tk, dataFile);
         return zemlok::RunProgram(tk);
     });
 }

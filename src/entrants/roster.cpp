@@ -26,6 +26,15 @@ std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
     return whole;
 }
 
+bool FileHoldsEntrantRecords(const std::string& path) {
+    if (!platform::FileExists(path)) return true;
+    try {
+        return HoldsEntrantRecords(platform::ReadFileStart(path, RosterFileLeadingBytes));
+    } catch (const platform::FileError&) {
+        return true;
+    }
+}
+
 // --- what it holds ---------------------------------------------------------------------------
 
 const EntrantRecord& EntrantRoster::Roster(int n) const {

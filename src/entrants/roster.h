@@ -22,6 +22,11 @@ using RosterSlots = std::array<EntrantRecord, RosterCapacity + 1>;
 // number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
 std::int64_t RecordCountForLength(std::int64_t lengthBytes);
 
+// Whether the file at path can be a data file, by HoldsEntrantRecords (roster_file_content.h) of
+// the bytes LoadRosterFile would look at; read without creating it. A file that does not exist or
+// cannot be read passes: there is nothing to spoil, and the load reports its error.
+bool FileHoldsEntrantRecords(const std::string& path);
+
 // What loading a data file found.
 struct RosterLoad {
     int taken = 0;           // entrants taken into slots 1..taken: the new RosterCount

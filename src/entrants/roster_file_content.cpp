@@ -19,6 +19,18 @@ EntrantRecord RecordAt(std::string_view leading, std::int64_t n) {
 
 }  // namespace
 
+bool HoldsEntrantRecords(std::string_view leading) {
+    // The four text fields lead the record on disk.
+    constexpr std::size_t textBytes = sizeof(EntrantRecord::NameFirst) + sizeof(EntrantRecord::NameLast) +
+                                      sizeof(EntrantRecord::ModCar) + sizeof(EntrantRecord::CarColor);
+    for (std::size_t at = 0; at < leading.size(); ++at) {
+        if (at % RecordLength >= textBytes) continue;
+        const char c = leading[at];
+        if (c == '\t' || c == '\n' || c == '\r') return false;
+    }
+    return true;
+}
+
 RosterFileContent RosterOfFileBytes(std::int64_t lengthBytes, std::string_view leading) {
     RosterFileContent out;
     out.records = RecordCountForLength(lengthBytes);

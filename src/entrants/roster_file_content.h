@@ -33,4 +33,11 @@ inline RosterFileContent RosterOfFileBytes(std::string_view wholeFile) {
     return RosterOfFileBytes(static_cast<std::int64_t>(wholeFile.size()), wholeFile);
 }
 
+// Whether the leading bytes of a file (as RosterOfFileBytes takes them) can be a data file's: no
+// byte in the place of a record's text fields is a tab, a line feed or a carriage return. Nothing
+// the program stores holds one (a typed or imported text has none; a fresh slot holds NULs), and
+// a text file, a CSV or tab-separated export above all, is full of them. Any length passes, a
+// partial last record included: only its bytes are looked at.
+bool HoldsEntrantRecords(std::string_view leading);
+
 }  // namespace zemlok

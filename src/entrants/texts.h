@@ -19,6 +19,9 @@ std::string Utf8ToCp437(std::string_view utf8);
 std::string TrimSpaces(std::string_view text);
 // The same, as a view into the text's own characters (valid as long as they are).
 std::string_view SpacesTrimmed(std::string_view text);
+// The text without its trailing spaces (code 32 only), leading ones kept: a stored field without
+// the fill that StoreText adds back.
+std::string_view TrailingSpacesTrimmed(std::string_view text);
 
 // "First Last" from the stored fields, each trimmed of spaces, as UTF-8.
 std::string RowText(const EntrantRecord& record);

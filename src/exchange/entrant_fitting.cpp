@@ -6,6 +6,7 @@
 
 #include "entrants/lap_reading.h"
 #include "entrants/texts.h"
+#include "text/counted.h"
 #include "text/utf8.h"
 #include "exchange/text_encoding.h"
 
@@ -53,10 +54,10 @@ public:
         const auto replaced = marks(bytes) - marks(utf8);
         const std::string title(ColumnTitle(c));
         if (controls > 0)
-            finding(title + ": " + Count(controls, "control character") +
+            finding(title + ": " + text::Counted(controls, "control character") +
                     " (line breaks, tabs) stored as spaces");
         if (replaced > 0)
-            finding(title + " " + Quoted(utf8) + ": " + Count(static_cast<int>(replaced), "character") +
+            finding(title + " " + Quoted(utf8) + ": " + text::Counted(static_cast<std::int64_t>(replaced), "character") +
                     " without a code page 437 form stored as \"?\"");
         StoreText(field, bytes);
         if (bytes.size() > N && bytes.find_first_not_of(' ', N) != std::string::npos)
@@ -104,10 +105,6 @@ public:
     void error(std::string text) { out_.errors.push_back({out_.line, std::move(text)}); }
 
     FittedEntrant& out() { return out_; }
-
-    static std::string Count(int n, const char* thing) {
-        return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
-    }
 
 private:
     const CsvRow& row_;

@@ -8,6 +8,7 @@
 #include "exchange/class_matching.h"
 #include "exchange/column_map.h"
 #include "exchange/csv_reader.h"
+#include "text/counted.h"
 
 namespace zemlok::exchange {
 namespace {
@@ -24,9 +25,20 @@ std::string FindingLine(const Finding& f) {
     return f.line > 0 ? "line " + std::to_string(f.line) + ": " + f.text : f.text;
 }
 
-// Classes by the class file, or as new items in order of first appearance.
+// The error of an unknown class, given at its first line: "unknown class "EVX"", and "(also on
+// lines 5, 9)" for the others that name it.
+std::string UnknownClassText(const UnknownClass& u) {
+    std::string text = "unknown class " + Quoted(u.name);
+    if (u.lines.size() > 1) text += " (also on " + LineList({u.lines.begin() + 1, u.lines.end()}) + ")";
+    return text;
+}
+
+// Classes by the class file, or as new items in name order (as a registrar reads the class list),
+// after the class file's own.
 void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fitted, ImportResult& result) {
+    // By ClassKey, so that the map's order is the name order, without regard to case.
     std::map<std::string, std::size_t> unknownByKey;
+    std::vector<std::pair<FittedEntrant*, std::string>> unknownEntrants;
     for (FittedEntrant& e : fitted) {
         if (e.className.empty()) {
             e.record.ClassIdx = -1;  // as an unselected class list stores it
@@ -36,15 +48,24 @@ void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fit
             e.record.ClassIdx = static_cast<std::int16_t>(*at);
             continue;
         }
-        auto [it, added] = unknownByKey.try_emplace(ClassKey(e.className), result.unknownClasses.size());
+        std::string key = ClassKey(e.className);
+        auto [it, added] = unknownByKey.try_emplace(key, result.unknownClasses.size());
         if (added) result.unknownClasses.push_back({e.className, {}});
         result.unknownClasses[it->second].lines.push_back(e.line);
-        e.record.ClassIdx = static_cast<std::int16_t>(
-            std::min<std::size_t>(request.classItems.size() + it->second, INT16_MAX));
+        unknownEntrants.emplace_back(&e, std::move(key));
     }
+    std::vector<UnknownClass> byName;
+    for (auto& [key, at] : unknownByKey) {
+        byName.push_back(std::move(result.unknownClasses[at]));
+        at = byName.size() - 1;
+    }
+    result.unknownClasses = std::move(byName);
+    for (const auto& [e, key] : unknownEntrants)
+        e->record.ClassIdx = static_cast<std::int16_t>(
+            std::min<std::size_t>(request.classItems.size() + unknownByKey[key], INT16_MAX));
     for (const UnknownClass& u : result.unknownClasses) {
         if (request.addClasses) result.newClasses.push_back(u.name);
-        else result.errors.push_back({u.lines.front(), "unknown class " + Quoted(u.name) + " on " + LineList(u.lines)});
+        else result.errors.push_back({u.lines.front(), UnknownClassText(u)});
     }
     if (request.addClasses && request.classItems.size() + result.newClasses.size() > INT16_MAX)
         result.errors.push_back({0, "too many classes for a class index"});
@@ -141,7 +162,7 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
     std::vector<std::string> lines;
     lines.push_back("Read as " + std::string(EncodingName(result.encoding)) +
                     (result.delimiter == '\t' ? ", tab-separated: " : ", comma-separated: ") +
-                    std::to_string(result.lines) + " lines");
+                    text::Counted(result.lines, "line"));
     if (!result.ignoredColumns.empty()) {
         std::string ignored = "Ignored columns: ";
         for (std::size_t k = 0; k < result.ignoredColumns.size(); ++k)
@@ -149,20 +170,29 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
         lines.push_back(ignored);
     }
     for (const Finding& f : result.findings) lines.push_back(FindingLine(f));
-    for (const DuplicateCarNumber& d : result.duplicates) {
-        std::string text = "car number " + std::to_string(d.number) + " is used more than once: ";
-        for (std::size_t k = 0; k < d.holders.size(); ++k) text += (k ? ", " : "") + d.holders[k];
-        lines.push_back(text);
-    }
+    for (std::string& line : DuplicateLines(result)) lines.push_back(std::move(line));
     for (std::size_t k = 0; k < result.newClasses.size(); ++k)
         lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
                         LineList(result.unknownClasses[k].lines));
     return lines;
 }
 
-std::string ClosingLine(const ImportResult& result, bool written) {
-    const std::size_t imported = result.succeeded() && written ? result.imported : 0;
-    return std::to_string(imported) + " entrants imported, " + std::to_string(result.warnings()) + " warnings";
+std::vector<std::string> DuplicateLines(const ImportResult& result) {
+    std::vector<std::string> lines;
+    for (const DuplicateCarNumber& d : result.duplicates) {
+        std::string text = "car number " + std::to_string(d.number) + " is used more than once: ";
+        for (std::size_t k = 0; k < d.holders.size(); ++k) text += (k ? ", " : "") + d.holders[k];
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+std::string ClosingLine(const ImportResult& result, ImportOutcome outcome) {
+    const bool taken = result.succeeded() && outcome != ImportOutcome::NotWritten;
+    const std::int64_t imported = taken ? static_cast<std::int64_t>(result.imported) : 0;
+    const bool wouldBe = taken && outcome == ImportOutcome::DryRun;
+    return text::Counted(imported, "entrant") + (wouldBe ? " would be imported, " : " imported, ") +
+           text::Counted(static_cast<std::int64_t>(result.warnings()), "warning");
 }
 
 std::vector<std::string> ErrorLines(const ImportResult& result) {

@@ -40,8 +40,8 @@ struct ImportResult {
     std::size_t imported = 0;           // entrants the file gave
     std::vector<Finding> findings;      // what fitting the fields changed, by line
     std::vector<DuplicateCarNumber> duplicates;
-    std::vector<UnknownClass> unknownClasses;
-    std::vector<std::string> newClasses;  // to append to the class file (addClasses)
+    std::vector<UnknownClass> unknownClasses;  // in name order, without regard to case
+    std::vector<std::string> newClasses;       // to append to the class file (addClasses), in that order
     std::vector<Finding> errors;          // any error: nothing may be written
 
     bool succeeded() const { return errors.empty(); }
@@ -58,8 +58,13 @@ ImportResult ImportEntrants(const ImportRequest& request);
 // The summary a registrar reads: how the file was read, the ignored columns, the findings, the
 // duplicate car numbers, the classes added; then the closing line.
 std::vector<std::string> SummaryLines(const ImportResult& result);
-// "N entrants imported, M warnings" (0 entrants when the import failed or was not written).
-std::string ClosingLine(const ImportResult& result, bool written = true);
+// What became of an import's entrants, for its closing line.
+enum class ImportOutcome { Written, NotWritten, DryRun };
+// The summary's lines about car numbers that more than one entrant holds.
+std::vector<std::string> DuplicateLines(const ImportResult& result);
+// "N entrants imported, M warnings" (0 entrants when the import failed or was not written); a
+// dry run's entrants "would be imported".
+std::string ClosingLine(const ImportResult& result, ImportOutcome outcome = ImportOutcome::Written);
 // Each error as one line: "line 4: no last name".
 std::vector<std::string> ErrorLines(const ImportResult& result);
 

@@ -11,6 +11,7 @@
 #include "files/file_operations.h"
 #include "files/file_paths.h"
 #include "forms/mount_table.h"
+#include "platform/path_parts.h"
 #include "screens/names.h"
 
 namespace zemlok {
@@ -38,6 +39,18 @@ std::vector<std::string> Drives(forms::Toolkit& tk) {
 
 void ShowComposedPath(forms::Toolkit& tk) { tk.setText(fd::Window, fd::Text1, DialogComposedPath(tk)); }
 
+// The name box of the import also takes a pattern such as "*.dat" or "/data/*.csv": OK then lists
+// the files that match it (in that folder) instead of importing. Returns whether it did.
+bool ListByTypedPattern(forms::Toolkit& tk) {
+    const std::string typed = tk.text(fd::Window, fd::Text1);
+    const std::string pattern = platform::BaseName(typed);
+    if (pattern.find_first_of("*?") == std::string::npos) return false;
+    if (typed.find('/') != std::string::npos) tk.setPath(fd::Window, fd::Dir1, platform::ParentDirectory(typed));
+    tk.setFilePattern(fd::Window, fd::File1, pattern);
+    tk.setText(fd::Window, fd::Text1, platform::JoinPath(tk.path(fd::Window, fd::Dir1), pattern));
+    return true;
+}
+
 void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster, const ImportFileOperation& importFile) {
     switch (FileDialogModeOf(tk)) {
         case FileDialogMode::Open:
@@ -50,6 +63,7 @@ void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster, const ImportFil
             NewRoster(tk, roster);
             break;
         case FileDialogMode::ImportCsv: {
+            if (ListByTypedPattern(tk)) return;
             // The dialog goes first, so that the import's question comes over the window that
             // imports, whose list then shows the summary the question is about.
             const std::string path = tk.text(fd::Window, fd::Text1);
@@ -108,9 +122,18 @@ void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
 }
 
 void ShowDialog(forms::Toolkit& tk, FileDialogMode mode) {
+    // Loaded first: its load handler puts the lists on the current directory before the caption
+    // names the mode and the files are read again.
+    tk.load(fd::Window);
     tk.setCaption(fd::Window, FileDialogCaption(mode));
     // A file saved or made since the last showing is listed at once.
     tk.refreshFiles(fd::Window, fd::File1);
+    tk.setFilePattern(fd::Window, fd::File1, FileDialogPattern(mode));
+    if (mode == FileDialogMode::ImportCsv) {
+        // The data file in use, chosen last by Open, is never what to import.
+        tk.setListIndex(fd::Window, fd::File1, -1);
+        ShowComposedPath(tk);
+    }
     tk.showModal(fd::Window);
 }
 

@@ -26,6 +26,10 @@ const char* FileDialogCaption(FileDialogMode mode) {
     return "";
 }
 
+const char* FileDialogPattern(FileDialogMode mode) {
+    return mode == FileDialogMode::ImportCsv ? "*.csv;*.tsv;*.txt" : "*.*";
+}
+
 FileDialogMode FileDialogModeOf(forms::Toolkit& tk) {
     const std::string caption = tk.caption(fd::Window);
     if (caption == NewCaption) return FileDialogMode::New;

@@ -1,4 +1,8 @@
 // File/Open: back the file up, then load it into the roster and the list.
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 #include "files/file_operations.h"
 #include "files/file_paths.h"
 #include "mainlist/main_list.h"
@@ -38,13 +42,33 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
 }  // namespace
 
 void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
+    OpenRosterFile(tk, roster, tk.path(fd::Window, fd::Dir1), tk.fileName(fd::Window, fd::File1));
+}
+
+void OpenNamedRoster(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
+    // The file dialog offers only files that exist; a name given elsewhere may be a typing
+    // error, and an empty file made of it would only hide that.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) platform::ThrowFileError(ec ? ec.value() : ENOENT, path);
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    const std::string full = (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
+    OpenRosterFile(tk, roster, platform::ParentDirectory(full), platform::BaseName(full));
+}
+
+void OpenRosterFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& directory,
+                    const std::string& fileName) {
     const int oldRows = tk.itemCount(mw::Window, mw::NameList);
-    const std::string directory = tk.path(fd::Window, fd::Dir1);
-    const std::string fileName = tk.fileName(fd::Window, fd::File1);
     const std::string path = platform::JoinPath(directory, fileName);
     // First of all: a file that another copy of the program has in use is neither backed up nor
     // read ("Permission denied"). The file in use here shares its own lock.
     platform::FileLock lock(path);
+    // A text file taken for records would be written back as records by the next change, with no
+    // backup of a name without a dot: a file that cannot be a data file is opened only after a
+    // Yes. A No leaves everything as before, the lock just taken let go.
+    if (!FileHoldsEntrantRecords(path) &&
+        tk.messageBox(NotEntrantRecordsQuestion, FileDialogCaption(FileDialogMode::Open), forms::MsgButtons::YesNo,
+                      forms::MsgResult::No) != forms::MsgResult::Yes)
+        return;
     roster.CreateRoster();
     roster.SetDataFileName(path);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "forms/dir_paths.h"
-#include "forms/toolkit_impl.h"
+#include "forms/handles.h"
+#include "forms/list_rows.h"
 
 namespace forms {
 
 namespace {
+
 // Hidden and system files only when their switches are on; every other file counts as normal,
 // and a read-only one is listed for the read-only switch as well.
 bool PassesFilter(const ControlDef& d, const DirEntry& e) {
@@ -17,42 +19,91 @@ bool PassesFilter(const ControlDef& d, const DirEntry& e) {
     if ((e.hidden && d.hidden) || (e.system && d.system)) return true;
     return d.normal || (e.readOnly && d.readOnly);
 }
+
+class FileListControl final : public SelectableRows {
+public:
+    using SelectableRows::SelectableRows;
+
+    // Read when the window loads, not before: the current directory, or the path set before the
+    // load (afresh, its selection kept). One that cannot be read leaves the list as it was:
+    // nobody asked for it yet, so no message.
+    void load() override {
+        if (pathSet_) {
+            refresh();
+            return;
+        }
+        try {
+            read(directories().currentDirectory());
+        } catch (const DirectoryError&) {
+        }
+    }
+
+    const std::string& path() const { return path_; }
+
+    void setPath(std::string path) {
+        std::string target = NormaliseDirPath(path, path_.empty() ? "/" : path_);
+        try {
+            read(target);
+        } catch (const DirectoryError& e) {
+            showMessage(e.what());
+            return;
+        }
+        pathSet_ = true;
+    }
+
+    // Another pattern lists the directory again by it, once the list has read one.
+    void setPattern(std::string pattern) {
+        if (def.pattern == pattern) return;
+        def.pattern = std::move(pattern);
+        if (!path_.empty()) refresh();
+    }
+
+    void refresh() {
+        const std::string selected = text();
+        const int top = top_;
+        try {
+            read(path_);
+        } catch (const DirectoryError&) {
+            return;  // what it showed stays; choosing the directory again tells why
+        }
+        auto it = std::find(items_.begin(), items_.end(), selected);
+        if (!selected.empty() && it != items_.end()) index_ = static_cast<int>(it - items_.begin());
+        top_ = top;
+        scrollIntoView();
+    }
+
+private:
+    // Throws DirectoryError before anything changes.
+    void read(const std::string& path) {
+        std::vector<DirEntry> entries = directories().list(path);
+        std::vector<std::string> names;
+        for (const auto& e : entries)
+            if (PassesFilter(def, e) && MatchesPattern(e.name, def.pattern)) names.push_back(e.name);
+        std::sort(names.begin(), names.end(), NameLess);
+        items_ = std::move(names);
+        path_ = path;
+        index_ = -1;
+        top_ = 0;
+    }
+
+    std::string path_;
+    bool pathSet_ = false;  // by the program, rather than the current directory
+};
+
+FileListControl& Of(Control& c) { return static_cast<FileListControl&>(c); }
+
 }  // namespace
 
-void Toolkit::Impl::fileRead(ControlState& c, const std::string& path) {
-    std::vector<DirEntry> entries = directories.list(path);  // throws before anything changes
-    std::vector<std::string> names;
-    for (const auto& e : entries)
-        if (PassesFilter(c.def, e) && MatchesPattern(e.name, c.def.pattern)) names.push_back(e.name);
-    std::sort(names.begin(), names.end(), NameLess);
-    c.items = std::move(names);
-    c.path = path;
-    c.index = -1;
-    c.top = 0;
+std::unique_ptr<Control> MakeFileList(ControlDef def, WindowState& window, ControlHost& host) {
+    return std::make_unique<FileListControl>(std::move(def), window, host);
 }
 
-void Toolkit::Impl::fileSet(WindowState& w, ControlState& c, std::string path) {
-    std::string target = NormaliseDirPath(path, c.path.empty() ? "/" : c.path);
-    try {
-        fileRead(c, target);
-    } catch (const DirectoryError& e) {
-        messageBox(e.what(), w.def.caption, MsgButtons::OK, MsgResult::OK);
-    }
-}
-
-void Toolkit::Impl::fileRefresh(ControlState& c) {
-    const std::string selected =
-        c.index >= 0 && c.index < static_cast<int>(c.items.size()) ? c.items[static_cast<std::size_t>(c.index)] : "";
-    const int top = c.top;
-    try {
-        fileRead(c, c.path);
-    } catch (const DirectoryError&) {
-        return;  // what it showed stays; choosing the directory again tells why
-    }
-    auto it = std::find(c.items.begin(), c.items.end(), selected);
-    if (!selected.empty() && it != c.items.end()) c.index = static_cast<int>(it - c.items.begin());
-    c.top = top;
-    listScrollIntoView(c);
-}
+std::string FileList::path() const { return Of(control()).path(); }
+void FileList::setPath(std::string path) { Of(control()).setPath(std::move(path)); }
+std::string FileList::fileName() const { return control().text(); }
+void FileList::refresh() { Of(control()).refresh(); }
+std::string FileList::pattern() const { return control().def.pattern; }
+void FileList::setPattern(std::string pattern) { Of(control()).setPattern(std::move(pattern)); }
+void FileList::setIndex(int row) { Of(control()).select(row); }
 
 }  // namespace forms

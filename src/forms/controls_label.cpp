@@ -1,11 +1,32 @@
-// Labels: left-aligned text cut to the label's width; "&" is shown as written.
-#include "forms/toolkit_impl.h"
+// Labels: left-aligned text cut to the label's width; "&" is shown as written, except in the
+// caption of a label that names a field, whose "&" marks the letter that reaches the field. A
+// label never takes the focus and delivers no event.
+#include "forms/handles.h"
+#include "forms/control.h"
 
 namespace forms {
 
-void DrawLabel(Painter& p, const Rect& r, const ControlState& c) {
-    p.fill(r, U' ', c.def.bg, c.def.fg);
-    p.text(r.top, r.left, c.def.text, c.def.bg, c.def.fg, r.width);
+namespace {
+
+class LabelControl final : public Control {
+public:
+    using Control::Control;
+
+    bool focusable() const override { return false; }
+    void draw(Painter& p, const Rect& r, bool) const override {
+        p.fill(r, U' ', def.bg, def.fg);
+        if (def.accessFor.empty()) p.text(r.top, r.left, def.text, def.bg, def.fg, r.width);
+        else p.caption(r.top, r.left, def.text, def.bg, def.fg, AccentColour(def.fg), r.width);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Control> MakeLabel(ControlDef def, WindowState& window, ControlHost& host) {
+    return std::make_unique<LabelControl>(std::move(def), window, host);
 }
+
+std::string Label::text() const { return control().text(); }
+void Label::setText(std::string text) { control().setText(std::move(text)); }
 
 }  // namespace forms

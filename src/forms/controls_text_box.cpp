@@ -2,146 +2,165 @@
 // the change event after every change of the text.
 #include <algorithm>
 
-#include "forms/toolkit_impl.h"
+#include "forms/control.h"
+#include "forms/handles.h"
 #include "text/utf8.h"
 
 namespace forms {
 
 namespace {
-bool Framed(const ControlState& c) { return c.def.borderStyle == 1 && c.def.height >= 3; }
-bool Bracketed(const ControlState& c) { return c.def.borderStyle == 1 && c.def.height < 3; }
 
-int TextRowOffset(const ControlState& c) { return Framed(c) ? c.def.height / 2 : 0; }
+class TextBoxControl final : public Control {
+public:
+    using Control::Control;
 
-// Keeps the caret inside the shown part, and the shown part as full as the text allows. A
-// bracketed box lets the caret rest on its closing bracket after the last character, so a text
-// that exactly fills the box (a 20-character last name) is shown whole.
-void FixScroll(ControlState& c, int length) {
-    int width = TextBoxTextWidth(c);
-    c.caret = std::clamp(c.caret, 0, length);
-    if (width <= 0) {
-        c.scroll = c.caret;
-        return;
+    bool delivers(Event e) const override { return e == Event::Change; }
+
+    void draw(Painter& p, const Rect& r, bool) const override {
+        int bg = def.bg, fg = def.fg;
+        p.fill(r, U' ', bg, fg);
+        if (framed()) p.frame(r, FrameLines::Single, bg, fg);
+        int row = r.top + textRowOffset();
+        if (bracketed()) {
+            p.put(row, r.left, U'[', bg, fg);
+            p.put(row, r.right(), U']', bg, fg);
+        }
+        std::u32string codes = text::DecodeUtf8(def.text);
+        int width = textWidth();
+        if (width <= 0 || scroll_ >= static_cast<int>(codes.size())) return;
+        std::u32string shown = codes.substr(static_cast<std::size_t>(scroll_), static_cast<std::size_t>(width));
+        p.text(row, r.left + textLeft(), text::EncodeUtf8(shown), bg, fg, width);
     }
-    const bool restOnBracket = Bracketed(c);
-    int lastCell = width - 1 + (restOnBracket && c.caret == length ? 1 : 0);
-    if (c.caret < c.scroll) c.scroll = c.caret;
-    if (c.caret > c.scroll + lastCell) c.scroll = c.caret - lastCell;
-    c.scroll = std::clamp(c.scroll, 0, std::max(0, length - width + (restOnBracket ? 0 : 1)));
-}
+
+    std::optional<Spot> cursor() const override {
+        Rect r = rect();
+        return Spot{r.top + textRowOffset(), r.left + textLeft() + caret_ - scroll_};
+    }
+
+    // From the keys the caret goes to the end; a press places it where it was clicked.
+    void focused(bool byPress) override {
+        if (byPress) return;
+        caret_ = length();
+        fixScroll(caret_);
+    }
+
+    // Without the focus a box shows the start of its text: its end alone can mislead (a car
+    // number -1234 in four cells would read "1234").
+    void unfocused() override {
+        caret_ = 0;
+        scroll_ = 0;
+    }
+
+    void setText(std::string text) override {
+        // Equal text is no change: a change handler that sets its own box's text ends the chain.
+        if (text == def.text) return;
+        def.text = std::move(text);
+        if (hasFocus())
+            focused(false);
+        else
+            unfocused();
+        fire(Event::Change);
+    }
+
+    void key(const KeyEvent& k) override {
+        std::u32string codes = text::DecodeUtf8(def.text);
+        int n = static_cast<int>(codes.size());
+        caret_ = std::clamp(caret_, 0, n);
+        bool changed = false;
+        auto at = [&](int i) { return codes.begin() + i; };
+        switch (k.code) {
+            case KeyCode::Left:
+                if (caret_ > 0) --caret_;
+                break;
+            case KeyCode::Right:
+                if (caret_ < n) ++caret_;
+                break;
+            case KeyCode::Home:
+                caret_ = 0;
+                break;
+            case KeyCode::End:
+                caret_ = n;
+                break;
+            case KeyCode::Backspace:
+                if (caret_ > 0) {
+                    codes.erase(at(caret_ - 1));
+                    --caret_;
+                    changed = true;
+                }
+                break;
+            case KeyCode::Delete:
+                if (caret_ < n) {
+                    codes.erase(at(caret_));
+                    changed = true;
+                }
+                break;
+            case KeyCode::Insert:
+                overwrite_ = !overwrite_;
+                break;
+            case KeyCode::Char:
+                if (k.alt || k.ctrl || k.ch < 0x20 || k.ch == 0x7F) break;
+                if (overwrite_ && caret_ < n)
+                    codes[static_cast<std::size_t>(caret_)] = k.ch;
+                else
+                    codes.insert(at(caret_), k.ch);
+                ++caret_;
+                changed = true;
+                break;
+            default:
+                break;
+        }
+        fixScroll(static_cast<int>(codes.size()));
+        if (changed) {
+            def.text = text::EncodeUtf8(codes);
+            fire(Event::Change);
+        }
+    }
+
+    // The caret goes on the character clicked, as the box shows it.
+    void press(int, int col, bool) override {
+        const int n = length();
+        caret_ = std::clamp(scroll_ + col - (rect().left + textLeft()), 0, n);
+        fixScroll(n);
+    }
+
+private:
+    bool framed() const { return def.borderStyle == 1 && def.height >= 3; }
+    bool bracketed() const { return def.borderStyle == 1 && def.height < 3; }
+    int textRowOffset() const { return framed() ? def.height / 2 : 0; }
+    int textLeft() const { return def.borderStyle == 1 ? 1 : 0; }
+    int textWidth() const { return def.borderStyle == 1 ? def.width - 2 : def.width; }
+    int length() const { return static_cast<int>(text::DecodeUtf8(def.text).size()); }
+
+    // Keeps the caret inside the shown part, and the shown part as full as the text allows. A
+    // bracketed box lets the caret rest on its closing bracket after the last character, so a
+    // text that exactly fills the box (a 20-character last name) is shown whole.
+    void fixScroll(int n) {
+        int width = textWidth();
+        caret_ = std::clamp(caret_, 0, n);
+        if (width <= 0) {
+            scroll_ = caret_;
+            return;
+        }
+        const bool restOnBracket = bracketed();
+        int lastCell = width - 1 + (restOnBracket && caret_ == n ? 1 : 0);
+        if (caret_ < scroll_) scroll_ = caret_;
+        if (caret_ > scroll_ + lastCell) scroll_ = caret_ - lastCell;
+        scroll_ = std::clamp(scroll_, 0, std::max(0, n - width + (restOnBracket ? 0 : 1)));
+    }
+
+    // The caret and the first shown character, both in code points.
+    int caret_ = 0;
+    int scroll_ = 0;
+    bool overwrite_ = false;
+};
+
 }  // namespace
 
-int TextBoxTextLeft(const ControlState& c) { return c.def.borderStyle == 1 ? 1 : 0; }
-int TextBoxTextWidth(const ControlState& c) {
-    return c.def.borderStyle == 1 ? c.def.width - 2 : c.def.width;
+std::unique_ptr<Control> MakeTextBox(ControlDef def, WindowState& window, ControlHost& host) {
+    return std::make_unique<TextBoxControl>(std::move(def), window, host);
 }
 
-void DrawTextBox(Painter& p, const Rect& r, const ControlState& c) {
-    int bg = c.def.bg, fg = c.def.fg;
-    p.fill(r, U' ', bg, fg);
-    if (Framed(c)) p.frame(r, FrameLines::Single, bg, fg);
-    int row = r.top + TextRowOffset(c);
-    if (Bracketed(c)) {
-        p.put(row, r.left, U'[', bg, fg);
-        p.put(row, r.right(), U']', bg, fg);
-    }
-    std::u32string codes = text::DecodeUtf8(c.def.text);
-    int width = TextBoxTextWidth(c);
-    if (width <= 0 || c.scroll >= static_cast<int>(codes.size())) return;
-    std::u32string shown = codes.substr(static_cast<std::size_t>(c.scroll), static_cast<std::size_t>(width));
-    p.text(row, r.left + TextBoxTextLeft(c), text::EncodeUtf8(shown), bg, fg, width);
-}
-
-void Toolkit::Impl::textBoxFocused(ControlState& c) {
-    int length = static_cast<int>(text::DecodeUtf8(c.def.text).size());
-    c.caret = length;
-    FixScroll(c, length);
-}
-
-// Without the focus a box shows the start of its text: its end alone can mislead (a car number
-// -1234 in four cells would read "1234").
-void Toolkit::Impl::textBoxUnfocused(ControlState& c) {
-    c.caret = 0;
-    c.scroll = 0;
-}
-
-void Toolkit::Impl::textBoxSet(WindowState& w, ControlState& c, std::string text) {
-    // Equal text is no change: a change handler that sets its own box's text ends the chain.
-    if (text == c.def.text) return;
-    c.def.text = std::move(text);
-    if (w.focus == static_cast<int>(&c - w.controls.data()))
-        textBoxFocused(c);
-    else
-        textBoxUnfocused(c);
-    fire(w, c, Event::Change);
-}
-
-void Toolkit::Impl::textBoxKey(WindowState& w, ControlState& c, const KeyEvent& k) {
-    std::u32string codes = text::DecodeUtf8(c.def.text);
-    int length = static_cast<int>(codes.size());
-    c.caret = std::clamp(c.caret, 0, length);
-    bool changed = false;
-    auto at = [&](int i) { return codes.begin() + i; };
-    switch (k.code) {
-        case KeyCode::Left:
-            if (c.caret > 0) --c.caret;
-            break;
-        case KeyCode::Right:
-            if (c.caret < length) ++c.caret;
-            break;
-        case KeyCode::Home:
-            c.caret = 0;
-            break;
-        case KeyCode::End:
-            c.caret = length;
-            break;
-        case KeyCode::Backspace:
-            if (c.caret > 0) {
-                codes.erase(at(c.caret - 1));
-                --c.caret;
-                changed = true;
-            }
-            break;
-        case KeyCode::Delete:
-            if (c.caret < length) {
-                codes.erase(at(c.caret));
-                changed = true;
-            }
-            break;
-        case KeyCode::Insert:
-            c.overwrite = !c.overwrite;
-            break;
-        case KeyCode::Char:
-            if (k.alt || k.ctrl || k.ch < 0x20 || k.ch == 0x7F) break;
-            if (c.overwrite && c.caret < length)
-                codes[static_cast<std::size_t>(c.caret)] = k.ch;
-            else
-                codes.insert(at(c.caret), k.ch);
-            ++c.caret;
-            changed = true;
-            break;
-        default:
-            break;
-    }
-    FixScroll(c, static_cast<int>(codes.size()));
-    if (changed) {
-        c.def.text = text::EncodeUtf8(codes);
-        fire(w, c, Event::Change);
-    }
-}
-
-void Toolkit::Impl::textBoxClick(WindowState& w, ControlState& c, int col, int shownFrom) {
-    Rect r = ControlRect(w, c);
-    int length = static_cast<int>(text::DecodeUtf8(c.def.text).size());
-    c.scroll = shownFrom;
-    c.caret = std::clamp(c.scroll + col - (r.left + TextBoxTextLeft(c)), 0, length);
-    FixScroll(c, length);
-}
-
-void TextBoxCursor(const WindowState& w, const ControlState& c, int& row, int& col) {
-    Rect r = ControlRect(w, c);
-    row = r.top + TextRowOffset(c);
-    col = r.left + TextBoxTextLeft(c) + c.caret - c.scroll;
-}
+std::string TextBox::text() const { return control().text(); }
+void TextBox::setText(std::string text) { control().setText(std::move(text)); }
 
 }  // namespace forms

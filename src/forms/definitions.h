@@ -35,9 +35,14 @@ struct ControlDef {
     int top = 0, left = 0, height = 1, width = 1;
     int bg = 7, fg = 0;
     std::string text;    // caption of a label or button, text of a text box (UTF-8)
+    // A label that names a field: the control its "&" letter gives the focus to (Alt+letter),
+    // as a button's letter presses it. Empty: the label's text shows as written, "&" included.
+    std::string accessFor;
     int tabIndex = -1;   // focus order; -1 for controls that never take the focus
     bool visible = true;
-    bool isDefault = false;  // button pressed by Enter when the focus is not on a button
+    // A button pressed by Enter while it is shown, unless the focused control takes Enter itself
+    // (a button, a directory or drive list).
+    bool isDefault = false;
     int borderStyle = 0;     // text box: 1 single border
     // File list filter.
     std::string pattern = "*.*";  // several patterns separated by ';'

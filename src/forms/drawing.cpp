@@ -1,6 +1,7 @@
 // Drawing the whole screen: the desktop, its hint rows, the shown windows in the order they were
 // shown (the modal top last), then whatever is open over them (a menu, a dropped drive list).
 #include <algorithm>
+#include <optional>
 
 #include "forms/captions.h"
 #include "forms/toolkit_impl.h"
@@ -22,7 +23,7 @@ void Toolkit::Impl::draw() {
         if (w->shown && !later) drawWindow(*w, w == top);
     }
     if (top) {
-        if (ControlState* f = focused(*top); f && f->dropped) drawDropList(*top, *f);
+        if (Control* f = top->focused(); f && f->opened()) f->drawOpened(screen);
     }
     drawOpenMenu();
     placeCursor();
@@ -53,36 +54,11 @@ void Toolkit::Impl::drawWindow(WindowState& w, bool isActive) {
 
     if (HasMenuBar(w)) drawMenuBar(w);
     for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {
-        ControlState& c = w.controls[static_cast<std::size_t>(i)];
-        if (c.def.visible) drawControl(w, c, isActive && w.focus == i);
-    }
-}
-
-void Toolkit::Impl::drawControl(WindowState& w, ControlState& c, bool hasFocus) {
-    Rect r = ControlRect(w, c);
-    Painter p(screen, r.intersect(InnerRect(w)));
-    switch (c.def.kind) {
-        case ControlKind::Label:
-            DrawLabel(p, r, c);
-            break;
-        case ControlKind::Button:
-            DrawButton(p, r, c, hasFocus);
-            break;
-        case ControlKind::TextBox:
-            DrawTextBox(p, r, c);
-            break;
-        case ControlKind::ListBox:
-        case ControlKind::FileList:
-            DrawListRows(p, r, c, c.items, c.index, hasFocus);
-            break;
-        case ControlKind::DirList:
-            // The highlight moves with the keys while focused; the directory itself stays marked.
-            DrawListRows(p, r, c, c.items, hasFocus ? c.index : c.currentRow, hasFocus,
-                         hasFocus ? c.currentRow : -1);
-            break;
-        case ControlKind::DriveList:
-            DrawDriveList(p, r, c, hasFocus);
-            break;
+        const Control& c = *w.controls[static_cast<std::size_t>(i)];
+        if (!c.def.visible) continue;
+        const Rect r = c.rect();
+        Painter controlPainter(screen, r.intersect(InnerRect(w)));
+        c.draw(controlPainter, r, isActive && w.focus == i);
     }
 }
 
@@ -90,13 +66,12 @@ void Toolkit::Impl::placeCursor() {
     screen.cursorVisible = false;
     WindowState* top = active();
     if (!top || menuOpen()) return;
-    ControlState* f = focused(*top);
-    if (!f || f->def.kind != ControlKind::TextBox || !f->def.visible) return;
-    int row = 0, col = 0;
-    TextBoxCursor(*top, *f, row, col);
-    if (!screen.inside(row, col) || !InnerRect(*top).contains(row, col)) return;
-    screen.cursorRow = row;
-    screen.cursorCol = col;
+    const Control* f = top->focused();
+    if (!f || !f->def.visible) return;
+    const std::optional<Spot> at = f->cursor();
+    if (!at || !screen.inside(at->row, at->col) || !InnerRect(*top).contains(at->row, at->col)) return;
+    screen.cursorRow = at->row;
+    screen.cursorCol = at->col;
     screen.cursorVisible = true;
 }
 

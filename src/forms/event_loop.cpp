@@ -22,7 +22,7 @@ public:
             tk_.pressControl = -1;
             tk_.pressOnControlBox = false;
         }
-        for (auto& c : w_.controls) c.dropped = false;
+        for (auto& c : w_.controls) c->close();
         // A showing that is unwound is over: the window is no longer on the screen.
         if (std::uncaught_exceptions() > exceptions_) w_.shown = false;
     }
@@ -43,7 +43,7 @@ WindowState* Toolkit::Impl::active() const {
 }
 
 void Toolkit::Impl::showModal(WindowState& w, int firstFocus) {
-    ensureLoaded(w);
+    load(w);
     closeMenu();
     ModalFrame frame(*this, w);
     w.shown = true;
@@ -57,12 +57,25 @@ void Toolkit::Impl::showModal(WindowState& w, int firstFocus) {
 void Toolkit::Impl::hideWindow(WindowState& w) {
     w.shown = false;
     if (menuWindow == &w) closeMenu();
-    for (auto& c : w.controls) c.dropped = false;
+    for (auto& c : w.controls) c->close();
 }
 
 void Toolkit::Impl::turn() {
     draw();
     backend.present(screen);
+    if (!posted.empty() && !runningPosted) {
+        Handler handler = std::move(posted.front());
+        posted.erase(posted.begin());
+        runningPosted = true;
+        try {
+            handler();
+        } catch (...) {
+            runningPosted = false;
+            throw;
+        }
+        runningPosted = false;
+        return;
+    }
     dispatch(backend.nextEvent());
 }
 

@@ -89,12 +89,6 @@ HeadlessBackend& HeadlessBackend::wheel(int row, int col, bool up) {
     return push(e);
 }
 
-HeadlessBackend& HeadlessBackend::resize() {
-    InputEvent e;
-    e.type = EventType::Resize;
-    return push(e);
-}
-
 HeadlessBackend& HeadlessBackend::wait(int ms) {
     clock_ += ms;
     return *this;

@@ -23,7 +23,6 @@ public:
     HeadlessBackend& press(int row, int col);
     HeadlessBackend& release(int row, int col);
     HeadlessBackend& wheel(int row, int col, bool up);
-    HeadlessBackend& resize();
     HeadlessBackend& wait(int ms);               // advances the virtual clock
     HeadlessBackend& check(Check check);         // runs when reached, with the screen as drawn
     HeadlessBackend& then(std::function<void()> step);  // runs when reached

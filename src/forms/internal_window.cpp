@@ -24,20 +24,20 @@ std::unique_ptr<WindowState> MakeBox(const std::string& name, const std::string&
     return box;
 }
 
-int AddToBox(WindowState& box, ControlKind kind, std::string name, int top, int left, int height,
-             int width, std::string text, int tabIndex) {
-    ControlState c;
-    c.def.name = std::move(name);
-    c.def.kind = kind;
-    c.def.top = top;
-    c.def.left = left;
-    c.def.height = height;
-    c.def.width = width;
-    c.def.bg = BoxColours::bg;
-    c.def.fg = BoxColours::fg;
-    c.def.text = std::move(text);
-    c.def.tabIndex = tabIndex;
-    box.controls.push_back(std::move(c));
+int AddToBox(WindowState& box, ControlHost& host, ControlKind kind, std::string name, int top, int left,
+             int height, int width, std::string text, int tabIndex) {
+    ControlDef d;
+    d.name = std::move(name);
+    d.kind = kind;
+    d.top = top;
+    d.left = left;
+    d.height = height;
+    d.width = width;
+    d.bg = BoxColours::bg;
+    d.fg = BoxColours::fg;
+    d.text = std::move(text);
+    d.tabIndex = tabIndex;
+    box.controls.push_back(MakeControl(std::move(d), box, host));
     return static_cast<int>(box.controls.size()) - 1;
 }
 

@@ -17,7 +17,7 @@ struct BoxColours {
 std::unique_ptr<WindowState> MakeBox(const std::string& name, const std::string& title, int innerHeight,
                                      int innerWidth);
 // Adds a control to a box and returns its index.
-int AddToBox(WindowState& box, ControlKind kind, std::string name, int top, int left, int height,
-             int width, std::string text, int tabIndex);
+int AddToBox(WindowState& box, ControlHost& host, ControlKind kind, std::string name, int top, int left,
+             int height, int width, std::string text, int tabIndex);
 
 }  // namespace forms

@@ -1,5 +1,6 @@
-// Where a key goes: an open menu first, then the window-wide keys (F10, Alt+letter, shortcuts,
-// the window's own keys), then focus movement and Enter, then the focused control.
+// Where a key goes: an open menu first, then what the focused control has opened, then the
+// window-wide keys (F10, Alt+letter, shortcuts, the window's own keys), then focus movement and
+// Enter for the default button, then the focused control.
 #include <algorithm>
 #include <vector>
 
@@ -8,24 +9,34 @@
 
 namespace forms {
 
-ControlState* Toolkit::Impl::defaultButton(WindowState& w) {
+// A hidden button is pressed by nothing: the default button only while it is shown.
+Control* Toolkit::Impl::defaultButton(WindowState& w) {
     for (auto& c : w.controls)
-        if (c.def.kind == ControlKind::Button && c.def.isDefault && c.def.visible) return &c;
+        if (c->pressable() && c->def.isDefault && c->def.visible) return c.get();
     return nullptr;
 }
 
 bool Toolkit::Impl::pressButtonByLetter(WindowState& w, char32_t letter) {
+    // The controls the letter reaches: a button, or the field a label names (which only takes the
+    // focus).
     std::vector<int> matches;
     for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {
-        const ControlState& c = w.controls[static_cast<std::size_t>(i)];
-        if (c.def.kind != ControlKind::Button || !c.def.visible) continue;
-        if (SameLetter(AccessKey(c.def.text), letter)) matches.push_back(i);
+        const Control& c = *w.controls[static_cast<std::size_t>(i)];
+        if (!c.def.visible || !SameLetter(AccessKey(c.def.text), letter)) continue;
+        if (c.pressable()) {
+            matches.push_back(i);
+        } else if (!c.def.accessFor.empty()) {
+            for (int t = 0; t < static_cast<int>(w.controls.size()); ++t)
+                if (w.controls[static_cast<std::size_t>(t)]->def.name == c.def.accessFor &&
+                    CanFocus(*w.controls[static_cast<std::size_t>(t)]))
+                    matches.push_back(t);
+        }
     }
     if (matches.empty()) return false;
     if (matches.size() == 1) {
-        ControlState& c = w.controls[static_cast<std::size_t>(matches.front())];
+        Control& c = *w.controls[static_cast<std::size_t>(matches.front())];
         if (CanFocus(c)) setFocus(w, matches.front());
-        pressButton(w, c);
+        if (c.pressable()) c.activate();
         return true;
     }
     // Buttons that share the key: it only moves the focus to the next of them in tab order, and
@@ -46,8 +57,8 @@ void Toolkit::Impl::handleKey(const KeyEvent& k) {
         menuKey(k);
         return;
     }
-    ControlState* f = focused(*w);
-    if (f && f->dropped && droppedKey(*w, *f, k)) return;
+    Control* f = w->focused();
+    if (f && f->opened() && f->openedKey(k)) return;
     if (w->keyHook && w->keyHook(k)) return;
 
     if (k.code == KeyCode::F10 && !k.alt && !k.ctrl) {
@@ -72,44 +83,15 @@ void Toolkit::Impl::handleKey(const KeyEvent& k) {
         moveFocus(*w, k.code == KeyCode::Tab && !k.shift);
         return;
     }
-    if (k.code == KeyCode::Enter) {
-        if (f && f->def.kind == ControlKind::Button) {
-            pressButton(*w, *f);
+    // A focused button presses itself; the directory and drive lists use Enter themselves (to
+    // open a directory, to drop down).
+    if (k.code == KeyCode::Enter && !(f && f->takesEnter())) {
+        if (Control* d = defaultButton(*w)) {
+            d->activate();
             return;
         }
-        // The directory and drive lists use Enter themselves (to open a directory, to drop down).
-        bool takesEnter = f && (f->def.kind == ControlKind::DirList || f->def.kind == ControlKind::DriveList);
-        if (!takesEnter) {
-            if (ControlState* d = defaultButton(*w)) {
-                pressButton(*w, *d);
-                return;
-            }
-        }
     }
-    if (f) controlKey(*w, *f, k);
-}
-
-void Toolkit::Impl::controlKey(WindowState& w, ControlState& c, const KeyEvent& k) {
-    switch (c.def.kind) {
-        case ControlKind::Button:
-            if (k.code == KeyCode::Char && k.ch == U' ' && !k.alt && !k.ctrl) pressButton(w, c);
-            break;
-        case ControlKind::TextBox:
-            textBoxKey(w, c, k);
-            break;
-        case ControlKind::ListBox:
-        case ControlKind::FileList:
-            listKey(w, c, k);
-            break;
-        case ControlKind::DirList:
-            dirKey(w, c, k);
-            break;
-        case ControlKind::DriveList:
-            driveKey(w, c, k);
-            break;
-        case ControlKind::Label:
-            break;
-    }
+    if (f) f->key(k);
 }
 
 }  // namespace forms

@@ -91,6 +91,11 @@ void Toolkit::Impl::openMenu(WindowState& w, int menu) {
     menuItem = StepItem(w.def.menus[static_cast<std::size_t>(menu)], -1, 1);
 }
 
+void Toolkit::Impl::menusChanged(WindowState& w) {
+    // The open drop-down may show an item that is gone, or belong to a menu that is.
+    if (menuWindow == &w) closeMenu();
+}
+
 void Toolkit::Impl::closeMenu() {
     menuWindow = nullptr;
     menuIndex = -1;
@@ -268,6 +273,16 @@ void Toolkit::Impl::drawOpenMenu() {
             p.text(row, box.right() - 1 - width, shortcut, ibg, ifg, width);
         }
     }
+}
+
+// --- the handle ------------------------------------------------------------------------------
+
+std::string MenuItem::text() const { return menu_->caption; }
+void MenuItem::setText(std::string caption) { menu_->caption = std::move(caption); }
+bool MenuItem::visible() const { return menu_->visible; }
+void MenuItem::setVisible(bool visible) {
+    menu_->visible = visible;
+    host_->menusChanged(*window_);
 }
 
 }  // namespace forms

@@ -41,18 +41,18 @@ MsgResult Toolkit::Impl::messageBox(const std::string& text, const std::string& 
     auto box = MakeBox("#MessageBox", title, lineCount + 5, innerWidth);
     innerWidth = box->def.width - 2;
     for (int i = 0; i < lineCount; ++i)
-        AddToBox(*box, ControlKind::Label, "Text", 1 + i, 2, 1, innerWidth - 4, lines[static_cast<std::size_t>(i)], -1);
+        AddToBox(*box, *this, ControlKind::Label, "Text", 1 + i, 2, 1, innerWidth - 4, lines[static_cast<std::size_t>(i)], -1);
 
     MsgResult result = choices.front().result;
     int firstFocus = -1;
     int left = (innerWidth - buttonsWidth) / 2;
     for (int k = 0; k < n; ++k) {
-        int at = AddToBox(*box, ControlKind::Button, choices[static_cast<std::size_t>(k)].name, lineCount + 2,
+        int at = AddToBox(*box, *this, ControlKind::Button, choices[static_cast<std::size_t>(k)].name, lineCount + 2,
                           left + k * (ButtonWidth + ButtonGap), 3, ButtonWidth,
                           choices[static_cast<std::size_t>(k)].caption, k);
         MsgResult r = choices[static_cast<std::size_t>(k)].result;
         WindowState* self = box.get();
-        box->controls[static_cast<std::size_t>(at)].action = [this, self, r, &result] {
+        box->controls[static_cast<std::size_t>(at)]->action = [this, self, r, &result] {
             result = r;
             hideWindow(*self);
         };
@@ -65,8 +65,8 @@ MsgResult Toolkit::Impl::messageBox(const std::string& text, const std::string& 
         if (k.code == KeyCode::Esc) return true;  // no cancel button: Esc does nothing
         if (buttons == MsgButtons::YesNo && k.code == KeyCode::Char && !k.ctrl) {
             for (auto& c : self->controls) {
-                if (c.def.kind == ControlKind::Button && SameLetter(AccessKey(c.def.text), k.ch)) {
-                    pressButton(*self, c);
+                if (c->pressable() && SameLetter(AccessKey(c->def.text), k.ch)) {
+                    c->activate();
                     return true;
                 }
             }
@@ -75,6 +75,10 @@ MsgResult Toolkit::Impl::messageBox(const std::string& text, const std::string& 
     };
     showModal(*box, firstFocus);
     return result;
+}
+
+void Toolkit::Impl::showMessage(const std::string& text, const std::string& title) {
+    messageBox(text, title, MsgButtons::OK, MsgResult::OK);
 }
 
 }  // namespace forms

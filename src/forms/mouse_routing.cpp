@@ -1,6 +1,7 @@
 // Mouse events for the active window only: an open menu or drop-down first, then the control box,
 // then the control under the pointer. Buttons fire when the press is released over them; two
-// presses on one cell within DoubleClickMs make a double click.
+// presses on one cell within DoubleClickMs make a double click, and a press after a double click
+// starts afresh, so a triple click is a double click and a click.
 #include "forms/toolkit_impl.h"
 
 namespace forms {
@@ -16,8 +17,8 @@ bool OnControlBox(const WindowState& w, int row, int col) {
 int Toolkit::Impl::controlAt(WindowState& w, int row, int col) {
     if (!InnerRect(w).contains(row, col)) return -1;
     for (int i = static_cast<int>(w.controls.size()) - 1; i >= 0; --i) {
-        const ControlState& c = w.controls[static_cast<std::size_t>(i)];
-        if (c.def.visible && ControlRect(w, c).contains(row, col)) return i;
+        const Control& c = *w.controls[static_cast<std::size_t>(i)];
+        if (c.def.visible && c.rect().contains(row, col)) return i;
     }
     return -1;
 }
@@ -27,11 +28,7 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
     if (!w) return;
     if (m.kind == MouseKind::WheelUp || m.kind == MouseKind::WheelDown) {
         int i = controlAt(*w, m.row, m.col);
-        if (i < 0) return;
-        ControlState& c = w->controls[static_cast<std::size_t>(i)];
-        if (c.def.kind == ControlKind::ListBox || c.def.kind == ControlKind::FileList ||
-            c.def.kind == ControlKind::DirList)
-            listWheel(c, m.kind == MouseKind::WheelUp);
+        if (i >= 0) w->controls[static_cast<std::size_t>(i)]->wheel(m.kind == MouseKind::WheelUp);
         return;
     }
 
@@ -51,7 +48,7 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
             return;
         }
         if (pressed >= 0 && controlAt(*w, m.row, m.col) == pressed)
-            pressButton(*w, w->controls[static_cast<std::size_t>(pressed)]);
+            w->controls[static_cast<std::size_t>(pressed)]->activate();
         return;
     }
 
@@ -67,9 +64,9 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
     pressOnControlBox = false;
 
     if (menuPress(*w, m.row, m.col)) return;
-    if (ControlState* f = focused(*w); f && f->dropped) {
-        if (dropPress(*w, *f, m.row, m.col)) return;
-        f->dropped = false;
+    if (Control* f = w->focused(); f && f->opened()) {
+        if (f->openedPress(m.row, m.col)) return;
+        f->close();
     }
     if (!WindowRect(*w).contains(m.row, m.col)) return;
     if (OnControlBox(*w, m.row, m.col)) {
@@ -79,30 +76,14 @@ void Toolkit::Impl::handleMouse(const MouseEvent& m, std::int64_t timeMs) {
     }
     int i = controlAt(*w, m.row, m.col);
     if (i < 0) return;
-    ControlState& c = w->controls[static_cast<std::size_t>(i)];
-    const int shownFrom = c.scroll;  // what a text box showed where it was clicked
-    if (CanFocus(c)) setFocus(*w, i);
-    switch (c.def.kind) {
-        case ControlKind::Button:
-            pressWindow = w;
-            pressControl = i;
-            break;
-        case ControlKind::TextBox:
-            textBoxClick(*w, c, m.col, shownFrom);
-            break;
-        case ControlKind::ListBox:
-        case ControlKind::FileList:
-            listPress(*w, c, m.row, doubleClick);
-            break;
-        case ControlKind::DirList:
-            dirPress(*w, c, m.row, doubleClick);
-            break;
-        case ControlKind::DriveList:
-            drivePress(*w, c);
-            break;
-        case ControlKind::Label:
-            break;
+    Control& c = *w->controls[static_cast<std::size_t>(i)];
+    if (CanFocus(c)) setFocus(*w, i, /*byPress=*/true);
+    if (c.pressable()) {
+        // Pressed when the button is released over it.
+        pressWindow = w;
+        pressControl = i;
     }
+    c.press(m.row, m.col, doubleClick);
 }
 
 }  // namespace forms

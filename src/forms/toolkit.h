@@ -1,6 +1,7 @@
 #pragma once
-// The forms toolkit as the application uses it: windows and controls reached by name, handlers
-// registered by window, control and event, modal showing, message and input boxes.
+// The forms toolkit as the application uses it: windows by name, their controls through typed
+// handles resolved once by name, handlers registered by window, control and event, modal
+// showing, message and input boxes.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "forms/backend.h"
 #include "forms/definitions.h"
 #include "forms/directory_source.h"
+#include "forms/handles.h"
 
 namespace forms {
 
@@ -37,6 +39,13 @@ struct InputEnded {};
 
 // A window or control name that no definition holds: a fault of the program, not of the user.
 class UnknownControl : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A name resolved as a kind of control that its definition is not (a text box asked for as a
+// list box), or an operation that its kind does not have: a fault of the program as well.
+class WrongKind : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
@@ -70,46 +79,92 @@ public:
     void onKey(std::string_view window, KeyCode key, Handler handler);
     // One row of text on the desktop, under the windows (a key hint).
     void setDesktopHint(int row, std::string text);
+    // Runs the handler once, in the next turn of the event loop, before any input: after the
+    // windows shown then have been drawn. For work that belongs after a window's first showing,
+    // which a load handler runs before. Handlers run in the order posted, each after the end of
+    // the one before (whose message boxes may run turns of their own).
+    void post(Handler handler);
 
     // --- windows ----------------------------------------------------------------------------
-    void load(std::string_view window);            // runs the load handler once, at first use
+    // A window loads once, here or at its first showing: its drive, directory and file lists
+    // read the machine (the current directory, or what was set before), then its load handler
+    // runs. Nothing else loads a window: reading or setting its caption or its controls never
+    // does, and its drive, directory and file lists show nothing until then.
+    void load(std::string_view window);
     bool isLoaded(std::string_view window) const;
-    void showModal(std::string_view window);       // returns when the window is hidden again
+    void showModal(std::string_view window);  // loads it; returns when it is hidden again
     void hide(std::string_view window);
-    bool isShown(std::string_view window);
+    bool isShown(std::string_view window) const;
     void setCaption(std::string_view window, std::string caption);
-    std::string caption(std::string_view window);
+    std::string caption(std::string_view window) const;
 
-    // --- controls (index -1: a plain control; 0..: an element of a control array) -------------
-    // Label or button caption, text box text; for a menu or menu item its caption.
+    // --- controls, resolved once --------------------------------------------------------------
+    // The handle of a window's control (index -1: a plain control; 0..: an element of a control
+    // array). UnknownControl for a name the window's definition does not hold, WrongKind for one
+    // of another kind. Works before the window is loaded, and loads nothing.
+    template <class Handle>
+    Handle control(std::string_view window, std::string_view name, int index = -1) {
+        return Handle(resolve(window, name, index, Handle::Kind));
+    }
+    Label label(std::string_view window, std::string_view name, int index = -1) {
+        return control<Label>(window, name, index);
+    }
+    Button button(std::string_view window, std::string_view name, int index = -1) {
+        return control<Button>(window, name, index);
+    }
+    TextBox textBox(std::string_view window, std::string_view name, int index = -1) {
+        return control<TextBox>(window, name, index);
+    }
+    ListBox listBox(std::string_view window, std::string_view name, int index = -1) {
+        return control<ListBox>(window, name, index);
+    }
+    DriveList driveList(std::string_view window, std::string_view name, int index = -1) {
+        return control<DriveList>(window, name, index);
+    }
+    DirList dirList(std::string_view window, std::string_view name, int index = -1) {
+        return control<DirList>(window, name, index);
+    }
+    FileList fileList(std::string_view window, std::string_view name, int index = -1) {
+        return control<FileList>(window, name, index);
+    }
+    // A menu of the window's menu bar or an item of one.
+    MenuItem menuItem(std::string_view window, std::string_view name);
+
+    // --- the old calls by name, which the application is moving off -------------------------
+    // Each resolves its names anew on every call and forwards to the control's handle (or its
+    // kind's own text rule); they go once no code uses them. Index -1: a plain control; 0..: an
+    // element of a control array. A name of a kind that lacks the operation throws WrongKind.
+    //
+    // text: a label's or button's caption, a text box's text, a list box's or file list's
+    // selected row, a directory list's path, a drive list's drive; a menu's or item's caption.
     std::string text(std::string_view window, std::string_view control, int index = -1);
-    // Setting a text box's text fires its change event when the text differs.
+    // Sets what text reads (a drive or path as setDrive and setPath do); not for the rows of a
+    // list box or file list.
     void setText(std::string_view window, std::string_view control, std::string text, int index = -1);
     // Controls, menus and menu items.
     void setVisible(std::string_view window, std::string_view control, bool visible, int index = -1);
     bool visible(std::string_view window, std::string_view control, int index = -1);
-
-    // List boxes (and the rows of directory and file lists, read only).
+    // List boxes: ListBox.
     void addItem(std::string_view window, std::string_view control, std::string text, int at = -1);
     void removeItem(std::string_view window, std::string_view control, int at);
+    void clearItems(std::string_view window, std::string_view control);
+    // Every list: ListRows.
     int itemCount(std::string_view window, std::string_view control);
     std::string item(std::string_view window, std::string_view control, int at);
-    int listIndex(std::string_view window, std::string_view control);  // -1: none selected
-    // Selects a row (-1 for none; a row out of range leaves the list without a selection) and
-    // scrolls it into view. Fires no event: the program's own selection is not a click.
+    int listIndex(std::string_view window, std::string_view control);
+    // List boxes and file lists.
     void setListIndex(std::string_view window, std::string_view control, int row);
-
-    // Drive, directory and file lists. Setting a drive or a path fires the change event of a
-    // drive or directory list when the value differs. A path that cannot be read shows its
-    // message in a message box and leaves the list as it was.
+    // DriveList, DirList and FileList.
     std::string drive(std::string_view window, std::string_view control);
     void setDrive(std::string_view window, std::string_view control, std::string drive);
-    std::string path(std::string_view window, std::string_view control);
+    std::string path(std::string_view window, std::string_view control);  // directory and file lists
     void setPath(std::string_view window, std::string_view control, std::string path);
-    std::string fileName(std::string_view window, std::string_view control);  // "" when none
-    // Reads a file list's directory again (files made or removed meanwhile), keeping the selected
-    // file when it is still there. Fires no event; a directory that cannot be read is left shown.
+    std::string fileName(std::string_view window, std::string_view control);
     void refreshFiles(std::string_view window, std::string_view control);
+    // A file list's pattern ("*.*"; several separated by ';'). Setting another lists the
+    // directory again by it, as refreshFiles does. Fires no event.
+    std::string filePattern(std::string_view window, std::string_view control);
+    void setFilePattern(std::string_view window, std::string_view control, std::string pattern);
 
     // --- boxes ------------------------------------------------------------------------------
     MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,
@@ -134,6 +189,8 @@ public:
     struct Impl;
 
 private:
+    Control& resolve(std::string_view window, std::string_view name, int index, ControlKind kind);
+
     std::unique_ptr<Impl> impl_;
 };
 

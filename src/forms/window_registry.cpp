@@ -1,4 +1,4 @@
-// Windows and controls by name, loading at first use, and handler delivery.
+// Windows and controls by name, loading, and handler delivery.
 #include <stdexcept>
 
 #include "forms/toolkit_impl.h"
@@ -23,22 +23,6 @@ const char* EventName(Event event) {
     return "?";
 }
 
-// The events the toolkit fires for each kind of control, and for no other kind.
-bool Delivers(ControlKind kind, Event event) {
-    switch (event) {
-        case Event::Click:
-            return kind == ControlKind::Button || kind == ControlKind::ListBox || kind == ControlKind::FileList;
-        case Event::DblClick:
-            return kind == ControlKind::ListBox || kind == ControlKind::FileList;
-        case Event::Change:
-            return kind == ControlKind::TextBox || kind == ControlKind::DriveList || kind == ControlKind::DirList;
-        case Event::Load:
-        case Event::Close:
-            return false;
-    }
-    return false;
-}
-
 // A menu item that can be chosen: an item of a top-level menu, not a separator. The menus
 // themselves only open their drop-downs.
 const MenuDef* FindChoosableItem(const std::vector<MenuDef>& menus, std::string_view name) {
@@ -57,26 +41,20 @@ MenuDef* FindMenuIn(std::vector<MenuDef>& menus, std::string_view name) {
 }
 }  // namespace
 
-WindowState& Toolkit::Impl::windowNoLoad(std::string_view name) {
+WindowState& Toolkit::Impl::window(std::string_view name) {
     auto it = windows.find(name);
     if (it == windows.end()) throw UnknownControl("unknown window " + std::string(name));
     return *it->second;
 }
 
-WindowState& Toolkit::Impl::window(std::string_view name) {
-    WindowState& w = windowNoLoad(name);
-    ensureLoaded(w);
-    return w;
-}
-
-ControlState* Toolkit::Impl::findControl(WindowState& w, std::string_view name, int index) {
+Control* Toolkit::Impl::findControl(WindowState& w, std::string_view name, int index) {
     for (auto& c : w.controls)
-        if (c.def.name == name && c.def.index == index) return &c;
+        if (c->def.name == name && c->def.index == index) return c.get();
     return nullptr;
 }
 
-ControlState& Toolkit::Impl::control(WindowState& w, std::string_view name, int index) {
-    if (ControlState* c = findControl(w, name, index)) return *c;
+Control& Toolkit::Impl::control(WindowState& w, std::string_view name, int index) {
+    if (Control* c = findControl(w, name, index)) return *c;
     throw UnknownControl("unknown control " + ControlLabel(w.def.name, name, index));
 }
 
@@ -93,10 +71,10 @@ void Toolkit::Impl::checkHandlerTarget(WindowState& w, std::string_view control,
         return;
     }
     bool found = false;
-    for (const ControlState& c : w.controls) {
-        if (c.def.name != control) continue;
+    for (const auto& c : w.controls) {
+        if (c->def.name != control) continue;
         found = true;  // every element of an array: a handler serves them all
-        if (!Delivers(c.def.kind, event)) refuse();
+        if (!c->delivers(event)) refuse();
     }
     if (found) return;
     if (findMenu(w, control)) {
@@ -106,11 +84,11 @@ void Toolkit::Impl::checkHandlerTarget(WindowState& w, std::string_view control,
     throw UnknownControl("unknown control " + ControlLabel(w.def.name, control, -1));
 }
 
-void Toolkit::Impl::ensureLoaded(WindowState& w) {
+void Toolkit::Impl::load(WindowState& w) {
     if (w.loaded) return;
     // Marked first, so that the load handler's own calls on the window do not load it again.
     w.loaded = true;
-    initialiseControls(w);
+    for (auto& c : w.controls) c->load();
     auto it = handlers.find({w.def.name, std::string(), Event::Load});
     if (it != handlers.end()) {
         Handler h = it->second;
@@ -118,30 +96,8 @@ void Toolkit::Impl::ensureLoaded(WindowState& w) {
     }
 }
 
-void Toolkit::Impl::initialiseControls(WindowState& w) {
-    // The lists start on the current directory. One that cannot be read starts empty: nobody
-    // asked for it yet, so no message interrupts the loading.
-    for (auto& c : w.controls) {
-        try {
-            switch (c.def.kind) {
-            case ControlKind::DriveList:
-                driveInit(c);
-                break;
-            case ControlKind::DirList:
-                dirRead(c, directories.currentDirectory());
-                break;
-            case ControlKind::FileList:
-                fileRead(c, directories.currentDirectory());
-                break;
-            default:
-                break;
-            }
-        } catch (const DirectoryError&) {
-        }
-    }
-}
-
-void Toolkit::Impl::fire(WindowState& w, const ControlState& c, Event event) {
+void Toolkit::Impl::deliver(Control& c, Event event) {
+    WindowState& w = c.window();
     if (w.internal) {
         if (event == Event::Click && c.action) {
             auto action = c.action;

@@ -83,6 +83,12 @@ void ShowWorkingMenus(forms::Toolkit& tk, const EntrantRoster& roster) {
     SetWorkingMenusVisible(tk, true);
     tk.setVisible(mw::Window, mw::EditDispmnu, roster.RosterCount() > 0);
     tk.setVisible(mw::Window, mw::EditDelmnu, roster.RosterCount() > 0);
+    ShowDesktopHint(tk, roster);
+}
+
+void ShowDesktopHint(forms::Toolkit& tk, const EntrantRoster& roster) {
+    tk.setDesktopHint(DesktopHintRow,
+                      roster.DataFileName().empty() ? DesktopHintWithoutDataFile : DesktopHintWithDataFile);
 }
 
 }  // namespace zemlok

@@ -25,7 +25,16 @@ void ClearDetailPanel(forms::Toolkit& tk);
 void ShowSortLabel(forms::Toolkit& tk, const std::string& caption);
 // Hides the working menus, which make no sense until a data file is in use.
 void HideWorkingMenus(forms::Toolkit& tk);
-// Shows the working menus; shows EditDispmnu and EditDelmnu only while entrants are held.
+// Shows the working menus and the key hint of a data file in use; shows EditDispmnu and
+// EditDelmnu only while entrants are held.
 void ShowWorkingMenus(forms::Toolkit& tk, const EntrantRoster& roster);
+
+// The key hint on the desktop under the main window names only keys that work: F2 and F3 need a
+// data file in use.
+inline constexpr int DesktopHintRow = 24;
+inline constexpr const char* DesktopHintWithoutDataFile = " F10 Menu";
+inline constexpr const char* DesktopHintWithDataFile = " F2 Class view   F3 Sheets   F10 Menu";
+// Shows the hint that fits: with or without a data file in use.
+void ShowDesktopHint(forms::Toolkit& tk, const EntrantRoster& roster);
 
 }  // namespace zemlok

@@ -32,13 +32,25 @@ void StoreDialogFields(forms::Toolkit& tk, EntrantRecord& record, float lapEst) 
 
 std::int16_t DialogCarNumber(forms::Toolkit& tk) { return BoxWholeNumber(tk, ed::IDCar); }
 
+namespace {
+
+// A text field as the edit shows it: without the trailing fill spaces, which would put End after
+// the fill and let the store cut off what is typed there; leading spaces are the entrant's own.
+// The store fills the field again, so an unchanged edit writes the same bytes.
+template <std::size_t N>
+std::string BoxTextOfField(const std::array<char, N>& field) {
+    return Cp437ToUtf8(TrailingSpacesTrimmed(FieldBytes(field)));
+}
+
+}  // namespace
+
 void FillDialogFields(forms::Toolkit& tk, const EntrantRecord& record) {
-    tk.setText(ed::Window, ed::NameFirst, Cp437ToUtf8(FieldBytes(record.NameFirst)));
-    tk.setText(ed::Window, ed::NameLast, Cp437ToUtf8(FieldBytes(record.NameLast)));
-    tk.setText(ed::Window, ed::CarColor, Cp437ToUtf8(FieldBytes(record.CarColor)));
+    tk.setText(ed::Window, ed::NameFirst, BoxTextOfField(record.NameFirst));
+    tk.setText(ed::Window, ed::NameLast, BoxTextOfField(record.NameLast));
+    tk.setText(ed::Window, ed::CarColor, BoxTextOfField(record.CarColor));
     tk.setText(ed::Window, ed::IDCar, NumberText(record.IDCar));
     tk.setText(ed::Window, ed::LapEst, NumberText(record.LapEst));
-    tk.setText(ed::Window, ed::ModCar, Cp437ToUtf8(FieldBytes(record.ModCar)));
+    tk.setText(ed::Window, ed::ModCar, BoxTextOfField(record.ModCar));
     for (int i = 0; i < 3; ++i) tk.setText(ed::Window, ed::SN1, NumberText(record.SN[i]), i);
     // A class outside the list (none chosen, or a class file that has since shrunk) selects no row.
     const int rows = tk.itemCount(ed::Window, ed::List1);

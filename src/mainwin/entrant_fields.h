@@ -15,8 +15,8 @@ void StoreDialogFields(forms::Toolkit& tk, EntrantRecord& record, float lapEst);
 // The car number as OK stores it: the number value of the IDCar box, rounded (RoundToInt16).
 std::int16_t DialogCarNumber(forms::Toolkit& tk);
 
-// Fills the dialog's controls from a record for an edit: each text field whole, fill spaces
-// included, the numbers as number texts, and List1's selection at ClassIdx (none when the class
+// Fills the dialog's controls from a record for an edit: each text field without its trailing
+// fill spaces (leading spaces kept), the numbers as number texts, and List1's selection at ClassIdx (none when the class
 // is not in the list).
 void FillDialogFields(forms::Toolkit& tk, const EntrantRecord& record);
 

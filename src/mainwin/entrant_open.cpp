@@ -20,6 +20,7 @@ void OpenEntrantDialogForAdd(forms::Toolkit& tk, EntrantRoster& roster) {
         return;
     }
     // The boxes are not cleared here: the last OK or Cancel left them empty.
+    tk.load(ed::Window);
     tk.setCaption(ed::Window, AddEntrantCaption);
     tk.showModal(ed::Window);
 }
@@ -29,6 +30,8 @@ void OpenEntrantDialogForEdit(forms::Toolkit& tk, EntrantRoster& roster) {
     if (row < 0) return;
     const int n = row + 1;
     if (roster.RosterCount() > 0) roster.ReadRosterRecord(n);
+    // Loaded before its boxes are filled (it first loads here when the class file was empty).
+    tk.load(ed::Window);
     tk.setCaption(ed::Window, EditEntrantCaption);
     FillDialogFields(tk, roster.Roster(n));
     tk.showModal(ed::Window);

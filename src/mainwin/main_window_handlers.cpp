@@ -15,9 +15,9 @@ namespace zemlok {
 namespace mw = screens::main_window;
 namespace ab = screens::about_box;
 
-void RegisterMainWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
+void RegisterMainWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile) {
     using forms::Event;
-    tk.on(mw::Window, "", Event::Load, [&tk, &roster] { StartUp(tk, roster); });
+    tk.on(mw::Window, "", Event::Load, [&tk, &roster, dataFile] { StartUp(tk, roster, dataFile); });
     // Every change is already on disk: nothing to ask, nothing to write.
     tk.on(mw::Window, mw::FileExitmnu, Event::Click, [&tk] { tk.endProgram(0); });
     tk.on(mw::Window, mw::NameList, Event::Click, [&tk, &roster] { RefreshDetailPanel(tk, roster); });

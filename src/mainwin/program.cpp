@@ -15,9 +15,9 @@ namespace zemlok {
 
 namespace mw = screens::main_window;
 
-void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster) {
+void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile) {
     screens::DefineAll(tk);
-    RegisterMainWindowHandlers(tk, roster);
+    RegisterMainWindowHandlers(tk, roster, dataFile);
     RegisterEntrantDialogHandlers(tk, roster);
     RegisterOrderingHandlers(tk, roster);
     // The file dialog's mode "Import CSV File" runs the sheets window's import.
@@ -26,9 +26,9 @@ void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster) {
     RegisterSheetsWindowHandlers(tk, roster);
 }
 
-void InstallProgram(forms::Toolkit& tk) {
+void InstallProgram(forms::Toolkit& tk, const std::string& dataFile) {
     static EntrantRoster roster;
-    InstallProgram(tk, roster);
+    InstallProgram(tk, roster, dataFile);
 }
 
 int RunProgram(forms::Toolkit& tk) {

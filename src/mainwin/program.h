@@ -1,15 +1,18 @@
 #pragma once
 // The whole program on a toolkit: every window defined, every handler registered.
+#include <string>
+
 #include "entrants/roster.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
 
 // Defines the windows and registers every handler, all working on `roster`: the one door by
-// which the handlers reach the roster. The roster must outlive the toolkit's run.
-void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster);
+// which the handlers reach the roster. The roster must outlive the toolkit's run. A dataFile
+// named (the command line's) is opened after the About box, as File/Open opens a file.
+void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile = {});
 // The same with the program's own roster, which lives for the whole run.
-void InstallProgram(forms::Toolkit& tk);
+void InstallProgram(forms::Toolkit& tk, const std::string& dataFile = {});
 
 // Runs the program from the main window. An error that ends the program (platform::RunTimeError)
 // shows its message in a message box, is written to standard error as "zemlok: FILE: MESSAGE",

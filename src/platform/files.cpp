@@ -278,4 +278,21 @@ void RemoveLeftoverReplacements(const std::string& path) {
     }
 }
 
+std::string ReadFileStart(const std::string& path, std::size_t maxBytes) {
+    Descriptor fd(OpenPlainFile(path, O_RDONLY));
+    std::string out(maxBytes, '\0');
+    std::size_t got = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(fd.get(), out.data() + got, maxBytes - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowFileError(errno, path);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return out;
+}
+
 }  // namespace platform

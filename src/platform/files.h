@@ -45,4 +45,8 @@ std::string ReadWholeFile(const std::string& path);
 // The content of a file of at most maxBytes; nothing when it holds more (reading stops there).
 std::optional<std::string> ReadFileUpTo(const std::string& path, std::size_t maxBytes);
 
+// The first bytes of a file: all of it when it is shorter than maxBytes, else its first maxBytes.
+// Never creates it ("File not found" when missing).
+std::string ReadFileStart(const std::string& path, std::size_t maxBytes);
+
 }  // namespace platform

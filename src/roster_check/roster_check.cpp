@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "entrants/car_sharing.h"
 #include "entrants/texts.h"
+#include "text/counted.h"
 
 namespace zemlok::check {
 namespace {
@@ -17,15 +19,6 @@ std::string Who(const Entrants& e, std::size_t i, bool withCar = true) {
     const std::string car = withCar ? "car " + std::to_string(e[i].IDCar) : "";
     if (name.empty()) return place + (withCar ? " (" + car + ")" : "");
     return name + " (" + place + (withCar ? ", " + car : "") + ")";
-}
-
-bool SharesNumber(const EntrantRecord& r, std::int16_t number) {
-    return number != 0 && std::find(r.SN.begin(), r.SN.end(), number) != r.SN.end();
-}
-
-// One lists the other's car number among its shared numbers.
-bool ShareACar(const EntrantRecord& a, const EntrantRecord& b) {
-    return SharesNumber(a, b.IDCar) || SharesNumber(b, a.IDCar);
 }
 
 void CarNumbersTwice(const Entrants& e, std::vector<Finding>& out) {
@@ -50,7 +43,7 @@ void SharedNumberClashes(const Entrants& e, std::vector<Finding>& out) {
         for (std::int16_t shared : e[x].SN) {
             if (shared == 0 || shared == e[x].IDCar) continue;
             for (std::size_t y = 0; y < e.size(); ++y) {
-                if (y == x || e[y].IDCar != shared || SharesNumber(e[y], e[x].IDCar)) continue;
+                if (y == x || e[y].IDCar != shared || ListsSharedNumber(e[y], e[x].IDCar)) continue;
                 const std::string name = NameText(e[y]).empty() ? "entrant " + std::to_string(y + 1) : NameText(e[y]);
                 out.push_back({FindingKind::SharedNumberClash,
                                "car number " + std::to_string(shared) + " is used twice: by " +
@@ -128,7 +121,7 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
         return {{FindingKind::EmptyLastName,
                  "record " + std::to_string(first) +
                      " of the data file has a blank last name, so the roster ends before it: it" +
-                     (after > 0 ? " and the " + std::to_string(after) + (after == 1 ? " record" : " records") +
+                     (after > 0 ? " and the " + text::Counted(after, "record") +
                                       " after it are"
                                 : " is") +
                      " not loaded",
@@ -147,6 +140,6 @@ std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrant
     return findings;
 }
 
-std::string ClosingLine(std::size_t findings) { return std::to_string(findings) + " findings"; }
+std::string ClosingLine(std::size_t findings) { return text::Counted(static_cast<std::int64_t>(findings), "finding"); }
 
 }  // namespace zemlok::check

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
+#include "text/counted.h"
 
 namespace zemlok::cli {
 namespace {
@@ -37,7 +38,8 @@ int RunExport(const ExportOptions& o, Run& run) {
         run.out << result.text;
     } else {
         platform::ReplaceFileContents(o.output, result.text);
-        run.out << file.entrants.size() << " entrants exported to " << o.output << '\n';
+        run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " exported to "
+                << o.output << '\n';
     }
     return Succeeded;
 }

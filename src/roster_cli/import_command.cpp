@@ -47,10 +47,6 @@ void RestoreClassFile(const std::string& path, bool existed, const std::string& 
     }
 }
 
-void InUseMessage(Run& run, const std::string& dataFile) {
-    Message(run, dataFile + ": the data file is in use by another program (it may be open in zemlok)");
-}
-
 int RunImport(const ImportOptions& o, Run& run) {
     if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
         Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
@@ -124,7 +120,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         return Failed;
     }
     if (o.dryRun) {
-        run.out << exchange::ClosingLine(result) << '\n';
+        run.out << exchange::ClosingLine(result, exchange::ImportOutcome::DryRun) << '\n';
         Message(run, "dry run: nothing was written.");
         return Succeeded;
     }
@@ -146,7 +142,7 @@ int RunImport(const ImportOptions& o, Run& run) {
         }
         if (classFile) RestoreClassFile(o.classes, classFileExists, classContent);
         Message(run, "nothing was imported; " + o.dataFile + unchanged);
-        run.out << exchange::ClosingLine(result, false) << '\n';
+        run.out << exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten) << '\n';
         return Failed;
     }
     run.out << exchange::ClosingLine(result) << '\n';
@@ -168,8 +164,7 @@ void AddImport(CLI::App& program, Run& run) {
     append->excludes(replace);
     replace->excludes(append);
     c->add_flag("--add-classes", o->addClasses,
-                "append classes the class file lacks to it, in order of first appearance (else they "
-                "fail the import)");
+                "append classes the class file lacks to it, in name order (else they fail the import)");
     c->add_flag("--dry-run", o->dryRun, "write nothing; print the summary");
     c->footer(std::string("Without --append or --replace an existing data file is not touched.\n") + Columns);
     c->callback([o, &run] { run.status = RunImport(*o, run); });

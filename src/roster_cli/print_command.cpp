@@ -10,12 +10,13 @@
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
 #include "sheets/sheets.h"
+#include "text/counted.h"
 
 namespace zemlok::cli {
 namespace {
 
 struct PrintOptions {
-    std::string sheet, dataFile, output, title, paper = "a4", classes;
+    std::string sheet, dataFile, output, title, paper, classes;  // no paper: the system's
 };
 
 // A name the sheets library knows; anything else is a usage error.
@@ -50,12 +51,13 @@ int RunPrint(const PrintOptions& o, Run& run) {
 
     const sheets::SheetRequest request{
         .kind = *sheets::SheetKindNamed(o.sheet),
-        .paper = *sheets::PaperNamed(o.paper),
+        .paper = o.paper.empty() ? sheets::SystemPaper() : *sheets::PaperNamed(o.paper),
         .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
         .date = date,
     };
     sheets::WriteSheetFile(o.output, request, {file.entrants, classes});
-    run.out << file.entrants.size() << " entrants printed to " << o.output << '\n';
+    run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
+            << '\n';
     return Succeeded;
 }
 
@@ -73,9 +75,10 @@ void AddPrint(CLI::App& program, Run& run) {
         ->check(Named("the sheet file's name must end in .pdf or .txt", KnownFormat));
     c->add_option("--title", o->title, "the title at the top of every page (default: the data file's name)")
         ->type_name("TEXT");
-    c->add_option("--paper", o->paper, "the PDF's paper size")
+    c->add_option("--paper", o->paper,
+                  "the PDF's paper size (default: the system's, as PAPERSIZE or /etc/papersize sets it; "
+                  "A4 when none is set)")
         ->type_name("a4|letter")
-        ->capture_default_str()
         ->check(Named("unknown paper", KnownPaper));
     AddClassesOption(*c, o->classes);
     c->footer(

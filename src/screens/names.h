@@ -120,6 +120,8 @@ inline constexpr const char* Exportcmd = "Exportcmd";
 inline constexpr const char* Importcmd = "Importcmd";
 inline constexpr const char* Checkcmd = "Checkcmd";
 inline constexpr const char* Closecmd = "Closecmd";
+inline constexpr const char* EventTitle = "EventTitle";  // the title atop every printed page
+inline constexpr const char* PaperList = "PaperList";    // A4 or Letter, the printed sheets' paper
 inline constexpr const char* ResultList = "ResultList";  // the last job's result
 }  // namespace sheets_window
 

@@ -1,5 +1,6 @@
 // "Sheets": the jobs around the event as buttons, four print buttons over the export, the import,
-// the check and Close, and below them the list of what the last job did.
+// the check and Close; the title and the paper of the printed sheets; and below them the list of
+// what the last job did.
 #include "screens/control_builders.h"
 #include "screens/names.h"
 #include "screens/windows.h"
@@ -16,17 +17,32 @@ forms::WindowDef SheetsWindow() {
     auto button = [](const char* name, int top, int left, const char* caption, int tab) {
         return Control(forms::ControlKind::Button, name, top, left, 3, 16, 7, 0, caption, tab);
     };
+    // A caption whose letter reaches the field beside it.
+    auto fieldCaption = [](const char* name, int top, int width, const char* text, const char* field) {
+        forms::ControlDef c = Caption(name, top, 2, width, text);
+        c.accessFor = field;
+        return c;
+    };
+    forms::ControlDef title = Control(forms::ControlKind::TextBox, n::EventTitle, 7, 15, 1, 30, 7, 0, "", 8);
+    title.borderStyle = 1;
+    // Each access key belongs to one control. The right of the title and paper rows stays free
+    // for a further job's button. The list's first rows lie below the middle of the screen, where
+    // a question's box stands, so that a question never hides the lines that explain it.
     w.controls = {
-        button(n::PrintGroupscmd, 1, 2, "Print &groups", 0),
-        button(n::PrintCheckincmd, 1, 20, "Print &check-in", 1),
-        button(n::PrintClassescmd, 1, 38, "Print c&lasses", 2),
-        button(n::PrintAllcmd, 1, 56, "Print &all", 3),
-        button(n::Exportcmd, 4, 2, "&Export CSV", 4),
-        button(n::Importcmd, 4, 20, "&Import CSV...", 5),
-        button(n::Checkcmd, 4, 38, "C&heck roster", 6),
-        button(n::Closecmd, 4, 56, "&Close", 7),
-        Caption("Label1", 8, 2, 10, "Last job"),
-        Control(forms::ControlKind::ListBox, n::ResultList, 9, 2, 11, 70, 7, 0, "", 8),
+        button(n::PrintGroupscmd, 0, 2, "Print &groups", 0),
+        button(n::PrintCheckincmd, 0, 20, "Print chec&k-in", 1),
+        button(n::PrintClassescmd, 0, 38, "Print c&lasses", 2),
+        button(n::PrintAllcmd, 0, 56, "Print &all", 3),
+        button(n::Exportcmd, 3, 2, "&Export CSV", 4),
+        button(n::Importcmd, 3, 20, "&Import CSV...", 5),
+        button(n::Checkcmd, 3, 38, "C&heck roster", 6),
+        button(n::Closecmd, 3, 56, "&Close", 7),
+        fieldCaption("Label2", 7, 12, "Event &title", n::EventTitle),
+        title,
+        fieldCaption("Label3", 9, 12, "&Paper", n::PaperList),
+        Control(forms::ControlKind::ListBox, n::PaperList, 8, 15, 4, 10, 7, 0, "", 9),
+        Caption("Label1", 12, 2, 10, "Last job"),
+        Control(forms::ControlKind::ListBox, n::ResultList, 13, 2, 8, 70, 7, 0, "", 10),
     };
     return w;
 }

@@ -72,6 +72,8 @@ void RegisterClassViewHandlers(forms::Toolkit& tk, const EntrantRoster& roster) 
     tk.on(sv::Window, "", Event::Load, [&tk] { FillClassList(tk); });
     tk.on(sv::Window, sv::Sortcmd, Event::Click, [&tk, &roster, state] { Resort(tk, roster, *state); });
     tk.on(sv::Window, sv::Closecmd, Event::Click, [&tk] { tk.hide(sv::Window); });
+    // Esc closes it as it closes the sheets window, the other window F-key opens.
+    tk.onKey(sv::Window, forms::KeyCode::Esc, [&tk] { tk.hide(sv::Window); });
     tk.on(sv::Window, sv::SortClassmnu, Event::Click,
           [&tk, &roster, state] { ChooseOrder(tk, roster, *state, ClassViewOrder::ByClass); });
     tk.on(sv::Window, sv::SortGroupmnu, Event::Click,

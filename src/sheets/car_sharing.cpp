@@ -2,26 +2,17 @@
 
 #include <algorithm>
 
+#include "entrants/car_sharing.h"
 #include "sheets/print_texts.h"
 
 namespace sheets {
-namespace {
-
-bool ListsNumber(const zemlok::EntrantRecord& e, std::int16_t number) {
-    return std::any_of(e.SN.begin(), e.SN.end(),
-                       [&](std::int16_t sn) { return sn != 0 && sn == number; });
-}
-
-}  // namespace
-
 std::vector<std::vector<std::int16_t>> SharedCarNumbers(
     const std::vector<zemlok::EntrantRecord>& entrants) {
     std::vector<std::vector<std::int16_t>> out(entrants.size());
     for (std::size_t i = 0; i < entrants.size(); ++i) {
         for (std::size_t j = 0; j < entrants.size(); ++j) {
             if (i == j) continue;
-            const bool shares = ListsNumber(entrants[i], entrants[j].IDCar) ||
-                                ListsNumber(entrants[j], entrants[i].IDCar);
+            const bool shares = zemlok::ShareACar(entrants[i], entrants[j]);
             std::vector<std::int16_t>& numbers = out[i];
             if (shares &&
                 std::find(numbers.begin(), numbers.end(), entrants[j].IDCar) == numbers.end()) {

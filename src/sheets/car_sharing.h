@@ -1,5 +1,5 @@
 #pragma once
-// Drivers who share a car: one entrant lists another's car number among its shared numbers.
+// The marks of drivers who share a car (by the entrants' rule, entrants/car_sharing.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,9 +8,8 @@
 
 namespace sheets {
 
-// For each entrant, the car numbers of the other entrants it shares its car with, in roster
-// order, each once: entrants i and j share when j's car number is one of i's shared numbers or
-// i's car number one of j's (a shared number of 0 is none).
+// For each entrant, the car numbers of the other entrants it shares its car with (ShareACar), in
+// roster order, each once.
 std::vector<std::vector<std::int16_t>> SharedCarNumbers(
     const std::vector<zemlok::EntrantRecord>& entrants);
 

@@ -31,7 +31,9 @@ std::vector<GroupFigure> GroupFigures(const std::vector<zemlok::EntrantRecord>& 
             if (e.GroupNo != group) continue;
             ++f.cars;
             // A damaged estimate does not wipe out the group's total.
-            if (std::isfinite(e.LapEst)) f.seconds += e.LapEst;
+            if (!IsLapEstimate(e.LapEst)) continue;
+            f.seconds += e.LapEst;
+            f.estimated = true;
         }
         figures.push_back(f);
     }

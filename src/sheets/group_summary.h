@@ -20,6 +20,7 @@ struct GroupFigure {
     std::int16_t group = 0;
     int cars = 0;
     double seconds = 0;          // the sum of the finite estimates
+    bool estimated = false;      // an entrant of the group has an estimated lap
     double carsFraction = 0;     // of the most cars in a group
     double secondsFraction = 0;  // of the longest total; 0 when no group has a positive total
 };

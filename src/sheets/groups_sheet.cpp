@@ -43,30 +43,38 @@ const Table kSummaryTable = {
     20,
 };
 
-// Fastest first; an estimate that is no number goes after all the others.
+// Fastest first; an entrant without an estimate (0, or a value that is no number) goes after all
+// those with one, not first as if it were the fastest.
 bool LapBefore(float a, float b) {
-    if (std::isnan(a) || std::isnan(b)) return !std::isnan(a) && std::isnan(b);
+    if (!IsLapEstimate(a) || !IsLapEstimate(b)) return IsLapEstimate(a) && !IsLapEstimate(b);
     return a < b;
 }
 
+// A total of estimates, empty when none was given: 00:00.000 would read as a time.
+std::string EstimatedTimePrint(bool estimated, double seconds) {
+    return estimated ? zemlok::LapTimeText(static_cast<float>(seconds)) : "";
+}
+
 Section SummarySection(const SheetInput& input) {
-    Section s{"Cars and estimated time per group", &kSummaryTable, {}, true};
+    const std::vector<GroupFigure> figures = GroupFigures(input.entrants);
+    const bool anyEstimate =
+        std::any_of(figures.begin(), figures.end(), [](const GroupFigure& f) { return f.estimated; });
+    // Without a single estimate only the cars can show the balance, and the heading says so.
+    Section s{anyEstimate || figures.empty() ? "Cars and estimated time per group"
+                                             : "Cars per group (no entrant has an estimated lap time)",
+              &kSummaryTable, {}, true};
     int cars = 0;
     double seconds = 0;
-    for (const GroupFigure& f : GroupFigures(input.entrants)) {
+    for (const GroupFigure& f : figures) {
         s.rows.push_back({{{GroupHeading(f.group)},
                            {std::to_string(f.cars)},
                            {"", f.carsFraction},
-                           {zemlok::LapTimeText(static_cast<float>(f.seconds))},
+                           {EstimatedTimePrint(f.estimated, f.seconds)},
                            {"", f.secondsFraction}}});
         cars += f.cars;
         seconds += f.seconds;
     }
-    s.rows.push_back({{{"All groups"},
-                       {std::to_string(cars)},
-                       {},
-                       {zemlok::LapTimeText(static_cast<float>(seconds))},
-                       {}}});
+    s.rows.push_back({{{"All groups"}, {std::to_string(cars)}, {}, {EstimatedTimePrint(anyEstimate, seconds)}, {}}});
     return s;
 }
 
@@ -91,7 +99,7 @@ Section GroupSection(const SheetInput& input, std::int16_t group,
                            {ClassPrint(input.classItems, e.ClassIdx)},
                            {FieldText(e.ModCar)},
                            {FieldText(e.CarColor)},
-                           {zemlok::LapTimeText(e.LapEst)},
+                           {LapEstimatePrint(e.LapEst)},
                            {},
                            {},
                            {}},

@@ -1,5 +1,7 @@
 #include "sheets/print_texts.h"
 
+#include <cmath>
+
 namespace sheets {
 
 std::string PrintableText(std::string_view utf8) {
@@ -26,6 +28,10 @@ std::string NameLastFirst(const zemlok::EntrantRecord& entrant) {
 std::string NumberPrint(std::int16_t value) {
     return zemlok::TrimSpaces(zemlok::NumberText(value));
 }
+
+bool IsLapEstimate(float seconds) { return std::isfinite(seconds) && seconds != 0; }
+
+std::string LapEstimatePrint(float seconds) { return seconds == 0 ? "" : zemlok::LapTimeText(seconds); }
 
 std::string GroupPrint(std::int16_t group) { return group == 0 ? "-" : NumberPrint(group); }
 

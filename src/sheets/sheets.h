@@ -23,6 +23,11 @@ enum class Paper { A4, Letter };
 // "a4", "letter" (any case); nothing for any other name.
 std::optional<Paper> PaperNamed(std::string_view name);
 
+// The system's paper size as Debian sets it (the PAPERSIZE variable, else the file /etc/papersize
+// or the one PAPERCONF names, read by libpaper): Letter for a size of 8.5 x 11 inches, A4 for
+// any other and when none is set. What a sheet is printed on unless the caller chooses.
+Paper SystemPaper();
+
 struct SheetRequest {
     SheetKind kind = SheetKind::All;
     Paper paper = Paper::A4;  // the PDF's page size; a text sheet has pages of a fixed length

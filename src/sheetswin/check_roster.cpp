@@ -29,9 +29,9 @@ void RunRosterCheck(forms::Toolkit& tk, const EntrantRoster& roster) {
         ShowResult(tk, {"No findings"});
         return;
     }
-    std::vector<std::string> lines;
+    // How many first, then what they are.
+    std::vector<std::string> lines = {check::ClosingLine(findings.size())};
     for (const check::Finding& f : findings) lines.push_back(f.text);
-    lines.push_back(check::ClosingLine(findings.size()));
     ShowResult(tk, lines);
 }
 

@@ -4,6 +4,7 @@
 #include "sheetswin/job_support.h"
 #include "sheetswin/jobs.h"
 #include "sheetswin/output_paths.h"
+#include "text/counted.h"
 
 namespace zemlok {
 
@@ -12,7 +13,7 @@ void ExportCsv(forms::Toolkit& tk, const EntrantRoster& roster) {
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
     const exchange::ExportResult result = exchange::ExportRoster(entrants, ProgramClassItems(tk));
     std::vector<std::string> lines = result.warnings;
-    lines.insert(lines.begin(), std::to_string(entrants.size()) + " entrants exported to " + path);
+    lines.insert(lines.begin(), text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") + " exported to " + path);
     WriteOutputFile(tk, roster, path, [&] { platform::ReplaceFileContents(path, result.text); }, lines);
 }
 

@@ -1,6 +1,7 @@
 // Import CSV: entrants from a CSV or tab-separated file appended to the roster in use, as
 // zemlok-roster's import --append does it: all or none, at most 200 in all, classes only from the
 // class file the program read at start-up.
+#include <algorithm>
 #include <optional>
 
 #include "entrants/class_table.h"
@@ -33,8 +34,15 @@ std::vector<std::string> RecordsAppendWouldDrop(const exchange::DataFileRoster& 
     std::vector<std::string> lines;
     for (const check::Finding& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
         lines.push_back(f.text);
-    if (!lines.empty()) lines.push_back("Appending would drop those records.  Nothing was imported.");
+    if (!lines.empty()) lines.push_back("Appending would drop those records.");
     return lines;
+}
+
+// The list after an import: what became of it on the first row, so that no one scrolls to learn
+// whether it worked, then the lines that tell more.
+void ShowOutcome(forms::Toolkit& tk, std::vector<std::string> outcome, const std::vector<std::string>& details) {
+    outcome.insert(outcome.end(), details.begin(), details.end());
+    ShowResult(tk, outcome);
 }
 
 // The held entrants' slots put back after a failed write, unless the data file holds the new
@@ -57,22 +65,22 @@ void ShowImportedInMainWindow(forms::Toolkit& tk, EntrantRoster& roster) {
 }
 
 // The CSV file's bytes, or nothing once the list says why there are none: the data file itself
-// chosen, a data file holding records the roster lacks, a file error, a file too large.
+// chosen, a data file holding records the roster lacks, a file error, a file too large. `lines`
+// names the file.
 std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRoster& roster,
-                                            const std::string& path, std::vector<std::string>& lines) {
+                                            const std::string& path, const std::vector<std::string>& lines) {
     const std::string& dataFile = roster.DataFileName();
     if (platform::SameFile(path, dataFile)) {
-        lines.push_back("That is the data file, not a CSV file.  Nothing was imported.");
-        ShowResult(tk, lines);
+        ShowOutcome(tk, {"That is the data file, not a CSV file.  Nothing was imported."}, lines);
         return std::nullopt;
     }
     std::optional<std::string> bytes;
     try {
         if (platform::FileExists(dataFile)) {
-            const std::vector<std::string> refusal = RecordsAppendWouldDrop(exchange::ReadDataFile(dataFile));
+            std::vector<std::string> refusal = RecordsAppendWouldDrop(exchange::ReadDataFile(dataFile));
             if (!refusal.empty()) {
-                lines.insert(lines.end(), refusal.begin(), refusal.end());
-                ShowResult(tk, lines);
+                refusal.insert(refusal.begin(), lines.begin(), lines.end());
+                ShowOutcome(tk, {NothingImported}, refusal);
                 return std::nullopt;
             }
         }
@@ -82,49 +90,51 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
         return std::nullopt;
     }
     if (!bytes) {
-        lines.push_back(exchange::TooLargeToImportText);
-        lines.push_back(NothingImported);
-        ShowResult(tk, lines);
+        std::vector<std::string> details = lines;
+        details.push_back(exchange::TooLargeToImportText);
+        ShowOutcome(tk, {NothingImported}, details);
     }
     return bytes;
 }
 
 // Whether the import's entrants are to be stored: it succeeded, gave entrants, and any car
 // numbers it shares with others were accepted, with one question for the whole import. When not,
-// the list has said why.
-bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, std::vector<std::string>& lines) {
+// the list has said why. `lines` names the file and sums the import up.
+bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, const std::vector<std::string>& lines) {
     if (!result.succeeded()) {
-        for (std::string& line : exchange::ErrorLines(result)) lines.push_back(std::move(line));
+        std::vector<std::string> details = lines;
+        for (std::string& line : exchange::ErrorLines(result)) details.push_back(std::move(line));
         if (!result.unknownClasses.empty())
-            lines.push_back(std::string("The classes come from ") + ClassFileName +
-                            ", read at start-up: add them there and start ZEMLOK again, or import "
-                            "with zemlok-roster import --append --add-classes.");
-        lines.push_back(NothingImported);
-        lines.push_back(exchange::ClosingLine(result));
-        ShowResult(tk, lines);
+            details.push_back(std::string("The classes come from ") + ClassFileName +
+                              ", read at start-up: add them there and start ZEMLOK again, or import "
+                              "with zemlok-roster import --append --add-classes.");
+        ShowOutcome(tk, {exchange::ClosingLine(result), NothingImported}, details);
         return false;
     }
     if (result.imported == 0) {
-        lines.push_back(exchange::ClosingLine(result));
-        ShowResult(tk, lines);
+        ShowOutcome(tk, {exchange::ClosingLine(result)}, lines);
         return false;
     }
     if (result.duplicates.empty()) return true;
-    // The list shows the car numbers the question is about while it is asked.
-    ShowResult(tk, lines);
+    // While the question is asked, the list's first rows, which the box leaves in view, name the
+    // car numbers it is about; the rest of the summary follows without them.
+    const std::vector<std::string> duplicates = exchange::DuplicateLines(result);
+    std::vector<std::string> rest;
+    for (const std::string& line : lines)
+        if (std::find(duplicates.begin(), duplicates.end(), line) == duplicates.end()) rest.push_back(line);
+    ShowOutcome(tk, duplicates, rest);
     if (tk.messageBox(screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle, forms::MsgButtons::YesNo,
                       forms::MsgResult::No) == forms::MsgResult::Yes)
         return true;
-    lines.push_back(NothingImported);
-    lines.push_back(exchange::ClosingLine(result, false));
-    ShowResult(tk, lines);
+    ShowOutcome(tk, {exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten), NothingImported}, lines);
     return false;
 }
 
 // The imported entrants into the slots after the held ones, and the data file replaced whole by
 // the roster. Returns whether the roster holds them; when not, the list and a box have said why.
+// What the list must say beside the outcome goes into `notes`.
 bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::ImportResult& result,
-                   std::vector<std::string>& lines) {
+                   std::vector<std::string>& notes) {
     const RosterSlots before = roster.Roster();
     const int countBefore = roster.RosterCount();
     for (std::size_t k = static_cast<std::size_t>(countBefore); k < result.roster.size(); ++k)
@@ -134,11 +144,12 @@ bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::Im
         roster.WriteWholeRosterFile();
     } catch (const platform::FileError& e) {
         if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
-            ShowFileError(tk, e.path(), e.what(), {NothingImported, exchange::ClosingLine(result, false)});
+            ShowFileError(tk, e.path(), e.what(),
+                          {NothingImported, exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
             return false;
         }
-        lines.push_back(e.path() + ": " + e.what());
-        lines.push_back(e.path() + " holds the imported entrants, but the system could not make sure that "
+        notes.push_back(e.path() + ": " + e.what());
+        notes.push_back(e.path() + " holds the imported entrants, but the system could not make sure that "
                                    "they are safe on disk.");
         tk.messageBox(e.what(), FileAlertTitle);
     }
@@ -160,17 +171,17 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
     request.held = HeldEntrants(roster);
     const exchange::ImportResult result = exchange::ImportEntrants(request);
     for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
-    if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, lines)) return;
+    std::vector<std::string> outcome = {exchange::ClosingLine(result)};
+    if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, outcome)) return;
 
-    lines.push_back(exchange::ClosingLine(result));
     try {
         ShowImportedInMainWindow(tk, roster);
     } catch (const platform::FileError& e) {
         // Only the detail panel is missing: the entrants are in the roster and in the file.
-        lines.push_back(e.path() + ": " + e.what());
+        outcome.push_back(e.path() + ": " + e.what());
         tk.messageBox(e.what(), FileAlertTitle);
     }
-    ShowResult(tk, lines);
+    ShowOutcome(tk, outcome, lines);
 }
 
 }  // namespace zemlok

@@ -5,6 +5,7 @@
 #include "files/file_operations.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
 #include "screens/names.h"
 #include "sheets/sheets.h"
 #include "sheetswin/result_list.h"
@@ -19,10 +20,8 @@ std::vector<EntrantRecord> HeldEntrants(const EntrantRoster& roster) {
 }
 
 std::vector<std::string> ProgramClassItems(forms::Toolkit& tk) {
-    // Start-up fills the list, which loads the dialog; an empty class file leaves it unloaded,
-    // and loading it here only for its empty list would be a side effect of a print.
+    // Start-up fills the list; reading it loads nothing, so a print never runs the dialog's load.
     std::vector<std::string> items;
-    if (!tk.isLoaded(ed::Window)) return items;
     const int count = tk.itemCount(ed::Window, ed::List1);
     for (int k = 0; k < count; ++k) items.push_back(tk.item(ed::Window, ed::List1, k));
     return items;
@@ -44,10 +43,10 @@ void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std:
         return;
     }
     // No is the default: an Enter typed ahead never replaces a file, which may be the very CSV
-    // file the entrants came from.
+    // file the entrants came from. The question names it, as the window may write several.
     if (platform::FileExists(path) &&
-        tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo, forms::MsgResult::No) !=
-            forms::MsgResult::Yes) {
+        tk.messageBox(platform::BaseName(path) + " already exists.  Replace it?", FileAlertTitle,
+                      forms::MsgButtons::YesNo, forms::MsgResult::No) != forms::MsgResult::Yes) {
         ShowResult(tk, {path + " is kept as it was.  Nothing was written."});
         return;
     }

@@ -6,7 +6,8 @@
 
 namespace zemlok {
 
-// A print button: the sheet as a PDF file beside the data file (ROSTER-groups.pdf, ...).
+// A print button: the sheet as a PDF file beside the data file (ROSTER-groups.pdf, ...), titled
+// and sized as the window's title box and paper list say.
 void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKind kind);
 // Export CSV: ROSTER.csv beside the data file.
 void ExportCsv(forms::Toolkit& tk, const EntrantRoster& roster);

@@ -1,10 +1,12 @@
-// The four print buttons: a sheet as a PDF file beside the data file.
+// The four print buttons: a sheet as a PDF file beside the data file, with the window's title and
+// paper.
 #include "sheetswin/jobs.h"
 
-#include "platform/path_parts.h"
 #include "sheets/sheets.h"
 #include "sheetswin/job_support.h"
 #include "sheetswin/output_paths.h"
+#include "sheetswin/sheet_choices.h"
+#include "text/counted.h"
 
 namespace zemlok {
 
@@ -29,14 +31,14 @@ void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKi
     WriteOutputFile(
         tk, roster, path,
         [&] {
-            // The data file's name heads every page: it is what the registrar named the event by.
             const sheets::SheetRequest request{.kind = kind,
-                                               .paper = sheets::Paper::A4,
-                                               .title = platform::BaseName(roster.DataFileName()),
+                                               .paper = ChosenPaper(tk),
+                                               .title = ChosenTitle(tk, roster),
                                                .date = sheets::SheetDateText()};
             sheets::WriteSheetFile(path, request, {entrants, classes});
         },
-        {SheetTitle(kind) + " of " + std::to_string(entrants.size()) + " entrants written to " + path});
+        {SheetTitle(kind) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
+         " written to " + path});
 }
 
 }  // namespace zemlok

@@ -18,7 +18,7 @@
 #            e2e_stderr
 # Input:     e2e_keys KEY..., e2e_type TEXT, e2e_mouse ROW COL [ACTION], e2e_click_on TEXT [ACTION],
 #            e2e_double_click ROW COL, e2e_resize COLS LINES
-# Steps:     e2e_close_about, e2e_exit_by_menu, e2e_to_file_list NAME DOWNS,
+# Steps:     e2e_close_about, e2e_exit_by_menu, e2e_end_by_menu, e2e_to_file_list NAME DOWNS,
 #            e2e_open_data_file NAME DOWNS, e2e_name_box NAME, e2e_add_entrant FIRST LAST,
 #            e2e_event_of_five TOOL, e2e_refused_class_file WHAT MESSAGE
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
@@ -387,12 +387,18 @@ e2e_close_about() {
 
 # e2e_exit_by_menu: File/Exit, then the run must end with status 0 and the terminal restored.
 e2e_exit_by_menu() {
+    e2e_end_by_menu
+    e2e_assert_restored
+}
+
+# e2e_end_by_menu: File/Exit, then the run must end with status 0 (the terminal's restoring not
+# checked: for a run whose start the pane no longer shows).
+e2e_end_by_menu() {
     e2e_keys M-f
     e2e_wait_for "Exit"
     e2e_keys x
     e2e_wait_exit
     [ "$E2E_STATUS" = 0 ] || e2e_fail "File/Exit ended with status $E2E_STATUS: $(e2e_stderr)"
-    e2e_assert_restored
 }
 
 # e2e_name_box NAME: what the file dialog's name box shows, without the focus, of the composed

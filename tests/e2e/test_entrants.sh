@@ -4,7 +4,7 @@
 # step the data file is compared byte for byte with records spelled out here.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
-cp "$E2E_SOURCE_DIR/event/Class.txt" "$E2E_WORK/"   # Stock, Street Touring, Modified, Prepared, Open
+printf 'Stock\r\nStreet Touring\r\nModified\r\nPrepared\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
 DATA="$E2E_WORK/EVENT.DAT"
 
 # --- expected records -------------------------------------------------------------------------

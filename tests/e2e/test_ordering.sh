@@ -11,7 +11,7 @@ TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
 [ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
 DATA="$E2E_WORK/RALLY.DAT"
 
-cp "$E2E_SOURCE_DIR/event/Class.txt" "$E2E_WORK/"  # Stock, Street Touring, Modified, Prepared, Open
+printf 'Stock\r\nStreet Touring\r\nModified\r\nPrepared\r\nOpen\r\n' > "$E2E_WORK/Class.txt"
 # first|last|car|class|group|lap|shared numbers|lap times|model|colour
 "$TOOL" write "$DATA" <<'ROSTER' || e2e_fail "cannot write the data file"
 Ann|Lee|12|2|2|81.5|101 201 301|61.5 62.5 63.5|Elan|Green

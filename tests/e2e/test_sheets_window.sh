@@ -17,7 +17,7 @@ before=$("$TOOL" dump "$E2E_WORK/event.dat")
 
 e2e_start
 e2e_close_about
-e2e_expect_at 24 0 " F2 Class view   F3 Sheets   F10 Menu"
+[ "$(e2e_line 24)" = " F10 Menu" ] || e2e_fail "key hint before a data file: \"$(e2e_line 24)\""
 
 # No data file yet: F3 does nothing (the Help menu after it shows the key was handled).
 e2e_keys F3 M-h
@@ -29,6 +29,7 @@ e2e_screen | grep -qF "Print groups" && e2e_fail "the sheets window opened witho
 # The file list shows Class.txt, then event.dat.
 e2e_open_data_file event.dat 2
 e2e_wait_for "Bob Adams"
+e2e_expect_at 24 0 " F2 Class view   F3 Sheets   F10 Menu"
 
 e2e_keys F3
 e2e_wait_for "Print groups"

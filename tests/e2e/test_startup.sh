@@ -25,7 +25,8 @@ e2e_wait_gone "Motor Club Roster Manager"
 e2e_expect_at 2 6 "╔[■]"
 e2e_expect_at 3 7 "  File  Help "
 e2e_expect_at 5 9 "Entrants"
-e2e_expect_at 24 0 " F2 Class view   F3 Sheets   F10 Menu"
+# F2 and F3 need a data file in use: until then the hint names F10 alone.
+[ "$(e2e_line 24)" = " F10 Menu" ] || e2e_fail "key hint before a data file: \"$(e2e_line 24)\""
 e2e_screen | grep -qF "Edit" && e2e_fail "the Edit menu is shown before a data file is in use"
 
 # File: New, Open, the two separators next to each other, Exit.

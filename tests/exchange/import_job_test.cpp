@@ -48,22 +48,26 @@ TEST(ImportEntrants, RefusesUnknownClassesListingTheirLines) {
     const auto r = Import("Last,Class\nA,XS\nB,Stock\nC,xs\nD,EVX\n");
     EXPECT_FALSE(r.succeeded());
     EXPECT_TRUE(r.roster.empty());
-    EXPECT_EQ(Texts(r.errors), (std::vector<std::string>{"2: unknown class \"XS\" on lines 2, 4",
-                                                         "5: unknown class \"EVX\" on line 5"}));
+    EXPECT_EQ(Texts(r.errors), (std::vector<std::string>{"2: unknown class \"XS\" (also on line 4)",
+                                                         "5: unknown class \"EVX\""}));
     ASSERT_EQ(r.unknownClasses.size(), 2u);
-    EXPECT_EQ(r.unknownClasses[0].lines, (std::vector<int>{2, 4}));
-    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "0 entrants imported, 1 warnings");
+    EXPECT_EQ(r.unknownClasses[1].lines, (std::vector<int>{2, 4}));  // XS after EVX, by name
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "0 entrants imported, 1 warning");
 }
 
-TEST(ImportEntrants, AddsUnknownClassesAfterTheClassFileInOrderOfFirstAppearance) {
-    const auto r = Import("Last,Modifier,Class\nA,,XS\nB,,Stock\nC,,xs\nD,NOV,CS\n", {}, true);
+// New classes go after the class file's in name order, without regard to case, not in the order
+// the file first names them; each entrant points at its own.
+TEST(ImportEntrants, AddsUnknownClassesAfterTheClassFileInNameOrder) {
+    const auto r = Import("Last,Modifier,Class\nA,,XS\nB,,Stock\nC,,xs\nD,NOV,CS\nE,,evx\n", {}, true);
     ASSERT_TRUE(r.succeeded()) << ::testing::PrintToString(Texts(r.errors));
-    EXPECT_EQ(r.newClasses, (std::vector<std::string>{"XS", "NOVCS"}));
+    EXPECT_EQ(r.newClasses, (std::vector<std::string>{"evx", "NOVCS", "XS"}));
     std::vector<int> idx;
     for (const auto& e : r.roster) idx.push_back(e.ClassIdx);
-    EXPECT_EQ(idx, (std::vector<int>{4, 0, 4, 5}));
+    EXPECT_EQ(idx, (std::vector<int>{6, 0, 6, 5, 4}));
     const auto summary = zemlok::exchange::SummaryLines(r);
-    EXPECT_EQ(summary.back(), "new class \"NOVCS\" for line 5");
+    EXPECT_EQ(std::vector<std::string>(summary.end() - 3, summary.end()),
+              (std::vector<std::string>{"new class \"evx\" for line 6", "new class \"NOVCS\" for line 5",
+                                        "new class \"XS\" for lines 2, 4"}));
 }
 
 TEST(ImportEntrants, PutsTheImportedAfterTheHeldAndKeepsTheLimit) {
@@ -108,7 +112,7 @@ TEST(ImportEntrants, WarnsOfDuplicateCarNumbersAsTheDialogCompares) {
 TEST(ImportEntrants, GathersEveryErrorOfTheFileInLineOrder) {
     const auto r = Import("First,Last,Number,Class\nAnn,,1,Stock\nBob,Ray,x,Stock\nCy,Doe,3,Nope\n");
     EXPECT_EQ(Texts(r.errors), (std::vector<std::string>{"2: no last name", "3: Number \"x\" does not read as a number",
-                                                         "4: unknown class \"Nope\" on line 4"}));
+                                                         "4: unknown class \"Nope\""}));
     EXPECT_TRUE(r.roster.empty());
 }
 
@@ -141,7 +145,7 @@ TEST(ImportEntrants, SummarySaysHowTheFileWasReadWhatWasIgnoredAndWhatChanged) {
                   "Read as UTF-8 with a byte order mark, tab-separated: 2 lines",
                   "Ignored columns: \"Member #\", \"Checkin\"",
                   "line 2: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""}));
-    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "1 entrants imported, 1 warnings");
+    EXPECT_EQ(zemlok::exchange::ClosingLine(r), "1 entrant imported, 1 warning");
 }
 
 TEST(ImportEntrants, ReadsWindows1252IntoThePcCharacterSet) {

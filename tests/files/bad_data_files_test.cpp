@@ -77,9 +77,13 @@ std::string WithoutGroup(std::string record) {
 
 class BadDataFiles : public Scenario {
 protected:
-    // Opens the file, which must be listed in the dialog, and answers the limit message if any.
+    // Opens the file, which must be listed in the dialog: a Yes to the question about bytes that
+    // may not be records, then the limit message if any.
     void openAndAccept(const std::string& name) {
         openFile(name);
+        then([this] {
+            if (ScreenShowsText(h.screen(), zemlok::NotEntrantRecordsQuestion)) script().type("y");
+        });
         then([this] {
             if (ScreenShowsText(h.screen(), zemlok::RosterLimitMessage)) script().key(forms::KeyCode::Enter);
         });

@@ -3,6 +3,7 @@
 #include "file_scenario.h"
 
 #include "files/file_operations.h"
+#include "platform/tools/lock_probe_process.h"
 
 namespace {
 
@@ -66,6 +67,70 @@ TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {
                 EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), yes ? Encoded({Ann, Bob}) : "last week");
                 EXPECT_EQ(app.roster.RosterCount(), 2);
                 EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
+            });
+        steps.start();
+        app.runScript();
+    }
+}
+
+// A file that cannot be a data file, such as a tab-separated export, is asked about before anything
+// is done to it, No the default: a No (or an Enter) leaves everything as before the Open (the
+// file, no backup, no lock on it, the roster, list and caption of the file in use); a Yes opens
+// it as any other file, backup first.
+TEST(OpenTextFile, IsOpenedOnlyAfterYes) {
+    const std::string tsv = "First Name\tLast Name\tMember #\tClass\r\nAnna\tLee\t1\tCS\r\n";
+    const struct {
+        const char* name;
+        std::function<void(forms::HeadlessBackend&)> answer;
+        bool opened;
+    } cases[] = {
+        {"No", [](forms::HeadlessBackend& b) { b.type("n"); }, false},
+        {"Enter", [](forms::HeadlessBackend& b) { b.key(forms::KeyCode::Enter); }, false},
+        {"Yes", [](forms::HeadlessBackend& b) { b.type("y"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        WriteDataFile(app.dir.file("EVENT.DAT"), {Ann, Bob});
+        WriteFile(app.dir.file("entries.tsv"), tsv);
+        std::vector<std::string> rowsBefore;
+        testing_support::CloseAboutBox(app.backend);
+        for (const char* name : {"EVENT.DAT", "entries.tsv"}) {
+            steps.then([&] { testing_support::ChooseOpen(app.backend); }).then([&app, name] {
+                testing_support::ClickFile(app.backend, app.tk, name);
+                testing_support::ClickOK(app.backend);
+            });
+        }
+        steps.then([&] {
+                EXPECT_TRUE(ScreenShowsText(app.screen(), zemlok::NotEntrantRecordsQuestion));
+                EXPECT_TRUE(ScreenShowsText(app.screen(), "Open File"));
+                // Nothing before the answer: no backup, the roster of the file in use.
+                EXPECT_FALSE(std::filesystem::exists(app.dir.file("entries.bak")));
+                EXPECT_EQ(app.roster.DataFileName(), app.dir.file("EVENT.DAT"));
+                EXPECT_EQ(app.roster.RosterCount(), 2);
+                c.answer(app.backend);
+            })
+            .then([&] {
+                EXPECT_FALSE(app.tk.isShown("Fileio"));
+                EXPECT_EQ(ReadFile(app.dir.file("entries.tsv")), tsv);
+                EXPECT_EQ(std::filesystem::exists(app.dir.file("entries.bak")), c.opened);
+                EXPECT_EQ(app.roster.DataFileName(), app.dir.file(c.opened ? "entries.tsv" : "EVENT.DAT"));
+                EXPECT_EQ(app.tk.caption("Main"), c.opened ? "Filename is entries.tsv" : "Filename is EVENT.DAT");
+                std::vector<std::string> rows;
+                for (int k = 0; k < app.tk.itemCount("Main", "NameList"); ++k) rows.push_back(app.tk.item("Main", "NameList", k));
+                if (c.opened) {
+                    EXPECT_EQ(app.roster.RosterCount(), 1);  // 52 bytes round to one record, as ever
+                } else {
+                    EXPECT_EQ(app.roster.RosterCount(), 2);
+                    EXPECT_EQ(app.roster.Roster(1), Ann);
+                    EXPECT_EQ(rows, (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
+                }
+                // The lock stays with the file in use, and the text file is free unless opened.
+                lock_probe::Probe tsvProbe(app.dir.file("entries.tsv"));
+                EXPECT_EQ(tsvProbe.ask("lock"), c.opened ? "Permission denied" : "held");
+                lock_probe::Probe eventProbe(app.dir.file("EVENT.DAT"));
+                EXPECT_EQ(eventProbe.ask("lock"), c.opened ? "held" : "Permission denied");
             });
         steps.start();
         app.runScript();

@@ -28,7 +28,11 @@ std::u32string Cells(const CellScreen& s, int row, int col, int n) {
 
 class DirectoryLists : public ToolkitFixture {
 protected:
-    DirectoryLists() { recordAll(); }
+    // The lists read the machine when their window loads.
+    DirectoryLists() {
+        recordAll();
+        tk.load("Form");
+    }
     void focus(int tabs) {
         for (int i = 0; i < tabs; ++i) backend.key(KeyCode::Tab);
     }
@@ -81,6 +85,7 @@ TEST_F(DirectoryLists, FileFilterSwitchesAndPatterns) {
         for (auto& control : w.controls)
             if (control.name == "File1") c.set(control);
         t.define(w);
+        t.load("Form");
         Names got;
         for (int i = 0; i < t.itemCount("Form", "File1"); ++i) got.push_back(t.item("Form", "File1", i));
         EXPECT_EQ(got, c.expected) << c.name;
@@ -197,6 +202,26 @@ TEST_F(DirectoryLists, RefreshListsNewFilesAndKeepsTheSelection) {
     tk.refreshFiles("Form", "File1");
     EXPECT_EQ(Items(tk, "File1"), (Names{"aaa.dat", "autumn.dat", "notes.txt"}));
     EXPECT_TRUE(log.empty());
+}
+
+// A pattern set while the program runs lists the directory again by it, keeping the selected
+// file only while it still matches; no event fires.
+TEST_F(DirectoryLists, APatternSetLaterListsTheDirectoryAgain) {
+    tk.setPath("Form", "File1", "/home/reg/events");
+    tk.setListIndex("Form", "File1", 2);  // spring.dat
+    log.clear();
+    EXPECT_EQ(tk.filePattern("Form", "File1"), "*.*");
+    tk.setFilePattern("Form", "File1", "*.txt;*.DAT");
+    EXPECT_EQ(tk.filePattern("Form", "File1"), "*.txt;*.DAT");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
+    tk.setFilePattern("Form", "File1", "*.txt");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"notes.txt"}));
+    EXPECT_EQ(tk.fileName("Form", "File1"), "");
+    tk.setFilePattern("Form", "File1", "*.*");
+    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_THROW(tk.setFilePattern("Form", "Dir1", "*.*"), std::logic_error);
 }
 
 TEST_F(DirectoryLists, DriveListByKeys) {

@@ -1,5 +1,6 @@
 // Focus order, Enter and the default button, Space, access keys on buttons and menus.
 #include "test_window.h"
+#include "text/utf8.h"
 
 namespace forms_test {
 namespace {
@@ -34,6 +35,23 @@ TEST_F(FocusAndKeys, EnterPressesFocusedButtonElseDefaultButton) {
     backend.key(KeyCode::BackTab).type(" ");            // Space on the focused OK button
     runScript();
     EXPECT_EQ(joined(), "Name.Change Name.Change OKcmd.Click Cancelcmd.Click OKcmd.Click");
+}
+
+// A hidden default button is pressed by nothing: Enter then goes to the focused control, as in a
+// window without a default button, until the button is shown again.
+TEST_F(FocusAndKeys, EnterPressesTheDefaultButtonOnlyWhileItIsShown) {
+    recordAll();
+    backend.then([&] { tk.setVisible("Form", "OKcmd", false); });
+    backend.type("a").key(KeyCode::Enter);                          // in the text box
+    backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab);  // in the list box
+    backend.key(KeyCode::Enter);
+    backend.then([&] {
+        EXPECT_TRUE(tk.isShown("Form"));
+        tk.setVisible("Form", "OKcmd", true);
+    });
+    backend.key(KeyCode::Enter);
+    runScript();
+    EXPECT_EQ(joined(), "Name.Change OKcmd.Click");
 }
 
 TEST_F(FocusAndKeys, EnterInAWindowWithoutDefaultButtonGoesToTheControl) {
@@ -73,6 +91,117 @@ TEST_F(FocusAndKeys, AnAccessKeySharedByButtonsMovesTheFocusAmongThemAndPressesN
     expectFocus("Tallycmd");
     runScript("Twins");
     EXPECT_EQ(joined(), "Savecmd.Click Tallycmd.Click");
+}
+
+// Hiding the focused control moves the focus where Tab would have taken it; hiding another leaves
+// the focus where it is. The focus never stays on a hidden control.
+TEST_F(FocusAndKeys, HidingTheFocusedControlMovesTheFocusOn) {
+    struct Case {
+        const char* what;
+        int tabs;            // from Name, tab order 0
+        const char* hidden;  // a plain control
+        const char* focus;   // where the focus is afterwards
+        int index;
+    } cases[] = {
+        {"the list box", 3, "Items", "Drive1", -1},
+        {"the text box of tab order 0", 0, "Name", "Code", 0},
+        {"the last in tab order: round to the first", 8, "Cancelcmd", "Name", -1},
+        {"a control without the focus", 3, "Dir1", "Items", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        for (int i = 0; i < c.tabs; ++i) b.key(KeyCode::Tab);
+        b.then([&] {
+            t.setVisible("Form", c.hidden, false);
+            EXPECT_EQ(t.focusedControl(), c.focus);
+            EXPECT_EQ(t.focusedIndex(), c.index);
+        });
+        testing_support::ExpectRunEnded(t.run("Form"), forms::InputEndedStatus, b);
+    }
+}
+
+// A dropped drive list that is hidden closes with the focus leaving it.
+TEST_F(FocusAndKeys, HidingAFocusedDriveListClosesItsDrop) {
+    backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::F4);
+    backend.check([&](const forms::CellScreen& s) { EXPECT_TRUE(Shows(s, "/mnt/usb")); });
+    backend.then([&] { tk.setVisible("Form", "Drive1", false); });
+    expectFocus("Dir1");
+    backend.check([&](const forms::CellScreen& s) { EXPECT_FALSE(Shows(s, "/mnt/usb")); });
+    runScript();
+}
+
+// Hiding the only control that takes the focus leaves the window without a focus: no key reaches
+// the hidden button and nothing fails; shown again, Tab gives it the focus back.
+TEST_F(FocusAndKeys, HidingTheOnlyFocusableControlLeavesNoFocus) {
+    forms::WindowDef solo = ChildDialog();
+    solo.name = "Solo";
+    solo.controls.erase(solo.controls.begin());            // the text box
+    solo.controls.erase(solo.controls.begin() + 1);        // Again
+    solo.controls.front().isDefault = true;                // Back, the default
+    tk.define(solo);
+    record("Solo", "Backcmd", forms::Event::Click);
+    expectFocus("Backcmd");
+    backend.then([&] { tk.setVisible("Solo", "Backcmd", false); });
+    expectFocus("");
+    backend.type(" ").key(KeyCode::Enter).alt(U'b').key(KeyCode::Tab);
+    expectFocus("");
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_FALSE(Shows(s, "Back"));
+        EXPECT_FALSE(s.cursorVisible);
+    });
+    backend.then([&] {
+        EXPECT_TRUE(log.empty());
+        tk.setVisible("Solo", "Backcmd", true);
+    });
+    backend.key(KeyCode::Tab);
+    expectFocus("Backcmd");
+    backend.type(" ");
+    runScript("Solo");
+    EXPECT_EQ(joined(), "Backcmd.Click");
+}
+
+// A label that names a field: its "&" letter is drawn marked and Alt+letter gives the field the
+// focus (it presses nothing, fires nothing); a label without a field shows "&" as written and its
+// letters reach nothing, and a hidden field is not reached.
+TEST_F(FocusAndKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
+    const forms::WindowDef w = FieldCaptions();
+    tk.define(w);
+    tk.addItem("Fields", "SizeList", "A4");
+    tk.addItem("Fields", "SizeList", "Letter");
+    record("Fields", "NameBox", forms::Event::Change);
+    record("Fields", "SizeList", forms::Event::Click);
+    record("Fields", "Gocmd", forms::Event::Click);
+    backend.check([&](const forms::CellScreen& s) {
+        // The inner area from screen row 3, column 3: "Name" with its N marked, the plain label whole.
+        auto cells = [&](int row, int col, int n) {
+            return text::DecodeUtf8(s.rowText(row)).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(n));
+        };
+        EXPECT_EQ(cells(4, 5, 6), U"Name  ");
+        EXPECT_NE(s.at(4, 5).fg, s.at(4, 6).fg);
+        EXPECT_EQ(cells(10, 5, 14), U"Plain & &simpl");
+    });
+    expectFocus("Gocmd");
+    backend.alt(U'n');
+    expectFocus("NameBox");
+    backend.type("Ann");
+    backend.alt(U'S');
+    expectFocus("SizeList");
+    backend.alt(U'h');  // its box is hidden
+    backend.alt(U'p');  // a plain label's letters reach nothing
+    expectFocus("SizeList");
+    backend.alt(U'g');
+    expectFocus("Gocmd");
+    runScript("Fields");
+    EXPECT_EQ(tk.text("Fields", "NameBox"), "Ann");
+    EXPECT_EQ(joined(), "NameBox.Change NameBox.Change NameBox.Change Gocmd.Click");
+
+    forms::WindowDef broken = w;
+    broken.name = "Broken";
+    broken.controls[0].accessFor = "NoSuchBox";
+    EXPECT_THROW(tk.define(broken), forms::UnknownControl);
 }
 
 TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {

@@ -89,6 +89,55 @@ TEST_F(ListBoxes, MouseSelectsFiresClickAndDoubleClick) {
     EXPECT_EQ(joined(), "Items.Click Items.Click Items.DblClick Items.Click Items.Click");
 }
 
+// Quick presses on one row pair off: the second makes a double click, the third starts afresh as
+// a click, the fourth makes the next double click.
+TEST_F(ListBoxes, QuickClicksPairOffIntoDoubleClicks) {
+    struct Case {
+        int presses;
+        const char* events;
+    } cases[] = {
+        {1, "Items.Click"},
+        {2, "Items.Click Items.DblClick"},
+        {3, "Items.Click Items.DblClick Items.Click"},
+        {4, "Items.Click Items.DblClick Items.Click Items.DblClick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presses);
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        for (int i = 0; i < 3; ++i) t.addItem("Form", "Items", "r" + std::to_string(i));
+        std::vector<std::string> seen;
+        t.on("Form", "Items", forms::Event::Click, [&] { seen.push_back("Items.Click"); });
+        t.on("Form", "Items", forms::Event::DblClick, [&] { seen.push_back("Items.DblClick"); });
+        for (int i = 0; i < c.presses; ++i) b.press(FirstRow + 1, ListLeft + 3).release(FirstRow + 1, ListLeft + 3);
+        testing_support::ExpectRunEnded(t.run("Form"), forms::InputEndedStatus, b);
+        std::string events;
+        for (const auto& e : seen) events += (events.empty() ? "" : " ") + e;
+        EXPECT_EQ(events, c.events);
+    }
+}
+
+// Clearing empties the list in one step: no row, no selection, the view back at the top.
+TEST_F(ListBoxes, ClearEmptiesTheListAndItsView) {
+    fill(8);
+    recordAll();
+    forms::ListBox items = tk.listBox("Form", "Items");
+    focusList();
+    backend.key(KeyCode::End);
+    backend.then([&] {
+        items.clear();
+        EXPECT_EQ(items.count(), 0);
+        EXPECT_EQ(items.index(), -1);
+        items.addItem("new");
+    });
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "new           "); });
+    backend.then([&] { tk.clearItems("Form", "Items"); });
+    backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "              "); });
+    runScript();
+    EXPECT_EQ(joined(), "Items.Click");  // the End key's; clearing fires nothing
+}
+
 TEST_F(ListBoxes, WheelScrollsTheViewOnly) {
     fill(8);
     tk.setListIndex("Form", "Items", 0);

@@ -42,22 +42,37 @@ TEST_F(ModalWindows, ModalOpenedFromModalHandlerReturnsToTheRightPlace) {
               "form:child-closed active=Form focus=OKcmd script: active=Form");
 }
 
-TEST_F(ModalWindows, LoadHandlerRunsOnceAtFirstUseOfWindowOrControl) {
-    int loads = 0;
-    tk.on("Child", "", Event::Load, [&] {
-        ++loads;
-        tk.setText("Child", "Entry", "loaded");  // the load handler uses its own controls
-    });
-    EXPECT_FALSE(tk.isLoaded("Child"));
-    EXPECT_EQ(loads, 0);
-    EXPECT_EQ(tk.text("Child", "Entry"), "loaded");  // reading a control loads the window first
-    EXPECT_TRUE(tk.isLoaded("Child"));
-    tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
-    backend.alt(U'b').alt(U'b');
-    tk.showModal("Child");
-    tk.showModal("Child");
-    tk.setCaption("Child", "Again");
-    EXPECT_EQ(loads, 1);
+// A window loads once, by load() or at its first showing, whichever comes first. Reading or
+// setting its controls or its caption before never loads it.
+TEST_F(ModalWindows, LoadHandlerRunsOnceWhenTheWindowIsLoadedOrFirstShown) {
+    for (bool loadFirst : {true, false}) {
+        SCOPED_TRACE(loadFirst ? "loaded, then shown" : "shown without a load");
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(ChildDialog());
+        int loads = 0;
+        t.on("Child", "", Event::Load, [&] {
+            ++loads;
+            t.setText("Child", "Entry", "loaded");  // the load handler uses its own controls
+        });
+        t.on("Child", "Backcmd", Event::Click, [&] { t.hide("Child"); });
+        EXPECT_EQ(t.text("Child", "Entry"), "");  // as defined: reading loads nothing
+        t.setCaption("Child", "Before");
+        EXPECT_FALSE(t.isLoaded("Child"));
+        EXPECT_EQ(loads, 0);
+        if (loadFirst) {
+            t.load("Child");
+            EXPECT_EQ(t.text("Child", "Entry"), "loaded");
+            t.load("Child");
+        }
+        b.alt(U'b').alt(U'b');
+        t.showModal("Child");
+        t.showModal("Child");
+        EXPECT_TRUE(t.isLoaded("Child"));
+        EXPECT_EQ(t.text("Child", "Entry"), "loaded");
+        EXPECT_EQ(t.caption("Child"), "Before");
+        EXPECT_EQ(loads, 1);
+    }
 }
 
 TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindow) {
@@ -74,6 +89,31 @@ TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindo
     backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(FormTop).find("Test Form"), std::string::npos); });
     runScript();
     EXPECT_EQ(tk.itemCount("Form", "Items"), 1);
+}
+
+// Work a load handler posts runs once the window is on the screen and before any input; a modal
+// box it shows comes over the window, and the posted handlers run in the order posted.
+TEST_F(ModalWindows, PostedWorkRunsAfterTheFirstShowingBeforeAnyInput) {
+    tk.on("Form", "", Event::Load, [&] {
+        tk.post([&] {
+            log.push_back(std::string("first:shown=") + (tk.isShown("Form") ? "yes" : "no"));
+            EXPECT_NE(row(FormTop).find("Test Form"), std::string::npos);  // drawn before it runs
+            tk.messageBox("Opened", "Note");
+            log.push_back("first:answered");
+        });
+        tk.post([&] { log.push_back("second"); });
+        log.push_back("load");
+    });
+    backend.check([&](const forms::CellScreen& s) {
+        EXPECT_NE(s.rowText(FormTop).find("Test Form"), std::string::npos);
+        bool boxShown = false;
+        for (const std::string& line : s.lines()) boxShown = boxShown || line.find("Opened") != std::string::npos;
+        EXPECT_TRUE(boxShown);
+    });
+    backend.key(KeyCode::Enter);  // the box's OK
+    backend.then([&] { log.push_back("input"); });
+    runScript();
+    EXPECT_EQ(joined(), "load first:shown=yes first:answered second input");
 }
 
 TEST_F(ModalWindows, ControlBoxOnlyHidesAndContentsSurvive) {

@@ -117,6 +117,35 @@ forms::WindowDef ChildDialog() {
     return w;
 }
 
+forms::WindowDef FieldCaptions() {
+    forms::WindowDef w;
+    w.name = "Fields";
+    w.caption = "Fields";
+    w.top = 2;
+    w.left = 2;
+    w.height = 12;
+    w.width = 40;
+    w.border = forms::BorderStyle::FixedSingle;
+    auto caption = [](const char* name, int top, const char* text, const char* field) {
+        ControlDef c = C(ControlKind::Label, name, top, 2, 1, 6, text, -1);
+        c.accessFor = field;
+        return c;
+    };
+    ControlDef hiddenBox = C(ControlKind::TextBox, "HiddenBox", 8, 10, 1, 10, "", 3);
+    hiddenBox.visible = false;
+    w.controls = {
+        caption("Label1", 1, "&Name", "NameBox"),
+        C(ControlKind::TextBox, "NameBox", 1, 10, 1, 20, "", 1),
+        caption("Label2", 3, "&Size", "SizeList"),
+        C(ControlKind::ListBox, "SizeList", 3, 10, 4, 12, "", 2),
+        C(ControlKind::Label, "Label4", 7, 2, 1, 14, "Plain & &simple", -1),
+        caption("Label3", 8, "&Hid", "HiddenBox"),
+        hiddenBox,
+        C(ControlKind::Button, "Gocmd", 1, 32, 3, 6, "&Go", 0),
+    };
+    return w;
+}
+
 forms::WindowDef TwinButtons() {
     forms::WindowDef w;
     w.name = "Twins";

@@ -20,6 +20,9 @@ constexpr int InnerRow0 = FormTop + 2, InnerCol0 = FormLeft + 1;
 
 forms::WindowDef TestForm();
 forms::WindowDef ChildDialog();  // "Child": a text box and two buttons, no menu bar
+// "Fields": captions naming the fields their letters reach (a text box, a list, a hidden box), a
+// label that names none, and a button.
+forms::WindowDef FieldCaptions();
 // "Twins": five buttons, Save and Send sharing the access key S, Tally and a hidden Tell sharing T.
 forms::WindowDef TwinButtons();
 

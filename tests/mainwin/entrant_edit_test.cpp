@@ -31,12 +31,13 @@ TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
     at([&] {
         EXPECT_TRUE(tk().isShown("Dataentr"));
         EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
-        EXPECT_EQ(box("NameFirst"), "J\u00f6rg           ");
-        EXPECT_EQ(box("NameLast"), "M\u00fcller              ");
-        EXPECT_EQ(box("CarColor"), "Gr\u00fcn      ");
+        // The texts without their fill spaces.
+        EXPECT_EQ(box("NameFirst"), "J\u00f6rg");
+        EXPECT_EQ(box("NameLast"), "M\u00fcller");
+        EXPECT_EQ(box("CarColor"), "Gr\u00fcn");
         EXPECT_EQ(box("IDCar"), " 7");
         EXPECT_EQ(box("LapEst"), " 75.5");
-        EXPECT_EQ(box("ModCar"), "Skoda          ");
+        EXPECT_EQ(box("ModCar"), "Skoda");
         EXPECT_EQ(box("SN1", 0), "-2");
         EXPECT_EQ(box("SN1", 1), " 0");
         EXPECT_EQ(box("SN1", 2), " 31");
@@ -84,6 +85,48 @@ TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
     });
     run();
+}
+
+// The boxes hold the texts without their fill: End puts the caret after the last letter, and what
+// is typed there is stored, not cut off behind 15 spaces. Leading spaces are the entrant's own and
+// stay; an edit that changes nothing writes the same bytes, the fill stored again.
+TEST_F(EditTest, WhatIsTypedAfterTheTextIsStoredAndLeadingSpacesStay) {
+    const zemlok::EntrantRecord indented = Entrant(" Al", "  Orr", 3, 1, 2, 70.0f, " Mini", "  Red");
+    const struct {
+        const char* name;
+        zemlok::EntrantRecord entrant;
+        std::vector<std::string> boxes;  // NameFirst, NameLast, ModCar, CarColor as filled
+        std::string appendFirst, appendLast;
+        zemlok::EntrantRecord stored;
+    } cases[] = {
+        {"letters after the names", Ann, {"Ann", "Lee", "Mini", "Red"}, "a", "-Smith",
+         Entrant("Anna", "Lee-Smith", 5, 0, 1, 80.0f, "Mini", "Red")},
+        {"leading spaces, unchanged", indented, {" Al", "  Orr", " Mini", "  Red"}, "", "", indented},
+        {"a full field stays cut", Entrant("Maximilian-Carl", "Lee", 5, 0, 1, 80.0f, "Mini", "Red"),
+         {"Maximilian-Carl", "Lee", "Mini", "Red"}, "o", "",
+         Entrant("Maximilian-Carl", "Lee", 5, 0, 1, 80.0f, "Mini", "Red")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness local;
+        const std::string path = local.dir.file("EVENT.DAT");
+        testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path, {Bob, c.entrant});
+        testing_support::SelectRow(local.backend, local.tk, local.roster, 1);
+        ChooseEdit(local.backend);
+        local.backend.then([&] {
+            std::vector<std::string> boxes;
+            for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor"})
+                boxes.push_back(local.tk.text("Dataentr", name));
+            EXPECT_EQ(boxes, c.boxes);
+        });
+        local.backend.key(forms::KeyCode::End).type(c.appendFirst);
+        local.backend.key(forms::KeyCode::Tab).key(forms::KeyCode::End).type(c.appendLast);
+        local.backend.key(forms::KeyCode::Enter);
+        local.backend.then([&] {
+            EXPECT_EQ(testing_support::ReadFile(path), Encoded(Bob) + Encoded(c.stored));
+        });
+        local.runScript();
+    }
 }
 
 TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
@@ -171,7 +214,7 @@ TEST_F(EditTest, DoubleClickOnARowOpensTheEdit) {
         script().then([&] {
             EXPECT_TRUE(tk().isShown("Dataentr"));
             EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
-            EXPECT_EQ(box("NameLast"), "Ray                 ");
+            EXPECT_EQ(box("NameLast"), "Ray");
         });
     });
     run();

@@ -37,7 +37,7 @@ TEST_F(ImportCommand, ErrorsLeaveTheDataFileUntouched) {
     } cases[] = {
         {"no last name", "First,Last\nAnn,\n", "zemlok-roster: e.csv: line 2: no last name"},
         {"bad number", "Last,Number\nLee,12a\n", "e.csv: line 2: Number \"12a\" does not read as a number"},
-        {"unknown class", "Last,Class\nLee,XS\n", "e.csv: line 2: unknown class \"XS\" on line 2"},
+        {"unknown class", "Last,Class\nLee,XS\n", "e.csv: line 2: unknown class \"XS\""},
         {"malformed", "Last\n\"Lee\n", "e.csv: line 2: a quoted field is not closed"},
         {"over the limit", over, "imported): a data file holds at most 200"},
         {"no header", "", "e.csv: the file is empty"},
@@ -79,7 +79,7 @@ TEST_F(ImportCommand, AppendWarnsOfDuplicatesWithTheHeldEntrants) {
     const auto o = Run({"import", "--append", "e.csv", "roster.dat"});
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("car number 2 is used more than once: entrant 2 (Held Two), line 2 (New)\n"), std::string::npos) << o.out;
-    EXPECT_EQ(LastLine(o.out), "1 entrants imported, 1 warnings");
+    EXPECT_EQ(LastLine(o.out), "1 entrant imported, 1 warning");
 }
 
 TEST_F(ImportCommand, AppendNeverDropsRecordsTheRosterDoesNotTake) {
@@ -99,7 +99,7 @@ TEST_F(ImportCommand, DryRunWritesNothing) {
     const auto o = Run({"import", "--dry-run", "--add-classes", "e.csv", "roster.dat"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("new class \"XS\" for line 2\n"), std::string::npos);
-    EXPECT_EQ(LastLine(o.out), "1 entrants imported, 0 warnings");
+    EXPECT_EQ(LastLine(o.out), "1 entrant would be imported, 0 warnings");
     EXPECT_NE(o.err.find("dry run: nothing was written."), std::string::npos);
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "e.csv"}));
     EXPECT_EQ(Read("Class.txt"), kClassFile);

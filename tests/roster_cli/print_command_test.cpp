@@ -72,7 +72,11 @@ TEST_F(PrintCommand, AllAsPdfHoldsEverySheetWithItsHeaderAndPages) {
 }
 
 TEST_F(PrintCommand, TheTitleDefaultsToTheDataFilesNameAndThePaperToA4) {
-    ASSERT_EQ(Run({"print", "checkin", "roster.dat", "-o", "list.pdf", "--classes", "event-classes.txt"}).status, 0);
+    // No paper size set on the system: neither the variable nor a paper file.
+    const sheetfix::EnvSetting size("PAPERSIZE", nullptr);
+    const sheetfix::EnvSetting file("PAPERCONF", dir.file("no-papersize").c_str());
+    const auto o = Run({"print", "checkin", "roster.dat", "-o", "list.pdf", "--classes", "event-classes.txt"});
+    ASSERT_EQ(o.status, 0) << o.err;
     const pdftools::PdfFile pdf(Read("list.pdf"));
     EXPECT_EQ(pdf.info("Page size"), "595.276 x 841.89 pts (A4)");
     EXPECT_NE(pdf.text().find("roster.dat"), std::string::npos);
@@ -166,7 +170,7 @@ TEST_F(PrintCommand, ToldWhatItCannotPrint) {
     const auto o = Run({"print", "checkin", "short.dat", "-o", "s.txt"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.err.find("(nor printed)"), std::string::npos) << o.err;
-    EXPECT_EQ(LastLine(o.out), "1 entrants printed to s.txt");
+    EXPECT_EQ(LastLine(o.out), "1 entrant printed to s.txt");
     EXPECT_EQ(Read("s.txt").find("Entrant, Lost"), std::string::npos);
 }
 

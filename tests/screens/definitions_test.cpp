@@ -13,6 +13,7 @@
 
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 #include "mainwin/start_up.h"
 #include "screens/names.h"
 #include "screens/windows.h"
@@ -408,10 +409,12 @@ TEST(WindowDefinitions, SheetsWindow) {
                         {sw::Importcmd, K::Button},
                         {sw::Checkcmd, K::Button},
                         {sw::Closecmd, K::Button},
+                        {sw::EventTitle, K::TextBox},
+                        {sw::PaperList, K::ListBox},
                         {sw::ResultList, K::ListBox},
                     });
     const std::pair<const char*, const char*> captions[] = {
-        {sw::PrintGroupscmd, "Print &groups"}, {sw::PrintCheckincmd, "Print &check-in"},
+        {sw::PrintGroupscmd, "Print &groups"}, {sw::PrintCheckincmd, "Print chec&k-in"},
         {sw::PrintClassescmd, "Print c&lasses"}, {sw::PrintAllcmd, "Print &all"},
         {sw::Exportcmd, "&Export CSV"},          {sw::Importcmd, "&Import CSV..."},
         {sw::Checkcmd, "C&heck roster"},         {sw::Closecmd, "&Close"},
@@ -424,7 +427,18 @@ TEST(WindowDefinitions, SheetsWindow) {
         EXPECT_LE(static_cast<int>(std::string(caption).size()) - 1, c->width - 2) << name;
         EXPECT_FALSE(c->isDefault) << name;
     }
-    CheckPlaced(w, {{sw::ResultList, -1, 9, 2, 11, 70}});
+    // The title box and the paper list each have a caption whose letter reaches them.
+    for (const auto& [field, caption] : {std::pair{sw::EventTitle, "Event &title"}, std::pair{sw::PaperList, "&Paper"}}) {
+        const auto named = std::find_if(w.controls.begin(), w.controls.end(),
+                                        [&](const ControlDef& c) { return c.accessFor == field; });
+        ASSERT_NE(named, w.controls.end()) << field;
+        EXPECT_EQ(named->kind, K::Label);
+        EXPECT_EQ(named->text, caption);
+    }
+    // The list starts below the rows a question's box takes in the middle of the screen (rows 8
+    // to 15), so that the box never hides the list's first rows.
+    CheckPlaced(w, {{sw::ResultList, -1, 13, 2, 8, 70}});
+    EXPECT_GE(w.top + 1 + 13, 15);
     CheckLayoutRules(w);
 }
 

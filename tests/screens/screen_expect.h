@@ -135,7 +135,9 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
     p.fill(top, left, c.height, c.width, bg, fg);
     switch (c.kind) {
         case ControlKind::Label:
-            p.text(top, left, c.text, bg, fg, c.width);
+            // A caption naming a field marks its access letter; any other label shows "&" itself.
+            if (c.accessFor.empty()) p.text(top, left, c.text, bg, fg, c.width);
+            else p.caption(top, left, c.text, bg, fg, fg == 4 ? 15 : AccentFg, c.width);
             break;
         case ControlKind::Button: {
             p.frame(top, left, c.height, c.width, focused, bg, fg);

@@ -2,10 +2,14 @@
 // File and Help, and a missing class file ending the run before any window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "mainlist/main_list.h"
 #include "mainwin/start_up.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
 #include "support/app_harness.h"
+#include "support/file_dialog_driver.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ CellScreen ExpectedAboutAlone() {
 
 CellScreen ExpectedMainAfterAbout() {
     CellScreen s;
-    screen_expect::PaintDesktop(s, {{zemlok::DesktopHintRow, zemlok::DesktopHintText}});
+    screen_expect::PaintDesktop(s, {{zemlok::DesktopHintRow, zemlok::DesktopHintWithoutDataFile}});
     screen_expect::PaintWindow(s, MainAsStarted(), {.focus = "NameList"});
     return s;
 }
@@ -80,7 +84,8 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             EXPECT_EQ(BgAt(s, 7, 37, 12), std::string(12, 'f'));
             // "Shared as" in nine columns, the trailing space cut.
             EXPECT_EQ(TextAt(s, 18, 9, 9), "Shared as");
-            EXPECT_EQ(s.rowText(24).substr(0, 38), " F2 Class view   F3 Sheets   F10 Menu ");
+            // F2 and F3 need a data file in use: the hint names only F10.
+            EXPECT_EQ(s.rowText(24), " F10 Menu" + std::string(71, ' '));
         })
         .then([&] {
             EXPECT_EQ(h.tk.activeWindow(), "Main");
@@ -91,6 +96,42 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
     h.runScript();
     EXPECT_TRUE(sawAbout);
     EXPECT_TRUE(sawMain);
+}
+
+// The hint under the main window names F2 and F3 only once a data file is in use, by New or by
+// Open; before, they do nothing.
+TEST(StartUpScreen, TheKeyHintNamesF2AndF3OnceADataFileIsInUse) {
+    const struct {
+        const char* name;
+        void (*choose)(forms::HeadlessBackend&);
+        std::function<void(AppHarness&)> pick;
+    } cases[] = {
+        {"New", testing_support::ChooseNew,
+         [](AppHarness& h) { testing_support::ReplaceNameBoxText(h.backend, h.dir.file("NEW.DAT")); }},
+        {"Open", testing_support::ChooseOpen,
+         [](AppHarness& h) { testing_support::ClickFile(h.backend, h.tk, "EVENT.DAT"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness h;
+        testing_support::PhasedScript steps(h.backend);
+        testing_support::WriteDataFile(h.dir.file("EVENT.DAT"), {testing_support::MakeEntrant("Ann", "Lee", 7)});
+        h.backend.key(KeyCode::Enter);
+        steps.then([&] {
+                EXPECT_EQ(h.screen().rowText(24), " F10 Menu" + std::string(71, ' '));
+                c.choose(h.backend);
+            })
+            .then([&] {
+                c.pick(h);
+                testing_support::ClickOK(h.backend);
+            })
+            .then([&] {
+                EXPECT_EQ(h.tk.caption("Main").substr(0, 12), "Filename is ");
+                EXPECT_EQ(h.screen().rowText(24).substr(0, 38), " F2 Class view   F3 Sheets   F10 Menu ");
+            });
+        steps.start();
+        h.runScript();
+    }
 }
 
 TEST(StartUpScreen, FileMenuShowsNewOpenTwoSeparatorsAndExit) {

@@ -296,7 +296,6 @@ TEST_F(ClassView, PrintAndTheLabelsDoNothing) {
         .check([&](const CellScreen& s) { before = s; })
         .alt(U'p')  // a menu without items
         .key(KeyCode::Enter)
-        .key(KeyCode::Esc)
         .click(6, 30)  // Label1
         .click(6, 52)  // Label2
         .click(WarningRow, WarningCol + 5)  // where the hidden warning would be
@@ -341,6 +340,30 @@ TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
             EXPECT_EQ(h.tk.listIndex("Sorted", "List1"), 1);
             EXPECT_EQ(listed(), (Rows{"Ed Lee", "Cy Moss", "Ann Lee"}));
             EXPECT_FALSE(warningShown());
+        });
+    h.runScript();
+}
+
+// Esc closes the view as it closes the sheets window; with the view's menu open it first closes
+// only the menu.
+TEST_F(ClassView, EscClosesIt) {
+    startWithField();
+    CellScreen mainBefore;
+    h.backend.check([&](const CellScreen& s) { mainBefore = s; })
+        .key(KeyCode::F2)
+        .key(KeyCode::Esc)
+        .check([&](const CellScreen& s) {
+            EXPECT_EQ(h.tk.activeWindow(), "Main");
+            EXPECT_TRUE(screen_expect::SameScreen(s, mainBefore));
+        })
+        .key(KeyCode::F2)
+        .alt(U's')
+        .key(KeyCode::Esc)
+        .then([&] { EXPECT_TRUE(h.tk.isShown("Sorted")); })
+        .key(KeyCode::Esc)
+        .then([&] {
+            EXPECT_EQ(h.tk.activeWindow(), "Main");
+            EXPECT_FALSE(h.tk.isShown("Sorted"));
         });
     h.runScript();
 }

@@ -56,6 +56,10 @@ TEST(GroupSummary, DamagedOrMissingEstimatesDoNotSpoilTheBars) {
     EXPECT_DOUBLE_EQ(figures[1].secondsFraction, 0);
     EXPECT_DOUBLE_EQ(figures[0].carsFraction, 1.0);
     EXPECT_DOUBLE_EQ(figures[2].carsFraction, 0.5);
+    // Only a number other than 0 is an estimate someone gave.
+    EXPECT_TRUE(figures[0].estimated);
+    EXPECT_FALSE(figures[1].estimated);
+    EXPECT_FALSE(figures[2].estimated);
 
     // No estimates at all: no time bars, and no division by zero.
     for (const auto& f : sheets::GroupFigures(InGroups({{1, 0}, {2, 0}}))) {

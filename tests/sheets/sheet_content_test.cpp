@@ -64,7 +64,7 @@ TEST_F(SmallRosterSheets, GroupSummaryRowsAndBars) {
         {{"Group 1", "3", "", "03:42.000", ""}, 1.0, 1.0},
         {{"Group 2", "2", "", "02:36.375", ""}, 2.0 / 3, 156.375 / 222},
         {{"Group 3", "2", "", "02:39.900", ""}, 2.0 / 3, 159.9 / 222},
-        {{"Not grouped", "1", "", "00:00.000", ""}, 1.0 / 3, 0},
+        {{"Not grouped", "1", "", "", ""}, 1.0 / 3, 0},  // Novak gave no estimate
         {{"All groups", "8", "", "08:58.275", ""}, 0, 0},
     };
     ASSERT_EQ(summary.rows.size(), std::size(expected));
@@ -73,6 +73,60 @@ TEST_F(SmallRosterSheets, GroupSummaryRowsAndBars) {
         EXPECT_NEAR(summary.rows[k].cells[2].fraction, expected[k].carsBar, 1e-6) << k;
         EXPECT_NEAR(summary.rows[k].cells[4].fraction, expected[k].timeBar, 1e-6) << k;
         EXPECT_EQ(summary.rows[k].entrant, -1);
+    }
+}
+
+// An estimate of 0 is one nobody gave: the grid leaves its cell empty, and a group of such
+// entrants has no estimated time, where 00:00.000 would read as a time. Without a single estimate
+// only the car bars remain, and the summary's heading says so.
+TEST(GroupsSheet, EstimatesNobodyGaveStayEmpty) {
+    const std::string withTimes = "Cars and estimated time per group";
+    const std::string carsOnly = "Cars per group (no entrant has an estimated lap time)";
+    const struct {
+        const char* name;
+        std::vector<sheetfix::Entry> entries;
+        std::string heading;
+        std::vector<Texts> summary;  // the rows' texts, "All groups" last
+        std::vector<double> timeBars;
+        Texts laps;  // the Est lap cells of every grid row, in print order
+    } cases[] = {
+        // B, without an estimate, runs after A, not first as if 0 were the fastest lap.
+        {"one group without estimates",
+         {{"A", "One", 1, 0, 1, 60.0f}, {"B", "Two", 2, 0, 1, 0.0f}, {"C", "Three", 3, 0, 2, 0.0f}},
+         withTimes,
+         {{"Group 1", "2", "", "01:00.000", ""}, {"Group 2", "1", "", "", ""}, {"All groups", "3", "", "01:00.000", ""}},
+         {1.0, 0, 0},
+         {"01:00.000", "", ""}},
+        {"no estimate at all",
+         {{"A", "One", 1, 0, 1, 0.0f}, {"B", "Two", 2, 0, 2, 0.0f}, {"C", "Three", 3, 0, 2, 0.0f}},
+         carsOnly,
+         {{"Group 1", "1", "", "", ""}, {"Group 2", "2", "", "", ""}, {"All groups", "3", "", "", ""}},
+         {0, 0, 0},
+         {"", "", ""}},
+        {"a negative estimate was given",
+         {{"A", "One", 1, 0, 1, -5.0f}},
+         withTimes,
+         {{"Group 1", "1", "", "-00:05.000", ""}, {"All groups", "1", "", "-00:05.000", ""}},
+         {0, 0},
+         {"-00:05.000"}},
+    };
+    for (const auto& c : cases) {
+        const auto roster = sheetfix::Roster(c.entries);
+        const auto sheet = sheets::GroupsSheet({roster, sheetfix::Classes()});
+        const sheets::Section& summary = sheet.sections.at(0);
+        EXPECT_EQ(summary.heading, c.heading) << c.name;
+        std::vector<Texts> rows;
+        std::vector<double> bars;
+        for (const auto& r : summary.rows) {
+            rows.push_back(CellsOf(r));
+            bars.push_back(r.cells[4].fraction);
+        }
+        EXPECT_EQ(rows, c.summary) << c.name;
+        EXPECT_EQ(bars, c.timeBars) << c.name;
+        Texts laps;
+        for (std::size_t k = 1; k < sheet.sections.size(); ++k)
+            for (const auto& r : sheet.sections[k].rows) laps.push_back(r.cells[6].text);
+        EXPECT_EQ(laps, c.laps) << c.name;
     }
 }
 
@@ -123,7 +177,7 @@ TEST(EmptyRoster, EverySheetHasNothingToList) {
     const auto groups = sheets::GroupsSheet(input);
     ASSERT_EQ(groups.sections.size(), 1u);
     ASSERT_EQ(groups.sections[0].rows.size(), 1u);
-    EXPECT_EQ(CellsOf(groups.sections[0].rows[0]), (Texts{"All groups", "0", "", "00:00.000", ""}));
+    EXPECT_EQ(CellsOf(groups.sections[0].rows[0]), (Texts{"All groups", "0", "", "", ""}));
     EXPECT_TRUE(sheets::CheckinSheet(input).sections.empty());
     EXPECT_TRUE(sheets::ClassesSheet(input).sections.empty());
 }

@@ -92,25 +92,34 @@ inline sheets::SheetRequest Request(sheets::SheetKind kind,
     return {kind, paper, "Spring Sprint", "18 May 2024"};
 }
 
-// SOURCE_DATE_EPOCH as a test sets it (nullptr: unset), restored afterwards.
-class SourceDateEpoch {
+// An environment variable as a test sets it (nullptr: unset), restored afterwards.
+class EnvSetting {
 public:
-    explicit SourceDateEpoch(const char* value) {
-        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) saved_ = old;
+    EnvSetting(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
         if (value)
-            ::setenv("SOURCE_DATE_EPOCH", value, 1);
+            ::setenv(name, value, 1);
         else
-            ::unsetenv("SOURCE_DATE_EPOCH");
+            ::unsetenv(name);
     }
-    ~SourceDateEpoch() {
+    ~EnvSetting() {
         if (saved_)
-            ::setenv("SOURCE_DATE_EPOCH", saved_->c_str(), 1);
+            ::setenv(name_, saved_->c_str(), 1);
         else
-            ::unsetenv("SOURCE_DATE_EPOCH");
+            ::unsetenv(name_);
     }
+    EnvSetting(const EnvSetting&) = delete;
+    EnvSetting& operator=(const EnvSetting&) = delete;
 
 private:
+    const char* name_;
     std::optional<std::string> saved_;
+};
+
+// SOURCE_DATE_EPOCH as a test sets it (nullptr: unset), restored afterwards.
+class SourceDateEpoch : public EnvSetting {
+public:
+    explicit SourceDateEpoch(const char* value) : EnvSetting("SOURCE_DATE_EPOCH", value) {}
 };
 
 }  // namespace sheetfix

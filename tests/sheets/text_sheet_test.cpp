@@ -128,7 +128,7 @@ TEST(TextSheet, TooLongTextsAreCutWithAnEllipsisAndControlCharactersCannotBreakA
 }
 
 TEST(TextSheet, GroupSummaryBarsScaleToTheLargestGroup) {
-    // Group 1: 4 cars of 60 s; group 2: 1 car of 120 s; the ungrouped: 2 cars of 0 s.
+    // Group 1: 4 cars of 60 s; group 2: 1 car of 120 s; the ungrouped: 2 cars without estimates.
     const auto roster = sheetfix::Roster({{"A", "A", 1, 0, 1, 60},
                                           {"B", "B", 2, 0, 1, 60},
                                           {"C", "C", 3, 0, 1, 60},
@@ -143,7 +143,7 @@ TEST(TextSheet, GroupSummaryBarsScaleToTheLargestGroup) {
               "Group 1" + gap(9) + "4 " + bar(24) + gap(3) + "04:00.000" + gap(2) + bar(24));
     EXPECT_EQ(lines.at(8),
               "Group 2" + gap(9) + "1 " + bar(6) + gap(18 + 3) + "02:00.000" + gap(2) + bar(12));
-    EXPECT_EQ(lines.at(9), "Not grouped" + gap(5) + "2 " + bar(12) + gap(12 + 3) + "00:00.000");
+    EXPECT_EQ(lines.at(9), "Not grouped" + gap(5) + "2 " + bar(12));
     EXPECT_EQ(lines.at(10), "All groups" + gap(6) + "7 " + gap(24 + 3) + "06:00.000");
 }
 

@@ -19,7 +19,7 @@ using testing_support::WriteFile;
 using screen_expect::TextAt;
 
 // Screen cells of the list's first row: the window's inner area starts at row 2, column 3.
-constexpr int ListRow0 = 12, ListCol = 6;
+constexpr int ListRow0 = 16, ListCol = 6;
 
 constexpr const char* Header = "First Name,Last Name,Number,Class,Vehicle\r\n";
 // Two late entrants: Fay's car name is longer than the 15 characters a record holds.
@@ -82,11 +82,11 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
             EXPECT_TRUE(t.h.tk.visible("Main", "EditDispmnu"));
             EXPECT_TRUE(t.h.tk.visible("Main", "EditDelmnu"));
 
-            // The list: the file, how it was read, what was cut, the count.
-            EXPECT_EQ(t.result(), SheetsRun::shown({"Import of " + t.csv, "Read as UTF-8, comma-separated: 3 lines",
-                                         "line 2: Vehicle \"Mazda MX-5 Miata Club Edition\" cut to 15 characters: "
-                                         "\"Mazda MX-5 Miat\"",
-                                         "2 entrants imported, 1 warnings"}));
+            // The list: the count first, then the file, how it was read, what was cut.
+            EXPECT_EQ(t.result(), SheetsRun::shown({"2 entrants imported, 1 warning", "Import of " + t.csv,
+                                                    "Read as UTF-8, comma-separated: 3 lines",
+                                                    "line 2: Vehicle \"Mazda MX-5 Miata Club Edition\" cut to 15 "
+                                                    "characters: \"Mazda MX-5 Miat\""}));
             EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
         });
         t.run();
@@ -102,12 +102,12 @@ TEST_F(ImportCsv, TheListShowsLongLinesWholeOverSeveralRows) {
         const Rows rows = result();
         ASSERT_EQ(rows.size(), 5u);
         // The finding takes two rows, the second indented; the screen shows both inside the frame.
-        EXPECT_EQ(rows[2], "line 2: Vehicle \"" + car + "\" cut to 15");
-        EXPECT_EQ(rows[3], "  characters: \"XXXXXXXXXXXXXXX\"");
+        EXPECT_EQ(rows[3], "line 2: Vehicle \"" + car + "\" cut to 15");
+        EXPECT_EQ(rows[4], "  characters: \"XXXXXXXXXXXXXXX\"");
         const forms::CellScreen& s = h.screen();
         EXPECT_EQ(TextAt(s, ListRow0, ListCol - 1, 1) + TextAt(s, ListRow0, ListCol + 68, 1), "││");
-        EXPECT_EQ(TextAt(s, ListRow0 + 2, ListCol, 68), rows[2] + std::string(68 - rows[2].size(), ' '));
         EXPECT_EQ(TextAt(s, ListRow0 + 3, ListCol, 68), rows[3] + std::string(68 - rows[3].size(), ' '));
+        EXPECT_EQ(TextAt(s, ListRow0 + 4, ListCol, 68), rows[4] + std::string(68 - rows[4].size(), ' '));
     });
     run();
 }
@@ -122,10 +122,10 @@ TEST(ImportCsvCases, RefusalsImportNothingAndSayWhy) {
     for (int k = 0; k < 196; ++k) tooMany += "A,B" + std::to_string(k) + "," + std::to_string(100 + k) + ",Stock,\r\n";
     const Case cases[] = {
         {"unknown classes", std::string(Header) + "Fay,Ng,21,Street,\r\nGus,Orr,22,EVX,\r\nHal,Ito,23,street,\r\n",
-         {"line 2: unknown class \"Street\" on lines 2, 4", "line 3: unknown class \"EVX\" on line 3",
+         {"line 2: unknown class \"Street\" (also on line 4)", "line 3: unknown class \"EVX\"",
           "The classes come from Class.txt, read at start-up: add them there and start ZEMLOK again, or "
           "import with zemlok-roster import --append --add-classes.",
-          "Nothing was imported; the data file is unchanged.", "0 entrants imported, 0 warnings"}},
+          "Nothing was imported; the data file is unchanged."}},
         {"past 200 entrants", tooMany,
          {"201 entrants in all (5 held and 196 imported): a data file holds at most 200",
           "Nothing was imported; the data file is unchanged."}},
@@ -148,7 +148,7 @@ TEST(ImportCsvCases, RefusalsImportNothingAndSayWhy) {
                 EXPECT_NE(std::search(rows.begin(), rows.end(), want.begin(), want.end()), rows.end())
                     << "the list lacks: " << line << "\n" << t.resultText();
             }
-            EXPECT_EQ(t.result().back(), SheetsRun::shown({"0 entrants imported, 0 warnings"}).back());
+            EXPECT_EQ(t.result().front(), "0 entrants imported, 0 warnings");
         });
         t.run();
     }
@@ -160,7 +160,7 @@ TEST_F(ImportCsv, TheDataFileItselfIsNotImported) {
     importFile(dataFile);
     then([&] {
         expectNothingImported(Field());
-        EXPECT_EQ(result(), shown({"Import of " + dataFile, "That is the data file, not a CSV file.  Nothing was imported."}));
+        EXPECT_EQ(result(), shown({"That is the data file, not a CSV file.  Nothing was imported.", "Import of " + dataFile}));
     });
     run();
 }
@@ -181,10 +181,10 @@ TEST_F(ImportCsv, ADataFileHoldingRecordsTheRosterLacksIsNotAppendedTo) {
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(records));
         EXPECT_EQ(h.roster.RosterCount(), 2);
         EXPECT_EQ(mainRows(), rowsBefore);
-        EXPECT_EQ(result(), shown({"Import of " + csv,
+        EXPECT_EQ(result(), shown({"Nothing was imported; the data file is unchanged.", "Import of " + csv,
                                    "record 3 of the data file has a blank last name, so the roster ends before it: "
                                    "it and the 2 records after it are not loaded",
-                                   "Appending would drop those records.  Nothing was imported."}));
+                                   "Appending would drop those records."}));
     });
     run();
 }
@@ -198,17 +198,26 @@ TEST_F(ImportCsv, DuplicateCarNumbersAreAskedOnceForTheWholeImport) {
     then([&] {
         EXPECT_TRUE(screenShows(zemlok::screens::DuplicateCarNumberQuestion));
         EXPECT_TRUE(screenShows(zemlok::screens::ProblemAlertTitle));
-        // The file dialog has gone: the list beneath names the numbers the question is about.
+        // The file dialog has gone: the list's first rows, below the box, name the numbers the
+        // question is about, and the screen shows them.
         EXPECT_FALSE(h.tk.isShown("Fileio"));
+        const Rows dup12 = shown({"car number 12 is used more than once: entrant 2 (Bob Adams), line 2 (Fay Ng)"});
+        const Rows dup13 = shown({"car number 13 is used more than once: entrant 3 (Cy Moss), line 3 (Gus Orr)"});
+        Rows first = dup12;
+        first.insert(first.end(), dup13.begin(), dup13.end());
         const Rows rows = result();
-        const Rows want = shown({"car number 12 is used more than once: entrant 2 (Bob Adams), line 2 (Fay Ng)"});
-        EXPECT_NE(std::search(rows.begin(), rows.end(), want.begin(), want.end()), rows.end()) << resultText();
+        ASSERT_GE(rows.size(), first.size());
+        EXPECT_EQ(Rows(rows.begin(), rows.begin() + static_cast<long>(first.size())), first) << resultText();
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), dup12.front()), 1) << "shown twice";
+        for (std::size_t k = 0; k < first.size(); ++k)
+            EXPECT_EQ(TextAt(h.screen(), ListRow0 + static_cast<int>(k), ListCol, static_cast<int>(first[k].size())),
+                      first[k]);
         h.backend.key(forms::KeyCode::Enter);  // the default: No
     });
     then([&] {
         EXPECT_FALSE(screenShows(zemlok::screens::DuplicateCarNumberQuestion));
         expectNothingImported(Field());
-        EXPECT_EQ(result().back(), "0 entrants imported, 2 warnings");
+        EXPECT_EQ(result().front(), "0 entrants imported, 2 warnings");
     });
     importFile(csv);
     answer(true);
@@ -217,7 +226,7 @@ TEST_F(ImportCsv, DuplicateCarNumbersAreAskedOnceForTheWholeImport) {
         EXPECT_EQ(h.roster.RosterCount(), 7);
         EXPECT_EQ(testing_support::ReadDataFile(dataFile).size(), 7u);
         EXPECT_EQ(mainRows().back(), "Gus Orr");
-        EXPECT_EQ(result().back(), "2 entrants imported, 2 warnings");
+        EXPECT_EQ(result().front(), "2 entrants imported, 2 warnings");
     });
     run();
 }
@@ -248,7 +257,52 @@ TEST_F(ImportCsv, AHeaderAloneImportsNothingAndWritesNothing) {
     importFile(csv);
     then([&] {
         EXPECT_FALSE(std::filesystem::exists(dataFile));
-        EXPECT_EQ(result().back(), "0 entrants imported, 0 warnings");
+        EXPECT_EQ(result().front(), "0 entrants imported, 0 warnings");
+    });
+    run();
+}
+
+// The import's file dialog lists the CSV and tab-separated texts a registrar brings, with nothing
+// chosen (the data file File/Open chose last is never what to import); its name box still takes
+// any other pattern, and the other modes list every file again.
+TEST_F(ImportCsv, TheDialogListsTextFilesWithNothingChosen) {
+    for (const char* name : {"late.csv", "LATE2.CSV", "timing.tsv", "notes.txt", "other.dat", "entries.xlsx"})
+        WriteFile(file(name), "x");
+    dataFile = file("EVENT.DAT");  // in the file list's first rows
+    testing_support::WriteDataFile(dataFile, Field());
+    testing_support::CloseAboutBox(h.backend);
+    then([&] { testing_support::ChooseOpen(h.backend); });
+    then([&] {
+        testing_support::ClickFile(h.backend, h.tk, "EVENT.DAT");
+        testing_support::ClickOK(h.backend);
+    });
+    then([&] {
+        EXPECT_EQ(h.roster.DataFileName(), dataFile);
+        h.backend.key(forms::KeyCode::F3);
+    });
+    press(sw::Importcmd);
+    then([&] {
+        EXPECT_EQ(h.tk.caption("Fileio"), "Import CSV File");
+        EXPECT_EQ(items("Fileio", "File1"), (Rows{"Class.txt", "late.csv", "LATE2.CSV", "notes.txt", "timing.tsv"}));
+        EXPECT_EQ(h.tk.fileName("Fileio", "File1"), "");
+        EXPECT_EQ(h.tk.text("Fileio", "Text1"), h.dir.path().string() + "/");
+        testing_support::ReplaceNameBoxText(h.backend, "*.dat");
+        testing_support::ClickOK(h.backend);
+    });
+    then([&] {
+        EXPECT_TRUE(h.tk.isShown("Fileio"));
+        EXPECT_EQ(items("Fileio", "File1"), (Rows{"EVENT.DAT", "other.dat"}));
+        EXPECT_EQ(h.tk.text("Fileio", "Text1"), h.dir.path().string() + "/*.dat");
+        EXPECT_TRUE(result().empty());
+        testing_support::ClickCancel(h.backend);
+        h.backend.key(forms::KeyCode::Esc);
+    });
+    then([&] { testing_support::ChooseOpen(h.backend); });
+    then([&] {
+        EXPECT_EQ(h.tk.caption("Fileio"), "Open File");
+        EXPECT_EQ(items("Fileio", "File1"), (Rows{"Class.txt", "entries.xlsx", "EVENT.bak", "EVENT.DAT", "late.csv",
+                                                  "LATE2.CSV", "notes.txt", "other.dat", "timing.tsv"}));
+        testing_support::ClickCancel(h.backend);
     });
     run();
 }

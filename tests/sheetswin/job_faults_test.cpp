@@ -1,6 +1,7 @@
 // File errors in the window's jobs: the message in a box, the program going on, the data file as
 // it was; and the import's write of the data file failing at each of its steps, after which the
 // roster in memory, the main list and the data file still agree.
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -49,7 +50,7 @@ TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
         // Still running, the window still working: the check after the error.
         t.press(sw::Checkcmd);
         t.then([&] {
-            EXPECT_EQ(t.result().back(), "2 findings");
+            EXPECT_EQ(t.result().front(), "2 findings");
             EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
             EXPECT_EQ(t.h.roster.RosterCount(), 5);
         });
@@ -95,8 +96,15 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
         EXPECT_EQ(t.mainRows().size(), onDisk.size());
         EXPECT_TRUE(onDisk.size() == 5 || onDisk.size() == 7) << onDisk.size() << " records";
         out.written = onDisk.size() == 7;
-        const std::string closing = out.written ? "2 entrants imported, 0 warnings" : "0 entrants imported, 0 warnings";
-        EXPECT_EQ(t.result().back(), closing) << t.resultText();
+        // The outcome on the first row: the count imported, or the error that stopped it.
+        const Rows rows = t.result();
+        ASSERT_FALSE(rows.empty());
+        if (out.written) {
+            EXPECT_EQ(rows.front(), "2 entrants imported, 0 warnings") << t.resultText();
+        } else {
+            EXPECT_NE(rows.front().find(t.dataFile), std::string::npos) << t.resultText();
+            EXPECT_NE(std::find(rows.begin(), rows.end(), "0 entrants imported, 0 warnings"), rows.end()) << t.resultText();
+        }
         EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
     });
     t.run();

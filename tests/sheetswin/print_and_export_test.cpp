@@ -1,6 +1,7 @@
 // The print buttons and Export CSV on a small roster: each file written beside the data file,
 // named after it, read back (the PDFs with pdftotext); the list naming the file written; an
-// existing file replaced only after a Yes; the data file never touched.
+// existing file replaced only after a Yes to a question that names it; the data file never
+// touched; the check's count first.
 #include <filesystem>
 
 #include "exchange/import_job.h"
@@ -60,7 +61,7 @@ TEST_F(PrintAndExport, AnExistingFileIsReplacedOnlyAfterAYesAndNoIsTheDefault) {
     startWith(Field());
     press(sw::PrintGroupscmd);
     then([&] {
-        EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
+        EXPECT_TRUE(screenShows("ROSTER-groups.pdf already exists.  Replace it?"));
         EXPECT_TRUE(screenShows(zemlok::FileAlertTitle));
         h.backend.key(forms::KeyCode::Enter);  // the default: No
     });
@@ -69,7 +70,10 @@ TEST_F(PrintAndExport, AnExistingFileIsReplacedOnlyAfterAYesAndNoIsTheDefault) {
         EXPECT_EQ(result(), shown({sheet + " is kept as it was.  Nothing was written."}));
     });
     press(sw::Exportcmd);
-    answer(false);
+    then([&] {
+        EXPECT_TRUE(screenShows("ROSTER.csv already exists.  Replace it?"));
+        h.backend.type("n");
+    });
     then([&] { EXPECT_EQ(ReadFile(csv), "First Name,Last Name\r\nthe registration export\r\n"); });
     press(sw::PrintGroupscmd);
     answer(true);
@@ -122,9 +126,10 @@ TEST_F(PrintAndExport, CheckRosterListsItsFindingsOrNoFindings) {
     startWith(field);
     press(sw::Checkcmd);
     then([&] {
-        EXPECT_EQ(result(), shown({"car number 12 is used by 2 entrants: Bob Adams (entrant 2), Ed Lee (entrant 5)",
+        EXPECT_EQ(result(), shown({"3 findings",
+                                   "car number 12 is used by 2 entrants: Bob Adams (entrant 2), Ed Lee (entrant 5)",
                                    "Di Baker (entrant 4, car 14) is in no run group while others are",
-                                   "Ed Lee (entrant 5, car 12) is in no run group while others are", "3 findings"}));
+                                   "Ed Lee (entrant 5, car 12) is in no run group while others are"}));
         // The same roster, well kept: every entrant in a group, every number once.
         std::vector<zemlok::EntrantRecord> kept = Field();
         kept[3].GroupNo = 2;
@@ -151,9 +156,9 @@ TEST_F(PrintAndExport, CheckRosterTellsOfRecordsTheDataFileHoldsBeyondTheRoster)
     });
     press(sw::Checkcmd);
     then([&] {
-        EXPECT_EQ(result(), shown({"record 3 of the data file has a blank last name, so the roster ends before it: "
-                                   "it and the 2 records after it are not loaded",
-                                   "1 findings"}));
+        EXPECT_EQ(result(), shown({"1 finding",
+                                   "record 3 of the data file has a blank last name, so the roster ends before it: "
+                                   "it and the 2 records after it are not loaded"}));
     });
     run();
 }

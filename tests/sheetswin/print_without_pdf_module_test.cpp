@@ -27,7 +27,7 @@ TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
     });
     press(sw::Checkcmd);
     then([&] {
-        EXPECT_EQ(result().back(), "2 findings");
+        EXPECT_EQ(result().front(), "2 findings");
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-groups.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
         EXPECT_EQ(h.tk.activeWindow(), "Sheets");

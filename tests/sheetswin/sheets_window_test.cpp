@@ -1,10 +1,16 @@
 // The sheets window on the running program: F3 opens it only once a data file is in use, it is
-// drawn as defined, Esc and Close hide it leaving the main window as it was, and the two buttons
-// that share the access key C take turns at the focus instead of one being pressed.
+// drawn as defined with the title and paper it prints with, Esc and Close hide it leaving the
+// main window as it was, every access key belongs to one control and reaches it, and the title
+// and paper chosen are those the sheets are printed with.
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "screens/screen_expect.h"
+#include "sheets/pdf/pdf_tools.h"
+#include "sheets/sheet_fixtures.h"
 #include "sheets_scenario.h"
+#include "forms/captions.h"
 
 namespace {
 
@@ -15,6 +21,7 @@ using forms::KeyCode;
 class SheetsWindow : public Scenario {};
 
 TEST_F(SheetsWindow, F3OpensItOnlyOnceADataFileIsInUse) {
+    const sheetfix::EnvSetting paper("PAPERSIZE", "letter");
     h.backend.key(KeyCode::Enter)
         .key(KeyCode::F3)
         .then([&] {
@@ -26,10 +33,17 @@ TEST_F(SheetsWindow, F3OpensItOnlyOnceADataFileIsInUse) {
         .check([&](const CellScreen& s) {
             EXPECT_EQ(h.tk.activeWindow(), "Sheets");
             EXPECT_EQ(h.tk.focusedControl(), "PrintGroupscmd");
-            // The whole window as defined, over the main window, its list empty.
+            // The whole window as defined, over the main window, its list empty, the title box
+            // holding the data file's name and the system's paper chosen.
+            forms::WindowDef def = zemlok::screens::SheetsWindow();
+            for (forms::ControlDef& c : def.controls)
+                if (c.name == sw::EventTitle) c.text = "ROSTER.DAT";
             CellScreen expected = s;
-            screen_expect::PaintWindow(expected, zemlok::screens::SheetsWindow(), {.focus = "PrintGroupscmd"});
-            EXPECT_TRUE(screen_expect::SameWindow(s, expected, zemlok::screens::SheetsWindow()));
+            screen_expect::PaintWindow(expected, def,
+                                       {.focus = "PrintGroupscmd",
+                                        .rows = {{sw::PaperList, {"A4", "Letter"}}},
+                                        .selected = {{sw::PaperList, 1}}});
+            EXPECT_TRUE(screen_expect::SameWindow(s, expected, def));
             EXPECT_EQ(s.rowText(24).substr(0, 38), " F2 Class view   F3 Sheets   F10 Menu ");
         });
     h.runScript();
@@ -53,30 +67,90 @@ TEST_F(SheetsWindow, EscAndCloseHideItAndLeaveTheMainWindowAsItWas) {
     run();
 }
 
-TEST_F(SheetsWindow, AltCMovesBetweenPrintCheckInAndCloseAndPressesNeither) {
+// Every access key of the window is one control's: a button's runs its job at once, a field's
+// caption gives the field the focus, and none is shared.
+TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
+    std::map<char32_t, std::string> keys;  // letter -> the control it reaches
+    for (const forms::ControlDef& c : zemlok::screens::SheetsWindow().controls) {
+        const bool button = c.kind == forms::ControlKind::Button;
+        if (!button && c.accessFor.empty()) continue;
+        const char32_t key = forms::AccessKey(c.text);
+        ASSERT_NE(key, 0u) << c.name << " has no access key";
+        EXPECT_TRUE(keys.emplace(key, button ? c.name : c.accessFor).second)
+            << c.name << " shares its key with " << keys[key];
+    }
+    // What each key is seen to do: a file written, a list filled, a dialog shown, the focus moved.
+    const struct {
+        char32_t key;
+        const char* control;
+        std::function<bool(SheetsRun&)> done;
+    } cases[] = {
+        {U'g', sw::PrintGroupscmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-groups.pdf")); }},
+        {U'k', sw::PrintCheckincmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-checkin.pdf")); }},
+        {U'l', sw::PrintClassescmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-classes.pdf")); }},
+        {U'a', sw::PrintAllcmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-all.pdf")); }},
+        {U'e', sw::Exportcmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER.csv")); }},
+        {U'h', sw::Checkcmd, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
+        {U'i', sw::Importcmd, [](SheetsRun& t) { return t.h.tk.isShown("Fileio"); }},
+        {U't', sw::EventTitle, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle; }},
+        {U'p', sw::PaperList, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList; }},
+        {U'c', sw::Closecmd, [](SheetsRun& t) { return !t.h.tk.isShown("Sheets"); }},
+    };
+    std::set<char32_t> tried;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(keys[c.key], c.control);
+        tried.insert(c.key);
+        SheetsRun t;
+        t.startWith(Field());
+        t.then([&] {
+            EXPECT_FALSE(c.done(t)) << "done before the key";
+            t.h.backend.alt(c.key);
+        });
+        t.then([&] { EXPECT_TRUE(c.done(t)); });
+        t.run();
+    }
+    EXPECT_EQ(tried.size(), keys.size()) << "a key of the window is not tried";
+}
+
+// The sheets take the window's title and paper: the title box starts with the data file's name
+// and keeps what is typed while that file is in use; an empty box prints the data file's name;
+// the paper list starts on the system's paper.
+TEST_F(SheetsWindow, TheSheetsTakeTheTitleAndPaperChosen) {
+    const sheetfix::EnvSetting paper("PAPERSIZE", "a4");
+    const std::string sheet = file("ROSTER-groups.pdf");
+    auto pdf = [&] { return pdftools::PdfFile(testing_support::ReadFile(sheet)); };
     startWith(Field());
-    then([&] { h.backend.alt(U'c'); });
     then([&] {
-        EXPECT_EQ(h.tk.focusedControl(), "PrintCheckincmd");
-        EXPECT_TRUE(result().empty());
-        h.backend.alt(U'C');
+        EXPECT_EQ(h.tk.text("Sheets", sw::EventTitle), "ROSTER.DAT");
+        EXPECT_EQ(h.tk.listIndex("Sheets", sw::PaperList), 0);  // A4
+        h.backend.alt(U't').key(KeyCode::End);
+        for (int k = 0; k < 10; ++k) h.backend.key(KeyCode::Backspace);
+        h.backend.type("Spring Sprint").alt(U'p').key(KeyCode::Down).alt(U'g');
     });
     then([&] {
-        EXPECT_EQ(h.tk.focusedControl(), "Closecmd");
-        EXPECT_TRUE(h.tk.isShown("Sheets"));
-        h.backend.alt(U'c');
+        EXPECT_EQ(h.tk.item("Sheets", sw::PaperList, h.tk.listIndex("Sheets", sw::PaperList)), "Letter");
+        EXPECT_EQ(pdf().info("Page size"), "612 x 792 pts (letter)");
+        EXPECT_NE(pdf().text().find("Spring Sprint"), std::string::npos);
+        h.backend.key(KeyCode::Esc).key(KeyCode::F3);
     });
     then([&] {
-        EXPECT_EQ(h.tk.focusedControl(), "PrintCheckincmd");
-        h.backend.key(KeyCode::Enter);
+        // Shown again for the same data file: the title and paper as they were left.
+        EXPECT_EQ(h.tk.text("Sheets", sw::EventTitle), "Spring Sprint");
+        h.backend.alt(U't').key(KeyCode::End);
+        for (int k = 0; k < 13; ++k) h.backend.key(KeyCode::Backspace);
+        h.backend.type("   ").alt(U'g').type("y");
     });
     then([&] {
-        EXPECT_TRUE(std::filesystem::exists(file("ROSTER-checkin.pdf")));
-        EXPECT_FALSE(std::filesystem::exists(file("ROSTER-groups.pdf")));
-        // A key no other button shares still presses its button at once.
-        h.backend.alt(U'h');
+        EXPECT_NE(pdf().text().find("ROSTER.DAT"), std::string::npos) << "an empty title prints the data file's name";
+        h.backend.key(KeyCode::Esc);
     });
-    then([&] { EXPECT_EQ(result().back(), "2 findings"); });
+    then([&] {
+        // Another data file: its own name as the title.
+        testing_support::UseDataFile(h.tk, h.roster, file("EVENT.DAT"), Field());
+        h.backend.key(KeyCode::F3);
+    });
+    then([&] { EXPECT_EQ(h.tk.text("Sheets", sw::EventTitle), "EVENT.DAT"); });
     run();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// What the search places: the cars of a roster (drivers joined by sharing) and the parts that go
+// whole into one group each (a class, a share of a class, or one entrant).
+#include <cstddef>
+#include <vector>
+
+#include "entrants/entrant_record.h"
+
+namespace zemlok::balanced {
+
+// For each entrant the number of its car, 0, 1, ... in the roster order of the cars' first
+// drivers. Entrants who share a car (ShareACar), directly or through other drivers of it (12
+// names 112, 112 names 212), drive one car.
+std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants);
+
+// The drivers of each car, in roster order; the cars in the order of their numbers.
+std::vector<std::vector<std::size_t>> DriversOfCars(const std::vector<int>& carOf);
+
+// The entrant's class as the grouping counts it: its index, or NoClass for -1 and an index
+// outside the class file.
+int ClassOf(const EntrantRecord& entrant, std::size_t classCount);
+
+struct Part {
+    std::vector<std::size_t> entrants;  // in roster order
+    int classIdx = 0;                   // the class of all of them, or NoClass
+};
+
+// Classes whole: each class one part, unless drivers of one car run in it; then the class is
+// split into as many parts as the most drivers of one car in it, the n-th driver of each such
+// car (in roster order) in part n and every other entrant in the first. Entrants of no class
+// are a part each. The parts in the roster order of their first entrants.
+std::vector<Part> WholeClassParts(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
+                                  const std::vector<int>& carOf);
+
+// One part for each entrant, in roster order.
+std::vector<Part> EntrantParts(const std::vector<EntrantRecord>& entrants, std::size_t classCount);
+
+// The parts with every driver of a shared car in the chosen ones (ascending positions) taken out
+// into a part of its own; what stays of a chosen part stays one part. Afterwards the chosen
+// parts need be apart only as their cars' drivers are. In the roster order of first entrants.
+std::vector<Part> LoosenCoDrivers(const std::vector<Part>& parts, const std::vector<int>& chosen,
+                                  const std::vector<int>& carOf);
+
+// For each part, the parts it may not share a group with: those holding another driver of one
+// of its cars. Ascending, each once.
+std::vector<std::vector<int>> PartsApart(const std::vector<Part>& parts, const std::vector<int>& carOf);
+
+}  // namespace zemlok::balanced

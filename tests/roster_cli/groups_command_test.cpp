@@ -1,0 +1,192 @@
+#include <cerrno>
+
+#include "cli_fixture.h"
+#include "platform/fault_seam.h"
+#include "platform/tools/lock_probe_process.h"
+
+namespace {
+
+using cli_test::Entrant;
+using cli_test::LastLine;
+using cli_test::RecordBytes;
+using GroupsCommand = cli_test::RosterCommandLine;
+using zemlok::EntrantRecord;
+
+EntrantRecord Driver(const std::string& first, const std::string& last, std::int16_t car, std::int16_t cls, float lap,
+                     std::int16_t shared = 0, std::int16_t group = 0) {
+    EntrantRecord r = Entrant(first, last, car, cls, group);
+    r.LapEst = lap;
+    r.SN[1] = shared;
+    zemlok::StoreText(r.ModCar, "Miata");
+    r.Lap = {61.25f, 0, 59.5f};
+    return r;
+}
+
+// Ann and Bob share a car in class Stock (0); CS (1) and Street Touring (2) have two each.
+std::vector<EntrantRecord> Field() {
+    return {Driver("Ann", "Lee", 12, 0, 60, 112), Driver("Bob", "Lee", 112, 0, 61),
+            Driver("Cy", "Moss", 5, 1, 70, 0, 3),  Driver("Di", "Ng", 6, 2, 65),
+            Driver("Ed", "Ox", 7, 1, 50),          Driver("Fay", "Ox", 8, 2, 66, 0, 4)};
+}
+
+std::string Bytes(const std::vector<EntrantRecord>& entrants) { return zemlok::exchange::DataFileBytes(entrants); }
+
+std::vector<EntrantRecord> WithGroups(std::vector<EntrantRecord> e, const std::vector<std::int16_t>& groups) {
+    for (std::size_t i = 0; i < e.size(); ++i) e[i].GroupNo = groups[i];
+    return e;
+}
+
+// Stock must be split (Ann and Bob); of the two ways the lighter heaviest group is Ann with
+// Street Touring (60 + 65 + 66 s) against Bob with CS (61 + 70 + 50 s): 191 s of an even 186 s.
+const char* const kPlan =
+    "Group 1   3 cars   03:11.000   Stock, Street Touring\n"
+    "Group 2   3 cars   03:01.000   Stock, CS\n"
+    "Largest group 103% of the ideal\n"
+    "Balanced by estimated lap time\n"
+    "Class Stock split over groups 1 and 2 for drivers sharing a car\n";
+const std::vector<std::int16_t> kGroups = {1, 2, 2, 1, 2, 1};
+
+TEST_F(GroupsCommand, PrintsThePlanAndWritesNothingWithoutWrite) {
+    Write("roster.dat", Bytes(Field()));
+    const auto o = Run({"groups", "roster.dat", "--groups", "2"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, kPlan);
+    EXPECT_EQ(o.err, "zemlok-roster: nothing was written; give --write to store these groups in roster.dat.\n");
+    EXPECT_EQ(Read("roster.dat"), Bytes(Field()));
+}
+
+TEST_F(GroupsCommand, WriteStoresTheGroupNumbersAndNothingElse) {
+    Write("roster.dat", Bytes(Field()));
+    const auto o = Run({"groups", "roster.dat", "--groups", "2", "--write"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, std::string(kPlan) + "Groups written to roster.dat\n");
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "roster.dat"}));
+    // Run again on its own result: the same groups.
+    EXPECT_EQ(Run({"groups", "roster.dat", "-g", "2", "--write"}).out, std::string(kPlan) + "Groups written to roster.dat\n");
+    EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
+}
+
+// One by one, each entrant in turn to the group with fewest cars that may take it (Bob not
+// with Ann); by count the totals are those of the estimates given.
+TEST_F(GroupsCommand, OptionsForCountOneByOneAndAnotherClassFile) {
+    Write("roster.dat", Bytes(Field()));
+    Write("names.txt", "SS\nAS\nBS\n");
+    const auto o = Run({"groups", "roster.dat", "--groups", "3", "--by", "count", "--split-classes", "--classes", "names.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "Group 1   2 cars   02:05.000   SS, BS\n"
+              "Group 2   2 cars   01:51.000   SS, AS\n"
+              "Group 3   2 cars   02:16.000   AS, BS\n"
+              "Largest group 100% of the ideal\n"
+              "Balanced by the number of cars\n");
+}
+
+TEST_F(GroupsCommand, RefusalsAndUsageErrorsLeaveTheDataFileAsItWas) {
+    std::vector<EntrantRecord> three = Field();
+    three.push_back(Driver("Gus", "Lee", 212, 1, 62, 12));
+    std::vector<EntrantRecord> noEstimates = Field();
+    for (EntrantRecord& r : noEstimates) r.LapEst = 0;
+    const std::vector<EntrantRecord> blankInside = {Field()[0], Entrant("", "", 3), Field()[2]};
+    const struct {
+        std::string what;
+        std::vector<EntrantRecord> roster;
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"three drivers of one car, two groups", three, {"--groups", "2", "--write"}, 1,
+         "zemlok-roster: roster.dat: car 12 has 3 drivers but there are only 2 groups to keep them apart: "
+         "Ann Lee (car 12), Bob Lee (car 112) and Gus Lee (car 212)\n"
+         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
+        {"more groups than entrants", Field(), {"--groups", "7", "--write"}, 1,
+         "zemlok-roster: roster.dat: 7 groups for 6 entrants: at most 6 groups\n"
+         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
+        {"by time without estimates", noEstimates, {"--groups", "2", "--by", "time"}, 1,
+         "zemlok-roster: roster.dat: no entrant has an estimated lap to balance the groups by\n"
+         "zemlok-roster: give --by count.\n"},
+        {"records past a blank last name", blankInside, {"--groups", "1", "--write"}, 1,
+         "zemlok-roster: roster.dat: record 2 of the data file has a blank last name, so the roster ends before "
+         "it: it and the 1 record after it are not loaded (nor grouped)\n"
+         "zemlok-roster: writing the groups would drop those records.\n"
+         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
+        {"no groups", Field(), {"--groups", "0", "--write"}, 2, ""},
+        {"eleven groups", Field(), {"--groups", "11", "--write"}, 2, ""},
+        {"a number of groups that is no whole number", Field(), {"--groups", "2.5", "--write"}, 2, ""},
+        {"no number of groups", Field(), {"--write"}, 2, ""},
+        {"an unknown measure", Field(), {"--groups", "2", "--by", "speed", "--write"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        Write("roster.dat", Bytes(c.roster));
+        std::vector<std::string> args = {"groups", "roster.dat"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto o = Run(args);
+        EXPECT_EQ(o.status, c.status) << c.what;
+        if (!c.message.empty()) {
+            EXPECT_EQ(o.err, c.message) << c.what;
+        } else {
+            EXPECT_NE(o.err, "") << c.what;
+        }
+        EXPECT_EQ(o.out, "") << c.what;
+        EXPECT_EQ(Read("roster.dat"), Bytes(c.roster)) << c.what;
+    }
+    const auto missing = Run({"groups", "none.dat", "--groups", "2", "--write"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "zemlok-roster: none.dat: File not found\n");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "roster.dat"}));
+}
+
+// Another process (a copy of zemlok, here lock_probe) has the data file in use: --write is
+// refused and the file stays as it was; the plan alone only reads it. Once the other lets it go,
+// the groups are written.
+TEST_F(GroupsCommand, ADataFileInUseElsewhereIsNotWritten) {
+    Write("roster.dat", Bytes(Field()));
+    lock_probe::Probe zemlok(dir.file("roster.dat"));
+    ASSERT_EQ(zemlok.ask("lock"), "held");
+    const auto refused = Run({"groups", "roster.dat", "--groups", "2", "--write"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "zemlok-roster: roster.dat: the data file is in use by another program (it may be open in zemlok)\n"
+              "zemlok-roster: no groups were written; roster.dat is unchanged.\n");
+    EXPECT_EQ(Read("roster.dat"), Bytes(Field()));
+    EXPECT_EQ(Run({"groups", "roster.dat", "--groups", "2"}).out, kPlan);
+    EXPECT_EQ(zemlok.ask("release"), "released");
+    EXPECT_EQ(Run({"groups", "roster.dat", "--groups", "2", "--write"}).status, 0);
+    EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
+}
+
+// Every write, flush and rename of the replacement failing in turn: the data file holds the old
+// roster or the grouped one, whole, and the message says which.
+TEST_F(GroupsCommand, AFailedWriteLeavesTheOldRosterOrTheNewWhole) {
+    using platform::testing::Op;
+    const std::string before = Bytes(Field()), after = Bytes(WithGroups(Field(), kGroups));
+    for (Op op : {Op::Write, Op::Flush, Op::Rename}) {
+        for (int k = 1;; ++k) {
+            Write("roster.dat", before);
+            platform::testing::FailNth(op, k, ENOSPC);
+            const auto o = Run({"groups", "roster.dat", "--groups", "2", "--write"});
+            const int calls = platform::testing::Count(op);
+            platform::testing::ClearFaults();
+            const std::string data = Read("roster.dat");
+            EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "roster.dat"})) << k;
+            if (calls < k) {  // this step is never reached: the groups went in
+                EXPECT_EQ(o.status, 0);
+                EXPECT_EQ(data, after);
+                break;
+            }
+            EXPECT_EQ(o.status, 1) << k;
+            EXPECT_NE(o.err.find("roster.dat: Disk full"), std::string::npos) << o.err;
+            if (data == after) {
+                EXPECT_NE(o.err.find("roster.dat holds the new groups, but the system could not make sure"),
+                          std::string::npos) << o.err;
+            } else {
+                EXPECT_EQ(data, before) << k;
+                EXPECT_NE(o.err.find("no groups were written; roster.dat is unchanged."), std::string::npos) << o.err;
+            }
+        }
+    }
+}
+
+}  // namespace
