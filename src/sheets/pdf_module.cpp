@@ -61,9 +61,11 @@ RenderPdfEntry* Load(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) throw PdfUnavailable(path + ": " + std::strerror(errno));
     if (!S_ISREG(st.st_mode)) throw PdfUnavailable(path + ": not a plain file");
-    // Every symbol bound now, so a module that does not fit fails here rather than half-way
-    // through a sheet.
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module binds its own symbols as it loads (it is linked so), so one that does not fit
+    // fails here rather than half-way through a sheet; the libraries below it bind theirs when
+    // they are first called, as a program's would: binding all of them at once cost a PDF a
+    // tenth more.
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) throw PdfUnavailable(Reason(path, ::dlerror()));
     void* entry = ::dlsym(handle, RenderPdfEntryName);
     if (entry == nullptr) {
