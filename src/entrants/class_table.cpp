@@ -1,5 +1,7 @@
 #include "entrants/class_table.h"
 
+#include <cerrno>
+
 #include "entrants/entrant_record.h"
 #include "entrants/texts.h"
 #include "platform/file_error.h"
@@ -18,11 +20,20 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::vector<std::string> ReadClassItems(const std::string& path) {
-    std::optional<std::string> read = platform::ReadFileUpTo(path, ClassFileMaxBytes);
-    if (!read) throw platform::FileError(ClassFileTooLargeMessage, path);
-    return ClassItemsOfContent(std::move(*read));
+std::optional<std::string> ReadClassFileIfPresent(const std::string& path) {
+    std::optional<platform::FileStart> read = platform::ReadFileStartIfPresent(path, ClassFileMaxBytes);
+    if (!read) return std::nullopt;
+    if (!read->whole) throw platform::FileError(ClassFileTooLargeMessage, path);
+    return std::move(read->bytes);
 }
+
+std::string ReadClassFile(const std::string& path) {
+    std::optional<std::string> content = ReadClassFileIfPresent(path);
+    if (!content) platform::ThrowFileError(ENOENT, path);
+    return std::move(*content);
+}
+
+std::vector<std::string> ReadClassItems(const std::string& path) { return ClassItemsOfContent(ReadClassFile(path)); }
 
 std::vector<std::string> ClassItemsOfContent(std::string content) {
     const bool utf8 = text::IsValidUtf8(content);

@@ -2,6 +2,7 @@
 // The class table: the class names of "Class.txt", in file order. An entrant stores only the
 // position of its class.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,16 @@ extern std::vector<std::string> ClassTable;
 constexpr std::size_t ClassFileMaxBytes = 1024 * 1024;
 inline constexpr const char* ClassFileTooLargeMessage = "File too large for a class list (over 1 MB)";
 
-// Reads the class items of a file: UTF-8 when the file is valid UTF-8, else the PC character
-// set; returned as UTF-8, whole and uncut. "File not found" when the file is missing, "Bad file
-// name" when it is not a plain file, ClassFileTooLargeMessage past ClassFileMaxBytes.
+// The one reading of a class file, for the program and for every job: its bytes, at most
+// ClassFileMaxBytes (past them ClassFileTooLargeMessage, with no more read), from a plain file
+// only ("Bad file name" for a FIFO, a device, a socket or a folder, which are left as they are).
+// "File not found" when the file is missing.
+std::string ReadClassFile(const std::string& path);
+// The same, but nothing when no file of that name exists (a class file still to be made).
+std::optional<std::string> ReadClassFileIfPresent(const std::string& path);
+
+// Reads the class items of a file (ReadClassFile): UTF-8 when the file is valid UTF-8, else the
+// PC character set; returned as UTF-8, whole and uncut.
 std::vector<std::string> ReadClassItems(const std::string& path);
 // The same for a class file's content.
 std::vector<std::string> ClassItemsOfContent(std::string content);

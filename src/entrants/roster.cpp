@@ -29,7 +29,7 @@ std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
 bool FileHoldsEntrantRecords(const std::string& path) {
     if (!platform::FileExists(path)) return true;
     try {
-        return HoldsEntrantRecords(platform::ReadFileStart(path, RosterFileLeadingBytes));
+        return HoldsEntrantRecords(platform::ReadFileStart(path, RosterFileLeadingBytes).bytes);
     } catch (const platform::FileError&) {
         return true;
     }

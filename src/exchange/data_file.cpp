@@ -1,19 +1,15 @@
 #include "exchange/data_file.h"
 
-#include <cerrno>
-
 #include "entrants/roster.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/path_parts.h"
 
 namespace zemlok::exchange {
 
 DataFileRoster ReadDataFile(const std::string& path) {
     // Reading never creates the file, as opening a record file would.
-    if (!platform::FileExists(path))
-        platform::ThrowFileError(platform::DirectoryExists(path) ? EISDIR : ENOENT, path);
-    return RosterOfDataFile(platform::ReadWholeFile(path));
+    const platform::FileStart start = platform::ReadFileStart(path, RosterFileLeadingBytes);
+    return RosterOfFileBytes(start.length, start.bytes);
 }
 
 std::string DataFileBytes(const std::vector<EntrantRecord>& entrants) {
@@ -35,11 +31,12 @@ bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& en
     }
 }
 
-void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants) {
+void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants,
+                   std::span<const platform::KeptFile> kept) {
     // More would be entrants that File/Open never loads.
     if (entrants.size() > static_cast<std::size_t>(RosterCapacity))
         throw platform::FileError("Subscript out of range", path);
-    platform::ReplaceFileContents(path, DataFileBytes(entrants));
+    platform::ReplaceFileContents(path, DataFileBytes(entrants), kept);
 }
 
 }  // namespace zemlok::exchange

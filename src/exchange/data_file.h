@@ -3,12 +3,14 @@
 // replaced whole by a roster. The one place where these jobs meet the entrant layer's roster
 // rules (its capacity, the end at a blank last name), which they take from that layer.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "entrants/entrant_record.h"
 #include "entrants/roster_file_content.h"
+#include "platform/files.h"
 
 namespace zemlok::exchange {
 
@@ -21,7 +23,10 @@ inline DataFileRoster RosterOfDataFile(std::string_view bytes) { return RosterOf
 // The bytes of a data file holding exactly these entrants.
 std::string DataFileBytes(const std::vector<EntrantRecord>& entrants);
 
-// Reads the data file at path ("File not found" when it does not exist; it is never created).
+// Reads the data file at path as File/Open takes it ("File not found" when it does not exist;
+// it is never created; "Bad file name" for anything but a plain file). Only the records the
+// rule looks at are read, and one byte past them to tell whether the file holds more: a file
+// of any length is read in the same small memory.
 DataFileRoster ReadDataFile(const std::string& path);
 
 // Whether the data file holds exactly these entrants and nothing more: after a replacement that
@@ -30,7 +35,8 @@ DataFileRoster ReadDataFile(const std::string& path);
 bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& entrants);
 
 // Replaces the data file by exactly these entrants, whole or not at all, through the file
-// services zemlok uses. At most 200.
-void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants);
+// services zemlok uses (ReplaceFileContents: never one of the kept files). At most 200.
+void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants,
+                   std::span<const platform::KeptFile> kept = {});
 
 }  // namespace zemlok::exchange

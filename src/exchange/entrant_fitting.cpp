@@ -8,6 +8,7 @@
 #include "entrants/texts.h"
 #include "text/counted.h"
 #include "text/utf8.h"
+#include "exchange/formula_guard.h"
 #include "exchange/text_encoding.h"
 
 namespace zemlok::exchange {
@@ -44,9 +45,17 @@ public:
         if (!at || *at >= row_.fields.size()) return {};
         return row_.fields[*at];
     }
+    // A text field as the export wrote it: without the apostrophe that keeps a spreadsheet from
+    // taking it for a formula.
+    std::string_view textField(Column c) const { return WithoutFormulaGuard(field(c)); }
+    // Whether the file's field was longer than what the reading keeps of it.
+    bool cut(Column c) const {
+        const std::optional<std::size_t> at = columns_.at(c);
+        return at && row_.isCut(*at);
+    }
 
     template <std::size_t N>
-    void text(Column c, std::string_view value, std::array<char, N>& field) {
+    void text(Column c, std::string_view value, std::array<char, N>& field, bool longer = false) {
         int controls = 0;
         const std::string utf8 = ControlsAsSpaces(value, controls);
         const std::string bytes = Utf8ToCp437(utf8);
@@ -60,7 +69,7 @@ public:
             finding(title + " " + Quoted(utf8) + ": " + text::Counted(static_cast<std::int64_t>(replaced), "character") +
                     " without a code page 437 form stored as \"?\"");
         StoreText(field, bytes);
-        if (bytes.size() > N && bytes.find_first_not_of(' ', N) != std::string::npos)
+        if (longer || (bytes.size() > N && bytes.find_first_not_of(' ', N) != std::string::npos))
             finding(title + " " + Quoted(utf8) + " cut to " + std::to_string(N) +
                     " characters: " + Quoted(Cp437ToUtf8(FieldBytes(field))));
     }
@@ -69,6 +78,7 @@ public:
     std::int16_t whole(Column c) {
         const std::string_view t = SpacesTrimmed(field(c));
         if (t.empty()) return 0;
+        if (tooLongForANumber(c, t)) return 0;
         const std::optional<double> value = WholeNumberValue(t);
         if (!value) {
             error(std::string(ColumnTitle(c)) + " " + Quoted(t) + " does not read as a number");
@@ -86,6 +96,7 @@ public:
     float seconds(Column c) {
         const std::string_view t = SpacesTrimmed(field(c));
         if (t.empty()) return 0;
+        if (tooLongForANumber(c, t)) return 0;
         const std::optional<float> value = WholeLapEstimateReading(t);
         if (!value || std::isnan(*value)) {
             error(std::string(ColumnTitle(c)) + " " + Quoted(t) +
@@ -101,6 +112,13 @@ public:
         return *value;
     }
 
+    // A field longer than the reading keeps holds no number that could be read whole.
+    bool tooLongForANumber(Column c, std::string_view t) {
+        if (!cut(c)) return false;
+        error(std::string(ColumnTitle(c)) + " " + Quoted(t) + " is too long for a number");
+        return true;
+    }
+
     void finding(std::string text) { out_.findings.push_back({out_.line, std::move(text)}); }
     void error(std::string text) { out_.errors.push_back({out_.line, std::move(text)}); }
 
@@ -112,8 +130,9 @@ private:
     FittedEntrant out_;
 };
 
-bool AllSpaces(const std::array<char, 20>& field) {
-    return std::all_of(field.begin(), field.end(), [](char c) { return c == ' '; });
+// Spaces and code 0 both show as nothing: a last name of them only is no last name.
+bool ShowsNothing(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 }  // namespace
@@ -131,15 +150,20 @@ FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
     Fitter f(row, columns);
     EntrantRecord& r = f.out().record;
 
-    SplitName name{std::string(f.field(Column::FirstName)), std::string(f.field(Column::LastName))};
-    if (!columns.has(Column::LastName)) name = SplitWholeName(f.field(Column::WholeName));
-    f.text(Column::FirstName, name.first, r.NameFirst);
-    f.text(Column::LastName, name.last, r.NameLast);
-    // A last name of spaces only would end the roster when the file is next opened.
-    if (SpacesTrimmed(name.last).empty()) f.error("no last name");
-    else if (AllSpaces(r.NameLast)) f.error("the last name's first 20 characters are spaces");
-    f.text(Column::CarModel, f.field(Column::CarModel), r.ModCar);
-    f.text(Column::CarColor, f.field(Column::CarColor), r.CarColor);
+    SplitName name{std::string(f.textField(Column::FirstName)), std::string(f.textField(Column::LastName))};
+    Column first = Column::FirstName, last = Column::LastName;
+    if (!columns.has(Column::LastName)) {
+        name = SplitWholeName(f.textField(Column::WholeName));
+        first = last = Column::WholeName;
+    }
+    f.text(Column::FirstName, name.first, r.NameFirst, f.cut(first));
+    f.text(Column::LastName, name.last, r.NameLast, f.cut(last));
+    // A last name of spaces only would end the roster when the file is next opened; one of code
+    // 0 shows as blank everywhere and the check finds it empty.
+    if (ShowsNothing(name.last)) f.error("no last name");
+    else if (ShowsNothing(FieldBytes(r.NameLast))) f.error("the last name's first 20 characters are spaces");
+    f.text(Column::CarModel, f.textField(Column::CarModel), r.ModCar, f.cut(Column::CarModel));
+    f.text(Column::CarColor, f.textField(Column::CarColor), r.CarColor, f.cut(Column::CarColor));
 
     r.IDCar = f.whole(Column::CarNumber);
     r.GroupNo = f.whole(Column::Group);
@@ -153,8 +177,8 @@ FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
 
     // Timing tools fold the modifier into the class with no space: NOV and CS give NOVCS.
     int controls = 0;
-    f.out().className = ControlsAsSpaces(std::string(SpacesTrimmed(f.field(Column::Modifier))) +
-                                             std::string(SpacesTrimmed(f.field(Column::Class))),
+    f.out().className = ControlsAsSpaces(std::string(SpacesTrimmed(f.textField(Column::Modifier))) +
+                                             std::string(SpacesTrimmed(f.textField(Column::Class))),
                                          controls);
     f.out().className = std::string(SpacesTrimmed(f.out().className));
     return std::move(f.out());

@@ -8,10 +8,21 @@
 #include "entrants/lap_reading.h"
 #include "entrants/texts.h"
 #include "exchange/class_matching.h"
+#include "exchange/formula_guard.h"
 #include "exchange/import_job.h"
 
 namespace zemlok::exchange {
 namespace {
+
+// In quotes, a quote inside written twice.
+std::string QuotedField(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
 
 // Quoted when the field holds the delimiter, a quote or a line break, or when spaces at either
 // end would otherwise be taken for padding and dropped.
@@ -19,12 +30,13 @@ std::string Field(std::string_view text, char delimiter) {
     const bool quote = text.find_first_of(std::string{delimiter, '"', '\r', '\n'}) != std::string_view::npos ||
                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quote) return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+    return QuotedField(text);
+}
+
+// A text field: one that a spreadsheet would run as a formula goes quoted, behind an apostrophe.
+std::string TextField(std::string_view text, char delimiter) {
+    if (!NeedsFormulaGuard(text)) return Field(text, delimiter);
+    return QuotedField(WithFormulaGuard(text));
 }
 
 template <typename T>
@@ -93,14 +105,14 @@ ExportResult ExportRoster(const std::vector<EntrantRecord>& entrants,
         }
 
         const std::string fields[] = {
-            ExportedText(FieldBytes(r.NameFirst)), ExportedText(FieldBytes(r.NameLast)),
-            std::to_string(r.IDCar), className,
-            ExportedText(FieldBytes(r.ModCar)), ExportedText(FieldBytes(r.CarColor)),
-            real(r.LapEst, "Est Lap"), std::to_string(r.GroupNo),
-            std::to_string(r.SN[0]), std::to_string(r.SN[1]), std::to_string(r.SN[2]),
-            real(r.Lap[0], "Lap 1"), real(r.Lap[1], "Lap 2"), real(r.Lap[2], "Lap 3"),
+            TextField(ExportedText(FieldBytes(r.NameFirst)), d), TextField(ExportedText(FieldBytes(r.NameLast)), d),
+            Field(std::to_string(r.IDCar), d), TextField(className, d),
+            TextField(ExportedText(FieldBytes(r.ModCar)), d), TextField(ExportedText(FieldBytes(r.CarColor)), d),
+            Field(real(r.LapEst, "Est Lap"), d), Field(std::to_string(r.GroupNo), d),
+            Field(std::to_string(r.SN[0]), d), Field(std::to_string(r.SN[1]), d), Field(std::to_string(r.SN[2]), d),
+            Field(real(r.Lap[0], "Lap 1"), d), Field(real(r.Lap[1], "Lap 2"), d), Field(real(r.Lap[2], "Lap 3"), d),
         };
-        for (std::size_t k = 0; k < std::size(fields); ++k) out += (k ? std::string(1, d) : "") + Field(fields[k], d);
+        for (std::size_t k = 0; k < std::size(fields); ++k) out += (k ? std::string(1, d) : "") + fields[k];
         out += "\r\n";
     }
     return result;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <new>
 
 #include "entrants/texts.h"
 #include "exchange/class_matching.h"
 #include "exchange/column_map.h"
 #include "exchange/csv_reader.h"
+#include "platform/file_error.h"
 #include "text/counted.h"
 
 namespace zemlok::exchange {
@@ -100,15 +102,32 @@ std::string EntrantLabel(const EntrantRecord& record) {
     return name.empty() ? "no name" : name;
 }
 
-ImportResult ImportEntrants(const ImportRequest& request) {
+namespace {
+
+ImportResult ImportWithin(const ImportRequest& request) {
     ImportResult result;
     if (request.bytes.size() > MaxImportBytes) {
         result.errors.push_back({0, TooLargeToImportText});
         return result;
     }
-    const DecodedText decoded = DecodeInputText(request.bytes);
-    result.encoding = decoded.encoding;
-    CsvTable table = ReadCsv(decoded.utf8);
+    // Decoded as it is read, and read no further than the header line, the entrants the roster
+    // has room for and one more to tell that there are too many.
+    InputDecoder decoder(request.bytes);
+    result.encoding = decoder.encoding();
+    const std::size_t room = RosterLimit - std::min(RosterLimit, request.held.size());
+    bool stopped = false;
+    const auto nextPiece = [&]() -> std::optional<std::string_view> {
+        if (request.stopRequested && request.stopRequested()) {
+            stopped = true;
+            return std::nullopt;
+        }
+        return decoder.next();
+    };
+    CsvTable table = ReadCsvPieces(nextPiece, 1 + room + 1);
+    if (stopped) {
+        result.errors.push_back({0, ImportStoppedText});
+        return result;
+    }
     result.delimiter = table.delimiter;
     result.lines = table.lines;
     if (table.error) {
@@ -144,8 +163,11 @@ ImportResult ImportEntrants(const ImportRequest& request) {
 
     const std::size_t total = request.held.size() + fitted.size();
     if (total > RosterLimit) {
-        result.errors.push_back({0, std::to_string(total) + " entrants in all (" +
-                                        std::to_string(request.held.size()) + " held and " +
+        // Reading stopped at the first entrant past the limit: the file may hold more.
+        const std::string more = table.stopped ? "more than " : "";
+        const std::string atLeast = table.stopped ? "at least " : "";
+        result.errors.push_back({0, more + std::to_string(table.stopped ? RosterLimit : total) + " entrants in all (" +
+                                        std::to_string(request.held.size()) + " held and " + atLeast +
                                         std::to_string(fitted.size()) +
                                         " imported): a data file holds at most 200"});
     }
@@ -156,6 +178,19 @@ ImportResult ImportEntrants(const ImportRequest& request) {
     result.roster = request.held;
     for (const FittedEntrant& e : fitted) result.roster.push_back(e.record);
     return result;
+}
+
+}  // namespace
+
+ImportResult ImportEntrants(const ImportRequest& request) {
+    try {
+        return ImportWithin(request);
+    } catch (const std::bad_alloc&) {
+        // A clear failure, never an abort; what was built is gone with the unwinding.
+        ImportResult failed;
+        failed.errors.push_back({0, platform::OutOfMemoryMessage});
+        return failed;
+    }
 }
 
 std::vector<std::string> SummaryLines(const ImportResult& result) {

@@ -3,6 +3,7 @@
 // roster a data file is to hold, with everything a registrar must be told. It prints nothing and
 // writes nothing; the caller shows the outcome and writes the files.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct ImportRequest {
     std::vector<std::string> classItems;  // the class file's items, UTF-8, in file order
     std::vector<EntrantRecord> held;      // entrants that stay in front of the imported ones
     bool addClasses = false;              // unknown classes become new class items
+    // Asked between the pieces of the file as it is read: true stops the reading, and the import
+    // fails with nothing to write (the program is asked to end meanwhile).
+    std::function<bool()> stopRequested;
 };
 
 struct UnknownClass {
@@ -49,6 +53,8 @@ struct ImportResult {
 };
 
 inline constexpr std::size_t MaxImportBytes = 16 * 1024 * 1024;
+// The error of an import whose reading stopRequested stopped.
+inline constexpr const char* ImportStoppedText = "the import was stopped: the program is ending";
 // Why a file past MaxImportBytes is refused; callers that read the file say it before reading
 // it whole.
 inline constexpr const char* TooLargeToImportText = "the file is larger than 16 MB: it holds no roster of 200 entrants";

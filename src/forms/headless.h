@@ -36,6 +36,9 @@ public:
     int eventsDelivered() const { return delivered_; }
     // Safety net against a loop that never ends: after this many events, only Quit is returned.
     int maxEvents = 100000;
+    // What endRequested answers: a test sets it where a terminating signal would have come.
+    bool terminationPending = false;
+    bool endRequested() override { return terminationPending; }
 
 private:
     struct Step {

@@ -212,6 +212,8 @@ int Toolkit::run(std::string_view startWindow) {
 
 void Toolkit::endProgram(int status) { throw ProgramEnd{status}; }
 
+bool Toolkit::endRequested() { return impl_->backend.endRequested(); }
+
 const CellScreen& Toolkit::screen() {
     impl_->draw();
     return impl_->screen;

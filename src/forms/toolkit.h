@@ -176,6 +176,8 @@ public:
     // is called or the input ends. Returns the exit status.
     int run(std::string_view startWindow);
     [[noreturn]] void endProgram(int status = 0);
+    // Whether the program has been asked to end while a handler works (Backend::endRequested).
+    bool endRequested();
 
     // The screen as last drawn (draws it first).
     const CellScreen& screen();

@@ -58,4 +58,8 @@ std::string DirectoryMessageForErrno(int err);
 
 [[noreturn]] void ThrowFileError(int err, const std::string& path);
 
+// What a job that runs out of memory (std::bad_alloc) tells: a clear failure, never an abort;
+// every file is replaced whole or not at all, so none is left half-written.
+inline constexpr const char* OutOfMemoryMessage = "Out of memory";
+
 }  // namespace platform

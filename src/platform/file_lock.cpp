@@ -56,7 +56,9 @@ Taken TakeLock(const std::string& path, const std::string& shownPath, int& fd) {
             if (errno == ENOENT) return Taken::Missing;
             ThrowFileError(errno, shownPath);
         }
-        int candidate = OpenPlainFile(path, O_RDONLY);
+        // A file this user may write but not read is locked through a descriptor for writing.
+        const bool writeOnly = ::access(path.c_str(), R_OK) != 0 && ::access(path.c_str(), W_OK) == 0;
+        int candidate = OpenPlainFile(path, writeOnly ? O_WRONLY : O_RDONLY);
         if (sys::Flock(candidate, LOCK_EX | LOCK_NB) != 0) {
             int err = errno;
             ::close(candidate);
@@ -114,35 +116,40 @@ void FileLock::release() {
 
 LockedReplacement::LockedReplacement(const std::string& target, const std::string& shownPath)
     : target_(target), shownPath_(shownPath) {
+    bool noLocks = false;
     for (FileLock::Entry* e : Registry()) {
-        if (!e->noLocks && SameFile(e->path, target)) entries_.push_back(e);
+        if (!SameFile(e->path, target)) continue;
+        if (e->noLocks) noLocks = true;
+        else entries_.push_back(e);
     }
-    if (entries_.empty()) return;
+    // A lock of this process found that the file system keeps none: the file is used unlocked.
+    if (entries_.empty() && noLocks) return;
+    locking_ = true;
     lockCurrentTarget();
 }
 
 LockedReplacement::~LockedReplacement() {
     if (newFd_ >= 0) ::close(newFd_);
+    if (ownFd_ >= 0) ::close(ownFd_);
 }
 
 void LockedReplacement::lockCurrentTarget() {
+    if (entries_.empty()) {
+        // No lock of this process is on the file: one of its own, for this replacement alone.
+        if (ownFd_ >= 0) ::close(std::exchange(ownFd_, -1));
+        if (!lockTargetInto(ownFd_)) locking_ = false;
+        return;
+    }
     auto holder = std::find_if(entries_.begin(), entries_.end(),
                                [&](FileLock::Entry* e) { return e->fd >= 0 && SameInode(e->fd, target_); });
     int fd = -1;
     if (holder != entries_.end()) {
         fd = Duplicate((*holder)->fd, shownPath_);
-    } else {
-        switch (TakeLock(target_, shownPath_, fd)) {
-            case Taken::Locked:
-                break;
-            case Taken::Missing:
-                createsTarget_ = true;
-                break;
-            case Taken::NoLocks:
-                for (FileLock::Entry* e : entries_) e->noLocks = true;
-                entries_.clear();
-                return;
-        }
+    } else if (!lockTargetInto(fd)) {
+        for (FileLock::Entry* e : entries_) e->noLocks = true;
+        entries_.clear();
+        locking_ = false;
+        return;
     }
     // Every lock on the file holds the file the path names now (or waits for it to be made).
     for (FileLock::Entry* e : entries_) {
@@ -153,8 +160,21 @@ void LockedReplacement::lockCurrentTarget() {
     if (fd >= 0) ::close(fd);
 }
 
+bool LockedReplacement::lockTargetInto(int& fd) {
+    switch (TakeLock(target_, shownPath_, fd)) {
+        case Taken::Locked:
+            return true;
+        case Taken::Missing:
+            createsTarget_ = true;
+            return true;
+        case Taken::NoLocks:
+            return false;
+    }
+    return false;
+}
+
 void LockedReplacement::lockNewFile(int fd) {
-    if (entries_.empty()) return;
+    if (!locking_) return;
     newFd_ = Duplicate(fd, shownPath_);
     if (sys::Flock(newFd_, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
@@ -163,6 +183,7 @@ void LockedReplacement::lockNewFile(int fd) {
         if (NoLocksThere(err)) {
             for (FileLock::Entry* e : entries_) e->noLocks = true;
             entries_.clear();
+            locking_ = false;
             return;
         }
         ThrowFileError(err, shownPath_);
@@ -175,7 +196,8 @@ void LockedReplacement::lockAppearedTarget() {
 }
 
 void LockedReplacement::handOver() {
-    if (newFd_ < 0) return;
+    // A lock of its own goes with the replacement (the destructor lets it go).
+    if (newFd_ < 0 || entries_.empty()) return;
     // The rename is done, so nothing may fail here: the first lock takes the descriptor itself,
     // and one that cannot get a copy of it (no descriptor left) only stops holding the file.
     for (FileLock::Entry* e : entries_) {

@@ -43,15 +43,17 @@ private:
     std::unique_ptr<Entry> entry_;
 };
 
-// How ReplaceFileContents keeps the locks of this process on the file it replaces. A rename
-// gives the path a new file, and a lock stays with the old one; so the new file is locked
-// before it takes the old one's place, and at no moment does the path name an unlocked file.
+// How ReplaceFileContents locks the file it replaces. A rename gives the path a new file, and a
+// lock stays with the old one; so the new file is locked before it takes the old one's place,
+// and at no moment does the path name an unlocked file. When this process holds locks on the
+// file (FileLock), they move over to the new file; when it holds none, the replacement takes a
+// lock of its own for its time, so that a file another process has locked is never written.
 class LockedReplacement {
 public:
     // Before anything is written: finds the locks of this process on target (the link
     // resolved). When none of them holds the file the path names now (it did not exist yet, or
-    // another program replaced it), that file is locked first: "Permission denied", reported
-    // for shownPath, when another process holds it.
+    // another program replaced it, or this process holds none), that file is locked first:
+    // FileInUseError, reported for shownPath, when another process holds it.
     LockedReplacement(const std::string& target, const std::string& shownPath);
     ~LockedReplacement();
     LockedReplacement(const LockedReplacement&) = delete;
@@ -66,14 +68,23 @@ public:
     void lockAppearedTarget();
     // After the rename: the locks hold the new file and let the old one go.
     void handOver();
+    // Whether the replacement held the file locked for itself alone (no lock of this process
+    // was on it, and its file system keeps locks): no other copy of the program can be at work
+    // on the file then.
+    bool lockedForItself() const { return entries_.empty() && locking_; }
 
 private:
     void lockCurrentTarget();
+    // Locks the file the target names now (fd set) or notes that it is still to be made; false
+    // when its file system keeps no locks.
+    bool lockTargetInto(int& fd);
 
     std::string target_;
     std::string shownPath_;
     std::vector<FileLock::Entry*> entries_;
     bool createsTarget_ = false;
+    bool locking_ = false;  // locks are taken: the file system keeps them
+    int ownFd_ = -1;        // the lock of its own on the old file, when this process held none
     int newFd_ = -1;
 };
 

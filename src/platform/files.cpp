@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -60,36 +61,39 @@ bool IsTempSuffix(std::string_view text) {
 // for the program: the registrar is told the name is wrong, as for a directory.
 [[noreturn]] void ThrowNotAPlainFile(const std::string& path) { ThrowFileError(EISDIR, path); }
 
-// Reads what is left of the descriptor's file, at most maxBytes; false when there is more.
-bool ReadRest(int fd, const std::string& path, std::size_t maxBytes, std::string& out) {
-    std::vector<char> buf(CopyPiece);
-    for (;;) {
-        ssize_t n = ::read(fd, buf.data(), buf.size());
+// Reads from the descriptor into out until the file ends or out holds limit bytes; true when the
+// file ended. Bounded by what was read, never by the size the system gives the file. The reads
+// go in whole pieces (a file of /proc may refuse an odd count), and what lies past the limit
+// is dropped.
+bool ReadInto(int fd, const std::string& path, std::size_t limit, std::string& out) {
+    while (out.size() < limit) {
+        const std::size_t at = out.size();
+        out.resize(at + CopyPiece);
+        const ssize_t n = ::read(fd, out.data() + at, CopyPiece);
+        const int err = errno;
+        out.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
         if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowFileError(errno, path);
+            if (err == EINTR) continue;
+            ThrowFileError(err, path);
         }
         if (n == 0) return true;
-        if (static_cast<std::size_t>(n) > maxBytes - out.size()) return false;
-        out.append(buf.data(), static_cast<std::size_t>(n));
     }
+    out.resize(limit);
+    return false;
+}
+
+// The size the system gives an open file, as a hint for the memory to set aside: 0 when it tells
+// none.
+std::size_t SizeHint(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) return 0;
+    return static_cast<std::size_t>(st.st_size);
 }
 
 mode_t NewFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// A symbolic link keeps pointing where it did: its target file is the one replaced.
-std::string ResolveLink(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string out(real);
-    std::free(real);
-    return out;
 }
 
 void FlushDirectory(const std::string& dir, const std::string& path) {
@@ -120,9 +124,11 @@ void KeepOwnerAndMode(int fd, const struct stat* old) {
 
 // The crash-safe replacement, with the new content written into the temporary file's
 // descriptor by writeContent, which throws FileError when it fails.
-void ReplaceWith(const std::string& path, const std::function<void(int fd)>& writeContent) {
+void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
+                 const std::function<void(int fd)>& writeContent) {
     if (path.empty()) ThrowFileError(EINVAL, path);
-    const std::string target = ResolveLink(path);
+    if (const KeptFile* k = KeptFileNamedBy(path, kept)) throw KeptFileError(path, k->role);
+    const std::string target = ResolveLinks(path);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -164,9 +170,37 @@ void ReplaceWith(const std::string& path, const std::function<void(int fd)>& wri
     }
     lock.handOver();
     FlushDirectory(dir, path);
+    // Work files that killed runs left beside an output (an export, a sheet) go as File/Open
+    // clears a data file's: only under a lock, which no copy still at work on the file would
+    // let this one take.
+    if (lock.lockedForItself()) RemoveLeftoverReplacements(target);
 }
 
+// How many links a path may go through before it counts as a loop, as the system counts them.
+constexpr int MaxLinks = 40;
+
 }  // namespace
+
+std::string ResolveLinks(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop <= MaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0) ThrowFileError(errno, path);
+        target.resize(static_cast<std::size_t>(n));
+        // A relative link counts from the folder the link lies in.
+        current = target.starts_with('/') ? target : JoinPath(ParentDirectory(current), target);
+    }
+    ThrowFileError(ELOOP, path);
+}
+
+const KeptFile* KeptFileNamedBy(const std::string& path, std::span<const KeptFile> kept) {
+    for (const KeptFile& k : kept)
+        if (!k.path.empty() && SameFile(path, k.path)) return &k;
+    return nullptr;
+}
 
 int OpenPlainFile(const std::string& path, int flags) {
     const int fd = OpenPlainFileIfPresent(path, flags);
@@ -205,9 +239,18 @@ bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
     if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    // A file still to be made: the names compared where a write would make it, so that a link
+    // pointing at nothing yet is the name it points at.
+    const auto whereWritten = [](const std::string& path) {
+        try {
+            return ResolveLinks(path);
+        } catch (const FileError&) {
+            return path;
+        }
+    };
     std::error_code ea, eb;
-    const auto ca = std::filesystem::weakly_canonical(a, ea);
-    const auto cb = std::filesystem::weakly_canonical(b, eb);
+    const auto ca = std::filesystem::weakly_canonical(whereWritten(a), ea);
+    const auto cb = std::filesystem::weakly_canonical(whereWritten(b), eb);
     return !ea && !eb && ca == cb;
 }
 
@@ -223,7 +266,7 @@ void DeleteFile(const std::string& path) {
 
 void CopyFile(const std::string& from, const std::string& to) {
     Descriptor in(OpenPlainFile(from, O_RDONLY));
-    ReplaceWith(to, [&](int out) {
+    ReplaceWith(to, {}, [&](int out) {
         std::vector<char> buf(CopyPiece);
         for (;;) {
             ssize_t n = ::read(in.get(), buf.data(), buf.size());
@@ -240,26 +283,58 @@ void CopyFile(const std::string& from, const std::string& to) {
 std::string ReadWholeFile(const std::string& path) {
     Descriptor fd(OpenPlainFile(path, O_RDONLY));
     std::string out;
-    ReadRest(fd.get(), path, out.max_size(), out);
+    ReadInto(fd.get(), path, out.max_size(), out);
     return out;
+}
+
+std::optional<FileStart> ReadFileStartIfPresent(const std::string& path, std::size_t maxBytes) {
+    const int opened = OpenPlainFileIfPresent(path, O_RDONLY);
+    if (opened < 0) return std::nullopt;
+    Descriptor fd(opened);
+    const std::size_t size = SizeHint(fd.get());
+    // One byte past what is asked for tells whether the file ends there.
+    const std::size_t limit = maxBytes < std::string().max_size() ? maxBytes + 1 : maxBytes;
+    FileStart out;
+    // The size only sets memory aside (with room for the last piece read); the reading stops at
+    // the limit whatever it says.
+    out.bytes.reserve(std::min(limit, size) + CopyPiece);
+    ReadInto(fd.get(), path, limit, out.bytes);
+    out.whole = out.bytes.size() <= maxBytes;
+    if (out.whole) {
+        out.length = static_cast<std::int64_t>(out.bytes.size());
+    } else {
+        out.bytes.resize(maxBytes);
+        out.length = std::max(static_cast<std::int64_t>(size), static_cast<std::int64_t>(maxBytes) + 1);
+    }
+    return out;
+}
+
+FileStart ReadFileStart(const std::string& path, std::size_t maxBytes) {
+    std::optional<FileStart> start = ReadFileStartIfPresent(path, maxBytes);
+    if (!start) ThrowFileError(ENOENT, path);
+    return std::move(*start);
 }
 
 std::optional<std::string> ReadFileUpTo(const std::string& path, std::size_t maxBytes) {
-    Descriptor fd(OpenPlainFile(path, O_RDONLY));
-    std::string out;
-    if (!ReadRest(fd.get(), path, maxBytes, out)) return std::nullopt;
-    return out;
+    FileStart start = ReadFileStart(path, maxBytes);
+    if (!start.whole) return std::nullopt;
+    return std::move(start.bytes);
 }
 
-void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-    ReplaceWith(path, [&](int fd) {
+void ReplaceFileContents(const std::string& path, std::string_view bytes, std::span<const KeptFile> kept) {
+    ReplaceWith(path, kept, [&](int fd) {
         if (!sys::WriteAll(fd, bytes.data(), bytes.size())) ThrowFileError(errno, path);
     });
 }
 
 void RemoveLeftoverReplacements(const std::string& path) {
     if (path.empty()) return;
-    const std::string target = ResolveLink(path);
+    std::string target;
+    try {
+        target = ResolveLinks(path);
+    } catch (const FileError&) {
+        return;  // a loop of links leads to no file
+    }
     const std::string dir = ParentDirectory(target);
     const std::string prefix = TempPrefix(target);
     std::error_code ec;
@@ -276,23 +351,6 @@ void RemoveLeftoverReplacements(const std::string& path) {
     for (const std::string& leftover : leftovers) {
         if (!SameFile(leftover, target)) sys::Unlink(leftover.c_str());
     }
-}
-
-std::string ReadFileStart(const std::string& path, std::size_t maxBytes) {
-    Descriptor fd(OpenPlainFile(path, O_RDONLY));
-    std::string out(maxBytes, '\0');
-    std::size_t got = 0;
-    while (got < maxBytes) {
-        const ssize_t n = ::read(fd.get(), out.data() + got, maxBytes - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowFileError(errno, path);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    out.resize(got);
-    return out;
 }
 
 }  // namespace platform

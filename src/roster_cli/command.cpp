@@ -38,8 +38,9 @@ void FileMessage(Run& run, const std::string& path, std::string_view message) {
     Message(run, (path.empty() ? std::string() : path + ": ") + std::string(message));
 }
 
-void InUseMessage(Run& run, const std::string& dataFile) {
-    Message(run, dataFile + ": the data file is in use by another program (it may be open in zemlok)");
+void InUseMessage(Run& run, const std::string& path, const std::string& dataFile) {
+    Message(run, path + (path == dataFile ? ": the data file" : ": the file") +
+                     " is in use by another program (it may be open in zemlok)");
 }
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {

@@ -42,8 +42,9 @@ void AddClassesOption(CLI::App& command, std::string& path);
 void Message(Run& run, std::string_view text);
 // "zemlok-roster: path: message" for a file error.
 void FileMessage(Run& run, const std::string& path, std::string_view message);
-// That another program (a copy of zemlok) holds the data file's lock.
-void InUseMessage(Run& run, const std::string& dataFile);
+// That another program (a copy of zemlok) holds the lock of a file the job would write: the
+// data file, or another file (the class file, an export).
+void InUseMessage(Run& run, const std::string& path, const std::string& dataFile);
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines);
 
 }  // namespace zemlok::cli

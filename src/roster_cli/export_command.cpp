@@ -21,9 +21,12 @@ struct ExportOptions {
 bool ToStandardOutput(const ExportOptions& o) { return o.output.empty() || o.output == "-"; }
 
 int RunExport(const ExportOptions& o, Run& run) {
-    if (!ToStandardOutput(o) && platform::SameFile(o.output, o.dataFile)) {
-        Message(run, o.output + ": the output would replace the data file");
-        return Failed;
+    const std::vector<platform::KeptFile> kept = {{o.dataFile, "data file"}, {o.classes, "class file"}};
+    if (!ToStandardOutput(o)) {
+        if (const platform::KeptFile* k = platform::KeptFileNamedBy(o.output, kept)) {
+            Message(run, o.output + ": the output would replace the " + k->role);
+            return Failed;
+        }
     }
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const std::vector<std::string> classes = ReadClassItems(o.classes);
@@ -37,7 +40,7 @@ int RunExport(const ExportOptions& o, Run& run) {
     if (ToStandardOutput(o)) {
         run.out << result.text;
     } else {
-        platform::ReplaceFileContents(o.output, result.text);
+        platform::ReplaceFileContents(o.output, result.text, kept);
         run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " exported to "
                 << o.output << '\n';
     }

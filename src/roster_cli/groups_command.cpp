@@ -29,15 +29,16 @@ int RunGroups(const GroupsOptions& o, Run& run) {
     // Held until the data file is written, as the import holds it: a copy of zemlok with the
     // file in use would write its roster over these groups, or they over its changes.
     platform::FileLock lock;
+    const std::vector<platform::KeptFile> kept = {{o.classes, "class file"}};
     if (o.write) {
-        if (platform::SameFile(o.classes, o.dataFile)) {
+        if (platform::KeptFileNamedBy(o.dataFile, kept)) {
             Message(run, o.dataFile + ": the data file must be another file than the class file");
             return Failed;
         }
         try {
             lock = platform::FileLock(o.dataFile);
         } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile);
+            InUseMessage(run, o.dataFile, o.dataFile);
             Unchanged(run, o.dataFile);
             return Failed;
         }
@@ -75,9 +76,9 @@ int RunGroups(const GroupsOptions& o, Run& run) {
 
     const std::vector<EntrantRecord> grouped = balanced::WithGroups(file.entrants, plan);
     try {
-        exchange::WriteDataFile(o.dataFile, grouped);
+        exchange::WriteDataFile(o.dataFile, grouped, kept);
     } catch (const platform::FileError& e) {
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path());
+        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put
         // the new content in place.

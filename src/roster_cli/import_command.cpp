@@ -1,8 +1,7 @@
 // import CSV DATAFILE: entrants from a CSV or tab-separated file into a data file.
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
-#include <system_error>
 
 #include "entrants/class_table.h"
 #include "exchange/class_file.h"
@@ -34,21 +33,31 @@ constexpr const char* Columns =
     "  group       Group, Run Group, Heat\n"
     "  shared      Shared 1, Shared 2, Shared 3        laps    Lap 1, Lap 2, Lap 3\n"
     "Other columns are ignored. The file is CSV, or tab-separated when its header line holds a\n"
-    "tab and no comma; UTF-8 (with or without a byte order mark), UTF-16 with a byte order mark,\n"
-    "or else Windows-1252. The data file is written whole or not at all.";
+    "tab and no comma; UTF-8 (with or without a byte order mark), UTF-16 (with a byte order mark,\n"
+    "or without one when its header line is plain ASCII), or else Windows-1252; at most 16 MB.\n"
+    "The data file is written whole or not at all.";
 
-// Puts the class file back as it was when the data file could not be written after it.
+// Puts the class file back as it was when the data file could not be written after it: its old
+// content, or no file where the import made one (where a link to it points, a plain file only).
 void RestoreClassFile(const std::string& path, bool existed, const std::string& content) {
     try {
-        if (existed) platform::ReplaceFileContents(path, content);
-        else platform::DeleteFile(path);
+        if (existed) {
+            platform::ReplaceFileContents(path, content);
+        } else {
+            const std::string made = platform::ResolveLinks(path);
+            if (platform::FileExists(made)) platform::DeleteFile(made);
+        }
     } catch (const platform::FileError&) {
         // The classes stay added: every class index in the data file is still valid.
     }
 }
 
 int RunImport(const ImportOptions& o, Run& run) {
-    if (platform::SameFile(o.csv, o.dataFile) || platform::SameFile(o.classes, o.dataFile)) {
+    // What each write must leave as it is: the data file never replaces the files it is made
+    // from, nor the class file those (links resolved, made yet or not).
+    const std::vector<platform::KeptFile> keptByDataFile = {{o.csv, "CSV file"}, {o.classes, "class file"}};
+    const std::vector<platform::KeptFile> keptByClassFile = {{o.csv, "CSV file"}, {o.dataFile, "data file"}};
+    if (platform::KeptFileNamedBy(o.dataFile, keptByDataFile)) {
         Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
         return Failed;
     }
@@ -59,11 +68,14 @@ int RunImport(const ImportOptions& o, Run& run) {
         try {
             lock = platform::FileLock(o.dataFile);
         } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile);
+            InUseMessage(run, o.dataFile, o.dataFile);
             Message(run, "nothing was imported; " + o.dataFile + " is unchanged.");
             return Failed;
         }
     }
+    // Work files of imports killed before their rename, as File/Open clears them: only under
+    // the lock, which no copy still at work on the file would let this one take.
+    if (lock.held()) platform::RemoveLeftoverReplacements(o.dataFile);
     const bool exists = platform::FileExists(o.dataFile);
     if (exists && !o.append && !o.replace) {
         Message(run, o.dataFile + ": the data file already exists; give --append to add the entrants to it "
@@ -84,20 +96,21 @@ int RunImport(const ImportOptions& o, Run& run) {
         held = std::move(file.entrants);
     }
 
-    // A new event's class file may come from the entrants themselves.
-    const bool classFileExists = platform::FileExists(o.classes);
-    const std::string classContent =
-        classFileExists || !o.addClasses ? platform::ReadWholeFile(o.classes) : std::string();
+    // A new event's class file may come from the entrants themselves. It is read as every job
+    // reads it, so a class file that is no plain file is refused here and never touched.
+    const std::optional<std::string> classRead =
+        o.addClasses ? ReadClassFileIfPresent(o.classes) : std::optional<std::string>(ReadClassFile(o.classes));
+    const bool classFileExists = classRead.has_value();
+    const std::string classContent = classRead.value_or("");
 
-    std::error_code sizeError;
-    if (std::filesystem::file_size(o.csv, sizeError) > exchange::MaxImportBytes && !sizeError) {
+    const std::optional<std::string> bytes = platform::ReadFileUpTo(o.csv, exchange::MaxImportBytes);
+    if (!bytes) {
         Message(run, o.csv + ": " + exchange::TooLargeToImportText);
         return Failed;
     }
-    const std::string bytes = platform::ReadWholeFile(o.csv);
 
     exchange::ImportRequest request;
-    request.bytes = bytes;
+    request.bytes = *bytes;
     request.classItems = ClassItemsOfContent(classContent);
     request.held = std::move(held);
     request.addClasses = o.addClasses;
@@ -127,11 +140,11 @@ int RunImport(const ImportOptions& o, Run& run) {
 
     try {
         // The classes first: the data file never holds a class index its class file lacks.
-        if (classFile) platform::ReplaceFileContents(o.classes, *classFile);
-        exchange::WriteDataFile(o.dataFile, result.roster);
+        if (classFile) platform::ReplaceFileContents(o.classes, *classFile, keptByClassFile);
+        exchange::WriteDataFile(o.dataFile, result.roster, keptByDataFile);
     } catch (const platform::FileError& e) {
         // Another program made the data file, and locked it, while this one was at work.
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path());
+        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put
         // the new content in place.

@@ -30,12 +30,10 @@ bool KnownPaper(const std::string& name) { return sheets::PaperNamed(name).has_v
 bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
 
 int RunPrint(const PrintOptions& o, Run& run) {
-    for (const std::string* kept : {&o.dataFile, &o.classes}) {
-        if (platform::SameFile(o.output, *kept)) {
-            Message(run, o.output + ": the sheet would replace the " +
-                             (kept == &o.dataFile ? "data file" : "class file") + ".  Nothing was printed.");
-            return Failed;
-        }
+    const std::vector<platform::KeptFile> kept = {{o.dataFile, "data file"}, {o.classes, "class file"}};
+    if (const platform::KeptFile* k = platform::KeptFileNamedBy(o.output, kept)) {
+        Message(run, o.output + ": the sheet would replace the " + k->role + ".  Nothing was printed.");
+        return Failed;
     }
     std::string date;
     try {
@@ -55,7 +53,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
         .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
         .date = date,
     };
-    sheets::WriteSheetFile(o.output, request, {file.entrants, classes});
+    sheets::WriteSheetFile(o.output, request, {file.entrants, classes}, kept);
     run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
             << '\n';
     return Succeeded;

@@ -3,12 +3,14 @@
 // the check-in list and the list by class, as PDF or as plain text. The command line and the
 // program's own windows both print through these functions.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "entrants/entrant_record.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 
 namespace sheets {
 
@@ -64,10 +66,12 @@ enum class SheetFormat { Pdf, Text };
 std::optional<SheetFormat> SheetFormatOf(const std::string& path);
 
 // Writes the sheet file whole, in the format its extension names: the old file, if any, stays
-// until the new one is complete. Throws std::invalid_argument for a name without .pdf or .txt,
-// platform::FileError when the file cannot be written, PdfUnavailable for a PDF without the
-// module (and then writes nothing).
-void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input);
+// until the new one is complete, and a kept file (the data file, the class file) is never
+// replaced (platform::ReplaceFileContents). Throws std::invalid_argument for a name without .pdf
+// or .txt, platform::FileError when the file cannot be written, PdfUnavailable for a PDF without
+// the module (and then writes nothing).
+void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
+                    std::span<const platform::KeptFile> kept = {});
 
 // The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is
 // set, so that outputs can be reproduced, else today. Throws std::invalid_argument when

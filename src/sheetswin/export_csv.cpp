@@ -14,7 +14,8 @@ void ExportCsv(forms::Toolkit& tk, const EntrantRoster& roster) {
     const exchange::ExportResult result = exchange::ExportRoster(entrants, ProgramClassItems(tk));
     std::vector<std::string> lines = result.warnings;
     lines.insert(lines.begin(), text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") + " exported to " + path);
-    WriteOutputFile(tk, roster, path, [&] { platform::ReplaceFileContents(path, result.text); }, lines);
+    WriteOutputFile(
+        tk, roster, path, [&](auto kept) { platform::ReplaceFileContents(path, result.text, kept); }, lines);
 }
 
 }  // namespace zemlok

@@ -2,6 +2,7 @@
 // zemlok-roster's import --append does it: all or none, at most 200 in all, classes only from the
 // class file the program read at start-up.
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "entrants/class_table.h"
@@ -74,6 +75,13 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
         ShowOutcome(tk, {"That is the data file, not a CSV file.  Nothing was imported."}, lines);
         return std::nullopt;
     }
+    // The import writes the data file in use; that must not be the class file (opened with
+    // File/Open), which would then hold records.
+    const platform::KeptFile classFile{ClassFileName, "class file"};
+    if (platform::KeptFileNamedBy(dataFile, {&classFile, 1})) {
+        ShowOutcome(tk, {dataFile + " is the class file itself, not a data file.  Nothing was imported."}, lines);
+        return std::nullopt;
+    }
     std::optional<std::string> bytes;
     try {
         if (platform::FileExists(dataFile)) {
@@ -87,6 +95,9 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
         bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
     } catch (const platform::FileError& e) {
         ShowFileError(tk, e.path(), e.what(), {NothingImported});
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        ShowFileError(tk, path, platform::OutOfMemoryMessage, {NothingImported});
         return std::nullopt;
     }
     if (!bytes) {
@@ -103,7 +114,7 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
 bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, const std::vector<std::string>& lines) {
     if (!result.succeeded()) {
         std::vector<std::string> details = lines;
-        for (std::string& line : exchange::ErrorLines(result)) details.push_back(std::move(line));
+        for (std::string& line : FirstLines(exchange::ErrorLines(result))) details.push_back(std::move(line));
         if (!result.unknownClasses.empty())
             details.push_back(std::string("The classes come from ") + ClassFileName +
                               ", read at start-up: add them there and start ZEMLOK again, or import "
@@ -169,8 +180,13 @@ void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string&
     request.bytes = *bytes;
     request.classItems = ProgramClassItems(tk);
     request.held = HeldEntrants(roster);
+    // A terminating signal that comes while a large file is read ends the reading: nothing is
+    // written yet, and the program ends at once.
+    request.stopRequested = [&tk] { return tk.endRequested(); };
     const exchange::ImportResult result = exchange::ImportEntrants(request);
-    for (std::string& line : exchange::SummaryLines(result)) lines.push_back(std::move(line));
+    // The summary line and the first few hundred findings: a list a registrar can read.
+    for (std::string& line : FirstLines(exchange::SummaryLines(result), 1 + MaxShownFindings))
+        lines.push_back(std::move(line));
     std::vector<std::string> outcome = {exchange::ClosingLine(result)};
     if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, outcome)) return;
 

@@ -1,7 +1,9 @@
 #include "sheetswin/job_support.h"
 
+#include <new>
 #include <stdexcept>
 
+#include "entrants/class_table.h"
 #include "files/file_operations.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -35,11 +37,17 @@ void ShowFileError(forms::Toolkit& tk, const std::string& path, const std::strin
     tk.messageBox(message, FileAlertTitle);
 }
 
+std::vector<platform::KeptFile> KeptByJobs(const EntrantRoster& roster) {
+    return {{roster.DataFileName(), "data file"}, {ClassFileName, "class file"}};
+}
+
 void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std::string& path,
-                     const std::function<void()>& write, const std::vector<std::string>& written) {
-    // A name the data file shares through a link would be replaced by a sheet.
-    if (platform::SameFile(path, roster.DataFileName())) {
-        ShowResult(tk, {path + " is the data file itself.  Nothing was written."});
+                     const std::function<void(std::span<const platform::KeptFile> kept)>& write,
+                     const std::vector<std::string>& written) {
+    // A name the data file or the class file shares through a link would be replaced by a sheet.
+    const std::vector<platform::KeptFile> kept = KeptByJobs(roster);
+    if (const platform::KeptFile* k = platform::KeptFileNamedBy(path, kept)) {
+        ShowResult(tk, {path + " is the " + k->role + " itself.  Nothing was written."});
         return;
     }
     // No is the default: an Enter typed ahead never replaces a file, which may be the very CSV
@@ -51,7 +59,7 @@ void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std:
         return;
     }
     try {
-        write();
+        write(kept);
     } catch (const platform::FileError& e) {
         ShowFileError(tk, e.path().empty() ? path : e.path(), e.what(), {"Nothing was written."});
         return;
@@ -61,6 +69,10 @@ void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std:
     } catch (const std::invalid_argument& e) {
         // A SOURCE_DATE_EPOCH that is no number of seconds: the sheet cannot be dated.
         ShowFileError(tk, "", e.what(), {"Nothing was written."});
+        return;
+    } catch (const std::bad_alloc&) {
+        // The file is replaced whole or not at all: a job that runs out of memory leaves it.
+        ShowFileError(tk, "", platform::OutOfMemoryMessage, {"Nothing was written."});
         return;
     }
     ShowResult(tk, written);

@@ -30,12 +30,12 @@ void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKi
     const std::vector<std::string> classes = ProgramClassItems(tk);
     WriteOutputFile(
         tk, roster, path,
-        [&] {
+        [&](auto kept) {
             const sheets::SheetRequest request{.kind = kind,
                                                .paper = ChosenPaper(tk),
                                                .title = ChosenTitle(tk, roster),
                                                .date = sheets::SheetDateText()};
-            sheets::WriteSheetFile(path, request, {entrants, classes});
+            sheets::WriteSheetFile(path, request, {entrants, classes}, kept);
         },
         {SheetTitle(kind) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
          " written to " + path});

@@ -26,24 +26,42 @@ int ListTextWidth() {
 
 }  // namespace
 
+std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t shown) {
+    if (lines.size() <= shown) return lines;
+    const std::size_t more = lines.size() - shown;
+    lines.resize(shown);
+    lines.push_back("... and " + std::to_string(more) + " more");
+    return lines;
+}
+
 std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int width) {
     std::vector<std::string> rows;
+    std::size_t past = 0;
+    // Rows past the limit are only counted.
+    const auto add = [&](std::string row) {
+        if (rows.size() < MaxResultRows) rows.push_back(std::move(row));
+        else ++past;
+    };
     for (const std::string& line : lines) {
         const std::vector<std::string> first = forms::WrapText(line, width);
-        rows.push_back(first.front());
+        add(first.front());
         if (first.size() == 1) continue;
         // The first row is the start of the line as written; the rest is broken again at the
         // width left beside the indent.
         std::string rest = line.substr(first.front().size());
         rest.erase(0, rest.find_first_not_of(' '));
         for (const std::string& piece : forms::WrapText(rest, std::max(1, width - Indent)))
-            rows.push_back(std::string(Indent, ' ') + piece);
+            add(std::string(Indent, ' ') + piece);
+    }
+    if (past > 0) {
+        // The last row kept makes room for the note.
+        rows.back() = "... and " + std::to_string(past + 1) + " more rows";
     }
     return rows;
 }
 
 void ShowResult(forms::Toolkit& tk, const std::vector<std::string>& lines) {
-    while (tk.itemCount(sw::Window, sw::ResultList) > 0) tk.removeItem(sw::Window, sw::ResultList, 0);
+    tk.clearItems(sw::Window, sw::ResultList);
     for (std::string& row : ResultRows(lines, ListTextWidth())) tk.addItem(sw::Window, sw::ResultList, std::move(row));
     tk.setListIndex(sw::Window, sw::ResultList, -1);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 using zemlok::exchange::ReadCsv;
@@ -68,6 +71,128 @@ TEST(ReadCsv, NamesTheLineOfAMalformedField) {
         ASSERT_TRUE(table.error) << c.name;
         EXPECT_EQ(table.error->line, c.line) << c.name;
         EXPECT_FALSE(table.error->message.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using zemlok::exchange::CsvTable;
+using zemlok::exchange::MaxFieldsInRow;
+using zemlok::exchange::MaxKeptFieldBytes;
+using zemlok::exchange::ReadCsvPieces;
+
+// The text fed in pieces of `size` bytes (never parting a CR LF, as the decoder gives them).
+CsvTable InPieces(const std::string& text, std::size_t size, std::size_t maxRows = SIZE_MAX) {
+    std::size_t at = 0;
+    return ReadCsvPieces(
+        [&]() -> std::optional<std::string_view> {
+            if (at >= text.size()) return std::nullopt;
+            std::size_t end = std::min(text.size(), at + size);
+            if (text[end - 1] == '\r' && end < text.size() && text[end] == '\n') ++end;
+            const std::string_view piece = std::string_view(text).substr(at, end - at);
+            at = end;
+            return piece;
+        },
+        maxRows);
+}
+
+// Whatever the pieces, the same rows, lines and errors as the text read at once.
+TEST(ReadCsvPieces, GivesWhatTheWholeTextGives) {
+    const std::string texts[] = {
+        "First,Last\r\nAnn,Lee\r\n\"Lee,\r\n Ann\",\"say \"\"hi\"\"\"\r\n,,\r\nlast",
+        "a\tb\n\"x\ty\"\tz\n\n",
+        "\"a\nb\"\n\"open\r\nfield",
+        "a\nLee \"Al\",2\n",
+    };
+    for (const std::string& text : texts) {
+        const CsvTable whole = ReadCsv(text);
+        for (std::size_t size = 1; size <= 7; ++size) {
+            SCOPED_TRACE(text + " in pieces of " + std::to_string(size));
+            const CsvTable pieces = InPieces(text, size);
+            EXPECT_EQ(RowsOf(pieces), RowsOf(whole));
+            EXPECT_EQ(pieces.delimiter, whole.delimiter);
+            EXPECT_EQ(pieces.lines, whole.lines);
+            ASSERT_EQ(pieces.error.has_value(), whole.error.has_value());
+            if (whole.error) {
+                EXPECT_EQ(pieces.error->line, whole.error->line);
+            }
+        }
+    }
+}
+
+// Reading stops at the row the caller asks for; the table says whether more followed it, and
+// the lines are counted to the end.
+TEST(ReadCsv, StopsAtTheRowsAskedFor) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t maxRows;
+        std::size_t rows;
+        bool stopped;
+    } cases[] = {
+        {"more rows follow", "h\n1\n2\n3\n4\n", 3, 3, true},
+        {"the last row reaches the limit", "h\n1\n2\n", 3, 3, false},
+        {"only blank lines follow", "h\n1\n2\n\n , \n\n", 3, 3, false},
+        {"fewer rows than asked", "h\n1\n", 3, 2, false},
+        {"no line end after the last", "h\n1\n2", 3, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvTable t = ReadCsv(c.text, c.maxRows);
+        EXPECT_FALSE(t.error);
+        EXPECT_EQ(t.rows.size(), c.rows);
+        EXPECT_EQ(t.stopped, c.stopped);
+        EXPECT_EQ(t.lines, ReadCsv(c.text).lines);
+    }
+    // A million lines: only the rows asked for are kept, every line is counted.
+    std::string big = "Last\n";
+    for (int k = 0; k < 1000000; ++k) big += "a\n";
+    const CsvTable t = ReadCsv(big, 202);
+    EXPECT_EQ(t.rows.size(), 202u);
+    EXPECT_TRUE(t.stopped);
+    EXPECT_EQ(t.lines, 1000001);
+}
+
+// What is kept of a row is bounded: a row of too many fields is an error naming its line, and a
+// long field is kept by its first MaxKeptFieldBytes (whole characters), marked cut, the lines of
+// the rows after it still right.
+TEST(ReadCsv, BoundsTheFieldsOfARowAndTheBytesOfAField) {
+    const CsvTable commas = ReadCsv("Last\n" + std::string(3 * MaxFieldsInRow, ',') + "\n");
+    ASSERT_TRUE(commas.error);
+    EXPECT_EQ(commas.error->line, 2);
+    EXPECT_TRUE(commas.rows.size() <= 1);
+    EXPECT_FALSE(ReadCsv(std::string(MaxFieldsInRow - 1, ',') + "x\n").error);
+
+    const std::string big(300000, 'x');
+    const std::string breaks = std::string(100000, 'y') + "\r\n" + std::string(100000, 'y') + "\n\n";
+    const struct {
+        const char* name;
+        std::string field;    // as written in the file
+        std::string kept;     // what the row keeps of it
+    } cases[] = {
+        {"unquoted", big, big.substr(0, MaxKeptFieldBytes)},
+        {"quoted, with line breaks past the kept part", "\"" + breaks + "\"", breaks.substr(0, MaxKeptFieldBytes)},
+        {"quoted, spaces after the closing quote", "\"" + big + "\"   ", big.substr(0, MaxKeptFieldBytes)},
+        {"unquoted, spaces at its end", big + std::string(70000, ' '), big.substr(0, MaxKeptFieldBytes)},
+        {"UTF-8 parted at the limit", "a" + [] { std::string s; for (int i = 0; i < 5000; ++i) s += "\xC3\xA9"; return s; }(),
+         "a" + [] { std::string s; for (std::size_t i = 0; i < (MaxKeptFieldBytes - 1) / 2; ++i) s += "\xC3\xA9"; return s; }()},
+        {"just short of the limit", std::string(MaxKeptFieldBytes, 'z'), std::string(MaxKeptFieldBytes, 'z')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CsvTable t = ReadCsv("Last,Car\n" + c.field + ",12\nLee,7\n");
+        ASSERT_FALSE(t.error) << t.error->message;
+        ASSERT_EQ(t.rows.size(), 3u);
+        const bool cut = c.field.size() > MaxKeptFieldBytes && c.field != std::string(MaxKeptFieldBytes, 'z');
+        EXPECT_EQ(t.rows[1].fields[0].size(), c.kept.size());
+        EXPECT_TRUE(t.rows[1].fields[0] == c.kept);
+        EXPECT_EQ(t.rows[1].fields[1], "12");
+        EXPECT_EQ(t.rows[1].isCut(0), cut);
+        EXPECT_FALSE(t.rows[1].isCut(1));
+        const int breaksInField = static_cast<int>(std::count(c.field.begin(), c.field.end(), '\n'));
+        EXPECT_EQ(t.rows[2].line, 3 + breaksInField);
     }
 }
 

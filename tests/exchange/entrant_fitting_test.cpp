@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "exchange/column_map.h"
+#include "exchange/csv_reader.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ TEST(FitRow, RefusesALineWithoutALastNameOrWithANumberThatDoesNotRead) {
         {"no last name", {"Ann", ""}, "no last name"},
         {"spaces only", {"Ann", "   "}, "no last name"},
         {"spaces where the field is cut", {"Ann", std::string(21, ' ') + "Lee"}, "the last name's first 20 characters are spaces"},
+        // Code 0 shows as a space on every screen and sheet: such a name is just as empty.
+        {"code 0 only", {"Ann", std::string(1, '\0')}, "no last name"},
+        {"code 0 and spaces", {"Ann", std::string(" \0 \0", 4)}, "no last name"},
+        {"code 0 where the field is cut", {"Ann", std::string(20, '\0') + "Lee"}, "the last name's first 20 characters are spaces"},
         {"car number", {"", "Lee", "12a"}, "Number \"12a\" does not read as a number"},
         {"group", {"", "Lee", "", "", "", "", "", "", "two"}, "Group \"two\" does not read as a number"},
         {"estimate", {"", "Lee", "", "", "", "", "", "1:2x"}, "Est Lap \"1:2x\" does not read as seconds or as minutes:seconds"},
@@ -86,6 +91,52 @@ TEST(FitRow, RefusesALineWithoutALastNameOrWithANumberThatDoesNotRead) {
         EXPECT_EQ(e.errors[0].line, 7) << c.name;
         EXPECT_EQ(e.errors[0].text, c.error) << c.name;
     }
+}
+
+// A field longer than the reading keeps (the reader marks it cut): a text is told as cut, by
+// its start only, even when what was kept ends in spaces; a number cannot be read whole and
+// refuses the line. A message never quotes more than a few dozen characters of a field.
+TEST(FitRow, AFieldCutByTheReadingIsToldAsCutAndQuotedByItsStart) {
+    const std::string longCar = "Mazda " + std::string(5000, 'X');
+    const std::string keptSpaces = "Red" + std::string(4093, ' ');  // what is kept of "Red   ...Blue"
+    const std::string digits(4096, '1');
+    const struct {
+        const char* name;
+        std::vector<std::string> fields;
+        std::size_t cut;  // the field the reading cut
+        bool error;       // else a finding
+        std::string text;
+    } cases[] = {
+        {"a long vehicle", {"", "Lee", "", "", "", longCar}, 5, false,
+         "Vehicle \"Mazda " + std::string(54, 'X') + "...\" cut to 15 characters: \"Mazda XXXXXXXXX\""},
+        {"kept part all spaces past the field", {"", "Lee", "", "", "", "", keptSpaces}, 6, false,
+         "Color \"Red" + std::string(57, ' ') + "...\" cut to 10 characters: \"Red       \""},
+        {"a number too long to read", {"", "Lee", digits}, 2, true,
+         "Number \"" + std::string(60, '1') + "...\" is too long for a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> fields = c.fields;
+        fields.resize(kHeader.size());
+        const zemlok::exchange::CsvRow row{7, fields, {c.cut}};
+        const auto e = FitRow(row, MapColumns(kHeader));
+        const auto& told = c.error ? e.errors : e.findings;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text, c.text);
+        EXPECT_TRUE((c.error ? e.findings : e.errors).empty());
+    }
+}
+
+// A text field the export wrote behind an apostrophe, so that a spreadsheet would not run it as
+// a formula, comes back without it; any other apostrophe stays.
+TEST(FitRow, TakesOffTheApostropheTheExportPutBeforeAFormula) {
+    const auto e = Fit({"'=HYPERLINK(1)", "'+cmd|x", "", "'-CS", "'@N", "'''=SUM(1)", "'Red"});
+    EXPECT_TRUE(e.errors.empty());
+    EXPECT_EQ(FieldBytes(e.record.NameFirst), "=HYPERLINK(1)  ");
+    EXPECT_EQ(FieldBytes(e.record.NameLast), "+cmd|x              ");
+    EXPECT_EQ(e.className, "@N-CS");
+    EXPECT_EQ(FieldBytes(e.record.ModCar), "''=SUM(1)      ");
+    EXPECT_EQ(FieldBytes(e.record.CarColor), "'Red      ");
 }
 
 TEST(FitRow, StoresTheCarNumberRoundedAsTheDialogDoes) {

@@ -59,6 +59,35 @@ TEST(ExportRoster, KeepsLeadingSpacesCodesAndCharactersExactly) {
     EXPECT_NE(line.find("," + std::string(10, '\0') + ","), std::string::npos);
 }
 
+// A text field a spreadsheet would run as a formula is written quoted, behind an apostrophe;
+// numbers (a negative car number) and other texts are written as they are.
+TEST(ExportRoster, WritesAFieldThatBeginsAFormulaBehindAnApostrophe) {
+    const struct {
+        const char* name;
+        std::string stored;   // a last name as stored
+        std::string written;  // the field as exported
+    } cases[] = {
+        {"equals sign", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"plus", "+cmd|x", "\"'+cmd|x\""},
+        {"minus", "-2+3", "\"'-2+3\""},
+        {"at sign", "@SUM(1)", "\"'@SUM(1)\""},
+        {"an apostrophe of its own before one", "'=1", "\"''=1\""},
+        {"an apostrophe alone stays as it is", "'Neil", "'Neil"},
+        {"a sign inside", "Lee-Ray", "Lee-Ray"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = ExportRoster({Entrant("Ann", c.stored, -5, 0)}, kClasses);
+        const std::string line = out.text.substr(out.text.find("\r\n") + 2);
+        EXPECT_EQ(line.substr(0, line.find(",-5,")), "Ann," + c.written);
+    }
+    // A class name and a car name are text fields too.
+    EntrantRecord r = Entrant("Ann", "Lee", 1, 0);
+    zemlok::StoreText(r.ModCar, "@car");
+    const auto out = ExportRoster({r}, {"=CS"});
+    EXPECT_NE(out.text.find("Ann,Lee,1,\"'=CS\",\"'@car\","), std::string::npos) << out.text;
+}
+
 TEST(ExportRoster, WarnsWhatTheTextCannotCarry) {
     EntrantRecord outside = Entrant("", "Far", 1, 7);
     EntrantRecord nan = Entrant("", "Nan", 2, -1);

@@ -137,6 +137,59 @@ TEST(ImportEntrants, RefusesFilesThatHoldNoRoster) {
     EXPECT_TRUE(Import("Last Name\r\n").succeeded());
 }
 
+// Reading stops at the first entrant past the room the roster has: the findings of the lines
+// after it are never made, and the refusal says there are more.
+TEST(ImportEntrants, StopsReadingAtTheFirstEntrantPastTheLimit) {
+    std::string csv = "Last,Vehicle\n";
+    for (int k = 0; k < 100000; ++k) csv += "Lee,Mazda MX-5 Miata Club Edition\n";
+    const struct {
+        std::vector<EntrantRecord> held;
+        std::string error;
+        std::size_t findings;  // one cut vehicle a line read
+    } cases[] = {
+        {{}, "more than 200 entrants in all (0 held and at least 201 imported): a data file holds at most 200", 201},
+        {{Held("A", 1), Held("B", 2)},
+         "more than 200 entrants in all (2 held and at least 199 imported): a data file holds at most 200", 199},
+    };
+    for (const auto& c : cases) {
+        const auto r = Import(csv, c.held);
+        EXPECT_EQ(Texts(r.errors), std::vector<std::string>{c.error});
+        EXPECT_EQ(r.findings.size(), c.findings);
+        EXPECT_EQ(r.lines, 100001);
+        EXPECT_TRUE(r.roster.empty());
+    }
+}
+
+// Files of nearly 16 MB that hold no roster: every one is refused or read with a summary of a
+// few lines, whatever it holds (the longest names the 201 lines of one car number).
+TEST(ImportEntrants, AFileOfAnyShapeGivesAShortSummary) {
+    const std::size_t size = zemlok::exchange::MaxImportBytes - 16;
+    std::string lines;
+    while (lines.size() + 2 <= size) lines += "a\n";
+    const struct {
+        const char* name;
+        std::string csv;
+        bool succeeds;
+    } cases[] = {
+        {"commas", std::string(size, ','), false},
+        {"lines of one letter", "Last\n" + lines, false},
+        {"one field", "Last\n" + std::string(size, 'a') + "\n", true},
+        {"one quoted field", "Last\n\"" + std::string(size, 'a') + "\"\n", true},
+        {"a header of one field", std::string(size, 'a'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Import(c.csv);
+        EXPECT_EQ(r.succeeded(), c.succeeds);
+        std::vector<std::string> told = zemlok::exchange::SummaryLines(r);
+        for (const std::string& line : zemlok::exchange::ErrorLines(r)) told.push_back(line);
+        EXPECT_LE(told.size(), 3u);
+        std::size_t bytes = 0;
+        for (const std::string& line : told) bytes += line.size();
+        EXPECT_LE(bytes, 4096u);
+    }
+}
+
 TEST(ImportEntrants, SummarySaysHowTheFileWasReadWhatWasIgnoredAndWhatChanged) {
     const auto r = Import("\xEF\xBB\xBF" "First\tLast\tMember #\tCheckin\nBartholomew-Jonas\tLee\t77\tYes\n");
     ASSERT_TRUE(r.succeeded());

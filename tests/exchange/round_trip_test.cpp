@@ -12,7 +12,7 @@ namespace {
 
 using zemlok::EntrantRecord;
 
-const std::vector<std::string> kClasses = {"Stock", "Street Touring", "CS", "CAM-T", "\"Open, Pro\""};
+const std::vector<std::string> kClasses = {"Stock", "Street Touring", "CS", "CAM-T", "\"Open, Pro\"", "=X"};
 
 std::string Bytes(const std::vector<EntrantRecord>& records) { return zemlok::exchange::DataFileBytes(records); }
 
@@ -49,6 +49,15 @@ std::vector<EntrantRecord> EveryFieldUsed() {
     zero.NameLast[3] = 'x';  // a last name that is not blank, so the roster goes on
     out.push_back(zero);
 
+    // Texts a spreadsheet would take for formulas, and apostrophes of their own.
+    EntrantRecord f = zemlok::ClearedRecord();
+    zemlok::StoreText(f.NameFirst, "=HYPERLINK(1)");
+    zemlok::StoreText(f.NameLast, "'+cmd|x");
+    zemlok::StoreText(f.ModCar, "''@SUM(1)");
+    zemlok::StoreText(f.CarColor, "-Red");
+    f.ClassIdx = 5;
+    out.push_back(f);
+
     EntrantRecord c = zemlok::ClearedRecord();
     zemlok::StoreText(c.NameLast, "Lee");
     c.NameFirst[14] = '\0';
@@ -81,7 +90,7 @@ TEST(RoundTrip, ExportThenImportGivesBackTheSameBytes) {
 TEST(RoundTrip, ADataFileReadThenWrittenThroughTheCsvIsUnchanged) {
     const std::string file = Bytes(EveryFieldUsed());
     const auto loaded = zemlok::exchange::RosterOfDataFile(file);
-    ASSERT_EQ(loaded.entrants.size(), 4u);
+    ASSERT_EQ(loaded.entrants.size(), 5u);
     const auto exported = zemlok::exchange::ExportRoster(loaded.entrants, kClasses);
     zemlok::exchange::ImportRequest request;
     request.bytes = exported.text;

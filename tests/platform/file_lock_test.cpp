@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/fault_seam.h"
@@ -92,6 +94,50 @@ TEST_F(FileLocks, TheOtherProcesssLockRefusesThisOneUntilItEnds) {
     EXPECT_EQ(ReadBytes(data), "by the other");
 }
 
+// This process holds no lock on the file, the other one does (it has the file in use): every
+// replacement and copy onto it is refused before a byte is written, and leaves it as it was;
+// once the other lets it go, the replacement goes through and keeps no lock afterwards.
+TEST_F(FileLocks, AReplacementRefusesAFileTheOtherProcessHoldsLocked) {
+    WriteBytes(data, "in use elsewhere");
+    WriteBytes(dir.file("from"), "copied");
+    Probe other(data);
+    ASSERT_EQ(other.ask("lock"), "held");
+    const std::function<void()> writes[] = {
+        [&] { platform::ReplaceFileContents(data, "export"); },
+        [&] { platform::CopyFile(dir.file("from"), data); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "written over the file in use";
+        } catch (const platform::FileInUseError& e) {
+            EXPECT_STREQ(e.what(), "Permission denied");
+            EXPECT_EQ(e.path(), data);
+        }
+        EXPECT_EQ(ReadBytes(data), "in use elsewhere");
+        EXPECT_EQ(dir.names(), (std::vector<std::string>{"ROSTER.DAT", "from"}));
+    }
+    EXPECT_EQ(other.ask("release"), "released");
+    platform::ReplaceFileContents(data, "export");
+    EXPECT_EQ(ReadBytes(data), "export");
+    EXPECT_EQ(other.ask("lock"), "held");
+}
+
+// Work files that killed replacements of an output left beside it go with the next replacement
+// that holds the output locked for itself; none goes while another process holds the lock.
+TEST_F(FileLocks, AReplacementUnderItsOwnLockClearsTheOutputsLeftovers) {
+    const std::string leftover = dir.file(".ROSTER.DAT.zemlok-Ab12Cd");
+    WriteBytes(data, "old");
+    WriteBytes(leftover, "a killed run's");
+    Probe other(data);
+    ASSERT_EQ(other.ask("lock"), "held");
+    EXPECT_THROW(platform::ReplaceFileContents(data, "new"), platform::FileInUseError);
+    EXPECT_TRUE(std::filesystem::exists(leftover));
+    EXPECT_EQ(other.ask("release"), "released");
+    platform::ReplaceFileContents(data, "new");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"ROSTER.DAT"});
+}
+
 // A new file (New before its first entrant, Save As under a new name) is locked as it is made.
 TEST_F(FileLocks, AFileStillToBeMadeIsLockedWhenThisProcessMakesIt) {
     FileLock lock(data);
@@ -101,8 +147,13 @@ TEST_F(FileLocks, AFileStillToBeMadeIsLockedWhenThisProcessMakesIt) {
     platform::ReplaceFileContents(data, "made here");
     EXPECT_TRUE(lock.held());
     EXPECT_EQ(other.ask("lock"), "Permission denied");
-    EXPECT_EQ(other.ask("replace from the other"), "done");  // the lock binds only those who ask
-    platform::ReplaceFileContents(data, "here again");        // ...and this one still holds
+    // Every replacement asks for the lock, and is refused; it binds only those who ask, so a
+    // plain write in place goes through...
+    EXPECT_EQ(other.ask("replace from the other"), "Permission denied");
+    EXPECT_EQ(ReadBytes(data), "made here");
+    EXPECT_EQ(other.ask("overwrite from the other"), "done");
+    EXPECT_EQ(ReadBytes(data), "from the other");
+    platform::ReplaceFileContents(data, "here again");  // ...and this one still holds
     EXPECT_EQ(other.ask("lock"), "Permission denied");
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/fault_seam.h"
@@ -113,6 +114,119 @@ TEST_F(Files, ReplaceThroughASymbolicLinkKeepsTheLink) {
     platform::ReplaceFileContents(dir.file("link.dat"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.dat")));
     EXPECT_EQ(ReadBytes(dir.file("real.dat")), "new");
+}
+
+// A link is followed wherever it points, also to a file still to be made (as opening it would
+// make it): the link stays a link, relative links count from their own folder, and a loop of
+// links is refused without writing anything.
+TEST_F(Files, ReplaceFollowsEveryLinkAndMakesTheFileADanglingOnePointsAt) {
+    std::filesystem::create_directory(dir.file("sub"));
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link name, what it points at
+        const char* written;                                     // the file that must hold the bytes
+    } cases[] = {
+        {"dangling, absolute", {{"l.dat", dir.file("made.dat")}}, "made.dat"},
+        {"dangling, relative from its folder", {{"sub/l.dat", "../made.dat"}}, "made.dat"},
+        {"a chain ending in nothing", {{"a.dat", "b.dat"}, {"b.dat", "sub/c.dat"}}, "sub/c.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, to] : c.links) std::filesystem::create_symlink(to, dir.file(link));
+        const std::string first = dir.file(c.links.front().first);
+        platform::ReplaceFileContents(first, "new");
+        EXPECT_EQ(ReadBytes(dir.file(c.written)), "new");
+        for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir.file(link.first)));
+        EXPECT_TRUE(platform::SameFile(first, dir.file(c.written)));
+        for (const auto& link : c.links) std::filesystem::remove(dir.file(link.first));
+        std::filesystem::remove(dir.file(c.written));
+    }
+    std::filesystem::create_symlink("loop2", dir.file("loop1"));
+    std::filesystem::create_symlink("loop1", dir.file("loop2"));
+    try {
+        platform::ReplaceFileContents(dir.file("loop1"), "x");
+        ADD_FAILURE() << "a loop of links was written";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Path not found");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("loop1")));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"loop1", "loop2", "sub"}));
+}
+
+// A file the job keeps (its data file, the class file) is never written over, under any name
+// that reaches it: directly, through a link, or through a link to it before it exists.
+TEST_F(Files, AKeptFileIsRefusedUnderEveryNameThatReachesIt) {
+    WriteBytes(dir.file("Class.txt"), "CS\r\n");
+    std::filesystem::create_symlink("Class.txt", dir.file("link.pdf"));
+    std::filesystem::create_symlink("R.DAT", dir.file("ahead.csv"));  // R.DAT is not made yet
+    const std::vector<platform::KeptFile> kept = {{dir.file("Class.txt"), "class file"},
+                                                  {dir.file("R.DAT"), "data file"}};
+    const struct {
+        const char* output;
+        const char* role;
+    } cases[] = {
+        {"Class.txt", "class file"}, {"./Class.txt", "class file"}, {"link.pdf", "class file"},
+        {"R.DAT", "data file"},      {"ahead.csv", "data file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const std::string output = dir.file(c.output);
+        ASSERT_NE(platform::KeptFileNamedBy(output, kept), nullptr);
+        EXPECT_EQ(platform::KeptFileNamedBy(output, kept)->role, c.role);
+        try {
+            platform::ReplaceFileContents(output, "sheet", kept);
+            ADD_FAILURE() << "written";
+        } catch (const platform::KeptFileError& e) {
+            EXPECT_EQ(e.role(), c.role);
+            EXPECT_EQ(e.path(), output);
+            EXPECT_EQ(std::string(e.what()), std::string("the output would replace the ") + c.role);
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir.file("Class.txt")), "CS\r\n");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "ahead.csv", "link.pdf"}));
+    EXPECT_EQ(platform::KeptFileNamedBy(dir.file("other.csv"), kept), nullptr);
+    platform::ReplaceFileContents(dir.file("other.csv"), "sheet", kept);
+    EXPECT_EQ(ReadBytes(dir.file("other.csv")), "sheet");
+}
+
+// The start of a file, never more than asked for and one byte to tell, whatever size the system
+// gives it: a short file whole, a long or sparse one cut, and a file of /proc whose size says 0
+// and whose content has no end within reach.
+TEST_F(Files, ReadStartReadsNoMoreThanAskedWhateverTheFileSays) {
+    WriteBytes(dir.file("ten"), "0123456789");
+    {
+        std::ofstream sparse(dir.file("sparse"), std::ios::binary);
+    }
+    std::filesystem::resize_file(dir.file("sparse"), std::uintmax_t{1} << 33);  // 8 GB of holes
+    const struct {
+        std::string path;
+        std::size_t max;
+        std::string bytes;
+        bool whole;
+        std::int64_t length;  // -1: more than max, whatever the system says
+    } cases[] = {
+        {dir.file("ten"), 20, "0123456789", true, 10},
+        {dir.file("ten"), 10, "0123456789", true, 10},
+        {dir.file("ten"), 4, "0123", false, 10},
+        {dir.file("ten"), 0, "", false, 10},
+        {dir.file("sparse"), 5, std::string(5, '\0'), false, std::int64_t{1} << 33},
+        {"/proc/self/pagemap", 100, "", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.max));
+        const platform::FileStart start = platform::ReadFileStart(c.path, c.max);
+        if (c.length >= 0) {
+            EXPECT_EQ(start.bytes, c.bytes);
+            EXPECT_EQ(start.length, c.length);
+        } else {
+            EXPECT_EQ(start.bytes.size(), c.max);
+            EXPECT_GT(start.length, static_cast<std::int64_t>(c.max));
+        }
+        EXPECT_EQ(start.whole, c.whole);
+    }
+    EXPECT_EQ(platform::ReadFileUpTo("/proc/self/pagemap", 1 << 20), std::nullopt);
+    EXPECT_EQ(platform::ReadFileStartIfPresent(dir.file("none"), 10), std::nullopt);
+    EXPECT_THROW(platform::ReadFileStart(dir.file("none"), 10), FileError);
 }
 
 TEST_F(Files, ReplaceIntoAMissingDirectoryIsPathNotFound) {
@@ -225,6 +339,7 @@ TEST_F(Files, AnythingButAPlainFileIsRefusedWithoutWaiting) {
         {"record file", [](const std::string& p) { platform::RecordFile f(p); }},
         {"read whole", [](const std::string& p) { platform::ReadWholeFile(p); }},
         {"read up to", [](const std::string& p) { platform::ReadFileUpTo(p, 100); }},
+        {"read start", [](const std::string& p) { platform::ReadFileStart(p, 100); }},
         {"copy from", [&](const std::string& p) { platform::CopyFile(p, dir.file("plain")); }},
         {"copy onto", [&](const std::string& p) { platform::CopyFile(dir.file("plain"), p); }},
         {"replace", [](const std::string& p) { platform::ReplaceFileContents(p, "new"); }},

@@ -31,4 +31,18 @@ TEST(ResultRows, LongLinesBreakAtSpacesAndTheirRestIsIndented) {
     }
 }
 
+TEST(ResultRows, AreAtMostTheListsLimitAndTheLastSaysHowManyMore) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < zemlok::MaxResultRows + 500; ++k) lines.push_back("finding " + std::to_string(k));
+    const Rows rows = zemlok::ResultRows(lines, 60);
+    ASSERT_EQ(rows.size(), zemlok::MaxResultRows);
+    EXPECT_EQ(rows[zemlok::MaxResultRows - 2], "finding " + std::to_string(zemlok::MaxResultRows - 2));
+    EXPECT_EQ(rows.back(), "... and 501 more rows");
+    lines.resize(zemlok::MaxResultRows);
+    EXPECT_EQ(zemlok::ResultRows(lines, 60).back(), lines.back());
+
+    EXPECT_EQ(zemlok::FirstLines({"a", "b", "c", "d"}, 2), (Rows{"a", "b", "... and 2 more"}));
+    EXPECT_EQ(zemlok::FirstLines({"a", "b"}, 2), (Rows{"a", "b"}));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // import's file named in the file dialog, and what the window's list and the main window show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,12 @@ struct SheetsRun {
             return 0;
         }();
         return zemlok::ResultRows(lines, width);
+    }
+    // Whether the list holds the rows of this line, wherever it stands.
+    bool resultHolds(const std::string& line) {
+        const Rows rows = result();
+        const Rows want = shown({line});
+        return std::search(rows.begin(), rows.end(), want.begin(), want.end()) != rows.end();
     }
     // The list's rows as one text, a line each.
     std::string resultText() {

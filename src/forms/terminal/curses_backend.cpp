@@ -330,4 +330,6 @@ InputEvent CursesBackend::nextEvent() {
     }
 }
 
+bool CursesBackend::endRequested() { return CaughtTerminationSignal() != 0; }
+
 }  // namespace forms::terminal

@@ -32,6 +32,7 @@ public:
 
     void present(const CellScreen& screen) override;
     InputEvent nextEvent() override;
+    bool endRequested() override;
 
 private:
     // The cell as ncurses draws it; its colour pair set up on first use.

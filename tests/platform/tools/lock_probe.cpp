@@ -4,8 +4,13 @@
 //   lock_probe PATH
 //   lock            -> "held", "unlocked" (nothing to lock yet, or no locks there) or the error
 //   replace TEXT    -> "done" or the error (the crash-safe replacement of PATH by TEXT)
+//   overwrite TEXT  -> "done" or "failed": PATH written in place as a plain editor or cp writes
+//                      it, asking for no lock
 //   release         -> "released"
 // The end of the input ends it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <optional>
 #include <string>
@@ -30,6 +35,12 @@ int main(int argc, char** argv) {
             } else if (line.starts_with("replace ")) {
                 platform::ReplaceFileContents(path, line.substr(8));
                 std::cout << "done" << std::endl;
+            } else if (line.starts_with("overwrite ")) {
+                const std::string text = line.substr(10);
+                const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CREAT | O_CLOEXEC, 0644);
+                const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+                if (fd >= 0) ::close(fd);
+                std::cout << (written ? "done" : "failed") << std::endl;
             } else if (line == "release") {
                 lock.reset();
                 std::cout << "released" << std::endl;
