@@ -20,9 +20,10 @@
 #           query of the modes in XTERM_QUERIED_MODES, asked by the shell before and after the
 #           command ran, as "MODE=ANSWER" words.
 #
-# The xterm runs with its default settings, but for a fixed font and a key that writes its screen
-# to a file (Ctrl+Shift+F12, xterm's print-immediate action, which the program never sees). Xvfb
-# and the xterm are stopped on every way out.
+# The xterm runs with its default settings, but for a fixed font (XTERM_FONT, an X core font name;
+# "fixed" unless set) and a key that writes its screen to a file (Ctrl+Shift+F12, xterm's
+# print-immediate action, which the program never sees). Xvfb and the xterm are stopped on every
+# way out.
 
 XTERM_QUERIED_MODES="1036 1000 1002 1003 1006 1049"
 
@@ -99,7 +100,7 @@ query "\$H/modes.after"
 echo "\$rc" > "\$H/status.new" && mv "\$H/status.new" "\$H/status"
 exec sleep 3600
 RUN
-    LANG=C.UTF-8 xterm -geometry 80x25+0+0 -b 2 -fn fixed -tn xterm \
+    LANG=C.UTF-8 xterm -geometry 80x25+0+0 -b 2 -fn "${XTERM_FONT:-fixed}" -tn xterm \
         -xrm 'XTerm*metaSendsEscape: false' -xrm 'XTerm*eightBitInput: true' \
         -xrm "XTerm*printFileImmediate: $XTERM_DUMPS/screen" -xrm 'XTerm*printOptsImmediate: 1' \
         -xrm 'XTerm*printModeImmediate: 0' \
