@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/path_parts.h"
 #include "screens/names.h"
+#include "sheets/sheets.h"
 #include "sheetswin/result_list.h"
 
 namespace zemlok {
@@ -61,6 +62,9 @@ void WriteOutputFile(forms::Toolkit& tk, const EntrantRoster& roster, const std:
         write(kept);
     } catch (const platform::FileError& e) {
         ShowFileError(tk, e.path().empty() ? path : e.path(), e.what(), {"Nothing was written."});
+        return;
+    } catch (const sheets::PdfUnavailable& e) {
+        ShowFileError(tk, "", e.what(), {"Nothing was written."});
         return;
     } catch (const std::invalid_argument& e) {
         // A SOURCE_DATE_EPOCH that is no number of seconds: the sheet cannot be dated.
