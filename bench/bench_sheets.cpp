@@ -6,7 +6,7 @@
 
 #include "bench_fixture.h"
 #include "sheets/pagination.h"
-#include "sheets/pdf/pdf_pages.h"
+#include "sheets/pdf_page_frame.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheets.h"
 #include "sheets/text_sheet.h"

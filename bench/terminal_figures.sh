@@ -2,20 +2,26 @@
 # Runs the real zemlok in a tmux pane (a pseudo-terminal of 80 x 25, xterm-256color) and, in the
 # same run and the same kind of pane, Debian's dialog as a yardstick, and reports side by side,
 # with the ratio zemlok / dialog:
-#   - the time from the exec to the first full screen and its bytes (dialog --msgbox),
-#   - the peak resident memory (dialog --msgbox),
+#   - the time from the exec to the first full screen, its bytes and the peak resident memory
+#     then (dialog --msgbox): ROUNDS starts of each in shuffled order, the medians of the times and
+#     of the per-round ratios,
 #   - the bytes written to the terminal for one Down key in a list of 200 entries (dialog --menu
-#     of 200 items),
-# and zemlok's CPU time while idle for 5 seconds. A measurement, not a test: it fails only when
-# a program cannot be driven.
+#     of 200 items) and for one character typed into a text box (dialog --inputbox), each with
+#     its changed-cells limit: what a writer needs at the least for the cells that changed (the
+#     cursor addressed where a run of changed cells does not begin at it, the colours and video
+#     attributes set where they change, from the plain rendition an update leaves, and the
+#     characters),
+# and zemlok's CPU time while idle for 5 seconds and its peak memory once the list holds 200
+# entrants. A measurement, not a test: it fails only when a program cannot be driven.
 #
-#   bash bench/terminal_figures.sh [BUILD-DIR]
+#   bash bench/terminal_figures.sh [BUILD-DIR]      # ROUNDS=N in the environment, 15 by default
 #
 # Without BUILD-DIR it configures and builds build-bench; a given BUILD-DIR must hold zemlok and
 # tests/e2e/roster_tool already.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
+rounds=${ROUNDS:-15}
 case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 if [ -z "${1:-}" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -41,11 +47,13 @@ printf 'Stock\r\nModified\r\nOpen\r\n' > "$event/Class.txt"
 for i in $(seq 1 200); do
   printf 'First%d|Last%03d|%d|%d|0|%d.5|0 0 0|0 0 0|Model|Red\n' "$i" "$i" "$i" $(( i % 3 )) $(( 60 + i % 50 ))
 done | "$tool" write "$event/ROSTER.DAT"
-# dialog's menu of as many entries, and its message box of about the About box's size.
+# dialog's menu of as many entries, its message box of about the About box's size, and an input
+# box.
 menu_args=()
 for i in $(seq 1 200); do menu_args+=("$i" "First$i Last$(printf %03d "$i")"); done
 printf '%q ' dialog --menu "Entrants" 22 60 16 "${menu_args[@]}" > "$work/menu.cmd"
 printf '%q ' dialog --msgbox "ZEMLOK - Motor Club Roster Manager, version 1.0" 12 40 > "$work/msgbox.cmd"
+printf '%q ' dialog --inputbox "First Name" 8 40 "First1" > "$work/input.cmd"
 
 # Every chunk of output a pane receives: its arrival time is appended to NAME.chunks with its
 # size, and its bytes to NAME.output.
@@ -56,6 +64,70 @@ open(my $c, '>>', $chunks) or die; open(my $o, '>>', $output) or die;
 binmode $o; select((select($c), $| = 1)[0]); select((select($o), $| = 1)[0]);
 my $buf;
 while (my $n = sysread(STDIN, $buf, 65536)) { printf $c "%.6f %d\n", time, $n; print $o $buf; }
+PERL
+
+# The changed-cells limit between two captures of a pane (capture-pane -p -e -N), the cursor
+# ("X Y") where the update begins: see the head of this file. Colours as SGR numbers, 39 and 49
+# the terminal's own.
+cat > "$work/limit.pl" <<'PERL'
+use strict; use Encode;
+my ($before, $after, $cx, $cy) = @ARGV;
+sub cells {
+  my ($file) = @_;
+  open(my $f, '<:encoding(UTF-8)', $file) or die;
+  my ($fg, $bg, %a) = (39, 49);
+  my @rows;
+  while (my $line = <$f>) {
+    chomp $line;
+    my @row;
+    while (length $line) {
+      if ($line =~ s/^\e\[([0-9;:]*)m//) {
+        my @p = split /;/, ($1 eq '' ? '0' : $1);
+        while (@p) {
+          my $n = shift @p;
+          if ($n == 0) { ($fg, $bg, %a) = (39, 49) }
+          elsif ($n == 1 || $n == 4 || $n == 7) { $a{$n} = 1 }
+          elsif ($n == 22 || $n == 24 || $n == 27) { delete $a{$n - 20 - ($n == 22 ? 1 : 0)} }
+          elsif (($n >= 30 && $n <= 37) || ($n >= 90 && $n <= 97) || $n == 39) { $fg = $n }
+          elsif (($n >= 40 && $n <= 47) || ($n >= 100 && $n <= 107) || $n == 49) { $bg = $n }
+          elsif ($n == 38 || $n == 48) { my $k = shift @p; my $c = $k == 5 ? shift @p : 0; splice(@p, 0, 3) if $k == 2;
+            my $sgr = $c < 8 ? $c : $c - 8 + 60; if ($n == 38) { $fg = 30 + $sgr } else { $bg = 40 + $sgr } }
+        }
+        next;
+      }
+      next if $line =~ s/^\e\[[0-9;?]*[A-Za-z]// || $line =~ s/^\e.//;
+      $line =~ s/^(.)//s;
+      my $ch = $1;
+      push @row, [$ch, $ch eq ' ' ? 39 : $fg, $bg, join('', map { $a{$_} ? $_ : '' } (1, 4, 7))];
+    }
+    push @rows, \@row;
+  }
+  return \@rows;
+}
+my ($b, $a) = (cells($before), cells($after));
+my ($curFg, $curBg, $curAttrs) = (39, 49, '');
+my ($x, $y) = ($cx, $cy);
+my $bytes = 0;
+for my $r (0 .. $#$a) {
+  for my $c (0 .. $#{$a->[$r]}) {
+    my $new = $a->[$r][$c];
+    my $old = $b->[$r][$c] // ['', 0, 0, ''];
+    next if join("\0", @$new) eq join("\0", @$old);
+    $bytes += length(sprintf "\e[%d;%dH", $r + 1, $c + 1) unless $x == $c && $y == $r;
+    my ($ch, $fg, $bg, $attrs) = @$new;
+    $fg = $curFg if $ch eq ' ';  # a blank shows no text colour
+    my @p;
+    if ($curAttrs ne '' && $attrs ne $curAttrs) { @p = (0); ($curFg, $curBg, $curAttrs) = (39, 49, '') }
+    push @p, grep { index($curAttrs, $_) < 0 } split //, $attrs;
+    push @p, $fg if $fg != $curFg;
+    push @p, $bg if $bg != $curBg;
+    $bytes += length("\e[" . join(';', @p) . "m") if @p;
+    ($curFg, $curBg, $curAttrs) = ($fg, $bg, $attrs);
+    $bytes += length(Encode::encode('UTF-8', $ch));
+    ($x, $y) = ($c + 1, $r);
+  }
+}
+print "$bytes\n";
 PERL
 
 # start NAME COMMAND-LINE: a new session NAME whose pane, once its output is tapped, takes the
@@ -119,24 +191,56 @@ first_screen() {
   awk -v start="$(cat "$work/$1.start")" '
     NR > 1 && $1 - last > 0.2 { exit }
     { last = $1; bytes += $2 }
-    END { printf "%.1f %d\n", (last - start) * 1000, bytes }' "$work/$1.chunks"
+    END { printf "%.2f %d\n", (last - start) * 1000, bytes }' "$work/$1.chunks"
 }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-# down_bytes NAME: the bytes written for one Down key.
-down_bytes() {
-  local before
-  before=$(bytes "$1")
-  keys "$1" Down
-  settle "$1" 0.5
-  echo $(( $(bytes "$1") - before ))
+# key_figures NAME KEY...: "BYTES LIMIT" for the keys: the bytes written, and the changed-cells
+# limit of the change they made on the screen.
+key_figures() {
+  local name=$1 before cursor
+  shift
+  tm capture-pane -p -e -N -t "$name" > "$work/$name.before"
+  cursor=$(tm display -p -t "$name" '#{cursor_x} #{cursor_y}')
+  before=$(bytes "$name")
+  keys "$name" "$@"
+  settle "$name" 0.5
+  tm capture-pane -p -e -N -t "$name" > "$work/$name.after"
+  # shellcheck disable=SC2086
+  echo "$(( $(bytes "$name") - before )) $(perl "$work/limit.pl" "$work/$name.before" "$work/$name.after" $cursor)"
 }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# --- zemlok ------------------------------------------------------------------------------------
+# --- The first screen, ROUNDS times each ---------------------------------------------------------
+: > "$work/rounds"
+for (( r = 1; r <= rounds; ++r )); do
+  order="zemlok msgbox"
+  (( RANDOM % 2 )) && order="msgbox zemlok"
+  for program in $order; do
+    name="$program$r"
+    if [ "$program" = zemlok ]; then start "$name" "'$zemlok'"; text="About"; else start "$name" "$(cat "$work/msgbox.cmd")"; text="Motor Club"; fi
+    settle "$name" 0.5
+    pid=$(running_pid "$name")
+    wait_for "$name" "$text"
+    read -r ms screen_bytes < <(first_screen "$name")
+    echo "$r $program $ms $screen_bytes $(peak_kb "$pid")" >> "$work/rounds"
+    tm kill-session -t "$name"
+  done
+done
+# per_round COLUMN: the median of zemlok's figure, dialog's, and of the per-round ratios.
+per_round() {
+  awk -v col="$1" '$2 == "zemlok" { z[$1] = $col } $2 == "msgbox" { d[$1] = $col }
+    END { for (r in z) printf "%s %s %s\n", z[r], d[r], z[r] / d[r] }' "$work/rounds" > "$work/by_round"
+  echo "$(cut -d' ' -f1 "$work/by_round" | median) $(cut -d' ' -f2 "$work/by_round" | median) $(cut -d' ' -f3 "$work/by_round" | median)"
+}
+read -r z_first_ms d_first_ms first_ratio < <(per_round 3)
+read -r z_first_bytes d_first_bytes first_bytes_ratio < <(per_round 4)
+read -r z_first_peak d_first_peak first_peak_ratio < <(per_round 5)
+
+# --- zemlok: one Down key in the list of 200, one character typed --------------------------------
 start zemlok "'$zemlok'"
 settle zemlok 0.5
 zpid=$(running_pid zemlok)
 wait_for zemlok "About"
-read -r z_first_ms z_first_bytes < <(first_screen zemlok)
 # Close the About box, then open ROSTER.DAT through the file dialog (File1 lists Class.txt,
 # ROSTER.DAT).
 keys zemlok Enter; settle zemlok 0.3
@@ -149,7 +253,7 @@ keys zemlok M-o; wait_for zemlok "Filename is ROSTER.DAT"
 settle zemlok 0.5
 tm capture-pane -p -t zemlok | grep -qF "Last001" || { echo "the list does not show the entrants" >&2; exit 1; }
 # One Down key: the selection moves from the first entrant to the second.
-z_down=$(down_bytes zemlok)
+read -r z_down z_down_limit < <(key_figures zemlok Down)
 # Idle: no input for 5 seconds.
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 ticks=$(getconf CLK_TCK)
@@ -157,31 +261,37 @@ cpu_before=$(cpu "$zpid")
 sleep 5
 z_idle_ms=$(( ($(cpu "$zpid") - cpu_before) * 1000 / ticks ))
 z_peak=$(peak_kb "$zpid")
-keys zemlok M-f; wait_for zemlok "Exit"
-keys zemlok x
+# Edit/Edit Individual: the entrant dialog, the cursor at the end of the first name; one letter.
+keys zemlok M-e; wait_for zemlok "Edit Individual"
+keys zemlok e; wait_for zemlok "Edit Entrant"
+settle zemlok 0.3
+read -r z_char z_char_limit < <(key_figures zemlok x)
+# Ended without an OK: the data file stays as it was.
+tm kill-session -t zemlok
 for _ in $(seq 1 50); do [ -d "/proc/$zpid" ] || break; sleep 0.1; done
 
-# --- dialog ------------------------------------------------------------------------------------
-start msgbox "$(cat "$work/msgbox.cmd")"
-settle msgbox 0.5
-mpid=$(running_pid msgbox)
-wait_for msgbox "Motor Club"
-read -r d_first_ms d_first_bytes < <(first_screen msgbox)
-d_peak=$(peak_kb "$mpid")
-keys msgbox Enter
-
+# --- dialog: the same keys -----------------------------------------------------------------------
 start menu "$(cat "$work/menu.cmd")"
 settle menu 0.5
 running_pid menu > /dev/null
 wait_for menu "First1 Last001"
-d_down=$(down_bytes menu)
+read -r d_down d_down_limit < <(key_figures menu Down)
 keys menu Escape
+start input "$(cat "$work/input.cmd")"
+settle input 0.5
+wait_for input "First1"
+read -r d_char d_char_limit < <(key_figures input x)
+keys input Escape
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-row() { printf '%-34s %10s %10s %8s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
-printf '%-34s %10s %10s %8s\n' "figure" "zemlok" "dialog" "ratio"
-row "first full screen (ms)" "$z_first_ms" "$d_first_ms"
-row "  its bytes" "$z_first_bytes" "$d_first_bytes"
-row "peak resident memory (kB)" "$z_peak" "$d_peak"
-row "one Down key, 200 entries (bytes)" "$z_down" "$d_down"
-printf '%-34s %10s %10s %8s\n' "CPU time idle for 5 s (ms)" "$z_idle_ms" "" ""
+line() { printf '%-44s %10s %10s %8s\n' "$@"; }
+line "figure" "zemlok" "dialog" "ratio"
+line "first full screen (ms, median of $rounds)" "$z_first_ms" "$d_first_ms" "$(printf %.2f "$first_ratio")"
+line "  its bytes" "$z_first_bytes" "$d_first_bytes" "$(printf %.2f "$first_bytes_ratio")"
+line "  peak resident memory then (kB)" "$z_first_peak" "$d_first_peak" "$(printf %.2f "$first_peak_ratio")"
+line "one Down key, 200 entries (bytes)" "$z_down" "$d_down" "$(ratio "$z_down" "$d_down")"
+line "  the changed-cells limit; bytes / limit" "$z_down_limit" "$d_down_limit" "$(ratio "$z_down" "$z_down_limit")"
+line "one typed character (bytes)" "$z_char" "$d_char" "$(ratio "$z_char" "$d_char")"
+line "  the changed-cells limit; bytes / limit" "$z_char_limit" "$d_char_limit" "$(ratio "$z_char" "$z_char_limit")"
+line "peak resident memory, 200 entrants (kB)" "$z_peak" "" ""
+line "CPU time idle for 5 s (ms)" "$z_idle_ms" "" ""

@@ -12,6 +12,8 @@
 //   handlers, which are no errors but a message box before the work is left undone ("Last name
 //   is required.", a full roster, a group size out of range, a name New cannot use, a file of
 //   more than 200 entrants). A backup copy that fails is passed over without a message.
+//   sheets::PdfUnavailable, a RunTimeError too, is only a message as well: the PDF module cannot
+//   be loaded, and the job that asked for a PDF shows it (zemlok-roster ends with status 1).
 // - Faults of the program itself (forms::UnknownControl, forms::UnknownEvent: a name or event
 //   that no window definition holds) are logic errors, never caught: a handler registered for
 //   one fails while the program is installed, before the first window is shown; a control

@@ -31,7 +31,7 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         InUseMessage(run, e.path(), {});
         Message(run, "nothing was written.");
         return Failed;
-    } catch (const platform::FileError& e) {
+    } catch (const platform::RunTimeError& e) {  // a file error, a PDF module that cannot be loaded
         FileMessage(run, e.path(), e.what());
         return Failed;
     } catch (const std::bad_alloc&) {

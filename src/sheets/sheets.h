@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
 
 namespace sheets {
@@ -47,8 +48,17 @@ struct SheetInput {
 std::string SheetText(const SheetRequest& request, const SheetInput& input);
 
 // The sheet as the bytes of a PDF file. With SOURCE_DATE_EPOCH set, the same input gives the same
-// bytes.
+// bytes. The PDF module is loaded on the first call; throws PdfUnavailable when it cannot be.
 std::string SheetPdf(const SheetRequest& request, const SheetInput& input);
+
+// The PDF module is missing or broken: "PDF printing is not available: " and the reason, which
+// names the module. Only the PDF fails; text sheets still print, and a job that asked for a PDF
+// shows the message and the program goes on.
+class PdfUnavailable : public platform::RunTimeError {
+public:
+    explicit PdfUnavailable(const std::string& reason)
+        : RunTimeError("PDF printing is not available: " + reason, "") {}
+};
 
 enum class SheetFormat { Pdf, Text };
 
@@ -58,7 +68,8 @@ std::optional<SheetFormat> SheetFormatOf(const std::string& path);
 // Writes the sheet file whole, in the format its extension names: the old file, if any, stays
 // until the new one is complete, and a kept file (the data file, the class file) is never
 // replaced (platform::ReplaceFileContents). Throws std::invalid_argument for a name without .pdf
-// or .txt, platform::FileError when the file cannot be written.
+// or .txt, platform::FileError when the file cannot be written, PdfUnavailable for a PDF without
+// the module (and then writes nothing).
 void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
                     std::span<const platform::KeptFile> kept = {});
 

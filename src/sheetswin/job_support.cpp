@@ -62,8 +62,9 @@ void WriteOutputFile(const SheetsWindow& window, const std::string& path,
         ShowJobError(window, e.path().empty() ? path : e.path(), e.what(), {"Nothing was written."});
         return;
     } catch (const platform::RunTimeError& e) {
-        // Any other failure of the job (a sheet that cannot be dated or made): the file is
-        // replaced whole or not at all, so nothing is left half-written and the program goes on.
+        // Any other failure of the job (a sheet that cannot be dated or made, a PDF module that
+        // cannot be loaded): the file is replaced whole or not at all, so nothing is left
+        // half-written and the program goes on.
         ShowJobError(window, e.path(), e.what(), {"Nothing was written."});
         return;
     } catch (const std::bad_alloc&) {

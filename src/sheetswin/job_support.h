@@ -33,7 +33,8 @@ std::vector<platform::KeptFile> KeptByJobs(const EntrantRoster& roster);
 // Writes one output file of a job by `write` (which replaces the file whole, never one of the
 // kept files it is given, or throws) and then shows `written` in the list. Never the data file
 // or the class file, under any name; a file that exists only after a Yes to the File Alert. A
-// file error shows its message; nothing else is changed.
+// file error, a sheet that cannot be dated or made, a PDF module that cannot be loaded, shows its
+// message; nothing else is changed.
 void WriteOutputFile(const SheetsWindow& window, const std::string& path,
                      const std::function<void(std::span<const platform::KeptFile> kept)>& write,
                      const std::vector<std::string>& written);

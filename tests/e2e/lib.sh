@@ -319,11 +319,13 @@ RUN
 # one digit per cell, 1 bold + 2 underlined + 4 reversed. MODE look: per line the text, then for
 # each cell its background, text colour and attribute digit as three characters (colours as a hex
 # digit for the 16 colours, "x" for the terminal's default, "?" for others), the text colour of a
-# blank cell as ".", since it cannot be seen.
+# blank cell as ".", since it cannot be seen. The rendition goes on from one line to the next, as
+# capture-pane sets it only where it changes.
 e2e_cells_parse() {
     MODE="$1" perl -CS -ne '
+        BEGIN { our ($bold, $under, $rev, $fg, $bg) = (0, 0, 0, "x", "x"); }
+        our ($bold, $under, $rev, $fg, $bg);
         chomp;
-        my ($bold, $under, $rev, $fg, $bg) = (0, 0, 0, "x", "x");
         my ($text, $attrs, $look) = ("", "", "");
         my $colour = sub { my $n = shift; return $n < 16 ? sprintf("%x", $n) : "?" };
         while (length) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installing: cmake --install into a temporary prefix puts the programs, their manual pages, the
-# sample Class.txt and the README in their places, the installed programs answer --version (and
-# zemlok --help names the installed README), groff and man accept both manual pages without a
-# warning, and cpack builds a Debian package of the same files that declares its library
+# Installing: cmake --install into a temporary prefix puts the programs, the PDF module, their
+# manual pages, the sample Class.txt and the README in their places, the installed programs answer
+# --version (and zemlok --help names the installed README), neither program links a PDF library
+# and the installed zemlok-roster prints a PDF through the installed module (and, without it, a
+# clear error for the PDF while a text sheet still prints), groff and man accept both manual pages
+# without a warning, and cpack builds a Debian package of the same files that declares its library
 # dependencies.
 #
 #   bash tests/install/test_install.sh BUILD-DIR
@@ -17,8 +19,12 @@ prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" > "$tmp/install.log" || fail "cmake --install: $(cat "$tmp/install.log")"
 
 # The files, each where it belongs, and nothing else.
-expected=$(printf '%s\n' bin/zemlok bin/zemlok-roster share/doc/zemlok/README.md share/man/man1/zemlok-roster.1 \
-    share/man/man1/zemlok.1 share/zemlok/Class.txt)
+# The module's folder is the library folder the build was configured with (lib, or lib/ARCH
+# under /usr).
+module=$(cd "$prefix" && find . -name zemlok-pdf.so -type f | sed 's|^\./||')
+case "$module" in */zemlok/zemlok-pdf.so) ;; *) fail "the PDF module is not in a zemlok library folder: $module" ;; esac
+expected=$(printf '%s\n' bin/zemlok bin/zemlok-roster "$module" share/doc/zemlok/README.md share/man/man1/zemlok-roster.1 \
+    share/man/man1/zemlok.1 share/zemlok/Class.txt | sort)
 got=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$got" = "$expected" ] || fail "installed files: $got"
 [ -x "$prefix/bin/zemlok" ] || fail "bin/zemlok is not executable"
@@ -35,6 +41,38 @@ version=$("$prefix/bin/zemlok" --version < /dev/null)
 "$prefix/bin/zemlok" --help < /dev/null | grep -qxF "$prefix/share/doc/zemlok/README.md" \
     || fail "--help does not name the installed README"
 [ "$("$prefix/bin/zemlok-roster" --version < /dev/null)" = "zemlok-roster 1.0" ] || fail "zemlok-roster --version"
+
+# The programs load cairo and pango only through the module: neither needs a PDF library, not
+# even through another library; the module needs them.
+pdf_libraries='lib(cairo|pango|pangocairo|fontconfig|freetype|harfbuzz|poppler)[-.]'
+for program in zemlok zemlok-roster; do
+    needed=$(readelf -d "$prefix/bin/$program" | grep NEEDED) || fail "readelf -d bin/$program"
+    ! grep -qE "$pdf_libraries" <<< "$needed" || fail "bin/$program needs a PDF library: $needed"
+    loaded=$(ldd "$prefix/bin/$program") || fail "ldd bin/$program"
+    ! grep -qE "$pdf_libraries" <<< "$loaded" || fail "bin/$program loads a PDF library: $loaded"
+done
+readelf -d "$prefix/$module" | grep NEEDED | grep -q 'libcairo' || fail "the module does not need cairo"
+
+# The installed zemlok-roster finds the installed module; without it a PDF fails with the message
+# naming the module, nothing is written, and a text sheet prints as ever.
+work="$tmp/event"
+mkdir "$work"
+printf 'Stock\r\n' > "$work/Class.txt"
+printf 'First Name,Last Name,Car #,Class\r\nAnn,Lee,12,Stock\r\nBob,Ng,7,Stock\r\n' > "$work/entries.csv"
+(cd "$work" && "$prefix/bin/zemlok-roster" import entries.csv roster.dat > /dev/null) || fail "import"
+(cd "$work" && "$prefix/bin/zemlok-roster" print checkin roster.dat -o checkin.pdf > /dev/null 2> "$tmp/err") \
+    || fail "print through the installed module: $(cat "$tmp/err")"
+pdftotext "$work/checkin.pdf" - | grep -q "Lee, Ann" || fail "the installed module's PDF lacks \"Lee, Ann\""
+mv "$prefix/$module" "$tmp/module-aside"
+status=0
+(cd "$work" && "$prefix/bin/zemlok-roster" print all roster.dat -o all.pdf > /dev/null 2> "$tmp/err") || status=$?
+[ "$status" = 1 ] || fail "print without the module: status $status"
+[ "$(cat "$tmp/err")" = "zemlok-roster: PDF printing is not available: $prefix/$module: No such file or directory" ] \
+    || fail "print without the module said: $(cat "$tmp/err")"
+[ ! -e "$work/all.pdf" ] || fail "a PDF was written without the module"
+(cd "$work" && "$prefix/bin/zemlok-roster" print all roster.dat -o all.txt > /dev/null) || fail "a text sheet without the module"
+grep -q "Lee, Ann" "$work/all.txt" || fail "the text sheet lacks \"Lee, Ann\""
+mv "$tmp/module-aside" "$prefix/$module"
 
 # The manual pages: no warning from groff at its strictest, and man renders their sections.
 check_page() {
@@ -57,14 +95,14 @@ for command in $("$prefix/bin/zemlok-roster" --help | sed -n '/^Subcommands:/,/^
 done
 
 # The Debian package: the same files under /usr, and a Depends line naming the C library and
-# ncurses.
+# ncurses, and cairo and pango for the module.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" 2>&1 \
     || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(find "$tmp/package" -maxdepth 1 -name 'zemlok_*.deb')
 [ -n "$deb" ] || fail "cpack made no .deb: $(ls "$tmp/package")"
 [ "$(dpkg-deb -f "$deb" Package)" = zemlok ] || fail "package name $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libncursesw6; do
+for lib in libc6 libncursesw6 libcairo2 libpango-1.0-0; do
     grep -q "\b$lib\b" <<< "$depends" || fail "Depends lacks $lib: $depends"
 done
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)

@@ -39,6 +39,7 @@ void ExpectPairsCover(const ColourScheme& scheme, int base, int pairLimit, bool 
         EXPECT_TRUE(defs.emplace(p.pair, std::make_pair(p.fg, p.bg)).second) << "pair twice " << p.pair;
     }
     EXPECT_EQ(defs.size(), static_cast<std::size_t>(base * base - (usesPairZero ? 1 : 0)));
+    EXPECT_EQ(scheme.usesDefaultPair(), usesPairZero);
     for (int bg = 0; bg < 16; ++bg)
         for (int fg = 0; fg < 16; ++fg) {
             SCOPED_TRACE(std::to_string(bg) + "/" + std::to_string(fg));
@@ -74,6 +75,7 @@ TEST(ColourScheme, FoldedUsesEightByEightAndBoldForBrightText) {
 TEST(ColourScheme, MonochromeKeepsSelectionFocusAndAccessLettersApart) {
     ColourScheme mono(false, 0, 0);
     EXPECT_TRUE(mono.pairs().empty());
+    EXPECT_FALSE(mono.usesDefaultPair());
     struct Look {
         const char* what;
         int bg, fg;

@@ -37,6 +37,10 @@ public:
     CellStyle style(int bg, int fg, bool accessKey = false) const;
     // The pairs to set up with init_pair (never pair 0, which is the terminal's own default).
     std::vector<PairDef> pairs() const;
+    // Whether some cell is drawn in pair 0: then it must show light grey on black. When none is,
+    // pair 0 may be the terminal's own default colours (use_default_colors), which spares every
+    // update its closing reset to grey on black.
+    bool usesDefaultPair() const { return mode_ != ColourMode::None && first_ == 0; }
 
 private:
     int base() const { return mode_ == ColourMode::Exact ? 16 : 8; }

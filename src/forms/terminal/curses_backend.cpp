@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -82,12 +83,24 @@ CursesBackend::CursesBackend(const sigset_t& waitMask)
     keypad(stdscr, TRUE);
     // Reads never wait inside ncurses: the wait is ours (see waitForInput and TakeEscDelay).
     nodelay(stdscr, TRUE);
+    // Nor does an update look for typed-ahead input first: the loop reads every key between two
+    // updates anyway, so each look would be one poll for nothing.
+    typeahead(-1);
     decoder_ = KeyDecoder(TakeEscDelay());
     colours_ = StartColours();
-    for (const PairDef& p : colours_.pairs()) init_extended_pair(p.pair, p.fg, p.bg);
+    // Where no cell is drawn in pair 0, it may be the terminal's own colours: an update then ends
+    // with a plain reset rather than one to grey on black.
+    if (colours_.mode() != ColourMode::None && !colours_.usesDefaultPair()) use_default_colors();
+    for (const PairDef& p : colours_.pairs()) {
+        const auto at = static_cast<std::size_t>(p.pair);
+        if (at >= pairDefs_.size()) pairDefs_.resize(at + 1);
+        pairDefs_[at] = p;
+    }
+    pairReady_.assign(pairDefs_.size(), false);
     mousemask(MouseEvents, nullptr);
     mouseinterval(0);
-    curs_set(0);
+    // A terminal that cannot hide its cursor (vt100) keeps it where it is asked to be.
+    cursorHides_ = curs_set(0) != ERR;
     cursorState_ = 0;
     metaSendsEscape_ = TermKnowsMetaSendsEscape();
     if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOn);
@@ -133,20 +146,39 @@ bool CursesBackend::tooSmall() const {
     return !FitsScreen(cols, lines);
 }
 
-void CursesBackend::drawCell(int row, int col, const Cell& cell) {
+void CursesBackend::setChar(const Cell& cell, cchar_t& out) {
+    // Runs of equal cells (the desktop, a window's blank rows) are set up once.
+    if (lastSet_ && cell == *lastSet_) {
+        out = lastChar_;
+        return;
+    }
     CellStyle style = colours_.style(cell.bg, cell.fg, cell.accessKey);
     attr_t attrs = A_NORMAL;
     if (style.bold) attrs |= A_BOLD;
     if (style.reverse) attrs |= A_REVERSE;
     if (style.underline) attrs |= A_UNDERLINE;
+    // A pair is set up the first time a cell shows it: setting up all of them at the start cost
+    // more than drawing the whole first screen, and a screen shows a few dozen.
+    if (style.pair > 0 && static_cast<std::size_t>(style.pair) < pairReady_.size() && !pairReady_[style.pair]) {
+        const PairDef& p = pairDefs_[static_cast<std::size_t>(style.pair)];
+        init_extended_pair(p.pair, p.fg, p.bg);
+        pairReady_[style.pair] = true;
+    }
     wchar_t text[2] = {static_cast<wchar_t>(GlyphFor(cell.ch, utf8_)), L'\0'};
     // A character the terminal's locale cannot show in one cell would shift the rest of the row.
-    if (wcwidth(text[0]) != 1) text[0] = L'?';
-    cchar_t cc;
+    if (text[0] >= 0x80 && wcwidth(text[0]) != 1) text[0] = L'?';
     // The pair number goes through the extension argument: 257 pairs do not fit a short everywhere.
     int pair = style.pair;
-    setcchar(&cc, text, attrs, 0, &pair);
-    mvwadd_wch(stdscr, row, col, &cc);  // the bottom-right cell reports an error yet is drawn
+    setcchar(&out, text, attrs, 0, &pair);
+    lastSet_ = cell;
+    lastChar_ = out;
+}
+
+void CursesBackend::drawRun(const CellScreen& screen, int row, int col, int count) {
+    std::array<cchar_t, ScreenCols + 1> run{};
+    for (int k = 0; k < count; ++k) setChar(screen.at(row, col + k), run[static_cast<std::size_t>(k)]);
+    // Written as they are, in one call: every cell is one column wide, and the cursor stays.
+    mvwadd_wchnstr(stdscr, row, col, run.data(), count);
 }
 
 void CursesBackend::showNotice(int cols, int lines) {
@@ -163,7 +195,11 @@ void CursesBackend::placeCursor(const CellScreen& screen) {
         curs_set(want);
         cursorState_ = want;
     }
-    if (screen.inside(screen.cursorRow, screen.cursorCol))
+    // A hidden cursor stays where the drawing left it: taking it home after every update would
+    // cost bytes for nothing.
+    const bool leave = want == 0 && cursorHides_;
+    leaveok(stdscr, leave ? TRUE : FALSE);
+    if (!leave && screen.inside(screen.cursorRow, screen.cursorCol))
         wmove(stdscr, screen.cursorRow, screen.cursorCol);
 }
 
@@ -184,8 +220,16 @@ void CursesBackend::present(const CellScreen& screen) {
             clearok(stdscr, TRUE);
             last_.reset();
         }
-        for (const CellPos& p : ChangedCells(last_ ? &*last_ : nullptr, screen))
-            drawCell(p.row, p.col, screen.at(p.row, p.col));
+        // The changed cells by runs along a row.
+        const std::vector<CellPos> changed = ChangedCells(last_ ? &*last_ : nullptr, screen);
+        for (std::size_t k = 0; k < changed.size();) {
+            std::size_t end = k + 1;
+            while (end < changed.size() && changed[end].row == changed[k].row &&
+                   changed[end].col == changed[end - 1].col + 1)
+                ++end;
+            drawRun(screen, changed[k].row, changed[k].col, static_cast<int>(end - k));
+            k = end;
+        }
         last_ = screen;
         placeCursor(screen);
     }

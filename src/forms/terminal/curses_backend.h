@@ -5,13 +5,13 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 #include <stdexcept>
 
 #include "forms/backend.h"
 #include "forms/terminal/colour_scheme.h"
+#include "forms/terminal/curses_api.h"
 #include "forms/terminal/key_decoder.h"
-
-struct screen;
 
 namespace forms::terminal {
 
@@ -35,7 +35,10 @@ public:
     bool endRequested() override;
 
 private:
-    void drawCell(int row, int col, const Cell& cell);
+    // The cell as ncurses draws it; its colour pair set up on first use.
+    void setChar(const Cell& cell, cchar_t& out);
+    // Draws `count` cells of a row from `col`.
+    void drawRun(const CellScreen& screen, int row, int col, int count);
     void showNotice(int cols, int lines);
     void placeCursor(const CellScreen& screen);
     // Reads what ncurses holds without waiting; false when nothing was there.
@@ -60,7 +63,12 @@ private:
     std::optional<CellScreen> last_;  // as last presented; none: draw everything
     int lastCols_ = -1, lastLines_ = -1;
     int cursorState_ = -1;  // curs_set value in force
+    bool cursorHides_ = true;  // the terminal can hide its cursor
     std::deque<InputEvent> pending_;
+    std::vector<PairDef> pairDefs_;  // by pair number
+    std::vector<bool> pairReady_;    // set up with ncurses
+    std::optional<Cell> lastSet_;    // the cell setChar set up last, and its character
+    cchar_t lastChar_{};
 };
 
 }  // namespace forms::terminal

@@ -1,18 +1,16 @@
-// The PDF renderer: the only code that sees cairo and pango. Text goes through pango with the
-// DejaVu fonts, which have a glyph for every character of the PC character set, so each name
-// prints with its accents.
-#include "sheets/pdf/pdf_pages.h"
-
+// The PDF module's entry point: the pages made into a PDF file with cairo. This module is the
+// only code that sees cairo and pango. Text goes through pango with the DejaVu fonts, which have
+// a glyph for every character of the PC character set, so each name prints with its accents.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "sheets/pdf/pdf_painter.h"
-#include "sheets/print_texts.h"
-#include "sheets/sheet_content.h"
-#include "sheets/sheet_date.h"
+#include "sheets/pdf_module.h"
 
 namespace sheets {
 namespace {
@@ -25,7 +23,8 @@ using Surface = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_
 using Context = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    const auto* sink = static_cast<const PdfSink*>(closure);
+    sink->append(sink->closure, reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -36,83 +35,71 @@ void ThrowOnCairoError(cairo_status_t status) {
     }
 }
 
-}  // namespace
-
-PaperSize PaperSizeOf(Paper paper) {
-    switch (paper) {
-        case Paper::Letter: return {612, 792};
-        case Paper::A4: break;
+// The pages as a PDF file's bytes.
+void RenderPdf(const PdfDocument& document, const PdfSink& sink) {
+    const std::vector<SheetContent>& sheets = *document.sheets;
+    const std::vector<Page>& pages = *document.pages;
+    const PaperSize size = document.paper;
+    const std::string title = document.title;
+    const std::string date = document.date;
+    Surface surface(cairo_pdf_surface_create_for_stream(AppendBytes, const_cast<PdfSink*>(&sink),
+                                                        size.width, size.height));
+    ThrowOnCairoError(cairo_surface_status(surface.get()));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   ValidText(title).c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zemlok");
+    if (document.creationDate != nullptr) {
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                       document.creationDate);
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE,
+                                       document.creationDate);
     }
-    return {595.276, 841.89};  // 210 x 297 mm
-}
+    // Bookmarks: one per sheet, and under it one per section where it begins.
+    int sheetOutline = CAIRO_PDF_OUTLINE_ROOT;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::string link = "page=" + std::to_string(p + 1);
+        const SheetContent& sheet = sheets[pages[p].sheet];
+        if (p == 0 || pages[p - 1].sheet != pages[p].sheet) {
+            sheetOutline = cairo_pdf_surface_add_outline(
+                surface.get(), CAIRO_PDF_OUTLINE_ROOT, ValidText(sheet.name).c_str(),
+                link.c_str(), cairo_pdf_outline_flags_t{});
+        }
+        for (const PagePart& part : pages[p].parts) {
+            const std::string& heading = sheet.sections[part.section].heading;
+            if (!part.continued && !heading.empty()) {
+                cairo_pdf_surface_add_outline(surface.get(), sheetOutline,
+                                              ValidText(heading).c_str(), link.c_str(),
+                                              cairo_pdf_outline_flags_t{});
+            }
+        }
+    }
 
-PageMeasure PdfMeasure(Paper paper) {
-    PageMeasure m;
-    m.body = PaperSizeOf(paper).height - 2 * Margin - HeaderHeight - FooterHeight;
-    m.sectionHeading = SectionHeadingHeight;
-    m.partGap = PartGap;
-    m.columnHeadings = [](const Table&) { return ColumnHeadingsHeight; };
-    m.row = [](const Table& t) { return t.pdfRowHeight; };
-    return m;
-}
-
-std::string RenderPdf(const std::vector<SheetContent>& sheets, const std::vector<Page>& pages,
-                      Paper paper, const std::string& title, const std::string& date,
-                      const std::optional<std::int64_t>& creation) {
-    const PaperSize size = PaperSizeOf(paper);
-    std::string out;
     {
-        Surface surface(
-            cairo_pdf_surface_create_for_stream(AppendBytes, &out, size.width, size.height));
-        ThrowOnCairoError(cairo_surface_status(surface.get()));
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                       ValidText(title).c_str());
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zemlok");
-        if (creation) {
-            const std::string when = IsoDateTimeOf(*creation);
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
-                                           when.c_str());
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE,
-                                           when.c_str());
-        }
-        // Bookmarks: one per sheet, and under it one per section where it begins.
-        int sheetOutline = CAIRO_PDF_OUTLINE_ROOT;
+        Context cr(cairo_create(surface.get()));
+        PdfPainter painter(cr.get(), size);
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const std::string link = "page=" + std::to_string(p + 1);
-            const SheetContent& sheet = sheets[pages[p].sheet];
-            if (p == 0 || pages[p - 1].sheet != pages[p].sheet) {
-                sheetOutline = cairo_pdf_surface_add_outline(
-                    surface.get(), CAIRO_PDF_OUTLINE_ROOT, ValidText(sheet.name).c_str(),
-                    link.c_str(), cairo_pdf_outline_flags_t{});
-            }
-            for (const PagePart& part : pages[p].parts) {
-                const std::string& heading = sheet.sections[part.section].heading;
-                if (!part.continued && !heading.empty()) {
-                    cairo_pdf_surface_add_outline(surface.get(), sheetOutline,
-                                                  ValidText(heading).c_str(), link.c_str(),
-                                                  cairo_pdf_outline_flags_t{});
-                }
-            }
+            painter.page(sheets, pages[p], p + 1, pages.size(), title, date);
         }
-
-        {
-            Context cr(cairo_create(surface.get()));
-            PdfPainter painter(cr.get(), size);
-            for (std::size_t p = 0; p < pages.size(); ++p) {
-                painter.page(sheets, pages[p], p + 1, pages.size(), title, date);
-            }
-            ThrowOnCairoError(cairo_status(cr.get()));
-        }
-        cairo_surface_finish(surface.get());
-        ThrowOnCairoError(cairo_surface_status(surface.get()));
+        ThrowOnCairoError(cairo_status(cr.get()));
     }
-    return out;
+    cairo_surface_finish(surface.get());
+    ThrowOnCairoError(cairo_surface_status(surface.get()));
 }
 
-std::string SheetPdf(const SheetRequest& request, const SheetInput& input) {
-    const std::vector<SheetContent> content = SheetsOfKind(request.kind, input);
-    return RenderPdf(content, Paginate(content, PdfMeasure(request.paper)), request.paper,
-                     PrintableText(request.title), request.date, ReproducibleEpoch());
-}
-
+}  // namespace
 }  // namespace sheets
+
+// The entry point has C linkage and throws nothing: a failure leaves the module as its message.
+extern "C" __attribute__((visibility("default"))) int zemlok_render_pdf_1(
+    const sheets::PdfDocument* document, const sheets::PdfSink* sink) noexcept {
+    try {
+        sheets::RenderPdf(*document, *sink);
+        return 0;
+    } catch (const std::exception& e) {
+        sink->fail(sink->closure, e.what());
+    } catch (...) {
+        sink->fail(sink->closure, "The PDF could not be made");
+    }
+    return 1;
+}
+static_assert(std::is_same_v<decltype(zemlok_render_pdf_1), sheets::RenderPdfEntry>);

@@ -7,6 +7,12 @@ namespace sheets {
 namespace {
 
 constexpr double MinimumFontSize = 5;  // a text too long for its cell shrinks down to this
+constexpr double FontSizeStep = 0.5;   // in steps of this
+
+// The size in whole steps at or below `size`, and not below the smallest.
+double HalfPointsDown(double size) {
+    return std::max(MinimumFontSize, std::floor(size / FontSizeStep) * FontSizeStep);
+}
 
 constexpr FontStyle kBody{"DejaVu Sans", 9};
 constexpr FontStyle kCarNumber{"DejaVu Sans Bold", 13};
@@ -269,10 +275,15 @@ const PdfPainter::SetText& PdfPainter::fitted(const std::string& utf8, const Fon
     set->text = ValidText(utf8);
     shape(*set, style, style.size);
     // A text wider than its cell is set smaller so that it fits whole; only below the smallest
-    // size is it cut short.
+    // size is it cut short. The sizes go in half points, so that the many texts that are a little
+    // too wide share a few sizes, each a font set up once, rather than one size apiece.
     if (set->width > maxWidth && set->width > 0) {
-        const double smaller = std::max(MinimumFontSize, style.size * maxWidth / set->width * 0.98);
+        double smaller = HalfPointsDown(style.size * maxWidth / set->width);
         shape(*set, style, smaller);
+        while (set->width > maxWidth && smaller > MinimumFontSize) {
+            smaller = HalfPointsDown(smaller - FontSizeStep);
+            shape(*set, style, smaller);
+        }
         if (set->width > maxWidth) {
             set->clear();
             set->layout.reset(pango_layout_new(static_cast<PangoContext*>(context_.get())));

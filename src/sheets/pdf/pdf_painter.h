@@ -10,18 +10,10 @@
 #include <vector>
 
 #include "sheets/pagination.h"
-#include "sheets/pdf/pdf_pages.h"
+#include "sheets/pdf_page_frame.h"
 #include "sheets/sheet_layout.h"
 
 namespace sheets {
-
-// The page's frame, in points.
-constexpr double Margin = 36;        // half an inch on every side
-constexpr double HeaderHeight = 50;  // title, sheet name, rule
-constexpr double FooterHeight = 22;  // page number
-constexpr double SectionHeadingHeight = 22;
-constexpr double ColumnHeadingsHeight = 16;
-constexpr double PartGap = 12;
 
 struct FontStyle {
     const char* family;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pdf_tools.h"
-#include "sheets/pdf/pdf_pages.h"
+#include "sheets/pdf_page_frame.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheet_fixtures.h"
@@ -185,6 +185,33 @@ TEST(PdfSheet, ALongNameIsSetSmallerRatherThanCut) {
     EXPECT_NE(text.find("Featherstonehaugh-Sm, Bartholomew-Jon"), std::string::npos);
     EXPECT_NE(text.find("shares the car with #2, #3, #4"), std::string::npos);
     EXPECT_NE(text.find("Mercedes-AMG GT"), std::string::npos);
+}
+
+// Names, cars and colours of every length up to their fields' own, most too wide for their cells:
+// each set small enough to print whole, every entrant still in its place on its page.
+TEST(PdfSheet, LongTextsOfManyLengthsPrintWholeAndInOrder) {
+    const std::string first = "Bartholomew-Jon", last = "Featherstonehaugh-Sm", car = "Mercedes-AMG GT";
+    std::vector<sheetfix::Entry> entries;
+    for (int i = 0; i < 200; ++i) {
+        sheetfix::Entry e;
+        e.first = first.substr(0, 6 + static_cast<std::size_t>(i % 10));
+        e.last = last.substr(0, 8 + static_cast<std::size_t>(i % 13)) + std::to_string(i % 10);
+        e.number = static_cast<std::int16_t>(1 + i);
+        e.classIdx = static_cast<std::int16_t>(i % 4);
+        e.group = static_cast<std::int16_t>(i % 3);
+        e.lap = 60.0f + static_cast<float>(i);
+        e.car = car.substr(0, 8 + static_cast<std::size_t>(i % 8));
+        e.colour = "Aubergine Metallic";
+        entries.push_back(e);
+    }
+    const auto roster = sheetfix::Roster(entries);
+    ExpectPagesHold(roster, SheetKind::All, Paper::A4);
+    ExpectPagesHold(roster, SheetKind::All, Paper::Letter);
+    const std::string text =
+        pdftools::PdfFile(sheets::SheetPdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()})).text();
+    for (std::size_t n = 8; n <= car.size(); ++n) {
+        EXPECT_NE(text.find(car.substr(0, n) + " "), std::string::npos) << car.substr(0, n);
+    }
 }
 
 TEST(PdfSheet, TheSameInputGivesTheSameBytesUnderSourceDateEpoch) {

@@ -1,0 +1,32 @@
+// print when the PDF module cannot be loaded: a PDF ends with status 1 and the message naming the
+// module, nothing written; a text sheet prints as ever.
+#include "cli_fixture.h"
+#include "sheets/other_pdf_module.h"
+
+namespace {
+
+class PrintWithoutPdfModule : public cli_test::RosterCommandLine {
+protected:
+    PrintWithoutPdfModule() {
+        Write("roster.dat", cli_test::RecordBytes(cli_test::Entrant("Ann", "Lee", 12)) +
+                                cli_test::RecordBytes(cli_test::Entrant("Bob", "Ng", 7)));
+    }
+};
+
+TEST_F(PrintWithoutPdfModule, APdfFailsWithTheMessageAndATextSheetPrints) {
+    const std::string module = dir.file("missing/zemlok-pdf.so");
+    const sheetfix::OtherPdfModule other(module);
+    const std::vector<std::string> before = dir.names();
+    const auto pdf = Run({"print", "all", "roster.dat", "-o", "sheets.pdf"});
+    EXPECT_EQ(pdf.status, 1);
+    EXPECT_EQ(pdf.err, "zemlok-roster: PDF printing is not available: " + module + ": No such file or directory\n");
+    EXPECT_EQ(pdf.out, "");
+    EXPECT_EQ(dir.names(), before);
+
+    const auto text = Run({"print", "checkin", "roster.dat", "-o", "checkin.txt"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "2 entrants printed to checkin.txt\n");
+    EXPECT_NE(Read("checkin.txt").find("Lee, Ann"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// A print button when the PDF module cannot be loaded: the message, naming the module, in a box
+// and in the list; no sheet written, the data file as it was, and the window going on.
+#include <filesystem>
+
+#include "files/file_operations.h"
+#include "sheets/other_pdf_module.h"
+#include "sheets_scenario.h"
+
+namespace {
+
+using namespace sheets_scenario;
+using testing_support::ReadFile;
+
+class PrintWithoutPdfModule : public Scenario {};
+
+TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
+    const std::string module = file("lib/zemlok-pdf.so");
+    const sheetfix::OtherPdfModule other(module);
+    const std::string message = "PDF printing is not available: " + module + ": No such file or directory";
+    startWith(Field());
+    press(sw::PrintGroupscmd);
+    then([&] {
+        EXPECT_TRUE(screenShows("PDF printing is not available"));
+        EXPECT_TRUE(screenShows(zemlok::FileAlertTitle));
+        EXPECT_EQ(result(), shown({message, "Nothing was written."})) << resultText();
+        h.backend.key(forms::KeyCode::Enter);  // the message box's OK
+    });
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result().front(), "2 findings");
+        EXPECT_FALSE(std::filesystem::exists(file("ROSTER-groups.pdf")));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
+        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+    });
+    run();
+}
+
+}  // namespace
