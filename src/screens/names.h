@@ -1,10 +1,12 @@
 #pragma once
 // The names of the windows and of the controls and menus in them, next to the definitions
 // that declare them: the definitions and every handler take a name from here, so that a
-// misspelt name is a compile error rather than a menu item that silently does nothing. A name
-// belongs to its window: NameList, List1, OKcmd, Cancelcmd, Sortmnu and others stand in more
-// than one window as different controls. The captions and labels that no code reaches keep
-// their names in the definitions alone.
+// misspelt name is a compile error rather than a menu item that silently does nothing. Each
+// control's name carries its window and the kind of handle it resolves to (forms::ControlId):
+// the definition takes its kind from it, and code that uses it as another kind does not compile.
+// NameList, List1, OKcmd, Cancelcmd, Sortmnu and others stand in more than one window as
+// different controls. The captions and labels that no code reaches keep their names in the
+// definitions alone.
 #include "forms/handles.h"
 
 namespace zemlok::screens {
