@@ -1,8 +1,8 @@
 #pragma once
 // The roster: the entrants held in memory, the data file they come from and go to, and the
 // record operations on that file. One object holds them all, so that every change of the
-// entrants goes through it and it counts its changes itself. The program keeps one for its
-// whole run and hands it to its handlers; a program without windows keeps one of its own.
+// entrants goes through it and it counts its changes itself. The program keeps one in its state
+// (program_state.h) for its whole run; a program without windows keeps one of its own.
 #include <array>
 #include <cstdint>
 #include <span>
