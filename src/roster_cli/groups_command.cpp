@@ -53,7 +53,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
         Unchanged(run, o.dataFile);
         return Failed;
     }
-    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    const ClassTable classes = ReadClassTable(o.classes);
 
     balanced::GroupingOptions options;
     options.groups = o.groups;
@@ -69,7 +69,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
         return Failed;
     }
     const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(outcome);
-    PrintLines(run.out, balanced::PlanLines(plan, classes));
+    PrintLines(run.out, balanced::PlanLines(plan, classes.Items()));
     if (!o.write) {
         Message(run, "nothing was written; give --write to store these groups in " + o.dataFile + ".");
         return Succeeded;

@@ -112,7 +112,8 @@ int RunImport(const ImportOptions& o, Run& run) {
 
     exchange::ImportRequest request;
     request.bytes = *bytes;
-    request.classItems = ClassItemsOfContent(classContent);
+    const ClassTable classes(ClassItemsOfContent(classContent));
+    request.classItems = classes.Items();
     request.held = std::move(held);
     request.addClasses = o.addClasses;
     exchange::ImportResult result = exchange::ImportEntrants(request);

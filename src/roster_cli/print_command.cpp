@@ -45,7 +45,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
         return UsageError;
     }
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    const ClassTable classes = ReadClassTable(o.classes);
     for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
         Message(run, o.dataFile + ": " + f.text + " (nor printed)");
 
@@ -55,7 +55,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
         .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
         .date = date,
     };
-    sheets::WriteSheetFile(o.output, request, {file.entrants, classes}, kept);
+    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, kept);
     run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
             << '\n';
     return Succeeded;
