@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_fixture.h"
+#include "entrants/roster_file_content.h"
 #include "files/file_operations.h"
 
 namespace {
@@ -33,13 +34,13 @@ bool ResetPeak() {
 }
 
 void OpenWithBackupOf9MB(benchmark::State& state) {
-    bench::WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
+    bench::WithOpenRoster(state, [&](bench::LiveProgram& program) {
         const std::filesystem::path data = std::filesystem::current_path() / "BIG.DAT";
         const std::filesystem::path backup = std::filesystem::current_path() / "BIG.bak";
         {
             // The field, then blank records (a blank last name ends the roster, so the open asks
             // nothing) up to 9 MB, written piece by piece.
-            const std::string records = bench::DataFileBytes(bench::Field());
+            const std::string records = zemlok::DataFileBytes(bench::Field());
             const std::string blanks(64 * 1024, ' ');
             std::ofstream out(data, std::ios::binary);
             out.write(records.data(), static_cast<std::streamsize>(records.size()));
@@ -47,19 +48,19 @@ void OpenWithBackupOf9MB(benchmark::State& state) {
                 out.write(blanks.data(), static_cast<std::streamsize>(std::min(blanks.size(), BigFileBytes - written)));
         }
         // The dialog lists the folder as it was when the roster was opened: list it again.
-        tk.setPath("Fileio", "Dir1", "/");
+        program.dialog.directories.setPath("/");
         long peakAddedKb = 0;
         for (auto _ : state) {
             state.PauseTiming();
             std::filesystem::remove(backup);  // no question about an existing backup
-            bench::PointDialogAt(tk, data);
+            bench::PointDialogAt(program, data);
             if (!ResetPeak()) {
                 state.SkipWithError("cannot reset the peak memory figure");
                 break;
             }
             const long before = StatusKb("VmRSS");
             state.ResumeTiming();
-            zemlok::OpenRoster(tk, roster);
+            zemlok::OpenRoster(program.dialog);
             state.PauseTiming();
             peakAddedKb = std::max(peakAddedKb, StatusKb("VmHWM") - before);
             if (std::filesystem::file_size(backup) != BigFileBytes) state.SkipWithError("the backup is not whole");

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "bench_fixture.h"
+#include "entrants/roster_file_content.h"
 #include "entrants/texts.h"
 #include "exchange/export_writer.h"
 #include "exchange/import_job.h"
@@ -79,7 +80,7 @@ BENCHMARK(ExportJob)->Unit(benchmark::kMicrosecond);
 
 void ExportCommand(benchmark::State& state) {
     bench::Folder folder;
-    Write(folder.file("roster.dat"), bench::DataFileBytes(bench::Field(true)));
+    Write(folder.file("roster.dat"), zemlok::DataFileBytes(bench::Field(true)));
     for (auto _ : state) {
         if (RunCommand({"export", "roster.dat", "-o", "roster.csv"}) != 0) state.SkipWithError("export failed");
     }
@@ -89,7 +90,7 @@ BENCHMARK(ExportCommand)->Unit(benchmark::kMicrosecond);
 
 void CheckCommand(benchmark::State& state) {
     bench::Folder folder;
-    Write(folder.file("roster.dat"), bench::DataFileBytes(bench::Field(true)));
+    Write(folder.file("roster.dat"), zemlok::DataFileBytes(bench::Field(true)));
     for (auto _ : state) benchmark::DoNotOptimize(RunCommand({"check", "roster.dat"}));
     state.SetItemsProcessed(state.iterations() * bench::FieldSize);
 }
@@ -102,7 +103,7 @@ BENCHMARK(CheckCommand)->Unit(benchmark::kMicrosecond);
 // sets text in this process.
 void PrintAllCommandFirstInProcess(benchmark::State& state) {
     bench::Folder folder;
-    Write(folder.file("roster.dat"), bench::DataFileBytes(bench::Field(true)));
+    Write(folder.file("roster.dat"), zemlok::DataFileBytes(bench::Field(true)));
     for (auto _ : state) {
         const pid_t child = ::fork();
         if (child == 0) ::_exit(RunCommand({"print", "all", "roster.dat", "-o", "sheets.pdf"}));
@@ -116,7 +117,7 @@ BENCHMARK(PrintAllCommandFirstInProcess)->Unit(benchmark::kMillisecond);
 // The same command again and again in this process, which knows the fonts after the first.
 void PrintAllCommand(benchmark::State& state, const char* output) {
     bench::Folder folder;
-    Write(folder.file("roster.dat"), bench::DataFileBytes(bench::Field(true)));
+    Write(folder.file("roster.dat"), zemlok::DataFileBytes(bench::Field(true)));
     for (auto _ : state) {
         if (RunCommand({"print", "all", "roster.dat", "-o", output}) != 0) state.SkipWithError("print failed");
     }

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "entrants/class_table.h"
+#include "entrants/roster_file_content.h"
 #include "files/file_operations.h"
 #include "mainwin/program.h"
 
@@ -33,15 +33,6 @@ std::vector<zemlok::EntrantRecord> Field(bool someGrouped) {
         field.push_back(r);
     }
     return field;
-}
-
-std::string DataFileBytes(const std::vector<zemlok::EntrantRecord>& records) {
-    std::string bytes;
-    for (const auto& r : records) {
-        const zemlok::RecordBytes b = zemlok::EncodeRecord(r);
-        bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-    }
-    return bytes;
 }
 
 Folder::Folder() {
@@ -79,14 +70,15 @@ void RepeatingBackend::present(const forms::CellScreen& screen) {
     HeadlessBackend::present(screen);
 }
 
-void PointDialogAt(forms::Toolkit& tk, const fs::path& path) {
+void PointDialogAt(const LiveProgram& program, const fs::path& path) {
     // As the File menu does before it shows the dialog: its load handler sets up its lists.
-    tk.load("Fileio");
-    tk.setPath("Fileio", "Dir1", path.parent_path().string());
+    program.tk.load("Fileio");
+    program.dialog.directories.setPath(path.parent_path().string());
     const std::string name = path.filename().string();
-    for (int k = 0; k < tk.itemCount("Fileio", "File1"); ++k) {
-        if (tk.item("Fileio", "File1", k) == name) {
-            tk.setListIndex("Fileio", "File1", k);
+    const forms::FileList& files = program.dialog.files;
+    for (int k = 0; k < files.count(); ++k) {
+        if (files.item(k) == name) {
+            files.setIndex(k);
             return;
         }
     }
@@ -98,24 +90,25 @@ void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGr
     Folder folder;
     // No "." in the name: Open makes no backup copy, so every iteration does the same work.
     const std::string data = folder.file("ROSTER200");
-    std::ofstream(data, std::ios::binary) << DataFileBytes(Field(someGrouped));
+    std::ofstream(data, std::ios::binary) << zemlok::DataFileBytes(Field(someGrouped));
 
     RepeatingBackend own;
     RepeatingBackend& input = backend ? *backend : own;
-    zemlok::EntrantRoster roster;
+    zemlok::ProgramState programState;
     forms::Toolkit tk(input);
-    zemlok::ClassTable.clear();
-    zemlok::InstallProgram(tk, roster);
+    zemlok::InstallProgram(tk, programState);
+    const zemlok::MainList list(tk, programState);
+    LiveProgram program{tk, programState, list, zemlok::FileDialog(tk, programState, list)};
     bool ran = false;
     input.key(forms::KeyCode::Enter).then([&] {
-        PointDialogAt(tk, data);
-        zemlok::OpenRoster(tk, roster);
-        if (roster.RosterCount() != FieldSize) {
+        PointDialogAt(program, data);
+        zemlok::OpenRoster(program.dialog);
+        if (programState.roster.RosterCount() != FieldSize) {
             state.SkipWithError("the roster did not load");
             return;
         }
         ran = true;
-        body(tk, roster);
+        body(program);
     });
     const int status = zemlok::RunProgram(tk);
     if (status == 1) state.SkipWithError("the program ended with a file error");

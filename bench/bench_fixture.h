@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
-#include "entrants/roster.h"
+#include "entrants/program_state.h"
+#include "files/file_dialog.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace bench {
 
@@ -20,9 +22,6 @@ constexpr int FieldSize = 200;
 // 200 distinct entrants in no particular order: varied names, classes, car numbers, lap
 // estimates; every fifth one already in a group of 1..4 when `someGrouped`.
 std::vector<zemlok::EntrantRecord> Field(bool someGrouped = false);
-
-// Bytes of a data file holding these records.
-std::string DataFileBytes(const std::vector<zemlok::EntrantRecord>& records);
 
 // A temporary folder made the current directory, with a Class.txt; removed at the end.
 class Folder {
@@ -54,14 +53,24 @@ private:
     std::size_t next_ = 0;
 };
 
+// The program live: its toolkit and state, the main window's list and the file dialog as its
+// handlers see them.
+struct LiveProgram {
+    forms::Toolkit& tk;
+    zemlok::ProgramState& state;
+    zemlok::MainList list;
+    zemlok::FileDialog dialog;
+    zemlok::EntrantRoster& roster() { return state.roster; }
+};
+
 // The program started (About box closed) in the folder, with the 200-entrant file opened through
 // File/Open's own operation; then `body` runs with the program live, and the run ends.
-using RosterBody = std::function<void(forms::Toolkit&, zemlok::EntrantRoster&)>;
+using RosterBody = std::function<void(LiveProgram&)>;
 void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGrouped = false,
                     RepeatingBackend* backend = nullptr);
 
 // Puts the file at `path` in the file dialog's lists as a click on it would, so that OpenRoster
 // reads it.
-void PointDialogAt(forms::Toolkit& tk, const std::filesystem::path& path);
+void PointDialogAt(const LiveProgram& program, const std::filesystem::path& path);
 
 }  // namespace bench

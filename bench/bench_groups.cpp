@@ -13,6 +13,7 @@
 #include "balanced_groups/balanced_groups.h"
 #include "bench_fixture.h"
 #include "entrants/entrant_record.h"
+#include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
 #include "roster_cli/program.h"
 
@@ -80,7 +81,7 @@ void GroupsCommand(benchmark::State& state) {
     std::string classFile;
     for (int c = 0; c < 60; ++c) classFile += "C" + std::to_string(c) + "\r\n";
     std::ofstream(folder.file("Class.txt"), std::ios::binary) << classFile;
-    const std::string bytes = zemlok::exchange::DataFileBytes(Field(60));
+    const std::string bytes = zemlok::DataFileBytes(Field(60));
     const std::vector<std::string> args = {"zemlok-roster", "groups", "roster.dat", "--groups", "4", "--write"};
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());

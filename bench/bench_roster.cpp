@@ -24,20 +24,20 @@ void PutBack(zemlok::EntrantRoster& roster, const zemlok::RosterSlots& loaded) {
 }
 
 void LoadFile(benchmark::State& state) {
-    WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
-        for (auto _ : state) zemlok::OpenRoster(tk, roster);
+    WithOpenRoster(state, [&](bench::LiveProgram& program) {
+        for (auto _ : state) zemlok::OpenRoster(program.dialog);
         state.SetItemsProcessed(state.iterations() * bench::FieldSize);
     });
 }
 BENCHMARK(LoadFile)->Unit(benchmark::kMicrosecond);
 
-template <void (*Sort)(forms::Toolkit&, zemlok::EntrantRoster&)>
+template <void (*Sort)(zemlok::EntrantRoster&, const zemlok::MainList&)>
 void SortMenu(benchmark::State& state) {
-    WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
-        const zemlok::RosterSlots loaded = roster.Roster();
+    WithOpenRoster(state, [&](bench::LiveProgram& program) {
+        const zemlok::RosterSlots loaded = program.roster().Roster();
         for (auto _ : state) {
-            PutBack(roster, loaded);
-            Sort(tk, roster);
+            PutBack(program.roster(), loaded);
+            Sort(program.roster(), program.list);
         }
     });
 }
@@ -49,8 +49,8 @@ BENCHMARK(SortMenu<zemlok::SortByEstLap>)->Name("SortByEstLap")->Unit(benchmark:
 
 // The exchange sort alone, without the list and the file, for each key.
 void ExchangeSortOnly(benchmark::State& state, zemlok::SortKey key) {
-    WithOpenRoster(state, [&](forms::Toolkit&, zemlok::EntrantRoster& roster) {
-        const zemlok::RosterSlots loaded = roster.Roster();
+    WithOpenRoster(state, [&](bench::LiveProgram& program) {
+        const zemlok::RosterSlots loaded = program.roster().Roster();
         auto slots = loaded;
         for (auto _ : state) {
             slots = loaded;
@@ -66,12 +66,12 @@ BENCHMARK_CAPTURE(ExchangeSortOnly, Group, zemlok::SortKey::Group)->Unit(benchma
 BENCHMARK_CAPTURE(ExchangeSortOnly, EstLap, zemlok::SortKey::EstLap)->Unit(benchmark::kMicrosecond);
 
 void GroupFresh(benchmark::State& state) {
-    WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
-        const zemlok::RosterSlots loaded = roster.Roster();
+    WithOpenRoster(state, [&](bench::LiveProgram& program) {
+        const zemlok::RosterSlots loaded = program.roster().Roster();
         for (auto _ : state) {
-            PutBack(roster, loaded);
-            zemlok::GroupAfresh(roster, 5);
-            zemlok::RebuildNameList(tk, roster);
+            PutBack(program.roster(), loaded);
+            zemlok::GroupAfresh(program.roster(), 5);
+            program.list.rebuild();
         }
     });
 }
@@ -80,12 +80,12 @@ BENCHMARK(GroupFresh)->Unit(benchmark::kMicrosecond);
 void GroupKeepingGroups(benchmark::State& state) {
     WithOpenRoster(
         state,
-        [&](forms::Toolkit& tk, zemlok::EntrantRoster& roster) {
-            const zemlok::RosterSlots loaded = roster.Roster();
+        [&](bench::LiveProgram& program) {
+            const zemlok::RosterSlots loaded = program.roster().Roster();
             for (auto _ : state) {
-                PutBack(roster, loaded);
-                zemlok::GroupKeepingGroups(roster, 5);
-                zemlok::RebuildNameList(tk, roster);
+                PutBack(program.roster(), loaded);
+                zemlok::GroupKeepingGroups(program.roster(), 5);
+                program.list.rebuild();
             }
         },
         /*someGrouped=*/true);

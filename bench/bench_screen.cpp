@@ -7,8 +7,8 @@
 namespace {
 
 void DrawMainWindow(benchmark::State& state) {
-    bench::WithOpenRoster(state, [&](forms::Toolkit& tk, zemlok::EntrantRoster&) {
-        for (auto _ : state) benchmark::DoNotOptimize(&tk.screen());
+    bench::WithOpenRoster(state, [&](bench::LiveProgram& program) {
+        for (auto _ : state) benchmark::DoNotOptimize(&program.tk.screen());
     });
 }
 BENCHMARK(DrawMainWindow)->Unit(benchmark::kMicrosecond);
@@ -20,9 +20,9 @@ void KeyInMainList(benchmark::State& state) {
     backend.keys = {forms::KeyCode::Down, forms::KeyCode::Up};
     bench::WithOpenRoster(
         state,
-        [&](forms::Toolkit& tk, zemlok::EntrantRoster&) {
-            if (tk.focusedControl() != "NameList") {
-                state.SkipWithError(("the focus is on " + tk.focusedControl()).c_str());
+        [&](bench::LiveProgram& program) {
+            if (program.tk.focusedControl() != "NameList") {
+                state.SkipWithError(("the focus is on " + program.tk.focusedControl()).c_str());
                 return;
             }
             backend.state = &state;  // from here on each input event is one iteration

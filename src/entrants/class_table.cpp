@@ -11,8 +11,6 @@
 
 namespace zemlok {
 
-std::vector<std::string> ClassTable;
-
 namespace {
 
 constexpr std::size_t ClassNameWidth = 15;
@@ -48,19 +46,20 @@ std::vector<std::string> ClassItemsOfContent(std::string content) {
     return items;
 }
 
-void FillClassTable(const std::vector<std::string>& items) {
-    ClassTable.clear();
-    ClassTable.reserve(items.size());
-    for (const std::string& item : items) {
+ClassTable::ClassTable(std::vector<std::string> items) : items_(std::move(items)) {
+    entries_.reserve(items_.size());
+    for (const std::string& item : items_) {
         std::array<char, ClassNameWidth> entry{};
         StoreText(entry, Utf8ToCp437(item));
-        ClassTable.push_back(FieldBytes(entry));
+        entries_.push_back(FieldBytes(entry));
     }
 }
 
-std::string ClassName(int classIdx) {
-    if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= ClassTable.size()) return "";
-    return ClassTable[static_cast<std::size_t>(classIdx)];
+std::string ClassTable::ClassName(int classIdx) const {
+    if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= entries_.size()) return "";
+    return entries_[static_cast<std::size_t>(classIdx)];
 }
+
+ClassTable ReadClassTable(const std::string& path) { return ClassTable(ReadClassItems(path)); }
 
 }  // namespace zemlok

@@ -8,14 +8,28 @@
 
 namespace zemlok {
 
-constexpr int ClassTableSize = 21;
-
-// Name of the class list file, read from the current directory by start-up and the class view.
+// Name of the class list file, read from the current directory at start-up.
 inline constexpr const char* ClassFileName = "Class.txt";
 
-// Stored 15-byte entries (PC character set), one per item read; positions 0..20 behave as a fixed
-// table of 21, and later items get positions of their own.
-extern std::vector<std::string> ClassTable;
+// The classes of a class file, in file order: the items as read (UTF-8, whole and uncut), which
+// the entrant dialog lists and the jobs take, and the stored 15-byte entries (PC character set)
+// by which an entrant's class is shown. Positions 0..20 behave as a fixed table of 21, and later
+// items get positions of their own. Read once and never changed: a program holds one.
+class ClassTable {
+public:
+    ClassTable() = default;  // no classes
+    explicit ClassTable(std::vector<std::string> items);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    // The class of a ClassIdx: all 15 stored bytes; empty for -1 or a position past the last class.
+    std::string ClassName(int classIdx) const;
+
+private:
+    std::vector<std::string> items_;
+    std::vector<std::string> entries_;  // each item cut or filled to 15 stored bytes
+};
 
 // No class list comes near this size; a larger file is refused instead of being read into memory.
 constexpr std::size_t ClassFileMaxBytes = 1024 * 1024;
@@ -35,10 +49,7 @@ std::vector<std::string> ReadClassItems(const std::string& path);
 // The same for a class file's content.
 std::vector<std::string> ClassItemsOfContent(std::string content);
 
-// Fills ClassTable from the items (each cut or filled to 15 stored bytes).
-void FillClassTable(const std::vector<std::string>& items);
-
-// The class of a ClassIdx: all 15 stored bytes; empty for -1 or a position past the last class.
-std::string ClassName(int classIdx);
+// The class table of a class file (ReadClassItems).
+ClassTable ReadClassTable(const std::string& path);
 
 }  // namespace zemlok

@@ -10,13 +10,6 @@
 
 namespace zemlok {
 
-namespace {
-
-// The copy that a delete's rebuild goes through, in the current directory.
-constexpr const char* RewriteTempName = "t2m3mp7.tmp";
-
-}  // namespace
-
 std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
     const std::int64_t whole = lengthBytes / platform::RecordLength;
     const std::int64_t rest = lengthBytes % platform::RecordLength;
@@ -73,13 +66,6 @@ void EntrantRoster::SetSlot(int n, const EntrantRecord& record) {
 
 void EntrantRoster::ClearSlot(int n) { SetSlot(n, ClearedRecord()); }
 
-void EntrantRoster::Reset() {
-    CreateRoster();
-    count_ = 0;
-    dataFileName_.clear();
-    dataFileLock_ = platform::FileLock();
-}
-
 // --- the data file ---------------------------------------------------------------------------
 
 // Writes slots first..last as records first..last of the data file and keeps every other
@@ -102,13 +88,15 @@ void EntrantRoster::writeSlotsIntoFile(int first, int last) {
     const int held = heldCount();
     const std::size_t end = static_cast<std::size_t>(std::max(last, held)) * RecordLength;
     if (bytes.size() < end) bytes.resize(end, '\0');
-    const auto put = [&](int n) {
-        platform::RecordBytes rec = EncodeRecord(slots_[static_cast<std::size_t>(n)]);
-        bytes.replace(static_cast<std::size_t>(n - 1) * RecordLength, RecordLength,
-                      reinterpret_cast<const char*>(rec.data()), rec.size());
+    const auto put = [&](int from, int to) {
+        if (to < from) return;
+        const std::span<const EntrantRecord> slots = std::span<const EntrantRecord>(slots_).subspan(
+            static_cast<std::size_t>(from), static_cast<std::size_t>(to - from + 1));
+        const std::string records = DataFileBytes(slots);
+        bytes.replace(static_cast<std::size_t>(from - 1) * RecordLength, records.size(), records);
     };
-    for (int n = wholeRecords + 1; n <= held; ++n) put(n);
-    for (int n = first; n <= last; ++n) put(n);
+    put(wholeRecords + 1, held);
+    put(first, last);
     platform::ReplaceFileContents(dataFileName_, bytes);
 }
 
@@ -123,43 +111,19 @@ void EntrantRoster::ReadRosterRecord(int n) {
     ++version_;  // the file held another entrant: what a view of the slots shows is stale
 }
 
-void EntrantRoster::WriteRosterRecord(int n) {
-    if (n > RosterCapacity) throw platform::SubscriptError(dataFileName_);
-    if (n < 1) throw platform::FileError("Bad record number", dataFileName_);
-    writeSlotsIntoFile(n, n);
-}
+void EntrantRoster::WriteRosterRecord(int n) { WriteRosterRecord(n, n); }
 
-void EntrantRoster::WriteRosterRecords() {
-    writeSlotsIntoFile(1, heldCount());
-}
-
-void EntrantRoster::RewriteRosterFile() {
-    const int count = heldCount();
-    // A data file that is itself named "t2m3mp7.tmp" in the current directory must not go
-    // through the temporary file: deleting that at the end would delete the entrants.
-    const bool throughTemp = !platform::SameFile(dataFileName_, RewriteTempName);
-
-    // The entrants first go to the temporary file and come back from it, so that the slots
-    // hold exactly what was written out.
-    if (throughTemp) {
-        platform::RecordFile out(RewriteTempName);
-        for (int n = 1; n <= count; ++n) out.write(n, EncodeRecord(slots_[static_cast<std::size_t>(n)]));
-        out.close();
-        platform::RecordFile in(RewriteTempName);
-        for (int n = 1; n <= count; ++n) slots_[static_cast<std::size_t>(n)] = DecodeRecord(in.read(n));
-        in.close();
+void EntrantRoster::WriteRosterRecord(int first, int last) {
+    if (last >= first) {
+        if (last > RosterCapacity) throw platform::SubscriptError(dataFileName_);
+        if (first < 1) throw platform::FileError("Bad record number", dataFileName_);
     }
-
-    // The data file is replaced whole, never deleted first: at every moment it holds either
-    // the old entrants or the new ones. Records after the count, a leftover temporary file may
-    // hold, never reach it.
-    platform::ReplaceFileContents(dataFileName_, HeldRecordBytes());
-
-    if (throughTemp) platform::DeleteFile(RewriteTempName);
+    writeSlotsIntoFile(first, last);
 }
 
-void EntrantRoster::WriteWholeRosterFile() {
-    platform::ReplaceFileContents(dataFileName_, HeldRecordBytes());
+void EntrantRoster::RewriteRosterFile(std::span<const platform::KeptFile> kept) {
+    // Records after the count, which the file or a leftover work file may hold, never stay.
+    platform::ReplaceFileContents(dataFileName_, DataFileBytes(Entrants()), kept);
 }
 
 RosterLoad EntrantRoster::LoadRosterFile() {
@@ -187,15 +151,13 @@ RosterLoad EntrantRoster::LoadRosterFile() {
     return RosterLoad{count_, content.overLimit};
 }
 
-std::string EntrantRoster::HeldRecordBytes() const {
-    const int count = heldCount();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(count) * RecordLength);
-    for (int n = 1; n <= count; ++n) {
-        platform::RecordBytes rec = EncodeRecord(slots_[static_cast<std::size_t>(n)]);
-        bytes.append(reinterpret_cast<const char*>(rec.data()), rec.size());
-    }
-    return bytes;
+EntrantRoster RosterHolding(const std::string& path, std::span<const EntrantRecord> entrants) {
+    EntrantRoster roster;
+    roster.SetDataFileName(path);
+    if (entrants.size() > static_cast<std::size_t>(RosterCapacity)) throw platform::SubscriptError(path);
+    for (std::size_t k = 0; k < entrants.size(); ++k) roster.SetSlot(static_cast<int>(k) + 1, entrants[k]);
+    roster.SetRosterCount(static_cast<int>(entrants.size()));
+    return roster;
 }
 
 }  // namespace zemlok

@@ -1,8 +1,8 @@
 #pragma once
 // The roster: the entrants held in memory, the data file they come from and go to, and the
 // record operations on that file. One object holds them all, so that every change of the
-// entrants goes through it and it counts its changes itself. The program keeps one for its
-// whole run and hands it to its handlers; a program without windows keeps one of its own.
+// entrants goes through it and it counts its changes itself. The program keeps one in its state
+// (program_state.h) for its whole run; a program without windows keeps one of its own.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,6 +10,7 @@
 
 #include "entrants/entrant_record.h"
 #include "platform/file_lock.h"
+#include "platform/files.h"
 
 namespace zemlok {
 
@@ -64,36 +65,34 @@ public:
     // Slot n as a delete leaves the slot it frees: spaces in the text fields, zero in every number.
     void ClearSlot(int n);
     // Runs change(slots), slots being all 201 slots, as one change of the entrants: for the sorts
-    // and the numberings that work on the slots in place.
+    // and the numberings, which reorder and renumber the slots themselves.
     template <class Change>
     void ChangeSlots(Change&& change) {
         change(std::span<EntrantRecord>(slots_));
         ++version_;
     }
-    // Back to the state at program start: every slot zero, no entrant, no data file, no lock.
-    void Reset();
 
-    // --- the data file ----------------------------------------------------------------------
+    // --- the data file: the roster's whole writing interface ---------------------------------
     // Each opens the file named by DataFileName, does its work and closes it; a failure throws
-    // platform::FileError. The writes replace the file whole, so a failure leaves it as it was.
-    void ReadRosterRecord(int n);   // record n into slot n
-    void WriteRosterRecord(int n);  // slot n as record n; a file with fewer records grows
-    // Slots 1..RosterCount as records 1..RosterCount in place; later records stay.
-    void WriteRosterRecords();
-    // Rebuilds the data file so that it holds exactly slots 1..RosterCount, through
-    // "t2m3mp7.tmp"; the data file is replaced whole and never left absent or half-written.
-    void RewriteRosterFile();
-    // The data file made to hold exactly slots 1..RosterCount in one replacement, created when
-    // missing: what Save As and the end of a grouping write.
-    void WriteWholeRosterFile();
+    // platform::FileError. A write never changes the file in place: it replaces the file whole
+    // (platform::ReplaceFileContents), so a failure leaves it as it was; a missing file is made.
+    // Entrants held whose records the file lost (cut short or removed outside the program) go
+    // back with every write.
+    void ReadRosterRecord(int n);  // record n into slot n
+    // Slot n as record n; a file with fewer records grows.
+    void WriteRosterRecord(int n);
+    // Slots first..last as records first..last, the others keeping their record numbers and
+    // bytes: the sorts and numberings write 1..RosterCount and leave any later records be.
+    void WriteRosterRecord(int first, int last);
+    // The data file made to hold exactly slots 1..RosterCount: the delete's rebuild (which first
+    // passes them through its work file, work_files.h), Save As, the end of a grouping, an
+    // import. A replacement that would be one of the `kept` files is refused (KeptFileError).
+    void RewriteRosterFile(std::span<const platform::KeptFile> kept = {});
     // Loads the data file as File/Open takes it. The roster is created anew; records 1, 2, ...
     // go into slots 1, 2, ... as RosterOfFileBytes takes them (entrants/roster_file_content.h):
     // up to a record whose NameLast is 20 spaces, never beyond slot 200. RosterCount becomes
     // the number taken. A missing file is created empty, as opening a record file does.
     RosterLoad LoadRosterFile();
-
-    // Slots 1..RosterCount as the bytes of a data file holding exactly them.
-    std::string HeldRecordBytes() const;
 
 private:
     int heldCount() const;
@@ -105,5 +104,9 @@ private:
     platform::FileLock dataFileLock_;
     unsigned version_ = 0;
 };
+
+// A roster of these entrants (at most 200: SubscriptError past them) for the data file at path:
+// how a program without windows writes a data file by the roster's own operations.
+EntrantRoster RosterHolding(const std::string& path, std::span<const EntrantRecord> entrants);
 
 }  // namespace zemlok

@@ -49,4 +49,14 @@ RosterFileContent RosterOfFileBytes(std::int64_t lengthBytes, std::string_view l
     return out;
 }
 
+std::string DataFileBytes(std::span<const EntrantRecord> records) {
+    std::string bytes;
+    bytes.reserve(records.size() * RecordLength);
+    for (const EntrantRecord& record : records) {
+        const RecordBytes encoded = EncodeRecord(record);
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    }
+    return bytes;
+}
+
 }  // namespace zemlok

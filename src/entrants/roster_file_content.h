@@ -1,8 +1,11 @@
 #pragma once
-// How the bytes of a data file become a roster: the one rule by which File/Open loads a file and
-// the command line's jobs read it.
+// How the bytes of a data file become a roster, and entrants the bytes of a data file: the one
+// rule each way, by which File/Open loads a file and every write of the roster writes it, and by
+// which the command line's jobs read it.
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +35,10 @@ RosterFileContent RosterOfFileBytes(std::int64_t lengthBytes, std::string_view l
 inline RosterFileContent RosterOfFileBytes(std::string_view wholeFile) {
     return RosterOfFileBytes(static_cast<std::int64_t>(wholeFile.size()), wholeFile);
 }
+
+// The bytes of a data file holding exactly these records, in their order: record n at byte
+// 88 * (n - 1).
+std::string DataFileBytes(std::span<const EntrantRecord> records);
 
 // Whether the leading bytes of a file (as RosterOfFileBytes takes them) can be a data file's: no
 // byte in the place of a record's text fields is a tab, a line feed or a carriage return. Nothing

@@ -12,16 +12,6 @@ DataFileRoster ReadDataFile(const std::string& path) {
     return RosterOfFileBytes(start.length, start.bytes);
 }
 
-std::string DataFileBytes(const std::vector<EntrantRecord>& entrants) {
-    std::string bytes;
-    bytes.reserve(entrants.size() * RecordLength);
-    for (const EntrantRecord& entrant : entrants) {
-        const platform::RecordBytes record = EncodeRecord(entrant);
-        bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
-    }
-    return bytes;
-}
-
 bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& entrants) {
     try {
         const DataFileRoster file = ReadDataFile(path);
@@ -29,14 +19,6 @@ bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& en
     } catch (const platform::FileError&) {
         return false;
     }
-}
-
-void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants,
-                   std::span<const platform::KeptFile> kept) {
-    // More would be entrants that File/Open never loads.
-    if (entrants.size() > static_cast<std::size_t>(RosterCapacity))
-        throw platform::FileError("Subscript out of range", path);
-    platform::ReplaceFileContents(path, DataFileBytes(entrants), kept);
 }
 
 }  // namespace zemlok::exchange

@@ -1,7 +1,8 @@
 #pragma once
-// The data file as the jobs read and write it: the entrants File/Open takes from it, and the file
-// replaced whole by a roster. The one place where these jobs meet the entrant layer's roster
-// rules (its capacity, the end at a blank last name), which they take from that layer.
+// The data file as the jobs read it: the entrants File/Open takes from it. The one place where
+// these jobs meet the entrant layer's roster rules (its capacity, the end at a blank last name),
+// which they take from that layer; they write a data file by the roster's own operations
+// (RosterHolding, RewriteRosterFile).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,9 +21,6 @@ using DataFileRoster = RosterFileContent;
 // The roster of a data file's bytes, by the rule File/Open loads by (RosterOfFileBytes).
 inline DataFileRoster RosterOfDataFile(std::string_view bytes) { return RosterOfFileBytes(bytes); }
 
-// The bytes of a data file holding exactly these entrants.
-std::string DataFileBytes(const std::vector<EntrantRecord>& entrants);
-
 // Reads the data file at path as File/Open takes it ("File not found" when it does not exist;
 // it is never created; "Bad file name" for anything but a plain file). Only the records the
 // rule looks at are read, and one byte past them to tell whether the file holds more: a file
@@ -33,10 +31,5 @@ DataFileRoster ReadDataFile(const std::string& path);
 // failed, whether its new content is in place all the same (a failure after the rename). False
 // when the file cannot be read.
 bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& entrants);
-
-// Replaces the data file by exactly these entrants, whole or not at all, through the file
-// services zemlok uses (ReplaceFileContents: never one of the kept files). At most 200.
-void WriteDataFile(const std::string& path, const std::vector<EntrantRecord>& entrants,
-                   std::span<const platform::KeptFile> kept = {});
 
 }  // namespace zemlok::exchange

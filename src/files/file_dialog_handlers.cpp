@@ -10,7 +10,7 @@
 
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "forms/mount_table.h"
+#include "platform/mount_table.h"
 #include "platform/path_parts.h"
 #include "screens/names.h"
 
@@ -23,145 +23,137 @@ namespace {
 
 using forms::Event;
 
-// What the dialog remembers between showings beyond its controls: the directory last shown on
-// each drive, and the drive it is on, so that a drive that cannot be shown can be put back.
-struct DialogState {
-    std::map<std::string, std::string> lastDirectory;
-    std::string drive;
-};
-
-std::vector<std::string> Drives(forms::Toolkit& tk) {
+std::vector<std::string> Drives(const FileDialog& dialog) {
     std::vector<std::string> drives;
-    const int count = tk.itemCount(fd::Window, fd::Drive1);
-    for (int k = 0; k < count; ++k) drives.push_back(tk.item(fd::Window, fd::Drive1, k));
+    const int count = dialog.drives.count();
+    for (int k = 0; k < count; ++k) drives.push_back(dialog.drives.item(k));
     return drives;
 }
 
-void ShowComposedPath(forms::Toolkit& tk) { tk.setText(fd::Window, fd::Text1, DialogComposedPath(tk)); }
+void ShowComposedPath(const FileDialog& dialog) { dialog.name.setText(DialogComposedPath(dialog)); }
 
 // The name box of the import also takes a pattern such as "*.dat" or "/data/*.csv": OK then lists
 // the files that match it (in that folder) instead of importing. Returns whether it did.
-bool ListByTypedPattern(forms::Toolkit& tk) {
-    const std::string typed = tk.text(fd::Window, fd::Text1);
+bool ListByTypedPattern(const FileDialog& dialog) {
+    const std::string typed = dialog.name.text();
     const std::string pattern = platform::BaseName(typed);
     if (pattern.find_first_of("*?") == std::string::npos) return false;
-    if (typed.find('/') != std::string::npos) tk.setPath(fd::Window, fd::Dir1, platform::ParentDirectory(typed));
-    tk.setFilePattern(fd::Window, fd::File1, pattern);
-    tk.setText(fd::Window, fd::Text1, platform::JoinPath(tk.path(fd::Window, fd::Dir1), pattern));
+    if (typed.find('/') != std::string::npos) dialog.directories.setPath(platform::ParentDirectory(typed));
+    dialog.files.setPattern(pattern);
+    dialog.name.setText(platform::JoinPath(dialog.directories.path(), pattern));
     return true;
 }
 
-void RunModeOperation(forms::Toolkit& tk, EntrantRoster& roster, const ImportFileOperation& importFile) {
-    switch (FileDialogModeOf(tk)) {
+void RunModeOperation(FileDialog& dialog, const ImportFileOperation& importFile) {
+    switch (dialog.mode) {
         case FileDialogMode::Open:
-            OpenRoster(tk, roster);
+            OpenRoster(dialog);
             break;
         case FileDialogMode::SaveAs:
-            SaveRosterAs(tk, roster);
+            SaveRosterAs(dialog);
             break;
         case FileDialogMode::New:
-            NewRoster(tk, roster);
+            NewRoster(dialog);
             break;
         case FileDialogMode::ImportCsv: {
-            if (ListByTypedPattern(tk)) return;
+            if (ListByTypedPattern(dialog)) return;
             // The dialog goes first, so that the import's question comes over the window that
             // imports, whose list then shows the summary the question is about.
-            const std::string path = tk.text(fd::Window, fd::Text1);
-            tk.hide(fd::Window);
+            const std::string path = dialog.name.text();
+            dialog.tk.hide(fd::Window);
             if (importFile) importFile(path);
             break;
         }
         case FileDialogMode::None:
             break;
     }
-    tk.hide(fd::Window);
+    dialog.tk.hide(fd::Window);
 }
 
-void LoadDialog(forms::Toolkit& tk, EntrantRoster& roster, DialogState& state) {
+void LoadDialog(FileDialog& dialog) {
     // The dialog is first shown by New or Open, before any file is in use; a roster already held
     // is never thrown away here.
-    if (roster.RosterCount() == 0) roster.CreateRoster();
+    if (dialog.state.roster.RosterCount() == 0) dialog.state.roster.CreateRoster();
     // The lists start on the current directory and its drive.
-    state = DialogState{};
-    std::string current = tk.path(fd::Window, fd::Dir1);
+    dialog.lastDirectory.clear();
+    std::string current = dialog.directories.path();
     if (current.empty()) {
         std::error_code ec;
         current = std::filesystem::current_path(ec).string();
-        tk.setPath(fd::Window, fd::Dir1, current);
+        dialog.directories.setPath(current);
     }
-    state.drive = tk.drive(fd::Window, fd::Drive1);
-    state.lastDirectory[state.drive] = current;
-    tk.setPath(fd::Window, fd::File1, tk.path(fd::Window, fd::Dir1));
-    ShowComposedPath(tk);
+    dialog.drive = dialog.drives.drive();
+    dialog.lastDirectory[dialog.drive] = current;
+    dialog.files.setPath(dialog.directories.path());
+    ShowComposedPath(dialog);
 }
 
-void DriveChanged(forms::Toolkit& tk, DialogState& state) {
-    const std::string drive = tk.drive(fd::Window, fd::Drive1);
-    if (drive == state.drive) return;
-    auto known = state.lastDirectory.find(drive);
-    const std::string target = known != state.lastDirectory.end() ? known->second : drive;
-    const std::string before = tk.path(fd::Window, fd::Dir1);
-    const std::string previousDrive = state.drive;
+void DriveChanged(FileDialog& dialog) {
+    const std::string drive = dialog.drives.drive();
+    if (drive == dialog.drive) return;
+    auto known = dialog.lastDirectory.find(drive);
+    const std::string target = known != dialog.lastDirectory.end() ? known->second : drive;
+    const std::string before = dialog.directories.path();
+    const std::string previousDrive = dialog.drive;
     // Set first, so that the directory change that follows is remembered for the new drive.
-    state.drive = drive;
-    tk.setPath(fd::Window, fd::Dir1, target);
-    if (target != before && tk.path(fd::Window, fd::Dir1) == before) {
+    dialog.drive = drive;
+    dialog.directories.setPath(target);
+    if (target != before && dialog.directories.path() == before) {
         // The drive could not be read (its message has been shown): back to the previous one.
-        state.drive = previousDrive;
-        tk.setDrive(fd::Window, fd::Drive1, previousDrive);
+        dialog.drive = previousDrive;
+        dialog.drives.setDrive(previousDrive);
         return;
     }
-    ShowComposedPath(tk);
+    ShowComposedPath(dialog);
 }
 
-void DirectoryChanged(forms::Toolkit& tk, DialogState& state) {
-    const std::string directory = tk.path(fd::Window, fd::Dir1);
-    state.lastDirectory[forms::LongestMountPrefix(directory, Drives(tk))] = directory;
-    tk.setPath(fd::Window, fd::File1, directory);
-    ShowComposedPath(tk);
+void DirectoryChanged(FileDialog& dialog) {
+    const std::string directory = dialog.directories.path();
+    dialog.lastDirectory[platform::LongestMountPrefix(directory, Drives(dialog))] = directory;
+    dialog.files.setPath(directory);
+    ShowComposedPath(dialog);
 }
 
-void ShowDialog(forms::Toolkit& tk, FileDialogMode mode) {
+void ShowDialog(FileDialog& dialog, FileDialogMode mode) {
     // Loaded first: its load handler puts the lists on the current directory before the caption
     // names the mode and the files are read again.
-    tk.load(fd::Window);
-    tk.setCaption(fd::Window, FileDialogCaption(mode));
+    dialog.tk.load(fd::Window);
+    dialog.mode = mode;
+    dialog.tk.setCaption(fd::Window, FileDialogCaption(mode));
     // A file saved or made since the last showing is listed at once.
-    tk.refreshFiles(fd::Window, fd::File1);
-    tk.setFilePattern(fd::Window, fd::File1, FileDialogPattern(mode));
+    dialog.files.refresh();
+    dialog.files.setPattern(FileDialogPattern(mode));
     if (mode == FileDialogMode::ImportCsv) {
         // The data file in use, chosen last by Open, is never what to import.
-        tk.setListIndex(fd::Window, fd::File1, -1);
-        ShowComposedPath(tk);
+        dialog.files.setIndex(-1);
+        ShowComposedPath(dialog);
     }
-    tk.showModal(fd::Window);
+    dialog.tk.showModal(fd::Window);
 }
 
 }  // namespace
 
-void ShowFileDialog(forms::Toolkit& tk, FileDialogMode mode) { ShowDialog(tk, mode); }
-
-void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster, ImportFileOperation importFile) {
-    auto state = std::make_shared<DialogState>();
+ShowFileDialogInMode RegisterFileDialogHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
+                                                ImportFileOperation importFile) {
+    auto dialog = std::make_shared<FileDialog>(tk, state, list);
     auto import = std::make_shared<ImportFileOperation>(std::move(importFile));
-    forms::Toolkit* t = &tk;
-    EntrantRoster* r = &roster;
 
-    tk.on(fd::Window, "", Event::Load, [t, r, state] { LoadDialog(*t, *r, *state); });
-    tk.on(fd::Window, fd::Drive1, Event::Change, [t, state] { DriveChanged(*t, *state); });
-    tk.on(fd::Window, fd::Dir1, Event::Change, [t, state] { DirectoryChanged(*t, *state); });
-    tk.on(fd::Window, fd::File1, Event::Click, [t] { ShowComposedPath(*t); });
-    tk.on(fd::Window, fd::File1, Event::DblClick, [t, r, import] { RunModeOperation(*t, *r, *import); });
-    tk.on(fd::Window, fd::Text1, Event::Change, [t] {
+    tk.on(fd::Window, "", Event::Load, [dialog] { LoadDialog(*dialog); });
+    tk.on(fd::Drive1, Event::Change, [dialog] { DriveChanged(*dialog); });
+    tk.on(fd::Dir1, Event::Change, [dialog] { DirectoryChanged(*dialog); });
+    tk.on(fd::File1, Event::Click, [dialog] { ShowComposedPath(*dialog); });
+    tk.on(fd::File1, Event::DblClick, [dialog, import] { RunModeOperation(*dialog, *import); });
+    tk.on(fd::Text1, Event::Change, [dialog] {
         // In Open mode the box always shows the lists' choice: any edit is replaced at once.
-        if (FileDialogModeOf(*t) == FileDialogMode::Open) ShowComposedPath(*t);
+        if (dialog->mode == FileDialogMode::Open) ShowComposedPath(*dialog);
     });
-    tk.on(fd::Window, fd::OKcmd, Event::Click, [t, r, import] { RunModeOperation(*t, *r, *import); });
-    tk.on(fd::Window, fd::Cancelcmd, Event::Click, [t] { t->hide(fd::Window); });
+    tk.on(fd::OKcmd, Event::Click, [dialog, import] { RunModeOperation(*dialog, *import); });
+    tk.on(fd::Cancelcmd, Event::Click, [&tk] { tk.hide(fd::Window); });
 
-    tk.on(mw::Window, mw::FileNewmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::New); });
-    tk.on(mw::Window, mw::FileOpenmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::Open); });
-    tk.on(mw::Window, mw::FileAsmnu, Event::Click, [t] { ShowDialog(*t, FileDialogMode::SaveAs); });
+    tk.on(mw::FileNewmnu, Event::Click, [dialog] { ShowDialog(*dialog, FileDialogMode::New); });
+    tk.on(mw::FileOpenmnu, Event::Click, [dialog] { ShowDialog(*dialog, FileDialogMode::Open); });
+    tk.on(mw::FileAsmnu, Event::Click, [dialog] { ShowDialog(*dialog, FileDialogMode::SaveAs); });
+    return [dialog](FileDialogMode mode) { ShowDialog(*dialog, mode); };
 }
 
 }  // namespace zemlok

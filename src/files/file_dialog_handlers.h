@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "entrants/roster.h"
-#include "files/file_operations.h"
+#include "entrants/program_state.h"
+#include "files/file_dialog.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
@@ -13,9 +14,12 @@ namespace zemlok {
 // window that shows the dialog in that mode, handed over by the program that installs both.
 using ImportFileOperation = std::function<void(const std::string& path)>;
 
-void RegisterFileDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster, ImportFileOperation importFile = {});
-
 // Shows the dialog modally in a mode: its caption set, its file list read again.
-void ShowFileDialog(forms::Toolkit& tk, FileDialogMode mode);
+using ShowFileDialogInMode = std::function<void(FileDialogMode mode)>;
+
+// Registers the handlers and returns how another window shows the dialog (the sheets window,
+// for its import).
+ShowFileDialogInMode RegisterFileDialogHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
+                                                ImportFileOperation importFile = {});
 
 }  // namespace zemlok

@@ -4,16 +4,11 @@
 
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "mainlist/main_list.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
-#include "screens/names.h"
 
 namespace zemlok {
-
-namespace mw = screens::main_window;
-namespace fd = screens::file_dialog;
 
 namespace {
 
@@ -28,8 +23,10 @@ bool IsBadNewName(const std::string& text) {
 
 }  // namespace
 
-void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
-    const std::string name = tk.text(fd::Window, fd::Text1);
+void NewRoster(FileDialog& dialog) {
+    forms::Toolkit& tk = dialog.tk;
+    EntrantRoster& roster = dialog.state.roster;
+    const std::string name = dialog.name.text();
     if (IsBadNewName(name)) {
         tk.messageBox(BadFileNameMessage, FileAlertTitle);
         return;
@@ -48,14 +45,14 @@ void NewRoster(forms::Toolkit& tk, EntrantRoster& roster) {
         platform::DeleteFile(name);
     }
 
-    while (tk.itemCount(mw::Window, mw::NameList) > 0) tk.removeItem(mw::Window, mw::NameList, 0);
-    ClearDetailPanel(tk);
+    dialog.list.clearRows();
+    dialog.list.clearDetail();
     roster.SetDataFileName(name);
     roster.KeepDataFileLock(std::move(lock));
-    tk.setCaption(mw::Window, "Filename is " + platform::BaseName(name));
+    dialog.list.showFileName(platform::BaseName(name));
     roster.CreateRoster();
     roster.SetRosterCount(0);
-    ShowWorkingMenus(tk, roster);
+    dialog.list.showWorkingMenus();
 }
 
 }  // namespace zemlok

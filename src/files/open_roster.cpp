@@ -5,17 +5,12 @@
 
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "mainlist/main_list.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
-#include "screens/names.h"
 
 namespace zemlok {
-
-namespace mw = screens::main_window;
-namespace fd = screens::file_dialog;
 
 namespace {
 
@@ -41,23 +36,24 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
 
 }  // namespace
 
-void OpenRoster(forms::Toolkit& tk, EntrantRoster& roster) {
-    OpenRosterFile(tk, roster, tk.path(fd::Window, fd::Dir1), tk.fileName(fd::Window, fd::File1));
+void OpenRoster(FileDialog& dialog) {
+    OpenRosterFile(dialog.tk, dialog.state, dialog.list, dialog.directories.path(), dialog.files.fileName());
 }
 
-void OpenNamedRoster(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
+void OpenNamedRoster(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& path) {
     // The file dialog offers only files that exist; a name given elsewhere may be a typing
     // error, and an empty file made of it would only hide that.
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) platform::ThrowFileError(ec ? ec.value() : ENOENT, path);
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     const std::string full = (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
-    OpenRosterFile(tk, roster, platform::ParentDirectory(full), platform::BaseName(full));
+    OpenRosterFile(tk, state, list, platform::ParentDirectory(full), platform::BaseName(full));
 }
 
-void OpenRosterFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& directory,
+void OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& directory,
                     const std::string& fileName) {
-    const int oldRows = tk.itemCount(mw::Window, mw::NameList);
+    EntrantRoster& roster = state.roster;
+    const int oldRows = list.rowCount();
     const std::string path = platform::JoinPath(directory, fileName);
     // First of all: a file that another copy of the program has in use is neither backed up nor
     // read ("Permission denied"). The file in use here shares its own lock.
@@ -78,15 +74,15 @@ void OpenRosterFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string
     const RosterLoad load = roster.LoadRosterFile();
     roster.KeepDataFileLock(std::move(lock));
     // The new rows go after the old ones, which then leave from the front.
-    for (int n = 1; n <= load.taken; ++n) AppendRosterRow(tk, roster, n);
-    for (int k = 0; k < oldRows; ++k) tk.removeItem(mw::Window, mw::NameList, 0);
+    for (int n = 1; n <= load.taken; ++n) list.appendRow(n);
+    for (int k = 0; k < oldRows; ++k) list.removeRow(0);
     // Work files a killed run left beside this file would lie there for ever. Only under the
     // lock: those of another copy at work on the file are not leftovers.
     platform::RemoveLeftoverReplacements(roster.DataFileName());
 
-    tk.setCaption(mw::Window, "Filename is " + fileName);
-    ShowWorkingMenus(tk, roster);
-    SelectNameListRow(tk, roster, 0);
+    list.showFileName(fileName);
+    list.showWorkingMenus();
+    list.select(0);
     if (load.overLimit) tk.messageBox(RosterLimitMessage, FileAlertTitle);
 }
 

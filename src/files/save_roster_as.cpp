@@ -7,15 +7,12 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
-#include "screens/names.h"
 
 namespace zemlok {
 
-namespace mw = screens::main_window;
-namespace fd = screens::file_dialog;
-
-void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
-    const std::string target = tk.text(fd::Window, fd::Text1);
+void SaveRosterAs(FileDialog& dialog) {
+    EntrantRoster& roster = dialog.state.roster;
+    const std::string target = dialog.name.text();
     // Wildcards name no single file: nothing is asked, removed or written.
     if (target.find_first_of("*?") != std::string::npos)
         throw platform::FileError("Bad file name", target);
@@ -24,19 +21,19 @@ void SaveRosterAs(forms::Toolkit& tk, EntrantRoster& roster) {
     platform::FileLock lock(target);
 
     if (!NamesNoSingleFile(target) && platform::FileExists(target)) {
-        if (tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
+        if (dialog.tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
                           forms::MsgResult::Yes) != forms::MsgResult::Yes)
             return;
     }
 
     roster.SetDataFileName(target);
     roster.KeepDataFileLock(std::move(lock));
-    tk.setCaption(mw::Window, "Filename is " + platform::BaseName(target));
+    dialog.list.showFileName(platform::BaseName(target));
 
     // The file appears whole or not at all. An existing file of that name, which the registrar
     // agreed to overwrite, is replaced in the same step instead of being removed first, so that
     // a full disk never leaves neither the old file nor the new one.
-    roster.WriteWholeRosterFile();
+    roster.RewriteRosterFile();
 }
 
 }  // namespace zemlok

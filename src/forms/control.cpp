@@ -26,6 +26,6 @@ void Control::showMessage(const std::string& text) const { host_.showMessage(tex
 
 bool ControlHandle::visible() const { return control().def.visible; }
 
-void ControlHandle::setVisible(bool visible) { control().setVisible(visible); }
+void ControlHandle::setVisible(bool visible) const { control().setVisible(visible); }
 
 }  // namespace forms

@@ -90,7 +90,7 @@ public:
     // The window loads: read what the control shows of the world outside.
     virtual void load() {}
 
-    // --- text as the name-based calls read and set it ---------------------------------------
+    // --- text: a label's or button's caption, a text box's text --------------------------------
     virtual std::string text() const { return def.text; }
     virtual void setText(std::string text) { def.text = std::move(text); }
 

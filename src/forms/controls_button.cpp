@@ -46,6 +46,6 @@ std::unique_ptr<Control> MakeButton(ControlDef def, WindowState& window, Control
 }
 
 std::string Button::text() const { return control().text(); }
-void Button::setText(std::string caption) { control().setText(std::move(caption)); }
+void Button::setText(std::string caption) const { control().setText(std::move(caption)); }
 
 }  // namespace forms

@@ -4,7 +4,7 @@
 // stays as it was.
 #include <algorithm>
 
-#include "forms/dir_paths.h"
+#include "platform/dir_paths.h"
 #include "forms/handles.h"
 #include "forms/list_rows.h"
 #include "platform/path_parts.h"
@@ -33,13 +33,11 @@ public:
     std::string row(int at) const override {
         return at >= 0 && at < count() ? rowPaths_[static_cast<std::size_t>(at)] : std::string();
     }
-    std::string text() const override { return path_; }
-    void setText(std::string path) override { setPath(std::move(path)); }
     const std::string& path() const { return path_; }
 
     void setPath(std::string path) {
         const std::string previous = path_;
-        const std::string target = NormaliseDirPath(path, previous.empty() ? "/" : previous);
+        const std::string target = platform::NormaliseDirPath(path, previous.empty() ? "/" : previous);
         try {
             read(target);  // the same path again only refreshes the rows
         } catch (const DirectoryError& e) {
@@ -88,9 +86,9 @@ private:
         std::vector<std::string> subdirs;
         for (const auto& e : entries)
             if (e.isDirectory && !e.hidden && !e.name.empty() && e.name.front() != '.') subdirs.push_back(e.name);
-        std::sort(subdirs.begin(), subdirs.end(), NameLess);
+        std::sort(subdirs.begin(), subdirs.end(), platform::NameLess);
 
-        auto parts = PathComponents(path);
+        auto parts = platform::PathComponents(path);
         items_.clear();
         rowPaths_.clear();
         items_.push_back("/");
@@ -127,6 +125,6 @@ std::unique_ptr<Control> MakeDirList(ControlDef def, WindowState& window, Contro
 }
 
 std::string DirList::path() const { return Of(control()).path(); }
-void DirList::setPath(std::string path) { Of(control()).setPath(std::move(path)); }
+void DirList::setPath(std::string path) const { Of(control()).setPath(std::move(path)); }
 
 }  // namespace forms

@@ -36,8 +36,6 @@ public:
         index_ = IndexOf(items_, drive_);
     }
 
-    std::string text() const override { return drive_; }
-    void setText(std::string drive) override { setDrive(std::move(drive)); }
     const std::string& drive() const { return drive_; }
 
     void setDrive(std::string drive) {
@@ -191,6 +189,6 @@ std::unique_ptr<Control> MakeDriveList(ControlDef def, WindowState& window, Cont
 }
 
 std::string DriveList::drive() const { return Of(control()).drive(); }
-void DriveList::setDrive(std::string drive) { Of(control()).setDrive(std::move(drive)); }
+void DriveList::setDrive(std::string drive) const { Of(control()).setDrive(std::move(drive)); }
 
 }  // namespace forms

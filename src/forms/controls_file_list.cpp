@@ -2,7 +2,7 @@
 // sorted by name without regard to case. Selecting a row behaves as in a list box.
 #include <algorithm>
 
-#include "forms/dir_paths.h"
+#include "platform/dir_paths.h"
 #include "forms/handles.h"
 #include "forms/list_rows.h"
 
@@ -41,7 +41,7 @@ public:
     const std::string& path() const { return path_; }
 
     void setPath(std::string path) {
-        std::string target = NormaliseDirPath(path, path_.empty() ? "/" : path_);
+        std::string target = platform::NormaliseDirPath(path, path_.empty() ? "/" : path_);
         try {
             read(target);
         } catch (const DirectoryError& e) {
@@ -59,7 +59,7 @@ public:
     }
 
     void refresh() {
-        const std::string selected = text();
+        const std::string selected = selectedItem();
         const int top = top_;
         try {
             read(path_);
@@ -79,7 +79,7 @@ private:
         std::vector<std::string> names;
         for (const auto& e : entries)
             if (PassesFilter(def, e) && MatchesPattern(e.name, def.pattern)) names.push_back(e.name);
-        std::sort(names.begin(), names.end(), NameLess);
+        std::sort(names.begin(), names.end(), platform::NameLess);
         items_ = std::move(names);
         path_ = path;
         index_ = -1;
@@ -99,11 +99,11 @@ std::unique_ptr<Control> MakeFileList(ControlDef def, WindowState& window, Contr
 }
 
 std::string FileList::path() const { return Of(control()).path(); }
-void FileList::setPath(std::string path) { Of(control()).setPath(std::move(path)); }
-std::string FileList::fileName() const { return control().text(); }
-void FileList::refresh() { Of(control()).refresh(); }
+void FileList::setPath(std::string path) const { Of(control()).setPath(std::move(path)); }
+std::string FileList::fileName() const { return Of(control()).selectedItem(); }
+void FileList::refresh() const { Of(control()).refresh(); }
 std::string FileList::pattern() const { return control().def.pattern; }
-void FileList::setPattern(std::string pattern) { Of(control()).setPattern(std::move(pattern)); }
-void FileList::setIndex(int row) { Of(control()).select(row); }
+void FileList::setPattern(std::string pattern) const { Of(control()).setPattern(std::move(pattern)); }
+void FileList::setIndex(int row) const { Of(control()).select(row); }
 
 }  // namespace forms

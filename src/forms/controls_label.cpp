@@ -27,6 +27,6 @@ std::unique_ptr<Control> MakeLabel(ControlDef def, WindowState& window, ControlH
 }
 
 std::string Label::text() const { return control().text(); }
-void Label::setText(std::string text) { control().setText(std::move(text)); }
+void Label::setText(std::string text) const { control().setText(std::move(text)); }
 
 }  // namespace forms

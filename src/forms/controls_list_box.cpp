@@ -44,9 +44,9 @@ std::unique_ptr<Control> MakeListBox(ControlDef def, WindowState& window, Contro
     return std::make_unique<ListBoxControl>(std::move(def), window, host);
 }
 
-void ListBox::addItem(std::string text, int at) { Of(control()).add(std::move(text), at); }
-void ListBox::removeItem(int at) { Of(control()).remove(at); }
-void ListBox::clear() { Of(control()).clear(); }
-void ListBox::setIndex(int row) { Of(control()).select(row); }
+void ListBox::addItem(std::string text, int at) const { Of(control()).add(std::move(text), at); }
+void ListBox::removeItem(int at) const { Of(control()).remove(at); }
+void ListBox::clear() const { Of(control()).clear(); }
+void ListBox::setIndex(int row) const { Of(control()).select(row); }
 
 }  // namespace forms

@@ -161,6 +161,6 @@ std::unique_ptr<Control> MakeTextBox(ControlDef def, WindowState& window, Contro
 }
 
 std::string TextBox::text() const { return control().text(); }
-void TextBox::setText(std::string text) { control().setText(std::move(text)); }
+void TextBox::setText(std::string text) const { control().setText(std::move(text)); }
 
 }  // namespace forms

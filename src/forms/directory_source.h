@@ -1,40 +1,16 @@
 #pragma once
-// Where the drive, directory and file lists get their entries from. The real one reads the
-// machine's file systems; tests may give a fake one.
-#include <stdexcept>
-#include <string>
-#include <vector>
+// The toolkit's directory source: the drive, directory and file lists read the machine through
+// platform::DirectorySource (the machine's own, SystemDirectories, unless a test gives a fake one)
+// and match file names by the platform's file-list patterns.
+#include "platform/directory_source.h"
+#include "platform/file_pattern.h"
 
 namespace forms {
 
-struct DirEntry {
-    std::string name;
-    bool isDirectory = false;
-    bool hidden = false;    // name starts with "."
-    bool system = false;    // not a regular file (device, socket, pipe)
-    bool readOnly = false;  // we may not write it
-};
-
-// A drive or directory that cannot be read; what() is the message shown to the user.
-class DirectoryError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class DirectorySource {
-public:
-    virtual ~DirectorySource() = default;
-    virtual std::vector<std::string> drives() = 0;                 // mount points, "/" first
-    virtual std::string driveOf(const std::string& path) = 0;      // the drive holding a path
-    virtual std::string currentDirectory() = 0;
-    virtual std::vector<DirEntry> list(const std::string& dir) = 0;  // throws DirectoryError
-};
-
-// The machine's own file systems (POSIX).
-DirectorySource& SystemDirectories();
-
-// Whether a file name matches a file-list pattern such as "*.*" or "*.dat;*.bak": without regard
-// to case, "*.*" matching every name with or without a dot.
-bool MatchesPattern(const std::string& name, const std::string& pattern);
+using platform::DirectoryError;
+using platform::DirectorySource;
+using platform::DirEntry;
+using platform::MatchesPattern;
+using platform::SystemDirectories;
 
 }  // namespace forms

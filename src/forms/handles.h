@@ -3,7 +3,8 @@
 // offering the operations of its kind and no others. A list operation on a text box does not
 // compile, and a name whose definition is of another kind fails where it is resolved. A handle is
 // a pointer: cheap to copy, valid for the toolkit's life. Reading or setting a control never
-// loads its window and never runs its load handler.
+// loads its window and never runs its load handler. Like a pointer, a const handle still changes
+// its control: constness is the handle's own, not the control's.
 #include <string>
 
 #include "forms/definitions.h"
@@ -20,7 +21,7 @@ struct WindowState;
 class ControlHandle {
 public:
     bool visible() const;
-    void setVisible(bool visible);
+    void setVisible(bool visible) const;
 
 protected:
     explicit ControlHandle(Control& control) : control_(&control) {}
@@ -36,7 +37,7 @@ public:
     static constexpr ControlKind Kind = ControlKind::Label;
     explicit Label(Control& control) : ControlHandle(control) {}
     std::string text() const;
-    void setText(std::string text);
+    void setText(std::string text) const;
 };
 
 // A command button; its caption's "&" marks the access key.
@@ -45,7 +46,7 @@ public:
     static constexpr ControlKind Kind = ControlKind::Button;
     explicit Button(Control& control) : ControlHandle(control) {}
     std::string text() const;
-    void setText(std::string caption);
+    void setText(std::string caption) const;
 };
 
 // A single-line text box. Setting a text that differs fires its change event.
@@ -54,7 +55,7 @@ public:
     static constexpr ControlKind Kind = ControlKind::TextBox;
     explicit TextBox(Control& control) : ControlHandle(control) {}
     std::string text() const;
-    void setText(std::string text);
+    void setText(std::string text) const;
 };
 
 // The rows every list shows, read only: list boxes, file lists, directory lists (whose rows
@@ -73,12 +74,12 @@ public:
     static constexpr ControlKind Kind = ControlKind::ListBox;
     explicit ListBox(Control& control) : ListRows(control) {}
     // At a row (moving the rows from there down), or at the end for -1 or a row past it.
-    void addItem(std::string text, int at = -1);
-    void removeItem(int at);  // a row out of range: nothing
-    void clear();             // every row in one step
+    void addItem(std::string text, int at = -1) const;
+    void removeItem(int at) const;  // a row out of range: nothing
+    void clear() const;             // every row in one step
     // Selects a row (-1 for none; a row out of range leaves none) and scrolls it into view. Fires
     // no event: the program's own selection is not a click.
-    void setIndex(int row);
+    void setIndex(int row) const;
 };
 
 // Setting the drive fires the change event when it differs; a drive that cannot be read is
@@ -88,7 +89,7 @@ public:
     static constexpr ControlKind Kind = ControlKind::DriveList;
     explicit DriveList(Control& control) : ListRows(control) {}
     std::string drive() const;
-    void setDrive(std::string drive);
+    void setDrive(std::string drive) const;
 };
 
 // Setting the path (relative to the one shown) fires the change event when it differs; a
@@ -98,7 +99,7 @@ public:
     static constexpr ControlKind Kind = ControlKind::DirList;
     explicit DirList(Control& control) : ListRows(control) {}
     std::string path() const;
-    void setPath(std::string path);
+    void setPath(std::string path) const;
 };
 
 // The files of a directory that match the pattern and pass the attribute filter. Setting the path
@@ -109,16 +110,16 @@ public:
     static constexpr ControlKind Kind = ControlKind::FileList;
     explicit FileList(Control& control) : ListRows(control) {}
     std::string path() const;
-    void setPath(std::string path);
+    void setPath(std::string path) const;
     std::string fileName() const;  // the selected file; "" when none
     // Reads the directory again (files made or removed meanwhile), keeping the selected file when
     // it is still there. Fires nothing; a directory that cannot be read is left shown.
-    void refresh();
+    void refresh() const;
     // The pattern ("*.*"; several separated by ';'). Another one lists the directory again by it,
     // as refresh() does. Fires nothing.
     std::string pattern() const;
-    void setPattern(std::string pattern);
-    void setIndex(int row);  // as a list box's
+    void setPattern(std::string pattern) const;
+    void setIndex(int row) const;  // as a list box's
 };
 
 // A menu of the menu bar or an item of one. Hiding one closes its window's open drop-down.
@@ -127,14 +128,24 @@ public:
     MenuItem(ControlHost& host, WindowState& window, MenuDef& menu)
         : host_(&host), window_(&window), menu_(&menu) {}
     std::string text() const;  // the caption, "&" and the tab of a shortcut included
-    void setText(std::string caption);
+    void setText(std::string caption) const;
     bool visible() const;
-    void setVisible(bool visible);
+    void setVisible(bool visible) const;
 
 private:
     ControlHost* host_;
     WindowState* window_;
     MenuDef* menu_;
+};
+
+// A control's window and name together with the handle it resolves to, so that the kind is part
+// of the name: the code that reaches the control (Toolkit::control) and the definition that
+// declares it take the kind from here and never state it again. Handle is one of the handles
+// above, or MenuItem for a menu or menu item.
+template <class Handle>
+struct ControlId {
+    const char* window;
+    const char* name;
 };
 
 }  // namespace forms

@@ -20,9 +20,9 @@ void RowList::select(int row) {
 
 void RowList::wheel(bool up) { top_ = std::clamp(top_ + (up ? -1 : 1), 0, std::max(0, count() - shownRows())); }
 
-std::string RowList::text() const { return index_ >= 0 ? items_[static_cast<std::size_t>(index_)] : std::string(); }
-
-void RowList::setText(std::string) { throw WrongKind(fullName() + " is not a control with a settable text"); }
+std::string RowList::selectedItem() const {
+    return index_ >= 0 ? items_[static_cast<std::size_t>(index_)] : std::string();
+}
 
 void RowList::scrollIntoView(int rows) {
     if (index_ >= 0) {

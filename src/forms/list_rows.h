@@ -23,9 +23,8 @@ public:
     void select(int row);
 
     void wheel(bool up) override;  // scrolls the view only
-    // The selected row's text, "" for none; the rows are not settable as a text.
-    std::string text() const override;
-    void setText(std::string text) override;
+    // The selected row as shown, "" for none.
+    std::string selectedItem() const;
 
 protected:
     // Rows of entries inside the frame.

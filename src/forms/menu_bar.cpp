@@ -278,9 +278,9 @@ void Toolkit::Impl::drawOpenMenu() {
 // --- the handle ------------------------------------------------------------------------------
 
 std::string MenuItem::text() const { return menu_->caption; }
-void MenuItem::setText(std::string caption) { menu_->caption = std::move(caption); }
+void MenuItem::setText(std::string caption) const { menu_->caption = std::move(caption); }
 bool MenuItem::visible() const { return menu_->visible; }
-void MenuItem::setVisible(bool visible) {
+void MenuItem::setVisible(bool visible) const {
     menu_->visible = visible;
     host_->menusChanged(*window_);
 }

@@ -1,12 +1,10 @@
-// The public face of the toolkit: windows by name, controls resolved to their handles, and the
-// old name-based calls forwarded to those handles.
+// The public face of the toolkit: windows by name and controls resolved to their handles.
 #include "forms/toolkit.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "forms/control.h"
-#include "forms/list_rows.h"
 #include "forms/toolkit_impl.h"
 
 namespace forms {
@@ -81,111 +79,6 @@ MenuItem Toolkit::menuItem(std::string_view window, std::string_view name) {
     if (MenuDef* m = impl_->findMenu(w, name)) return MenuItem(*impl_, w, *m);
     Control& c = impl_->control(w, name, -1);  // throws for a name the window does not hold
     throw WrongKind(c.fullName() + " is " + KindName(c.def.kind) + ", not a menu item");
-}
-
-// --- the old calls by name -------------------------------------------------------------------
-
-namespace {
-// A plain name that no control has may be a menu's.
-bool IsMenu(Toolkit::Impl& impl, std::string_view window, std::string_view name, int index) {
-    WindowState& w = impl.window(window);
-    return index < 0 && !impl.findControl(w, name, index) && impl.findMenu(w, name);
-}
-
-ListRows RowsOf(Toolkit::Impl& impl, std::string_view window, std::string_view name) {
-    Control& c = impl.control(impl.window(window), name, -1);
-    if (!dynamic_cast<RowList*>(&c)) throw WrongKind(c.fullName() + " is " + KindName(c.def.kind) + ", not a list");
-    return ListRows(c);
-}
-
-bool IsKind(Toolkit::Impl& impl, std::string_view window, std::string_view name, ControlKind kind) {
-    return impl.control(impl.window(window), name, -1).def.kind == kind;
-}
-}  // namespace
-
-std::string Toolkit::text(std::string_view window, std::string_view control, int index) {
-    if (IsMenu(*impl_, window, control, index)) return menuItem(window, control).text();
-    return impl_->control(impl_->window(window), control, index).text();
-}
-
-void Toolkit::setText(std::string_view window, std::string_view control, std::string text, int index) {
-    if (IsMenu(*impl_, window, control, index)) return menuItem(window, control).setText(std::move(text));
-    impl_->control(impl_->window(window), control, index).setText(std::move(text));
-}
-
-void Toolkit::setVisible(std::string_view window, std::string_view control, bool visible, int index) {
-    if (IsMenu(*impl_, window, control, index)) return menuItem(window, control).setVisible(visible);
-    impl_->control(impl_->window(window), control, index).setVisible(visible);
-}
-
-bool Toolkit::visible(std::string_view window, std::string_view control, int index) {
-    if (IsMenu(*impl_, window, control, index)) return menuItem(window, control).visible();
-    return impl_->control(impl_->window(window), control, index).def.visible;
-}
-
-void Toolkit::addItem(std::string_view window, std::string_view control, std::string text, int at) {
-    listBox(window, control).addItem(std::move(text), at);
-}
-
-void Toolkit::removeItem(std::string_view window, std::string_view control, int at) {
-    listBox(window, control).removeItem(at);
-}
-
-void Toolkit::clearItems(std::string_view window, std::string_view control) { listBox(window, control).clear(); }
-
-int Toolkit::itemCount(std::string_view window, std::string_view control) {
-    return RowsOf(*impl_, window, control).count();
-}
-
-std::string Toolkit::item(std::string_view window, std::string_view control, int at) {
-    return RowsOf(*impl_, window, control).item(at);
-}
-
-int Toolkit::listIndex(std::string_view window, std::string_view control) {
-    return RowsOf(*impl_, window, control).index();
-}
-
-void Toolkit::setListIndex(std::string_view window, std::string_view control, int row) {
-    if (IsKind(*impl_, window, control, ControlKind::FileList))
-        fileList(window, control).setIndex(row);
-    else
-        listBox(window, control).setIndex(row);
-}
-
-std::string Toolkit::drive(std::string_view window, std::string_view control) {
-    return driveList(window, control).drive();
-}
-
-void Toolkit::setDrive(std::string_view window, std::string_view control, std::string drive) {
-    driveList(window, control).setDrive(std::move(drive));
-}
-
-std::string Toolkit::path(std::string_view window, std::string_view control) {
-    if (IsKind(*impl_, window, control, ControlKind::DirList)) return dirList(window, control).path();
-    return fileList(window, control).path();
-}
-
-void Toolkit::setPath(std::string_view window, std::string_view control, std::string path) {
-    if (IsKind(*impl_, window, control, ControlKind::DirList))
-        dirList(window, control).setPath(std::move(path));
-    else
-        fileList(window, control).setPath(std::move(path));
-}
-
-std::string Toolkit::fileName(std::string_view window, std::string_view control) {
-    return fileList(window, control).fileName();
-}
-
-void Toolkit::refreshFiles(std::string_view window, std::string_view control) {
-    fileList(window, control).refresh();
-}
-
-std::string Toolkit::filePattern(std::string_view window, std::string_view control) {
-    return fileList(window, control).pattern();
-}
-
-void Toolkit::setFilePattern(std::string_view window, std::string_view control, std::string pattern) {
-    fileList(window, control).setPattern(std::move(pattern));
 }
 
 // --- boxes -----------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "forms/backend.h"
 #include "forms/definitions.h"
@@ -74,6 +76,10 @@ public:
     // control box; Click of a button, a list box, a file list and a menu item; DblClick of a list
     // box and a file list; Change of a text box, a drive list and a directory list.
     void on(std::string_view window, std::string_view control, Event event, Handler handler);
+    template <class Handle>
+    void on(ControlId<Handle> id, Event event, Handler handler) {
+        on(id.window, id.name, event, std::move(handler));
+    }
     // A key that a window handles itself while it is the active window (e.g. F2 on the main
     // window); UnknownControl for a window that is not defined.
     void onKey(std::string_view window, KeyCode key, Handler handler);
@@ -129,42 +135,12 @@ public:
     }
     // A menu of the window's menu bar or an item of one.
     MenuItem menuItem(std::string_view window, std::string_view name);
-
-    // --- the old calls by name, which the application is moving off -------------------------
-    // Each resolves its names anew on every call and forwards to the control's handle (or its
-    // kind's own text rule); they go once no code uses them. Index -1: a plain control; 0..: an
-    // element of a control array. A name of a kind that lacks the operation throws WrongKind.
-    //
-    // text: a label's or button's caption, a text box's text, a list box's or file list's
-    // selected row, a directory list's path, a drive list's drive; a menu's or item's caption.
-    std::string text(std::string_view window, std::string_view control, int index = -1);
-    // Sets what text reads (a drive or path as setDrive and setPath do); not for the rows of a
-    // list box or file list.
-    void setText(std::string_view window, std::string_view control, std::string text, int index = -1);
-    // Controls, menus and menu items.
-    void setVisible(std::string_view window, std::string_view control, bool visible, int index = -1);
-    bool visible(std::string_view window, std::string_view control, int index = -1);
-    // List boxes: ListBox.
-    void addItem(std::string_view window, std::string_view control, std::string text, int at = -1);
-    void removeItem(std::string_view window, std::string_view control, int at);
-    void clearItems(std::string_view window, std::string_view control);
-    // Every list: ListRows.
-    int itemCount(std::string_view window, std::string_view control);
-    std::string item(std::string_view window, std::string_view control, int at);
-    int listIndex(std::string_view window, std::string_view control);
-    // List boxes and file lists.
-    void setListIndex(std::string_view window, std::string_view control, int row);
-    // DriveList, DirList and FileList.
-    std::string drive(std::string_view window, std::string_view control);
-    void setDrive(std::string_view window, std::string_view control, std::string drive);
-    std::string path(std::string_view window, std::string_view control);  // directory and file lists
-    void setPath(std::string_view window, std::string_view control, std::string path);
-    std::string fileName(std::string_view window, std::string_view control);
-    void refreshFiles(std::string_view window, std::string_view control);
-    // A file list's pattern ("*.*"; several separated by ';'). Setting another lists the
-    // directory again by it, as refreshFiles does. Fires no event.
-    std::string filePattern(std::string_view window, std::string_view control);
-    void setFilePattern(std::string_view window, std::string_view control, std::string pattern);
+    // The handle a typed name stands for (index: an element of a control array).
+    template <class Handle>
+    Handle control(ControlId<Handle> id, int index = -1) {
+        if constexpr (std::is_same_v<Handle, MenuItem>) return menuItem(id.window, id.name);
+        else return control<Handle>(id.window, id.name, index);
+    }
 
     // --- boxes ------------------------------------------------------------------------------
     MsgResult messageBox(std::string text, std::string title, MsgButtons buttons = MsgButtons::OK,

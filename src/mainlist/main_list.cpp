@@ -1,6 +1,8 @@
 #include "mainlist/main_list.h"
 
-#include "entrants/class_table.h"
+#include <iterator>
+#include <tuple>
+
 #include "entrants/texts.h"
 #include "screens/names.h"
 
@@ -8,87 +10,115 @@ namespace zemlok {
 
 namespace mw = screens::main_window;
 
-namespace {
-
-void SetWorkingMenusVisible(forms::Toolkit& tk, bool visible) {
-    for (const char* menu : mw::WorkingMenus) tk.setVisible(mw::Window, menu, visible);
+MainList::MainList(forms::Toolkit& tk, ProgramState& state)
+    : tk_(&tk),
+      state_(&state),
+      names_(tk.control(mw::NameList)),
+      sortLabel_(tk.control(mw::LabelSort)),
+      classLabel_(tk.control(mw::Classlbl)),
+      groupLabel_(tk.control(mw::Grouplbl)),
+      carLabel_(tk.control(mw::CarIDLbl)),
+      colourLabel_(tk.control(mw::CarColorlbl)),
+      estimateLabel_(tk.control(mw::EstLbl)),
+      modelLabel_(tk.control(mw::CarModLbl)),
+      sharedLabels_{tk.control(mw::Share1Lbl), tk.control(mw::Share2Lbl), tk.control(mw::Share3Lbl)},
+      lapLabels_{tk.control(mw::LapLbl, 0), tk.control(mw::LapLbl, 1), tk.control(mw::LapLbl, 2)},
+      workingMenus_{tk.control(mw::WorkingMenus[0]), tk.control(mw::WorkingMenus[1]), tk.control(mw::WorkingMenus[2]),
+                    tk.control(mw::WorkingMenus[3]), tk.control(mw::WorkingMenus[4])},
+      showItem_(tk.control(mw::EditDispmnu)),
+      deleteItem_(tk.control(mw::EditDelmnu)) {
+    static_assert(std::size(mw::WorkingMenus) == std::tuple_size_v<decltype(workingMenus_)>);
 }
 
-}  // namespace
+void MainList::appendRow(int n) const { names_.addItem(RowText(state_->roster.Roster(n))); }
 
-void AppendRosterRow(forms::Toolkit& tk, const EntrantRoster& roster, int n) {
-    tk.addItem(mw::Window, mw::NameList, RowText(roster.Roster(n)));
+void MainList::replaceRow(int n) const {
+    names_.removeItem(n - 1);
+    names_.addItem(RowText(state_->roster.Roster(n)), n - 1);
 }
 
-void RebuildNameList(forms::Toolkit& tk, const EntrantRoster& roster) {
+void MainList::rebuild() const {
     // The old rows stand ahead of the new ones, so removing the first row after each append
     // takes away exactly the old rows, whatever they showed. Appending first keeps the list at
     // least as long as the roster throughout: it never empties part-way, and the rows in view
     // are never pulled back to the top while the list is rebuilt. Old rows beyond the roster's
     // count (it shrank) leave at the end; with more entrants than old rows the later ones are
     // only appended.
-    int oldRows = tk.itemCount(mw::Window, mw::NameList);
-    for (int k = 1; k <= roster.RosterCount(); ++k) {
-        AppendRosterRow(tk, roster, k);
+    int oldRows = names_.count();
+    for (int k = 1; k <= state_->roster.RosterCount(); ++k) {
+        appendRow(k);
         if (oldRows > 0) {
-            tk.removeItem(mw::Window, mw::NameList, 0);
+            names_.removeItem(0);
             --oldRows;
         }
     }
-    for (; oldRows > 0; --oldRows) tk.removeItem(mw::Window, mw::NameList, 0);
+    for (; oldRows > 0; --oldRows) names_.removeItem(0);
 }
 
-void SelectNameListRow(forms::Toolkit& tk, EntrantRoster& roster, int row) {
-    if (tk.itemCount(mw::Window, mw::NameList) == 0) {
-        ClearDetailPanel(tk);
+void MainList::select(int row) const {
+    if (names_.count() == 0) {
+        clearDetail();
         return;
     }
-    tk.setListIndex(mw::Window, mw::NameList, row);
-    RefreshDetailPanel(tk, roster);
+    names_.setIndex(row);
+    refreshDetail();
 }
 
-void RefreshDetailPanel(forms::Toolkit& tk, EntrantRoster& roster) {
-    int row = tk.listIndex(mw::Window, mw::NameList);
+void MainList::refreshDetail() const {
+    const int row = names_.index();
     if (row < 0) return;
-    int n = row + 1;
-    roster.ReadRosterRecord(n);
-    const EntrantRecord& e = roster.Roster(n);
-    tk.setText(mw::Window, mw::Classlbl, Cp437ToUtf8(ClassName(e.ClassIdx)));
-    tk.setText(mw::Window, mw::Grouplbl, NumberText(e.GroupNo));
-    tk.setText(mw::Window, mw::CarIDLbl, NumberText(e.IDCar));
-    tk.setText(mw::Window, mw::CarColorlbl, Cp437ToUtf8(FieldBytes(e.CarColor)));
-    tk.setText(mw::Window, mw::EstLbl, LapTimeText(e.LapEst));
-    tk.setText(mw::Window, mw::CarModLbl, Cp437ToUtf8(FieldBytes(e.ModCar)));
-    for (int i = 0; i < 3; ++i) tk.setText(mw::Window, mw::LapLbl, NumberText(e.Lap[i]), i);
-    tk.setText(mw::Window, mw::Share1Lbl, NumberText(e.SN[0]));
-    tk.setText(mw::Window, mw::Share2Lbl, NumberText(e.SN[1]));
-    tk.setText(mw::Window, mw::Share3Lbl, NumberText(e.SN[2]));
+    const int n = row + 1;
+    state_->roster.ReadRosterRecord(n);
+    const EntrantRecord& e = state_->roster.Roster(n);
+    showClassOf(n);
+    groupLabel_.setText(NumberText(e.GroupNo));
+    carLabel_.setText(NumberText(e.IDCar));
+    colourLabel_.setText(Cp437ToUtf8(FieldBytes(e.CarColor)));
+    estimateLabel_.setText(LapTimeText(e.LapEst));
+    modelLabel_.setText(Cp437ToUtf8(FieldBytes(e.ModCar)));
+    for (int i = 0; i < 3; ++i) lapLabels_[static_cast<std::size_t>(i)].setText(NumberText(e.Lap[i]));
+    for (int i = 0; i < 3; ++i) sharedLabels_[static_cast<std::size_t>(i)].setText(NumberText(e.SN[i]));
 }
 
-void ClearDetailPanel(forms::Toolkit& tk) {
-    for (const char* label : {mw::Classlbl, mw::Grouplbl, mw::CarIDLbl, mw::CarColorlbl, mw::EstLbl, mw::CarModLbl,
-                              mw::Share1Lbl, mw::Share2Lbl, mw::Share3Lbl})
-        tk.setText(mw::Window, label, "");
-    for (int i = 0; i < 3; ++i) tk.setText(mw::Window, mw::LapLbl, "", i);
+void MainList::showClassOf(int n) const {
+    classLabel_.setText(Cp437ToUtf8(state_->classes.ClassName(state_->roster.Roster(n).ClassIdx)));
 }
 
-void ShowSortLabel(forms::Toolkit& tk, const std::string& caption) {
-    tk.setText(mw::Window, mw::LabelSort, caption);
-    tk.setVisible(mw::Window, mw::LabelSort, true);
+void MainList::clearDetail() const {
+    for (const forms::Label& label : {classLabel_, groupLabel_, carLabel_, colourLabel_, estimateLabel_, modelLabel_})
+        label.setText("");
+    for (const forms::Label& label : sharedLabels_) label.setText("");
+    for (const forms::Label& label : lapLabels_) label.setText("");
 }
 
-void HideWorkingMenus(forms::Toolkit& tk) { SetWorkingMenusVisible(tk, false); }
-
-void ShowWorkingMenus(forms::Toolkit& tk, const EntrantRoster& roster) {
-    SetWorkingMenusVisible(tk, true);
-    tk.setVisible(mw::Window, mw::EditDispmnu, roster.RosterCount() > 0);
-    tk.setVisible(mw::Window, mw::EditDelmnu, roster.RosterCount() > 0);
-    ShowDesktopHint(tk, roster);
+void MainList::showSortLabel(const std::string& caption) const {
+    sortLabel_.setText(caption);
+    sortLabel_.setVisible(true);
 }
 
-void ShowDesktopHint(forms::Toolkit& tk, const EntrantRoster& roster) {
-    tk.setDesktopHint(DesktopHintRow,
-                      roster.DataFileName().empty() ? DesktopHintWithoutDataFile : DesktopHintWithDataFile);
+void MainList::showFileName(const std::string& fileName) const {
+    tk_->setCaption(mw::Window, "Filename is " + fileName);
+}
+
+void MainList::hideWorkingMenus() const {
+    for (const forms::MenuItem& menu : workingMenus_) menu.setVisible(false);
+}
+
+void MainList::showWorkingMenus() const {
+    for (const forms::MenuItem& menu : workingMenus_) menu.setVisible(true);
+    showItem_.setVisible(state_->roster.RosterCount() > 0);
+    deleteItem_.setVisible(state_->roster.RosterCount() > 0);
+    showDesktopHint();
+}
+
+void MainList::showEntrantItems() const {
+    showItem_.setVisible(true);
+    deleteItem_.setVisible(true);
+}
+
+void MainList::showDesktopHint() const {
+    tk_->setDesktopHint(DesktopHintRow, state_->roster.DataFileName().empty() ? DesktopHintWithoutDataFile
+                                                                               : DesktopHintWithDataFile);
 }
 
 }  // namespace zemlok

@@ -1,11 +1,8 @@
 #include "mainwin/delete_entrant.h"
 
-#include "mainlist/main_list.h"
-#include "screens/names.h"
+#include "entrants/work_files.h"
 
 namespace zemlok {
-
-namespace mw = screens::main_window;
 
 void CloseUpRoster(EntrantRoster& roster, int n) {
     const int count = roster.RosterCount();
@@ -15,16 +12,16 @@ void CloseUpRoster(EntrantRoster& roster, int n) {
     roster.ClearSlot(count);
 }
 
-void DeleteSelectedEntrant(forms::Toolkit& tk, EntrantRoster& roster) {
-    const int row = tk.listIndex(mw::Window, mw::NameList);
+void DeleteSelectedEntrant(EntrantRoster& roster, const MainList& list) {
+    const int row = list.selectedRow();
     if (row < 0 || row >= roster.RosterCount()) return;
     CloseUpRoster(roster, row + 1);
-    tk.removeItem(mw::Window, mw::NameList, row);
+    list.removeRow(row);
     // No row is selected now: the panel must not go on showing the entrant just removed.
-    ClearDetailPanel(tk);
+    list.clearDetail();
     roster.SetRosterCount(roster.RosterCount() - 1);
     // The file must hold exactly the entrants left, each at its new record number.
-    roster.RewriteRosterFile();
+    RewriteThroughWorkFile(roster);
 }
 
 }  // namespace zemlok

@@ -1,7 +1,7 @@
 #pragma once
 // Deleting an entrant: the roster closed up, the row removed, the data file rebuilt.
 #include "entrants/roster.h"
-#include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
@@ -10,6 +10,6 @@ namespace zemlok {
 void CloseUpRoster(EntrantRoster& roster, int n);
 
 // EditDelmnu: deletes the entrant of the selected row; nothing happens without a selected row.
-void DeleteSelectedEntrant(forms::Toolkit& tk, EntrantRoster& roster);
+void DeleteSelectedEntrant(EntrantRoster& roster, const MainList& list);
 
 }  // namespace zemlok

@@ -13,16 +13,16 @@ std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, std::int16_t ca
     return slots;
 }
 
-bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut) {
+bool AcceptDuplicateCarNumbers(EntrantDialog& dialog, int leaveOut) {
     // The number that will be stored, not the one typed: 12.4 and 40000 become 12 and 32767.
-    const std::vector<int> matches = SlotsWithCarNumber(roster, DialogCarNumber(tk), leaveOut);
+    const std::vector<int> matches = SlotsWithCarNumber(dialog.state.roster, DialogCarNumber(dialog), leaveOut);
     // One question for each earlier entrant with the number: every match must be accepted.
     for (std::size_t k = 0; k < matches.size(); ++k) {
-        const auto answer = tk.messageBox(screens::DuplicateCarNumberQuestion, ProblemAlertTitle,
-                                          forms::MsgButtons::YesNo, forms::MsgResult::No);
+        const auto answer = dialog.tk.messageBox(screens::DuplicateCarNumberQuestion, ProblemAlertTitle,
+                                                 forms::MsgButtons::YesNo, forms::MsgResult::No);
         if (answer != forms::MsgResult::Yes) {
             // Back to the dialog as the user left it; what happens there runs on its own.
-            tk.showModal(ed::Window);
+            dialog.tk.showModal(ed::Window);
             return false;
         }
     }

@@ -1,11 +1,13 @@
 #pragma once
-// The entrant dialog: opened by the main window for an add or an edit, its mode held in its
-// caption; OK stores the entrant, writes its record and brings the list up to date.
+// The entrant dialog: opened by the main window for an add or an edit, its mode kept in its state
+// and shown by its caption; OK stores the entrant, writes its record and brings the list up to date.
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "entrants/roster.h"
+#include "entrants/program_state.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 #include "screens/alerts.h"
 
 namespace zemlok {
@@ -15,20 +17,32 @@ inline constexpr const char* EditEntrantCaption = "Edit Entrant";
 using screens::ProblemAlertTitle;
 inline constexpr const char* RosterFullMessage = "The roster is full (200 entrants).";
 
-// The dialog's mode, carried by its caption.
+// What the dialog was opened for: set by the opening, which shows it in the caption.
 enum class EntrantDialogMode { None, Add, Edit };
-// The mode the dialog's caption names, compared as an exact text; None for any other caption.
-EntrantDialogMode EntrantDialogModeOf(forms::Toolkit& tk);
+
+// The dialog as its handlers see it: what it works on, its controls resolved once when the program
+// is installed, and the mode it was last opened in.
+struct EntrantDialog {
+    EntrantDialog(forms::Toolkit& tk, ProgramState& state, MainList list);
+
+    forms::Toolkit& tk;
+    ProgramState& state;
+    MainList list;
+    forms::TextBox nameFirst, nameLast, lapEst, modCar, carColor, idCar;
+    std::array<forms::TextBox, 3> shared;
+    forms::ListBox classes;  // List1: ClassIdx is its selected row
+    EntrantDialogMode mode = EntrantDialogMode::None;
+};
 
 // EditAddmnu: the dialog in add mode; refused with a message while the roster is full.
-void OpenEntrantDialogForAdd(forms::Toolkit& tk, EntrantRoster& roster);
+void OpenEntrantDialogForAdd(EntrantDialog& dialog);
 // EditDispmnu and a double click on NameList: the selected entrant in edit mode; nothing happens
 // without a selected row.
-void OpenEntrantDialogForEdit(forms::Toolkit& tk, EntrantRoster& roster);
+void OpenEntrantDialogForEdit(EntrantDialog& dialog);
 
 // The OK button's work in each mode, after the dialog has been hidden.
-void RunAdd(forms::Toolkit& tk, EntrantRoster& roster);
-void RunEdit(forms::Toolkit& tk, EntrantRoster& roster);
+void RunAdd(EntrantDialog& dialog);
+void RunEdit(EntrantDialog& dialog);
 
 // Slots 1..RosterCount (except leaveOut) whose car number is carNumber.
 std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, std::int16_t carNumber, int leaveOut);
@@ -37,6 +51,6 @@ std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, std::int16_t ca
 // (rounded and kept within 16 bits): 12.4 is a duplicate of 12, since it is stored as 12. On a No
 // the dialog is shown again, as the user left it, and false is returned once that showing ends:
 // the caller then stores nothing.
-bool AcceptDuplicateCarNumbers(forms::Toolkit& tk, const EntrantRoster& roster, int leaveOut);
+bool AcceptDuplicateCarNumbers(EntrantDialog& dialog, int leaveOut);
 
 }  // namespace zemlok

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "mainwin/delete_entrant.h"
 #include "mainwin/entrant_dialog.h"
 #include "mainwin/entrant_fields.h"
@@ -17,44 +19,44 @@ void LoadDialog(EntrantRoster& roster) {
     if (roster.RosterCount() == 0) roster.CreateRoster();
 }
 
-void PressOK(forms::Toolkit& tk, EntrantRoster& roster) {
-    const EntrantDialogMode mode = EntrantDialogModeOf(tk);
+void PressOK(EntrantDialog& dialog) {
     // Refusals keep the dialog open with everything as typed.
-    if (DialogLastNameBlank(tk)) {
-        tk.messageBox("Last name is required.", ProblemAlertTitle);
+    if (DialogLastNameBlank(dialog)) {
+        dialog.tk.messageBox("Last name is required.", ProblemAlertTitle);
         return;
     }
-    if (mode == EntrantDialogMode::Add && roster.RosterCount() >= RosterCapacity) {
-        tk.messageBox(RosterFullMessage, ProblemAlertTitle);
+    if (dialog.mode == EntrantDialogMode::Add && dialog.state.roster.RosterCount() >= RosterCapacity) {
+        dialog.tk.messageBox(RosterFullMessage, ProblemAlertTitle);
         return;
     }
-    tk.hide(ed::Window);
-    if (mode == EntrantDialogMode::Add)
-        RunAdd(tk, roster);
-    else if (mode == EntrantDialogMode::Edit)
-        RunEdit(tk, roster);
+    dialog.tk.hide(ed::Window);
+    if (dialog.mode == EntrantDialogMode::Add)
+        RunAdd(dialog);
+    else if (dialog.mode == EntrantDialogMode::Edit)
+        RunEdit(dialog);
 }
 
-void PressCancel(forms::Toolkit& tk) {
-    EmptyDialogBoxes(tk);
-    tk.hide(ed::Window);
+void PressCancel(EntrantDialog& dialog) {
+    EmptyDialogBoxes(dialog);
+    dialog.tk.hide(ed::Window);
 }
 
 }  // namespace
 
-void RegisterEntrantDialogHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
+void RegisterEntrantDialogHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list) {
     using forms::Event;
-    tk.on(ed::Window, "", Event::Load, [&roster] { LoadDialog(roster); });
-    tk.on(ed::Window, ed::OKcmd, Event::Click, [&tk, &roster] { PressOK(tk, roster); });
-    tk.on(ed::Window, ed::Cancelcmd, Event::Click, [&tk] { PressCancel(tk); });
+    auto dialog = std::make_shared<EntrantDialog>(tk, state, list);
+    tk.on(ed::Window, "", Event::Load, [&state] { LoadDialog(state.roster); });
+    tk.on(ed::OKcmd, Event::Click, [dialog] { PressOK(*dialog); });
+    tk.on(ed::Cancelcmd, Event::Click, [dialog] { PressCancel(*dialog); });
     // Closed by its control box, the dialog is cancelled too, so that the next add never opens
     // with what this showing left in the boxes.
-    tk.on(ed::Window, "", Event::Close, [&tk] { PressCancel(tk); });
+    tk.on(ed::Window, "", Event::Close, [dialog] { PressCancel(*dialog); });
 
-    tk.on(mw::Window, mw::EditAddmnu, Event::Click, [&tk, &roster] { OpenEntrantDialogForAdd(tk, roster); });
-    tk.on(mw::Window, mw::EditDispmnu, Event::Click, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });
-    tk.on(mw::Window, mw::NameList, Event::DblClick, [&tk, &roster] { OpenEntrantDialogForEdit(tk, roster); });
-    tk.on(mw::Window, mw::EditDelmnu, Event::Click, [&tk, &roster] { DeleteSelectedEntrant(tk, roster); });
+    tk.on(mw::EditAddmnu, Event::Click, [dialog] { OpenEntrantDialogForAdd(*dialog); });
+    tk.on(mw::EditDispmnu, Event::Click, [dialog] { OpenEntrantDialogForEdit(*dialog); });
+    tk.on(mw::NameList, Event::DblClick, [dialog] { OpenEntrantDialogForEdit(*dialog); });
+    tk.on(mw::EditDelmnu, Event::Click, [&state, list] { DeleteSelectedEntrant(state.roster, list); });
 }
 
 }  // namespace zemlok

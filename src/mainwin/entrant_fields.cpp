@@ -7,30 +7,39 @@ namespace zemlok {
 
 namespace ed = screens::entrant_dialog;
 
+EntrantDialog::EntrantDialog(forms::Toolkit& toolkit, ProgramState& programState, MainList mainList)
+    : tk(toolkit),
+      state(programState),
+      list(mainList),
+      nameFirst(tk.control(ed::NameFirst)),
+      nameLast(tk.control(ed::NameLast)),
+      lapEst(tk.control(ed::LapEst)),
+      modCar(tk.control(ed::ModCar)),
+      carColor(tk.control(ed::CarColor)),
+      idCar(tk.control(ed::IDCar)),
+      shared{tk.control(ed::SN1, 0), tk.control(ed::SN1, 1), tk.control(ed::SN1, 2)},
+      classes(tk.control(ed::List1)) {}
+
 namespace {
 
-std::string BoxBytes(forms::Toolkit& tk, const char* box, int index = -1) {
-    return Utf8ToCp437(tk.text(ed::Window, box, index));
-}
+std::string BoxBytes(const forms::TextBox& box) { return Utf8ToCp437(box.text()); }
 
-std::int16_t BoxWholeNumber(forms::Toolkit& tk, const char* box, int index = -1) {
-    return RoundToInt16(NumberValue(tk.text(ed::Window, box, index)));
-}
+std::int16_t BoxWholeNumber(const forms::TextBox& box) { return RoundToInt16(NumberValue(box.text())); }
 
 }  // namespace
 
-void StoreDialogFields(forms::Toolkit& tk, EntrantRecord& record, float lapEst) {
-    StoreText(record.NameFirst, BoxBytes(tk, ed::NameFirst));
-    StoreText(record.NameLast, BoxBytes(tk, ed::NameLast));
-    StoreText(record.ModCar, BoxBytes(tk, ed::ModCar));
-    StoreText(record.CarColor, BoxBytes(tk, ed::CarColor));
-    record.ClassIdx = static_cast<std::int16_t>(tk.listIndex(ed::Window, ed::List1));
-    record.IDCar = DialogCarNumber(tk);
+void StoreDialogFields(const EntrantDialog& dialog, EntrantRecord& record, float lapEst) {
+    StoreText(record.NameFirst, BoxBytes(dialog.nameFirst));
+    StoreText(record.NameLast, BoxBytes(dialog.nameLast));
+    StoreText(record.ModCar, BoxBytes(dialog.modCar));
+    StoreText(record.CarColor, BoxBytes(dialog.carColor));
+    record.ClassIdx = static_cast<std::int16_t>(dialog.classes.index());
+    record.IDCar = DialogCarNumber(dialog);
     record.LapEst = lapEst;
-    for (int i = 0; i < 3; ++i) record.SN[i] = BoxWholeNumber(tk, ed::SN1, i);
+    for (int i = 0; i < 3; ++i) record.SN[i] = BoxWholeNumber(dialog.shared[static_cast<std::size_t>(i)]);
 }
 
-std::int16_t DialogCarNumber(forms::Toolkit& tk) { return BoxWholeNumber(tk, ed::IDCar); }
+std::int16_t DialogCarNumber(const EntrantDialog& dialog) { return BoxWholeNumber(dialog.idCar); }
 
 namespace {
 
@@ -44,29 +53,29 @@ std::string BoxTextOfField(const std::array<char, N>& field) {
 
 }  // namespace
 
-void FillDialogFields(forms::Toolkit& tk, const EntrantRecord& record) {
-    tk.setText(ed::Window, ed::NameFirst, BoxTextOfField(record.NameFirst));
-    tk.setText(ed::Window, ed::NameLast, BoxTextOfField(record.NameLast));
-    tk.setText(ed::Window, ed::CarColor, BoxTextOfField(record.CarColor));
-    tk.setText(ed::Window, ed::IDCar, NumberText(record.IDCar));
-    tk.setText(ed::Window, ed::LapEst, NumberText(record.LapEst));
-    tk.setText(ed::Window, ed::ModCar, BoxTextOfField(record.ModCar));
-    for (int i = 0; i < 3; ++i) tk.setText(ed::Window, ed::SN1, NumberText(record.SN[i]), i);
+void FillDialogFields(const EntrantDialog& dialog, const EntrantRecord& record) {
+    dialog.nameFirst.setText(BoxTextOfField(record.NameFirst));
+    dialog.nameLast.setText(BoxTextOfField(record.NameLast));
+    dialog.carColor.setText(BoxTextOfField(record.CarColor));
+    dialog.idCar.setText(NumberText(record.IDCar));
+    dialog.lapEst.setText(NumberText(record.LapEst));
+    dialog.modCar.setText(BoxTextOfField(record.ModCar));
+    for (int i = 0; i < 3; ++i) dialog.shared[static_cast<std::size_t>(i)].setText(NumberText(record.SN[i]));
     // A class outside the list (none chosen, or a class file that has since shrunk) selects no row.
-    const int rows = tk.itemCount(ed::Window, ed::List1);
-    const bool listed = record.ClassIdx >= 0 && record.ClassIdx < rows;
-    tk.setListIndex(ed::Window, ed::List1, listed ? record.ClassIdx : -1);
+    const bool listed = record.ClassIdx >= 0 && record.ClassIdx < dialog.classes.count();
+    dialog.classes.setIndex(listed ? record.ClassIdx : -1);
 }
 
-void EmptyDialogBoxes(forms::Toolkit& tk) {
-    for (const char* box : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
-        tk.setText(ed::Window, box, "");
-    for (int i = 0; i < 3; ++i) tk.setText(ed::Window, ed::SN1, "", i);
+void EmptyDialogBoxes(const EntrantDialog& dialog) {
+    for (const forms::TextBox& box :
+         {dialog.nameFirst, dialog.nameLast, dialog.modCar, dialog.carColor, dialog.idCar, dialog.lapEst})
+        box.setText("");
+    for (const forms::TextBox& box : dialog.shared) box.setText("");
 }
 
-bool DialogLastNameBlank(forms::Toolkit& tk) {
+bool DialogLastNameBlank(const EntrantDialog& dialog) {
     EntrantRecord probe;
-    StoreText(probe.NameLast, BoxBytes(tk, ed::NameLast));
+    StoreText(probe.NameLast, BoxBytes(dialog.nameLast));
     return HasBlankLastName(probe);
 }
 

@@ -1,34 +1,41 @@
 #include "mainwin/program.h"
 
 #include <iostream>
+#include <memory>
 
 #include "files/file_dialog_handlers.h"
 #include "mainwin/handlers.h"
 #include "ordering/ordering_handlers.h"
 #include "platform/file_error.h"
+#include "screens/names.h"
 #include "screens/windows.h"
 #include "secondary/secondary_handlers.h"
-#include "screens/names.h"
 #include "sheetswin/sheets_window.h"
 
 namespace zemlok {
 
 namespace mw = screens::main_window;
 
-void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile) {
+void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile) {
     screens::DefineAll(tk);
-    RegisterMainWindowHandlers(tk, roster, dataFile);
-    RegisterEntrantDialogHandlers(tk, roster);
-    RegisterOrderingHandlers(tk, roster);
-    // The file dialog's mode "Import CSV File" runs the sheets window's import.
-    RegisterFileDialogHandlers(tk, roster, [&tk, &roster](const std::string& path) { ImportCsvFile(tk, roster, path); });
-    RegisterSecondaryHandlers(tk, roster);
-    RegisterSheetsWindowHandlers(tk, roster);
+    const MainList list(tk, state);
+    RegisterMainWindowHandlers(tk, state, list, dataFile);
+    RegisterEntrantDialogHandlers(tk, state, list);
+    RegisterOrderingHandlers(tk, state, list);
+    // The file dialog's mode "Import CSV File" runs the sheets window's import, and the sheets
+    // window shows the dialog in that mode: each is handed the other's step here, the import
+    // through a slot that the sheets window's registration fills.
+    auto importFile = std::make_shared<ImportFromFile>();
+    const ShowFileDialogInMode showFileDialog =
+        RegisterFileDialogHandlers(tk, state, list, [importFile](const std::string& path) { (*importFile)(path); });
+    RegisterSecondaryHandlers(tk, state);
+    *importFile = RegisterSheetsWindowHandlers(tk, state, list,
+                                               [showFileDialog] { showFileDialog(FileDialogMode::ImportCsv); });
 }
 
 void InstallProgram(forms::Toolkit& tk, const std::string& dataFile) {
-    static EntrantRoster roster;
-    InstallProgram(tk, roster, dataFile);
+    static ProgramState state;
+    InstallProgram(tk, state, dataFile);
 }
 
 int RunProgram(forms::Toolkit& tk) {

@@ -2,16 +2,18 @@
 // The whole program on a toolkit: every window defined, every handler registered.
 #include <string>
 
-#include "entrants/roster.h"
+#include "entrants/program_state.h"
 #include "forms/toolkit.h"
 
 namespace zemlok {
 
-// Defines the windows and registers every handler, all working on `roster`: the one door by
-// which the handlers reach the roster. The roster must outlive the toolkit's run. A dataFile
-// named (the command line's) is opened after the About box, as File/Open opens a file.
-void InstallProgram(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile = {});
-// The same with the program's own roster, which lives for the whole run.
+// Defines the windows and registers every handler, all working on `state`: the one door by which
+// the handlers reach the roster and the classes. Every control the handlers reach is resolved
+// here, so a name of the wrong kind fails before any window shows. The state must outlive the
+// toolkit's run. A dataFile named (the command line's) is opened after the About box, as
+// File/Open opens a file.
+void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile = {});
+// The same with the program's own state, which lives for the whole run.
 void InstallProgram(forms::Toolkit& tk, const std::string& dataFile = {});
 
 // Runs the program from the main window. An error that ends the program (platform::RunTimeError)

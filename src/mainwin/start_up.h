@@ -2,15 +2,18 @@
 // The main window's load handler: the program's start-up.
 #include <string>
 
-#include "entrants/roster.h"
+#include "entrants/program_state.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
-// Empty roster, classes read into ClassTable and the entrant dialog's class list (which loads
-// that dialog), working menus hidden, the About box shown modally. A missing class file ends the
-// program through the FileError it raises. A dataFile named is opened as File/Open opens a file,
-// once the main window is on the screen; a file error ends the program as Open's would.
-void StartUp(forms::Toolkit& tk, EntrantRoster& roster, const std::string& dataFile = {});
+// Empty roster, the class table read from the class file into the program state and its items
+// into the entrant dialog's class list (which loads that dialog), working menus hidden, the About
+// box shown modally. A missing class file ends the program through the FileError it raises. A
+// dataFile named is opened as File/Open opens a file, once the main window is on the screen; a
+// file error ends the program as Open's would.
+void StartUp(forms::Toolkit& tk, ProgramState& state, const MainList& list, const forms::ListBox& classList,
+             const std::string& dataFile = {});
 
 }  // namespace zemlok

@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "mainlist/main_list.h"
 #include "ordering/group_numbers.h"
 #include "ordering/roster_ordering.h"
-#include "screens/names.h"
 
 namespace zemlok {
-
-namespace mw = screens::main_window;
 
 namespace {
 
@@ -21,25 +17,25 @@ std::optional<std::int16_t> AskGroupSize(forms::Toolkit& tk) {
     return size;
 }
 
-void RunFreshGrouping(forms::Toolkit& tk, EntrantRoster& roster, std::int16_t groupSize) {
-    if (GroupAfresh(roster, groupSize)) RebuildNameList(tk, roster);
-    SelectNameListRow(tk, roster, 0);
-    ShowSortLabel(tk, "sorted by Group/Lap");
+void RunFreshGrouping(EntrantRoster& roster, const MainList& list, std::int16_t groupSize) {
+    if (GroupAfresh(roster, groupSize)) list.rebuild();
+    list.select(0);
+    list.showSortLabel("sorted by Group/Lap");
 }
 
-void RunKeepGroupsGrouping(forms::Toolkit& tk, EntrantRoster& roster, std::int16_t groupSize) {
+void RunKeepGroupsGrouping(EntrantRoster& roster, const MainList& list, std::int16_t groupSize) {
     GroupKeepingGroups(roster, groupSize);
-    RebuildNameList(tk, roster);
-    SelectNameListRow(tk, roster, 0);
-    ShowSortLabel(tk, "sorted by Group");
+    list.rebuild();
+    list.select(0);
+    list.showSortLabel("sorted by Group");
 }
 
 }  // namespace
 
-void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster) {
+void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster, const MainList& list) {
     const std::int16_t average = AverageGroupSize(CountExistingGroups(roster.Roster(), roster.RosterCount()));
     if (average < 1) {
-        if (const auto size = AskGroupSize(tk)) RunFreshGrouping(tk, roster, *size);
+        if (const auto size = AskGroupSize(tk)) RunFreshGrouping(roster, list, *size);
         return;
     }
     const forms::MsgResult answer =
@@ -49,15 +45,15 @@ void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster) {
         if (!size) return;  // a refused answer leaves the groups as they are
         const int count = roster.RosterCount();
         roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ClearGroupNumbers(slots, count); });
-        RunFreshGrouping(tk, roster, *size);
+        RunFreshGrouping(roster, list, *size);
     } else {
-        RunKeepGroupsGrouping(tk, roster, average);
+        RunKeepGroupsGrouping(roster, list, average);
     }
 }
 
-void ClearGroups(forms::Toolkit& tk, EntrantRoster& roster) {
+void ClearGroups(EntrantRoster& roster, const MainList& list) {
     ClearRosterGroups(roster);
-    tk.setText(mw::Window, mw::LabelSort, "");
+    list.clearSortLabel();
 }
 
 }  // namespace zemlok

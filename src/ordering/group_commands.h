@@ -3,6 +3,7 @@
 // existing groups) and clearing every group number.
 #include "entrants/roster.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
@@ -12,7 +13,7 @@ inline constexpr const char* RedoGroupsQuestion =
     "Click 'Yes' to clear groups and redo grouping.  Click 'No' to leave existing groups alone.";
 inline constexpr const char* GroupSizeRangeMessage = "Number of cars must be from 1 to 32767.";
 
-void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster);
-void ClearGroups(forms::Toolkit& tk, EntrantRoster& roster);
+void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster, const MainList& list);
+void ClearGroups(EntrantRoster& roster, const MainList& list);
 
 }  // namespace zemlok

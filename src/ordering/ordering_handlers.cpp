@@ -9,15 +9,15 @@ namespace zemlok {
 
 namespace mw = screens::main_window;
 
-void RegisterOrderingHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
+void RegisterOrderingHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list) {
     using forms::Event;
-    tk.on(mw::Window, mw::SortGroupmnu, Event::Click, [&tk, &roster] { SortByGroup(tk, roster); });
-    tk.on(mw::Window, mw::SortClassmnu, Event::Click, [&tk, &roster] { SortByClass(tk, roster); });
-    tk.on(mw::Window, mw::SortNamemnu, Event::Click, [&tk, &roster] { SortByName(tk, roster); });
-    tk.on(mw::Window, mw::SortCarIDmnu, Event::Click, [&tk, &roster] { SortByCarID(tk, roster); });
-    tk.on(mw::Window, mw::SortEstmnu, Event::Click, [&tk, &roster] { SortByEstLap(tk, roster); });
-    tk.on(mw::Window, mw::GroupDetmnu, Event::Click, [&tk, &roster] { DetermineGroups(tk, roster); });
-    tk.on(mw::Window, mw::GroupClearmnu, Event::Click, [&tk, &roster] { ClearGroups(tk, roster); });
+    tk.on(mw::SortGroupmnu, Event::Click, [&state, list] { SortByGroup(state.roster, list); });
+    tk.on(mw::SortClassmnu, Event::Click, [&state, list] { SortByClass(state.roster, list); });
+    tk.on(mw::SortNamemnu, Event::Click, [&state, list] { SortByName(state.roster, list); });
+    tk.on(mw::SortCarIDmnu, Event::Click, [&state, list] { SortByCarID(state.roster, list); });
+    tk.on(mw::SortEstmnu, Event::Click, [&state, list] { SortByEstLap(state.roster, list); });
+    tk.on(mw::GroupDetmnu, Event::Click, [&tk, &state, list] { DetermineGroups(tk, state.roster, list); });
+    tk.on(mw::GroupClearmnu, Event::Click, [&state, list] { ClearGroups(state.roster, list); });
 }
 
 }  // namespace zemlok

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ordering/group_numbers.h"
-#include "ordering/work_file.h"
+#include "entrants/work_files.h"
 
 namespace zemlok {
 
@@ -16,10 +16,10 @@ bool SortRoster(EntrantRoster& roster, SortKey key) {
 
 bool GroupAfresh(EntrantRoster& roster, std::int16_t groupSize) {
     if (!SortRoster(roster, SortKey::EstLap)) return false;
-    roster.WriteRosterRecords();
     const int count = roster.RosterCount();
+    roster.WriteRosterRecord(1, count);
     roster.ChangeSlots([&](std::span<EntrantRecord> slots) { NumberFreshGroups(slots, count, groupSize); });
-    roster.WriteRosterRecords();
+    roster.WriteRosterRecord(1, count);
     return true;
 }
 
@@ -29,9 +29,9 @@ void GroupKeepingGroups(EntrantRoster& roster, std::int16_t groupSize) {
     // Entrants without a group first, then the groups in ascending number.
     roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ExchangeSort(slots, count, SortKey::Group); });
 
-    WorkFile groupFile(GroupTmpFile, roster.DataFileName());
-    WorkFile ungroupFile(UngroupTmpFile, roster.DataFileName());
-    WorkFile backupFile(BackupTmpFile, roster.DataFileName());
+    WorkFile groupFile(GroupWorkFile, roster.DataFileName());
+    WorkFile ungroupFile(UngroupWorkFile, roster.DataFileName());
+    WorkFile backupFile(BackupWorkFile, roster.DataFileName());
     groupFile.deleteIfPresent();
     ungroupFile.deleteIfPresent();
 
@@ -75,14 +75,14 @@ void GroupKeepingGroups(EntrantRoster& roster, std::int16_t groupSize) {
     for (int i = 1; i <= ungrouped; ++i) roster.SetSlot(grouped + i, ungroupFile.read(i));
     groupFile.close();
     ungroupFile.close();
-    roster.WriteWholeRosterFile();
+    roster.RewriteRosterFile();
 }
 
 void ClearRosterGroups(EntrantRoster& roster) {
     const int count = roster.RosterCount();
     if (count <= 0) return;
     roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ClearGroupNumbers(slots, count); });
-    roster.WriteRosterRecords();
+    roster.WriteRosterRecord(1, count);
 }
 
 }  // namespace zemlok

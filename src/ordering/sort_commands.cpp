@@ -1,43 +1,42 @@
 #include "ordering/sort_commands.h"
 
-#include "mainlist/main_list.h"
 #include "ordering/roster_ordering.h"
 
 namespace zemlok {
 
 namespace {
 
-void RunSort(forms::Toolkit& tk, EntrantRoster& roster, SortKey key, const char* caption) {
+void RunSort(EntrantRoster& roster, const MainList& list, SortKey key, const char* caption) {
     if (SortRoster(roster, key)) {
-        RebuildNameList(tk, roster);
-        roster.WriteRosterRecords();
+        list.rebuild();
+        roster.WriteRosterRecord(1, roster.RosterCount());
     }
-    SelectNameListRow(tk, roster, 0);
-    ShowSortLabel(tk, caption);
+    list.select(0);
+    list.showSortLabel(caption);
 }
 
 }  // namespace
 
-void SortByName(forms::Toolkit& tk, EntrantRoster& roster) {
-    RunSort(tk, roster, SortKey::LastName, "sorted by Name");
+void SortByName(EntrantRoster& roster, const MainList& list) {
+    RunSort(roster, list, SortKey::LastName, "sorted by Name");
 }
 
-void SortByClass(forms::Toolkit& tk, EntrantRoster& roster) {
-    SortByName(tk, roster);
-    RunSort(tk, roster, SortKey::Class, "sorted by Class");
+void SortByClass(EntrantRoster& roster, const MainList& list) {
+    SortByName(roster, list);
+    RunSort(roster, list, SortKey::Class, "sorted by Class");
 }
 
-void SortByCarID(forms::Toolkit& tk, EntrantRoster& roster) {
-    RunSort(tk, roster, SortKey::CarID, "sorted by CarID");
+void SortByCarID(EntrantRoster& roster, const MainList& list) {
+    RunSort(roster, list, SortKey::CarID, "sorted by CarID");
 }
 
-void SortByGroup(forms::Toolkit& tk, EntrantRoster& roster) {
+void SortByGroup(EntrantRoster& roster, const MainList& list) {
     if (roster.RosterCount() <= 1) return;
-    RunSort(tk, roster, SortKey::Group, "sorted by Group");
+    RunSort(roster, list, SortKey::Group, "sorted by Group");
 }
 
-void SortByEstLap(forms::Toolkit& tk, EntrantRoster& roster) {
-    RunSort(tk, roster, SortKey::EstLap, "sorted by EstLap");
+void SortByEstLap(EntrantRoster& roster, const MainList& list) {
+    RunSort(roster, list, SortKey::EstLap, "sorted by EstLap");
 }
 
 }  // namespace zemlok

@@ -1,15 +1,16 @@
 #pragma once
-// The five items of the Sort menu: reorder the roster, rebuild NameList, rewrite the data file in
-// place, select the first row and name the order in LabelSort.
+// The five items of the Sort menu: reorder the roster, rebuild NameList, write records
+// 1..RosterCount of the data file in the new order, select the first row and name the order in
+// LabelSort.
 #include "entrants/roster.h"
-#include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
-void SortByName(forms::Toolkit& tk, EntrantRoster& roster);
-void SortByClass(forms::Toolkit& tk, EntrantRoster& roster);   // the whole name sort first, then by class
-void SortByCarID(forms::Toolkit& tk, EntrantRoster& roster);
-void SortByGroup(forms::Toolkit& tk, EntrantRoster& roster);   // with 0 or 1 entrants it changes nothing at all
-void SortByEstLap(forms::Toolkit& tk, EntrantRoster& roster);
+void SortByName(EntrantRoster& roster, const MainList& list);
+void SortByClass(EntrantRoster& roster, const MainList& list);   // the whole name sort first, then by class
+void SortByCarID(EntrantRoster& roster, const MainList& list);
+void SortByGroup(EntrantRoster& roster, const MainList& list);   // with 0 or 1 entrants it changes nothing at all
+void SortByEstLap(EntrantRoster& roster, const MainList& list);
 
 }  // namespace zemlok

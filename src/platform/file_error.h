@@ -1,23 +1,33 @@
 #pragma once
 // The program's run-time errors, and the messages of the system's error codes.
 //
-// What each kind of failure does:
-// - Ending the program (RunTimeError and its kinds): FileError, a file service that failed (a
-//   data file, the class file, a work file), and SubscriptError, a roster slot outside 0..200.
-//   No handler catches them: they unwind to RunProgram, which shows the message in a box,
-//   writes "zemlok: FILE: MESSAGE" to standard error and ends the run with status 1. Nothing
-//   is rolled back; every write replaces its file whole, so nothing needs to be.
-// - Only a message: forms::DirectoryError, a drive or directory the file dialog cannot read (the
-//   toolkit shows it in a box and the lists stay as they were); and the refusals of the
-//   handlers, which are no errors but a message box before the work is left undone ("Last name
-//   is required.", a full roster, a group size out of range, a name New cannot use, a file of
-//   more than 200 entrants). A backup copy that fails is passed over without a message.
-//   sheets::PdfUnavailable, a RunTimeError too, is only a message as well: the PDF module cannot
-//   be loaded, and the job that asked for a PDF shows it (zemlok-roster ends with status 1).
-// - Faults of the program itself (forms::UnknownControl, forms::UnknownEvent: a name or event
-//   that no window definition holds) are logic errors, never caught: a handler registered for
-//   one fails while the program is installed, before the first window is shown; a control
-//   reached by a wrong name fails at that call and ends the run.
+// Every failure of the program's work is a RunTimeError of one kind, with the message the
+// registrar sees and the file it concerns:
+// - FileError: a file service failed (a data file, the class file, a work file, an output);
+//   FileInUseError and KeptFileError (platform/files.h) are kinds of it.
+// - SubscriptError: a roster slot outside 0..200, or more entrants than a roster holds.
+// - sheets::SheetDateError, sheets::PdfUnavailable, sheets::PdfFailed: a printed sheet that
+//   cannot be dated, whose PDF module cannot be loaded, or whose PDF cannot be made.
+// Memory that runs out (std::bad_alloc) is told as OutOfMemoryMessage where the kinds are caught.
+//
+// Where each is caught:
+// - In zemlok the handlers catch none of them: they unwind to RunProgram, which shows the
+//   message in a box, writes "zemlok: FILE: MESSAGE" to standard error and ends the run with
+//   status 1. Nothing is rolled back; every write replaces its file whole, so nothing needs to be.
+//   The one exception is the sheets window: each of its jobs runs through RunJob
+//   (sheetswin/job_support.h), which shows a job's error and memory that runs out in a box and
+//   the list, and the program goes on.
+// - zemlok-roster catches everything at its top (RunRosterProgram): a message on standard error
+//   and status 1, never an abort; a subcommand catches first what it must tidy up after.
+// - Only a message, and no error: forms::DirectoryError, a drive or directory the file dialog
+//   cannot read (the toolkit shows it in a box and the lists stay as they were); and the refusals
+//   of the handlers, a message box before the work is left undone ("Last name is required.", a
+//   full roster, a group size out of range, a name New cannot use, a file of more than 200
+//   entrants). A backup copy that fails is passed over without a message.
+// - Faults of the program itself (forms::UnknownControl, forms::WrongKind, forms::UnknownEvent:
+//   a name, kind or event that no window definition holds) are logic errors, never caught by
+//   zemlok: every control is resolved and every handler registered while the program is
+//   installed, so they fail before the first window is shown.
 #include <stdexcept>
 #include <string>
 

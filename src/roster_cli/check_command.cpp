@@ -16,7 +16,7 @@ struct CheckOptions {
 
 int RunCheck(const CheckOptions& o, Run& run) {
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    const ClassTable classes = ReadClassTable(o.classes);
     const std::vector<check::Finding> findings =
         check::CheckRosterOfFile(file.entrants, classes.size(), file.records, file.endsAtBlankLastName);
     for (const check::Finding& f : findings) run.out << f.text << '\n';

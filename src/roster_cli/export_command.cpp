@@ -29,12 +29,12 @@ int RunExport(const ExportOptions& o, Run& run) {
         }
     }
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    const ClassTable classes = ReadClassTable(o.classes);
     for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
         Message(run, o.dataFile + ": " + f.text + " (nor exported)");
 
     const exchange::ExportResult result =
-        exchange::ExportRoster(file.entrants, classes, {.tabs = o.tabs, .byteMark = o.byteMark});
+        exchange::ExportRoster(file.entrants, classes.Items(), {.tabs = o.tabs, .byteMark = o.byteMark});
     for (const std::string& w : result.warnings) Message(run, o.dataFile + ": " + w);
 
     if (ToStandardOutput(o)) {

@@ -5,6 +5,7 @@
 #include "balanced_groups/balanced_groups.h"
 #include "balanced_groups/plan_text.h"
 #include "entrants/class_table.h"
+#include "entrants/roster.h"
 #include "exchange/data_file.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
@@ -52,7 +53,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
         Unchanged(run, o.dataFile);
         return Failed;
     }
-    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    const ClassTable classes = ReadClassTable(o.classes);
 
     balanced::GroupingOptions options;
     options.groups = o.groups;
@@ -68,7 +69,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
         return Failed;
     }
     const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(outcome);
-    PrintLines(run.out, balanced::PlanLines(plan, classes));
+    PrintLines(run.out, balanced::PlanLines(plan, classes.Items()));
     if (!o.write) {
         Message(run, "nothing was written; give --write to store these groups in " + o.dataFile + ".");
         return Succeeded;
@@ -76,8 +77,8 @@ int RunGroups(const GroupsOptions& o, Run& run) {
 
     const std::vector<EntrantRecord> grouped = balanced::WithGroups(file.entrants, plan);
     try {
-        exchange::WriteDataFile(o.dataFile, grouped, kept);
-    } catch (const platform::FileError& e) {
+        RosterHolding(o.dataFile, grouped).RewriteRosterFile(kept);
+    } catch (const platform::RunTimeError& e) {  // a file error, or more entrants than a roster holds
         if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
         else FileMessage(run, e.path(), e.what());
         // A replacement whose last step (making the rename safe on disk) failed has still put

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "entrants/class_table.h"
+#include "entrants/roster.h"
 #include "exchange/class_file.h"
 #include "exchange/data_file.h"
 #include "exchange/import_job.h"
@@ -111,7 +112,8 @@ int RunImport(const ImportOptions& o, Run& run) {
 
     exchange::ImportRequest request;
     request.bytes = *bytes;
-    request.classItems = ClassItemsOfContent(classContent);
+    const ClassTable classes(ClassItemsOfContent(classContent));
+    request.classItems = classes.Items();
     request.held = std::move(held);
     request.addClasses = o.addClasses;
     exchange::ImportResult result = exchange::ImportEntrants(request);
@@ -141,8 +143,8 @@ int RunImport(const ImportOptions& o, Run& run) {
     try {
         // The classes first: the data file never holds a class index its class file lacks.
         if (classFile) platform::ReplaceFileContents(o.classes, *classFile, keptByClassFile);
-        exchange::WriteDataFile(o.dataFile, result.roster, keptByDataFile);
-    } catch (const platform::FileError& e) {
+        RosterHolding(o.dataFile, result.roster).RewriteRosterFile(keptByDataFile);
+    } catch (const platform::RunTimeError& e) {  // a file error, or more entrants than a roster holds
         // Another program made the data file, and locked it, while this one was at work.
         if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
         else FileMessage(run, e.path(), e.what());

@@ -9,6 +9,7 @@
 #include "platform/path_parts.h"
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
+#include "sheets/sheet_date.h"
 #include "sheets/sheets.h"
 #include "text/counted.h"
 
@@ -38,12 +39,13 @@ int RunPrint(const PrintOptions& o, Run& run) {
     std::string date;
     try {
         date = sheets::SheetDateText();  // the PDF's creation date reads the same setting
-    } catch (const std::invalid_argument& e) {
+    } catch (const sheets::SheetDateError& e) {
+        // A setting of the caller's, as an option would be.
         Message(run, e.what());
         return UsageError;
     }
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const std::vector<std::string> classes = ReadClassItems(o.classes);
+    const ClassTable classes = ReadClassTable(o.classes);
     for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
         Message(run, o.dataFile + ": " + f.text + " (nor printed)");
 
@@ -53,7 +55,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
         .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
         .date = date,
     };
-    sheets::WriteSheetFile(o.output, request, {file.entrants, classes}, kept);
+    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, kept);
     run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
             << '\n';
     return Succeeded;

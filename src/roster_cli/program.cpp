@@ -1,7 +1,9 @@
 #include "roster_cli/program.h"
 
+#include <exception>
 #include <new>
 #include <ostream>
+#include <string>
 
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
@@ -31,11 +33,18 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         InUseMessage(run, e.path(), {});
         Message(run, "nothing was written.");
         return Failed;
-    } catch (const platform::RunTimeError& e) {  // a file error, a PDF module that cannot be loaded
+    } catch (const platform::RunTimeError& e) {  // every failure of a job, of whatever kind
         FileMessage(run, e.path(), e.what());
         return Failed;
     } catch (const std::bad_alloc&) {
         Message(run, platform::OutOfMemoryMessage);
+        return Failed;
+    } catch (const std::exception& e) {
+        // A fault of the program: still a message and status 1, never an abort.
+        Message(run, std::string("internal error: ") + e.what());
+        return Failed;
+    } catch (...) {
+        Message(run, "internal error");
         return Failed;
     }
     return run.status;

@@ -23,7 +23,7 @@ forms::WindowDef AboutBox() {
     for (int i = 0; i < 6; ++i) w.controls.push_back(Element(Label("Label1", 1 + i, 2, 30, 15, 0, lines[i]), i));
 
     // The only focusable control; not the default button, so Enter presses it only as the focus.
-    w.controls.push_back(Control(forms::ControlKind::Button, n::Command1, 8, 12, 3, 12, 7, 0, "OK", 0));
+    w.controls.push_back(Control(n::Command1, 8, 12, 3, 12, 7, 0, "OK", 0));
     return w;
 }
 

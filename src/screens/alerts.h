@@ -8,4 +8,7 @@ namespace zemlok::screens {
 inline constexpr const char* DuplicateCarNumberQuestion = "Duplicate Car Number.  Accept?";
 inline constexpr const char* ProblemAlertTitle = "Problem Alert";
 
+// The title of a file's question or error: New, Open and Save As, and the sheets window's jobs.
+inline constexpr const char* FileAlertTitle = "File Alert";
+
 }  // namespace zemlok::screens

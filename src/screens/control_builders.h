@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/definitions.h"
+#include "forms/handles.h"
 
 namespace zemlok::screens {
 
@@ -47,16 +48,32 @@ inline forms::ControlDef Control(forms::ControlKind kind, std::string name, int 
     return c;
 }
 
+// A control that the program reaches, declared under its typed name (names.h): its kind is the
+// one the name carries, so the definition and the code that resolves it cannot disagree.
+template <class Handle>
+forms::ControlDef Control(forms::ControlId<Handle> id, int top, int left, int height, int width, int bg, int fg,
+                          std::string text = "", int tabIndex = -1) {
+    return Control(Handle::Kind, id.name, top, left, height, width, bg, fg, std::move(text), tabIndex);
+}
+
 // A label never takes the focus.
 inline forms::ControlDef Label(std::string name, int top, int left, int width, int bg, int fg,
                                std::string text = "") {
     return Control(forms::ControlKind::Label, std::move(name), top, left, 1, width, bg, fg,
                    std::move(text));
 }
+inline forms::ControlDef Label(forms::ControlId<forms::Label> id, int top, int left, int width, int bg, int fg,
+                               std::string text = "") {
+    return Label(std::string(id.name), top, left, width, bg, fg, std::move(text));
+}
 
 // A caption beside a field or a list: white on black, in every window.
 inline forms::ControlDef Caption(std::string name, int top, int left, int width, std::string text) {
     return Label(std::move(name), top, left, width, 0, 15, std::move(text));
+}
+
+inline forms::ControlDef Caption(forms::ControlId<forms::Label> id, int top, int left, int width, std::string text) {
+    return Caption(std::string(id.name), top, left, width, std::move(text));
 }
 
 // One element of a control array.
@@ -72,6 +89,11 @@ inline forms::MenuDef Menu(std::string name, std::string caption,
     m.caption = std::move(caption);
     m.items = std::move(items);
     return m;
+}
+
+inline forms::MenuDef Menu(forms::ControlId<forms::MenuItem> id, std::string caption,
+                           std::vector<forms::MenuDef> items = {}) {
+    return Menu(std::string(id.name), std::move(caption), std::move(items));
 }
 
 inline forms::MenuDef Separator(std::string name) {

@@ -9,16 +9,14 @@ namespace n = entrant_dialog;
 
 namespace {
 
-forms::ControlDef Box(std::string name, int top, int left, int width, int tabIndex) {
-    forms::ControlDef c =
-        Control(forms::ControlKind::TextBox, std::move(name), top, left, 1, width, 7, 0, "", tabIndex);
+forms::ControlDef Box(forms::ControlId<forms::TextBox> id, int top, int left, int width, int tabIndex) {
+    forms::ControlDef c = Control(id, top, left, 1, width, 7, 0, "", tabIndex);
     c.borderStyle = 1;
     return c;
 }
 
-forms::ControlDef Button(std::string name, int top, int left, std::string text, int tabIndex) {
-    return Control(forms::ControlKind::Button, std::move(name), top, left, 3, 12, 7, 0,
-                   std::move(text), tabIndex);
+forms::ControlDef Button(forms::ControlId<forms::Button> id, int top, int left, std::string text, int tabIndex) {
+    return Control(id, top, left, 3, 12, 7, 0, std::move(text), tabIndex);
 }
 
 }  // namespace
@@ -35,7 +33,7 @@ forms::WindowDef EntrantDialog() {
         Box(n::NameFirst, 1, 21, 22, 0),
         Caption("Label2", 3, 7, 12, "   Last Name"),
         Box(n::NameLast, 3, 21, 22, 1),
-        Control(forms::ControlKind::ListBox, n::List1, 4, 21, 6, 16, 7, 0, "", 2),
+        Control(n::List1, 4, 21, 6, 16, 7, 0, "", 2),
         Caption("Label5", 6, 7, 12, "       Class"),
         Caption("Label4", 10, 2, 17, "Estimated Laptime"),
         Box(n::LapEst, 10, 21, 11, 3),

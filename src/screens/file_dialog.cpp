@@ -12,7 +12,7 @@ forms::WindowDef FileDialog() {
                                 forms::BorderStyle::FixedSingle, /*minMaxButtons=*/false, 7, 0);
 
     // Every file that is neither hidden nor a system file.
-    forms::ControlDef file1 = Control(forms::ControlKind::FileList, n::File1, 4, 31, 7, 22, 7, 0, "", 2);
+    forms::ControlDef file1 = Control(n::File1, 4, 31, 7, 22, 7, 0, "", 2);
     file1.pattern = "*.*";
     file1.normal = true;
     file1.readOnly = true;
@@ -20,21 +20,21 @@ forms::WindowDef FileDialog() {
     file1.hidden = false;
     file1.system = false;
 
-    forms::ControlDef text1 = Control(forms::ControlKind::TextBox, n::Text1, 12, 16, 1, 37, 7, 0, "", 3);
+    forms::ControlDef text1 = Control(n::Text1, 12, 16, 1, 37, 7, 0, "", 3);
     text1.borderStyle = 1;
 
     // Neither button is the default: Enter in the path box must not close the dialog.
     w.controls = {
         Caption("Label2", 1, 2, 5, "Drive"),
-        Control(forms::ControlKind::DriveList, n::Drive1, 1, 9, 1, 12, 7, 0, "", 0),
+        Control(n::Drive1, 1, 9, 1, 12, 7, 0, "", 0),
         Caption("Label3", 3, 2, 9, "Directory"),
         Caption("Label4", 3, 31, 8, "Filename"),
-        Control(forms::ControlKind::DirList, n::Dir1, 4, 2, 7, 24, 7, 0, "", 1),
+        Control(n::Dir1, 4, 2, 7, 24, 7, 0, "", 1),
         file1,
         Caption("Label1", 12, 3, 12, "Comp. path"),
         text1,
-        Control(forms::ControlKind::Button, n::OKcmd, 14, 14, 3, 12, 7, 0, "&OK", 4),
-        Control(forms::ControlKind::Button, n::Cancelcmd, 14, 31, 3, 12, 7, 0, "&Cancel", 5),
+        Control(n::OKcmd, 14, 14, 3, 12, 7, 0, "&OK", 4),
+        Control(n::Cancelcmd, 14, 31, 3, 12, 7, 0, "&Cancel", 5),
     };
     return w;
 }

@@ -10,8 +10,8 @@ namespace n = main_window;
 namespace {
 
 // Value labels: black on white, empty until an entrant is shown.
-forms::ControlDef Value(std::string name, int top, int left, int width) {
-    return Label(std::move(name), top, left, width, 15, 0);
+forms::ControlDef Value(forms::ControlId<forms::Label> id, int top, int left, int width) {
+    return Label(id, top, left, width, 15, 0);
 }
 
 std::vector<forms::MenuDef> MainMenus() {
@@ -51,7 +51,7 @@ forms::WindowDef MainWindow() {
     w.controls = {
         Caption("Label2", 1, 2, 9, "Entrants"),
         labelSort,
-        Control(forms::ControlKind::ListBox, n::NameList, 2, 2, 8, 26, 7, 0, "", 0),
+        Control(n::NameList, 2, 2, 8, 26, 7, 0, "", 0),
         Caption("Label1", 2, 30, 12, "Class"),
         Value(n::Classlbl, 3, 30, 12),
         Caption("Label9", 5, 30, 12, "Group No."),

@@ -1,110 +1,114 @@
 #pragma once
 // The names of the windows and of the controls and menus in them, next to the definitions
 // that declare them: the definitions and every handler take a name from here, so that a
-// misspelt name is a compile error rather than a menu item that silently does nothing. A name
-// belongs to its window: NameList, List1, OKcmd, Cancelcmd, Sortmnu and others stand in more
-// than one window as different controls. The captions and labels that no code reaches keep
-// their names in the definitions alone.
+// misspelt name is a compile error rather than a menu item that silently does nothing. Each
+// control's name carries its window and the kind of handle it resolves to (forms::ControlId):
+// the definition takes its kind from it, and code that uses it as another kind does not compile.
+// NameList, List1, OKcmd, Cancelcmd, Sortmnu and others stand in more than one window as
+// different controls. The captions and labels that no code reaches keep their names in the
+// definitions alone.
+#include "forms/handles.h"
+
 namespace zemlok::screens {
 
 // "Main": the entrant list, the detail panel and six menus.
 namespace main_window {
 inline constexpr const char* Window = "Main";
 
-inline constexpr const char* NameList = "NameList";
-inline constexpr const char* LabelSort = "LabelSort";
+inline constexpr forms::ControlId<forms::ListBox> NameList{Window, "NameList"};
+inline constexpr forms::ControlId<forms::Label> LabelSort{Window, "LabelSort"};
 // The detail panel's value labels; LapLbl is an array of three.
-inline constexpr const char* Classlbl = "Classlbl";
-inline constexpr const char* Grouplbl = "Grouplbl";
-inline constexpr const char* EstLbl = "EstLbl";
-inline constexpr const char* CarIDLbl = "CarIDLbl";
-inline constexpr const char* CarColorlbl = "CarColorlbl";
-inline constexpr const char* CarModLbl = "CarModLbl";
-inline constexpr const char* Share1Lbl = "Share1Lbl";
-inline constexpr const char* Share2Lbl = "Share2Lbl";
-inline constexpr const char* Share3Lbl = "Share3Lbl";
-inline constexpr const char* LapLbl = "LapLbl";
+inline constexpr forms::ControlId<forms::Label> Classlbl{Window, "Classlbl"};
+inline constexpr forms::ControlId<forms::Label> Grouplbl{Window, "Grouplbl"};
+inline constexpr forms::ControlId<forms::Label> EstLbl{Window, "EstLbl"};
+inline constexpr forms::ControlId<forms::Label> CarIDLbl{Window, "CarIDLbl"};
+inline constexpr forms::ControlId<forms::Label> CarColorlbl{Window, "CarColorlbl"};
+inline constexpr forms::ControlId<forms::Label> CarModLbl{Window, "CarModLbl"};
+inline constexpr forms::ControlId<forms::Label> Share1Lbl{Window, "Share1Lbl"};
+inline constexpr forms::ControlId<forms::Label> Share2Lbl{Window, "Share2Lbl"};
+inline constexpr forms::ControlId<forms::Label> Share3Lbl{Window, "Share3Lbl"};
+inline constexpr forms::ControlId<forms::Label> LapLbl{Window, "LapLbl"};
 
-inline constexpr const char* Filemnu = "Filemnu";
-inline constexpr const char* FileNewmnu = "FileNewmnu";
-inline constexpr const char* FileOpenmnu = "FileOpenmnu";
-inline constexpr const char* FileAsmnu = "FileAsmnu";
-inline constexpr const char* FileExitmnu = "FileExitmnu";
-inline constexpr const char* Editmnu = "Editmnu";
-inline constexpr const char* EditDispmnu = "EditDispmnu";
-inline constexpr const char* EditAddmnu = "EditAddmnu";
-inline constexpr const char* EditDelmnu = "EditDelmnu";
-inline constexpr const char* Sortmnu = "Sortmnu";
-inline constexpr const char* SortGroupmnu = "SortGroupmnu";
-inline constexpr const char* SortClassmnu = "SortClassmnu";
-inline constexpr const char* SortNamemnu = "SortNamemnu";
-inline constexpr const char* SortCarIDmnu = "SortCarIDmnu";
-inline constexpr const char* SortEstmnu = "SortEstmnu";
-inline constexpr const char* Groupmnu = "Groupmnu";
-inline constexpr const char* GroupDetmnu = "GroupDetmnu";
-inline constexpr const char* GroupForcemnu = "GroupForcemnu";
-inline constexpr const char* GroupClearmnu = "GroupClearmnu";
-inline constexpr const char* Printmnu = "Printmnu";
-inline constexpr const char* PrintClassmnu = "PrintClassmnu";
-inline constexpr const char* PrintGroupmnu = "PrintGroupmnu";
-inline constexpr const char* PrintAllmnu = "PrintAllmnu";
-inline constexpr const char* Helpmnu = "Helpmnu";
-inline constexpr const char* HelpHelpmnu = "HelpHelpmnu";
-inline constexpr const char* HelpAboutmnu = "HelpAboutmnu";
+inline constexpr forms::ControlId<forms::MenuItem> Filemnu{Window, "Filemnu"};
+inline constexpr forms::ControlId<forms::MenuItem> FileNewmnu{Window, "FileNewmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> FileOpenmnu{Window, "FileOpenmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> FileAsmnu{Window, "FileAsmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> FileExitmnu{Window, "FileExitmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> Editmnu{Window, "Editmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> EditDispmnu{Window, "EditDispmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> EditAddmnu{Window, "EditAddmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> EditDelmnu{Window, "EditDelmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> Sortmnu{Window, "Sortmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortGroupmnu{Window, "SortGroupmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortClassmnu{Window, "SortClassmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortNamemnu{Window, "SortNamemnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortCarIDmnu{Window, "SortCarIDmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortEstmnu{Window, "SortEstmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> Groupmnu{Window, "Groupmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> GroupDetmnu{Window, "GroupDetmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> GroupForcemnu{Window, "GroupForcemnu"};
+inline constexpr forms::ControlId<forms::MenuItem> GroupClearmnu{Window, "GroupClearmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> Printmnu{Window, "Printmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> PrintClassmnu{Window, "PrintClassmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> PrintGroupmnu{Window, "PrintGroupmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> PrintAllmnu{Window, "PrintAllmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> Helpmnu{Window, "Helpmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> HelpHelpmnu{Window, "HelpHelpmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> HelpAboutmnu{Window, "HelpAboutmnu"};
 
 // The menus that only make sense once a data file is in use: hidden at start-up, shown by the
 // first New or Open.
-inline constexpr const char* WorkingMenus[] = {FileAsmnu, Editmnu, Sortmnu, Groupmnu, Printmnu};
+inline constexpr forms::ControlId<forms::MenuItem> WorkingMenus[] = {FileAsmnu, Editmnu, Sortmnu, Groupmnu, Printmnu};
 }  // namespace main_window
 
 // "Dataentr": one entrant typed in or changed.
 namespace entrant_dialog {
 inline constexpr const char* Window = "Dataentr";
 
-inline constexpr const char* NameFirst = "NameFirst";
-inline constexpr const char* NameLast = "NameLast";
-inline constexpr const char* List1 = "List1";  // the class list
-inline constexpr const char* LapEst = "LapEst";
-inline constexpr const char* ModCar = "ModCar";
-inline constexpr const char* CarColor = "CarColor";
-inline constexpr const char* IDCar = "IDCar";
-inline constexpr const char* SN1 = "SN1";  // an array of three: the shared numbers
-inline constexpr const char* OKcmd = "OKcmd";
-inline constexpr const char* Cancelcmd = "Cancelcmd";
+inline constexpr forms::ControlId<forms::TextBox> NameFirst{Window, "NameFirst"};
+inline constexpr forms::ControlId<forms::TextBox> NameLast{Window, "NameLast"};
+inline constexpr forms::ControlId<forms::ListBox> List1{Window, "List1"};  // the class list
+inline constexpr forms::ControlId<forms::TextBox> LapEst{Window, "LapEst"};
+inline constexpr forms::ControlId<forms::TextBox> ModCar{Window, "ModCar"};
+inline constexpr forms::ControlId<forms::TextBox> CarColor{Window, "CarColor"};
+inline constexpr forms::ControlId<forms::TextBox> IDCar{Window, "IDCar"};
+inline constexpr forms::ControlId<forms::TextBox> SN1{Window, "SN1"};  // an array of three: the shared numbers
+inline constexpr forms::ControlId<forms::Button> OKcmd{Window, "OKcmd"};
+inline constexpr forms::ControlId<forms::Button> Cancelcmd{Window, "Cancelcmd"};
 }  // namespace entrant_dialog
 
 // "Fileio": the drive, directory and file lists and the complete-path box.
 namespace file_dialog {
 inline constexpr const char* Window = "Fileio";
 
-inline constexpr const char* Drive1 = "Drive1";
-inline constexpr const char* Dir1 = "Dir1";
-inline constexpr const char* File1 = "File1";
-inline constexpr const char* Text1 = "Text1";
-inline constexpr const char* OKcmd = "OKcmd";
-inline constexpr const char* Cancelcmd = "Cancelcmd";
+inline constexpr forms::ControlId<forms::DriveList> Drive1{Window, "Drive1"};
+inline constexpr forms::ControlId<forms::DirList> Dir1{Window, "Dir1"};
+inline constexpr forms::ControlId<forms::FileList> File1{Window, "File1"};
+inline constexpr forms::ControlId<forms::TextBox> Text1{Window, "Text1"};
+inline constexpr forms::ControlId<forms::Button> OKcmd{Window, "OKcmd"};
+inline constexpr forms::ControlId<forms::Button> Cancelcmd{Window, "Cancelcmd"};
 }  // namespace file_dialog
 
 // "About": six lines and the OK button.
 namespace about_box {
 inline constexpr const char* Window = "About";
 
-inline constexpr const char* Command1 = "Command1";
+inline constexpr forms::ControlId<forms::Button> Command1{Window, "Command1"};
 }  // namespace about_box
 
 // "Sorted": the class view.
 namespace sorted_view {
 inline constexpr const char* Window = "Sorted";
 
-inline constexpr const char* List1 = "List1";  // the class list
-inline constexpr const char* NameList = "NameList";
-inline constexpr const char* NameListlbl = "NameListlbl";
-inline constexpr const char* Sortcmd = "Sortcmd";
-inline constexpr const char* Closecmd = "Closecmd";
-inline constexpr const char* Sortmnu = "Sortmnu";
-inline constexpr const char* SortClassmnu = "SortClassmnu";
-inline constexpr const char* SortGroupmnu = "SortGroupmnu";
-inline constexpr const char* Printmnu = "Printmnu";
+inline constexpr forms::ControlId<forms::ListBox> List1{Window, "List1"};  // the class list
+inline constexpr forms::ControlId<forms::ListBox> NameList{Window, "NameList"};
+inline constexpr forms::ControlId<forms::Label> NameListlbl{Window, "NameListlbl"};
+inline constexpr forms::ControlId<forms::Button> Sortcmd{Window, "Sortcmd"};
+inline constexpr forms::ControlId<forms::Button> Closecmd{Window, "Closecmd"};
+inline constexpr forms::ControlId<forms::MenuItem> Sortmnu{Window, "Sortmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortClassmnu{Window, "SortClassmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> SortGroupmnu{Window, "SortGroupmnu"};
+inline constexpr forms::ControlId<forms::MenuItem> Printmnu{Window, "Printmnu"};
 }  // namespace sorted_view
 
 // "Sheets": the printed sheets, the CSV export and import and the roster check, with a list of
@@ -112,17 +116,17 @@ inline constexpr const char* Printmnu = "Printmnu";
 namespace sheets_window {
 inline constexpr const char* Window = "Sheets";
 
-inline constexpr const char* PrintGroupscmd = "PrintGroupscmd";
-inline constexpr const char* PrintCheckincmd = "PrintCheckincmd";
-inline constexpr const char* PrintClassescmd = "PrintClassescmd";
-inline constexpr const char* PrintAllcmd = "PrintAllcmd";
-inline constexpr const char* Exportcmd = "Exportcmd";
-inline constexpr const char* Importcmd = "Importcmd";
-inline constexpr const char* Checkcmd = "Checkcmd";
-inline constexpr const char* Closecmd = "Closecmd";
-inline constexpr const char* EventTitle = "EventTitle";  // the title atop every printed page
-inline constexpr const char* PaperList = "PaperList";    // A4 or Letter, the printed sheets' paper
-inline constexpr const char* ResultList = "ResultList";  // the last job's result
+inline constexpr forms::ControlId<forms::Button> PrintGroupscmd{Window, "PrintGroupscmd"};
+inline constexpr forms::ControlId<forms::Button> PrintCheckincmd{Window, "PrintCheckincmd"};
+inline constexpr forms::ControlId<forms::Button> PrintClassescmd{Window, "PrintClassescmd"};
+inline constexpr forms::ControlId<forms::Button> PrintAllcmd{Window, "PrintAllcmd"};
+inline constexpr forms::ControlId<forms::Button> Exportcmd{Window, "Exportcmd"};
+inline constexpr forms::ControlId<forms::Button> Importcmd{Window, "Importcmd"};
+inline constexpr forms::ControlId<forms::Button> Checkcmd{Window, "Checkcmd"};
+inline constexpr forms::ControlId<forms::Button> Closecmd{Window, "Closecmd"};
+inline constexpr forms::ControlId<forms::TextBox> EventTitle{Window, "EventTitle"};  // the title atop every printed page
+inline constexpr forms::ControlId<forms::ListBox> PaperList{Window, "PaperList"};    // A4 or Letter, the printed sheets' paper
+inline constexpr forms::ControlId<forms::ListBox> ResultList{Window, "ResultList"};  // the last job's result
 }  // namespace sheets_window
 
 }  // namespace zemlok::screens

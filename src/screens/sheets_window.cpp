@@ -14,8 +14,8 @@ forms::WindowDef SheetsWindow() {
     // hint on the last row stays clear.
     forms::WindowDef w = Window(n::Window, "Sheets", 1, 2, 23, 76, forms::BorderStyle::FixedSingle,
                                 /*minMaxButtons=*/false, 7, 0);
-    auto button = [](const char* name, int top, int left, const char* caption, int tab) {
-        return Control(forms::ControlKind::Button, name, top, left, 3, 16, 7, 0, caption, tab);
+    auto button = [](forms::ControlId<forms::Button> id, int top, int left, const char* caption, int tab) {
+        return Control(id, top, left, 3, 16, 7, 0, caption, tab);
     };
     // A caption whose letter reaches the field beside it.
     auto fieldCaption = [](const char* name, int top, int width, const char* text, const char* field) {
@@ -23,7 +23,7 @@ forms::WindowDef SheetsWindow() {
         c.accessFor = field;
         return c;
     };
-    forms::ControlDef title = Control(forms::ControlKind::TextBox, n::EventTitle, 7, 15, 1, 30, 7, 0, "", 8);
+    forms::ControlDef title = Control(n::EventTitle, 7, 15, 1, 30, 7, 0, "", 8);
     title.borderStyle = 1;
     // Each access key belongs to one control. The right of the title and paper rows stays free
     // for a further job's button. The list's first rows lie below the middle of the screen, where
@@ -37,12 +37,12 @@ forms::WindowDef SheetsWindow() {
         button(n::Importcmd, 3, 20, "&Import CSV...", 5),
         button(n::Checkcmd, 3, 38, "C&heck roster", 6),
         button(n::Closecmd, 3, 56, "&Close", 7),
-        fieldCaption("Label2", 7, 12, "Event &title", n::EventTitle),
+        fieldCaption("Label2", 7, 12, "Event &title", n::EventTitle.name),
         title,
-        fieldCaption("Label3", 9, 12, "&Paper", n::PaperList),
-        Control(forms::ControlKind::ListBox, n::PaperList, 8, 15, 4, 10, 7, 0, "", 9),
+        fieldCaption("Label3", 9, 12, "&Paper", n::PaperList.name),
+        Control(n::PaperList, 8, 15, 4, 10, 7, 0, "", 9),
         Caption("Label1", 12, 2, 10, "Last job"),
-        Control(forms::ControlKind::ListBox, n::ResultList, 13, 2, 8, 70, 7, 0, "", 10),
+        Control(n::ResultList, 13, 2, 8, 70, 7, 0, "", 10),
     };
     return w;
 }

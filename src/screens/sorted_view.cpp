@@ -22,11 +22,11 @@ forms::WindowDef SortedView() {
     w.controls = {
         Label("Label1", 1, 2, 12, 0, 15),
         Label("Label2", 1, 25, 12, 0, 15),
-        Control(forms::ControlKind::ListBox, n::List1, 2, 2, 6, 12, 7, 0, "", 0),
-        Control(forms::ControlKind::ListBox, n::NameList, 2, 20, 9, 29, 7, 0, "", 1),
-        Control(forms::ControlKind::Button, n::Sortcmd, 8, 2, 3, 12, 7, 0, "&Re-sort", 2),
+        Control(n::List1, 2, 2, 6, 12, 7, 0, "", 0),
+        Control(n::NameList, 2, 20, 9, 29, 7, 0, "", 1),
+        Control(n::Sortcmd, 8, 2, 3, 12, 7, 0, "&Re-sort", 2),
         stale,
-        Control(forms::ControlKind::Button, n::Closecmd, 11, 2, 3, 12, 7, 0, "&Close", 3),
+        Control(n::Closecmd, 11, 2, 3, 12, 7, 0, "&Close", 3),
     };
     return w;
 }

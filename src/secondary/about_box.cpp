@@ -7,7 +7,7 @@ namespace zemlok {
 namespace ab = screens::about_box;
 
 void RegisterAboutBoxHandlers(forms::Toolkit& tk) {
-    tk.on(ab::Window, ab::Command1, forms::Event::Click, [&tk] { tk.hide(ab::Window); });
+    tk.on(ab::Command1, forms::Event::Click, [&tk] { tk.hide(ab::Window); });
 }
 
 }  // namespace zemlok

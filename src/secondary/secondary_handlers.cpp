@@ -6,9 +6,9 @@
 
 namespace zemlok {
 
-void RegisterSecondaryHandlers(forms::Toolkit& tk, const EntrantRoster& roster) {
+void RegisterSecondaryHandlers(forms::Toolkit& tk, const ProgramState& state) {
     RegisterAboutBoxHandlers(tk);
-    RegisterClassViewHandlers(tk, roster);
+    RegisterClassViewHandlers(tk, state);
 }
 
 }  // namespace zemlok

@@ -54,10 +54,6 @@ std::string FoldedName(std::string_view storedBytes) {
     return out;
 }
 
-bool NameBefore(const zemlok::EntrantRecord& a, const zemlok::EntrantRecord& b) {
-    return KeyOf(a) < KeyOf(b);
-}
-
 std::vector<std::size_t> ByName(const std::vector<zemlok::EntrantRecord>& entrants,
                                 const std::vector<std::size_t>& positions) {
     std::vector<std::pair<NameKey, std::size_t>> keyed;

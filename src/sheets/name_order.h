@@ -14,9 +14,6 @@ namespace sheets {
 // ("Müller" and "MULLER" fold alike).
 std::string FoldedName(std::string_view storedBytes);
 
-// Whether a comes before b in name order; entrants equal in every name byte are not ordered.
-bool NameBefore(const zemlok::EntrantRecord& a, const zemlok::EntrantRecord& b);
-
 // Positions of the entrants in name order; equal names keep roster order.
 std::vector<std::size_t> ByName(const std::vector<zemlok::EntrantRecord>& entrants,
                                 const std::vector<std::size_t>& positions);

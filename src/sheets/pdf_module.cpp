@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
-#include <stdexcept>
 #include <utility>
 
 #include "sheets/print_texts.h"
@@ -124,7 +123,7 @@ std::string SheetPdf(const SheetRequest& request, const SheetInput& input) {
     };
     sink.fail = [](void* closure, const char* message) { static_cast<PdfOutput*>(closure)->failure = message; };
     if (render(&document, &sink) != 0) {
-        throw std::runtime_error(out.failure.empty() ? "The PDF could not be made" : out.failure);
+        throw PdfFailed(out.failure.empty() ? "The PDF could not be made" : out.failure);
     }
     return out.bytes;
 }

@@ -25,7 +25,7 @@ std::string DayText(const std::tm& day) {
 std::tm UtcOf(std::int64_t epochSeconds) {
     const auto t = static_cast<std::time_t>(epochSeconds);
     std::tm out{};
-    if (!::gmtime_r(&t, &out)) throw std::invalid_argument("SOURCE_DATE_EPOCH is out of range");
+    if (!::gmtime_r(&t, &out)) throw SheetDateError("SOURCE_DATE_EPOCH is out of range");
     return out;
 }
 
@@ -39,8 +39,7 @@ std::optional<std::int64_t> ReproducibleEpoch() {
     const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (err != std::errc() || end != text.data() + text.size() || seconds < 0 ||
         seconds > 253402300799) {  // 9999-12-31T23:59:59, the last moment with a four-digit year
-        throw std::invalid_argument("SOURCE_DATE_EPOCH is not a number of seconds: " +
-                                    std::string(text));
+        throw SheetDateError("SOURCE_DATE_EPOCH is not a number of seconds: " + std::string(text));
     }
     return seconds;
 }

@@ -5,10 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_error.h"
+
 namespace sheets {
 
+// A SOURCE_DATE_EPOCH that is no whole number of seconds of a four-digit year: the sheet cannot
+// be dated. "SOURCE_DATE_EPOCH is not a number of seconds: VALUE".
+class SheetDateError : public platform::RunTimeError {
+public:
+    explicit SheetDateError(const std::string& message) : RunTimeError(message, "") {}
+};
+
 // Seconds since 1970 from SOURCE_DATE_EPOCH; nothing when it is not set (or empty). Throws
-// std::invalid_argument when it is set to anything but a whole number of seconds.
+// SheetDateError when it is set to anything but a whole number of seconds.
 std::optional<std::int64_t> ReproducibleEpoch();
 
 // "18 May 2024" for the day of the moment in UTC.

@@ -48,7 +48,8 @@ struct SheetInput {
 std::string SheetText(const SheetRequest& request, const SheetInput& input);
 
 // The sheet as the bytes of a PDF file. With SOURCE_DATE_EPOCH set, the same input gives the same
-// bytes. The PDF module is loaded on the first call; throws PdfUnavailable when it cannot be.
+// bytes. The PDF module is loaded on the first call; throws PdfUnavailable when it cannot be, and
+// PdfFailed when it cannot make the PDF.
 std::string SheetPdf(const SheetRequest& request, const SheetInput& input);
 
 // The PDF module is missing or broken: "PDF printing is not available: " and the reason, which
@@ -60,6 +61,13 @@ public:
         : RunTimeError("PDF printing is not available: " + reason, "") {}
 };
 
+// The PDF module could not make the PDF (cairo failed, out of memory or on a font): its message,
+// "The PDF could not be made: " and cairo's reason. Nothing is written.
+class PdfFailed : public platform::RunTimeError {
+public:
+    explicit PdfFailed(const std::string& message) : RunTimeError(message, "") {}
+};
+
 enum class SheetFormat { Pdf, Text };
 
 // By the file name's extension, ".pdf" or ".txt" in any case; nothing for any other name.
@@ -68,13 +76,14 @@ std::optional<SheetFormat> SheetFormatOf(const std::string& path);
 // Writes the sheet file whole, in the format its extension names: the old file, if any, stays
 // until the new one is complete, and a kept file (the data file, the class file) is never
 // replaced (platform::ReplaceFileContents). Throws std::invalid_argument for a name without .pdf
-// or .txt, platform::FileError when the file cannot be written, PdfUnavailable for a PDF without
-// the module (and then writes nothing).
+// or .txt (a fault of the caller, who checks the name first), platform::FileError when the file
+// cannot be written, SheetDateError, PdfUnavailable or PdfFailed when the sheet cannot be made
+// (and then writes nothing).
 void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
                     std::span<const platform::KeptFile> kept = {});
 
 // The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is
-// set, so that outputs can be reproduced, else today. Throws std::invalid_argument when
+// set, so that outputs can be reproduced, else today. Throws SheetDateError (sheet_date.h) when
 // SOURCE_DATE_EPOCH is set but is not a number of seconds.
 std::string SheetDateText();
 

@@ -9,7 +9,8 @@
 
 namespace zemlok {
 
-void RunRosterCheck(forms::Toolkit& tk, const EntrantRoster& roster) {
+void RunRosterCheck(const SheetsWindow& window) {
+    const EntrantRoster& roster = window.state.roster;
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
     // The file may hold records beyond the roster that File/Open did not take; a data file not
     // yet written (a New without entrants) holds none.
@@ -19,20 +20,20 @@ void RunRosterCheck(forms::Toolkit& tk, const EntrantRoster& roster) {
         try {
             file = exchange::ReadDataFile(roster.DataFileName());
         } catch (const platform::FileError& e) {
-            ShowFileError(tk, e.path(), e.what(), {"The roster was not checked."});
+            ShowJobError(window, e.path(), e.what(), {"The roster was not checked."});
             return;
         }
     }
     const std::vector<check::Finding> findings = check::CheckRosterOfFile(
-        entrants, ProgramClassItems(tk).size(), file.records, file.endsAtBlankLastName);
+        entrants, window.state.classes.size(), file.records, file.endsAtBlankLastName);
     if (findings.empty()) {
-        ShowResult(tk, {"No findings"});
+        ShowResult(window.results, {"No findings"});
         return;
     }
     // How many first, then what they are.
     std::vector<std::string> lines = {check::ClosingLine(findings.size())};
     for (const check::Finding& f : findings) lines.push_back(f.text);
-    ShowResult(tk, lines);
+    ShowResult(window.results, lines);
 }
 
 }  // namespace zemlok

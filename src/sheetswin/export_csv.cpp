@@ -8,14 +8,15 @@
 
 namespace zemlok {
 
-void ExportCsv(forms::Toolkit& tk, const EntrantRoster& roster) {
+void ExportCsv(const SheetsWindow& window) {
+    const EntrantRoster& roster = window.state.roster;
     const std::string path = ExportPathFor(roster.DataFileName());
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
-    const exchange::ExportResult result = exchange::ExportRoster(entrants, ProgramClassItems(tk));
+    const exchange::ExportResult result = exchange::ExportRoster(entrants, window.state.classes.Items());
     std::vector<std::string> lines = result.warnings;
     lines.insert(lines.begin(), text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") + " exported to " + path);
     WriteOutputFile(
-        tk, roster, path, [&](auto kept) { platform::ReplaceFileContents(path, result.text, kept); }, lines);
+        window, path, [&](auto kept) { platform::ReplaceFileContents(path, result.text, kept); }, lines);
 }
 
 }  // namespace zemlok

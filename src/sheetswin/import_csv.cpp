@@ -8,22 +8,15 @@
 #include "entrants/class_table.h"
 #include "exchange/data_file.h"
 #include "exchange/import_job.h"
-#include "files/file_dialog_handlers.h"
-#include "files/file_operations.h"
-#include "mainlist/main_list.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "roster_check/roster_check.h"
 #include "screens/alerts.h"
-#include "screens/names.h"
 #include "sheetswin/job_support.h"
 #include "sheetswin/jobs.h"
 #include "sheetswin/result_list.h"
-#include "sheetswin/sheets_window.h"
 
 namespace zemlok {
-
-namespace mw = screens::main_window;
 
 namespace {
 
@@ -41,9 +34,9 @@ std::vector<std::string> RecordsAppendWouldDrop(const exchange::DataFileRoster& 
 
 // The list after an import: what became of it on the first row, so that no one scrolls to learn
 // whether it worked, then the lines that tell more.
-void ShowOutcome(forms::Toolkit& tk, std::vector<std::string> outcome, const std::vector<std::string>& details) {
+void ShowOutcome(const SheetsWindow& window, std::vector<std::string> outcome, const std::vector<std::string>& details) {
     outcome.insert(outcome.end(), details.begin(), details.end());
-    ShowResult(tk, outcome);
+    ShowResult(window.results, outcome);
 }
 
 // The held entrants' slots put back after a failed write, unless the data file holds the new
@@ -58,28 +51,28 @@ bool PutBackUnlessWritten(EntrantRoster& roster, const RosterSlots& before, int 
 
 // The main window as after an add: the list rebuilt, the last imported entrant selected with its
 // details, the Edit menu's items shown and the sort label hidden.
-void ShowImportedInMainWindow(forms::Toolkit& tk, EntrantRoster& roster) {
-    RebuildNameList(tk, roster);
-    ShowWorkingMenus(tk, roster);
-    tk.setVisible(mw::Window, mw::LabelSort, false);
-    SelectNameListRow(tk, roster, roster.RosterCount() - 1);
+void ShowImportedInMainWindow(const EntrantRoster& roster, const MainList& list) {
+    list.rebuild();
+    list.showWorkingMenus();
+    list.hideSortLabel();
+    list.select(roster.RosterCount() - 1);
 }
 
 // The CSV file's bytes, or nothing once the list says why there are none: the data file itself
 // chosen, a data file holding records the roster lacks, a file error, a file too large. `lines`
 // names the file.
-std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRoster& roster,
-                                            const std::string& path, const std::vector<std::string>& lines) {
-    const std::string& dataFile = roster.DataFileName();
+std::optional<std::string> ReadFileToImport(const SheetsWindow& window, const std::string& path,
+                                            const std::vector<std::string>& lines) {
+    const std::string& dataFile = window.state.roster.DataFileName();
     if (platform::SameFile(path, dataFile)) {
-        ShowOutcome(tk, {"That is the data file, not a CSV file.  Nothing was imported."}, lines);
+        ShowOutcome(window, {"That is the data file, not a CSV file.  Nothing was imported."}, lines);
         return std::nullopt;
     }
     // The import writes the data file in use; that must not be the class file (opened with
     // File/Open), which would then hold records.
     const platform::KeptFile classFile{ClassFileName, "class file"};
     if (platform::KeptFileNamedBy(dataFile, {&classFile, 1})) {
-        ShowOutcome(tk, {dataFile + " is the class file itself, not a data file.  Nothing was imported."}, lines);
+        ShowOutcome(window, {dataFile + " is the class file itself, not a data file.  Nothing was imported."}, lines);
         return std::nullopt;
     }
     std::optional<std::string> bytes;
@@ -88,22 +81,22 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
             std::vector<std::string> refusal = RecordsAppendWouldDrop(exchange::ReadDataFile(dataFile));
             if (!refusal.empty()) {
                 refusal.insert(refusal.begin(), lines.begin(), lines.end());
-                ShowOutcome(tk, {NothingImported}, refusal);
+                ShowOutcome(window, {NothingImported}, refusal);
                 return std::nullopt;
             }
         }
         bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
     } catch (const platform::FileError& e) {
-        ShowFileError(tk, e.path(), e.what(), {NothingImported});
+        ShowJobError(window, e.path(), e.what(), {NothingImported});
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        ShowFileError(tk, path, platform::OutOfMemoryMessage, {NothingImported});
+        ShowJobError(window, path, platform::OutOfMemoryMessage, {NothingImported});
         return std::nullopt;
     }
     if (!bytes) {
         std::vector<std::string> details = lines;
         details.push_back(exchange::TooLargeToImportText);
-        ShowOutcome(tk, {NothingImported}, details);
+        ShowOutcome(window, {NothingImported}, details);
     }
     return bytes;
 }
@@ -111,7 +104,7 @@ std::optional<std::string> ReadFileToImport(forms::Toolkit& tk, const EntrantRos
 // Whether the import's entrants are to be stored: it succeeded, gave entrants, and any car
 // numbers it shares with others were accepted, with one question for the whole import. When not,
 // the list has said why. `lines` names the file and sums the import up.
-bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, const std::vector<std::string>& lines) {
+bool AcceptImport(const SheetsWindow& window, const exchange::ImportResult& result, const std::vector<std::string>& lines) {
     if (!result.succeeded()) {
         std::vector<std::string> details = lines;
         for (std::string& line : FirstLines(exchange::ErrorLines(result))) details.push_back(std::move(line));
@@ -119,11 +112,11 @@ bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, cons
             details.push_back(std::string("The classes come from ") + ClassFileName +
                               ", read at start-up: add them there and start ZEMLOK again, or import "
                               "with zemlok-roster import --append --add-classes.");
-        ShowOutcome(tk, {exchange::ClosingLine(result), NothingImported}, details);
+        ShowOutcome(window, {exchange::ClosingLine(result), NothingImported}, details);
         return false;
     }
     if (result.imported == 0) {
-        ShowOutcome(tk, {exchange::ClosingLine(result)}, lines);
+        ShowOutcome(window, {exchange::ClosingLine(result)}, lines);
         return false;
     }
     if (result.duplicates.empty()) return true;
@@ -133,71 +126,71 @@ bool AcceptImport(forms::Toolkit& tk, const exchange::ImportResult& result, cons
     std::vector<std::string> rest;
     for (const std::string& line : lines)
         if (std::find(duplicates.begin(), duplicates.end(), line) == duplicates.end()) rest.push_back(line);
-    ShowOutcome(tk, duplicates, rest);
-    if (tk.messageBox(screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle, forms::MsgButtons::YesNo,
+    ShowOutcome(window, duplicates, rest);
+    if (window.tk.messageBox(screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle, forms::MsgButtons::YesNo,
                       forms::MsgResult::No) == forms::MsgResult::Yes)
         return true;
-    ShowOutcome(tk, {exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten), NothingImported}, lines);
+    ShowOutcome(window, {exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten), NothingImported}, lines);
     return false;
 }
 
 // The imported entrants into the slots after the held ones, and the data file replaced whole by
 // the roster. Returns whether the roster holds them; when not, the list and a box have said why.
 // What the list must say beside the outcome goes into `notes`.
-bool StoreImported(forms::Toolkit& tk, EntrantRoster& roster, const exchange::ImportResult& result,
+bool StoreImported(const SheetsWindow& window, const exchange::ImportResult& result,
                    std::vector<std::string>& notes) {
+    EntrantRoster& roster = window.state.roster;
     const RosterSlots before = roster.Roster();
     const int countBefore = roster.RosterCount();
     for (std::size_t k = static_cast<std::size_t>(countBefore); k < result.roster.size(); ++k)
         roster.SetSlot(static_cast<int>(k + 1), result.roster[k]);
     roster.SetRosterCount(static_cast<int>(result.roster.size()));
     try {
-        roster.WriteWholeRosterFile();
+        roster.RewriteRosterFile();
     } catch (const platform::FileError& e) {
         if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
-            ShowFileError(tk, e.path(), e.what(),
+            ShowJobError(window, e.path(), e.what(),
                           {NothingImported, exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
             return false;
         }
         notes.push_back(e.path() + ": " + e.what());
         notes.push_back(e.path() + " holds the imported entrants, but the system could not make sure that "
                                    "they are safe on disk.");
-        tk.messageBox(e.what(), FileAlertTitle);
+        window.tk.messageBox(e.what(), screens::FileAlertTitle);
     }
     return true;
 }
 
 }  // namespace
 
-void ChooseCsvToImport(forms::Toolkit& tk) { ShowFileDialog(tk, FileDialogMode::ImportCsv); }
-
-void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path) {
+void ImportCsvFile(const SheetsWindow& window, const std::string& path) {
+    EntrantRoster& roster = window.state.roster;
     std::vector<std::string> lines = {"Import of " + path};
-    const std::optional<std::string> bytes = ReadFileToImport(tk, roster, path, lines);
+    const std::optional<std::string> bytes = ReadFileToImport(window, path, lines);
     if (!bytes) return;
 
     exchange::ImportRequest request;
     request.bytes = *bytes;
-    request.classItems = ProgramClassItems(tk);
+    request.classItems = window.state.classes.Items();
     request.held = HeldEntrants(roster);
     // A terminating signal that comes while a large file is read ends the reading: nothing is
     // written yet, and the program ends at once.
-    request.stopRequested = [&tk] { return tk.endRequested(); };
+    request.stopRequested = [&window] { return window.tk.endRequested(); };
     const exchange::ImportResult result = exchange::ImportEntrants(request);
     // The summary line and the first few hundred findings: a list a registrar can read.
     for (std::string& line : FirstLines(exchange::SummaryLines(result), 1 + MaxShownFindings))
         lines.push_back(std::move(line));
     std::vector<std::string> outcome = {exchange::ClosingLine(result)};
-    if (!AcceptImport(tk, result, lines) || !StoreImported(tk, roster, result, outcome)) return;
+    if (!AcceptImport(window, result, lines) || !StoreImported(window, result, outcome)) return;
 
     try {
-        ShowImportedInMainWindow(tk, roster);
+        ShowImportedInMainWindow(roster, window.list);
     } catch (const platform::FileError& e) {
         // Only the detail panel is missing: the entrants are in the roster and in the file.
         outcome.push_back(e.path() + ": " + e.what());
-        tk.messageBox(e.what(), FileAlertTitle);
+        window.tk.messageBox(e.what(), screens::FileAlertTitle);
     }
-    ShowOutcome(tk, outcome, lines);
+    ShowOutcome(window, outcome, lines);
 }
 
 }  // namespace zemlok

@@ -24,16 +24,17 @@ std::string SheetTitle(sheets::SheetKind kind) {
 
 }  // namespace
 
-void PrintSheet(forms::Toolkit& tk, const EntrantRoster& roster, sheets::SheetKind kind) {
+void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind) {
+    const EntrantRoster& roster = window.state.roster;
     const std::string path = SheetPathFor(roster.DataFileName(), kind);
     const std::vector<EntrantRecord> entrants = HeldEntrants(roster);
-    const std::vector<std::string> classes = ProgramClassItems(tk);
+    const std::vector<std::string>& classes = window.state.classes.Items();
     WriteOutputFile(
-        tk, roster, path,
+        window, path,
         [&](auto kept) {
             const sheets::SheetRequest request{.kind = kind,
-                                               .paper = ChosenPaper(tk),
-                                               .title = ChosenTitle(tk, roster),
+                                               .paper = ChosenPaper(window.paper),
+                                               .title = ChosenTitle(window.title, roster.DataFileName()),
                                                .date = sheets::SheetDateText()};
             sheets::WriteSheetFile(path, request, {entrants, classes}, kept);
         },

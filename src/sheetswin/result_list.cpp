@@ -18,7 +18,7 @@ constexpr int Indent = 2;
 int ListTextWidth() {
     static const int width = [] {
         for (const forms::ControlDef& c : screens::SheetsWindow().controls)
-            if (c.name == sw::ResultList) return c.width - 2;
+            if (c.name == sw::ResultList.name) return c.width - 2;
         return 1;
     }();
     return width;
@@ -60,10 +60,10 @@ std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int w
     return rows;
 }
 
-void ShowResult(forms::Toolkit& tk, const std::vector<std::string>& lines) {
-    tk.clearItems(sw::Window, sw::ResultList);
-    for (std::string& row : ResultRows(lines, ListTextWidth())) tk.addItem(sw::Window, sw::ResultList, std::move(row));
-    tk.setListIndex(sw::Window, sw::ResultList, -1);
+void ShowResult(const forms::ListBox& results, const std::vector<std::string>& lines) {
+    results.clear();
+    for (std::string& row : ResultRows(lines, ListTextWidth())) results.addItem(std::move(row));
+    results.setIndex(-1);
 }
 
 }  // namespace zemlok

@@ -23,6 +23,6 @@ std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t 
 std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int width);
 
 // The list's rows replaced by those of the lines, from the top.
-void ShowResult(forms::Toolkit& tk, const std::vector<std::string>& lines);
+void ShowResult(const forms::ListBox& results, const std::vector<std::string>& lines);
 
 }  // namespace zemlok

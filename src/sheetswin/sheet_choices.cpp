@@ -2,11 +2,8 @@
 
 #include "entrants/texts.h"
 #include "platform/path_parts.h"
-#include "screens/names.h"
 
 namespace zemlok {
-
-namespace sw = screens::sheets_window;
 
 namespace {
 
@@ -15,22 +12,22 @@ constexpr const char* PaperRows[] = {"A4", "Letter"};
 
 }  // namespace
 
-void FillPaperList(forms::Toolkit& tk) {
+void FillPaperList(const forms::ListBox& paper) {
     const sheets::Paper system = sheets::SystemPaper();
-    for (const char* row : PaperRows) tk.addItem(sw::Window, sw::PaperList, row);
+    for (const char* row : PaperRows) paper.addItem(row);
     for (int k = 0; k < static_cast<int>(std::size(PaperRows)); ++k)
-        if (sheets::PaperNamed(PaperRows[k]) == system) tk.setListIndex(sw::Window, sw::PaperList, k);
+        if (sheets::PaperNamed(PaperRows[k]) == system) paper.setIndex(k);
 }
 
-sheets::Paper ChosenPaper(forms::Toolkit& tk) {
-    const int row = tk.listIndex(sw::Window, sw::PaperList);
+sheets::Paper ChosenPaper(const forms::ListBox& paper) {
+    const int row = paper.index();
     if (row < 0) return sheets::SystemPaper();
-    return sheets::PaperNamed(tk.item(sw::Window, sw::PaperList, row)).value_or(sheets::SystemPaper());
+    return sheets::PaperNamed(paper.item(row)).value_or(sheets::SystemPaper());
 }
 
-std::string ChosenTitle(forms::Toolkit& tk, const EntrantRoster& roster) {
-    const std::string typed = TrimSpaces(tk.text(sw::Window, sw::EventTitle));
-    return typed.empty() ? platform::BaseName(roster.DataFileName()) : typed;
+std::string ChosenTitle(const forms::TextBox& title, const std::string& dataFile) {
+    const std::string typed = TrimSpaces(title.text());
+    return typed.empty() ? platform::BaseName(dataFile) : typed;
 }
 
 }  // namespace zemlok

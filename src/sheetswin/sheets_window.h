@@ -1,19 +1,39 @@
 #pragma once
 // The sheets window ("Sheets"), opened by F3 on the main window once a data file is in use: the
 // printed sheets, the CSV export and import and the roster check, through the same library
-// functions as zemlok-roster. Each job shows what it did in the window's list. A file error shows
-// its message in a box and ends nothing: no job leaves the roster changed by a failure.
+// functions as zemlok-roster. Each job shows what it did in the window's list. A job's failure
+// shows its message in a box and ends nothing: no job leaves the roster changed by a failure.
+#include <functional>
 #include <string>
 
-#include "entrants/roster.h"
+#include "entrants/program_state.h"
 #include "forms/toolkit.h"
+#include "mainlist/main_list.h"
 
 namespace zemlok {
 
-void RegisterSheetsWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster);
+// The window as its handlers and jobs see it: what it works on, its controls resolved once when
+// the program is installed, and the data file its title box was last set for.
+struct SheetsWindow {
+    SheetsWindow(forms::Toolkit& tk, ProgramState& state, MainList list);
 
-// What the file dialog's OK runs in the mode "Import CSV File": the entrants of the CSV or
-// tab-separated file at path appended to the roster in use, all of them or none.
-void ImportCsvFile(forms::Toolkit& tk, EntrantRoster& roster, const std::string& path);
+    forms::Toolkit& tk;
+    ProgramState& state;
+    MainList list;
+    forms::TextBox title;    // EventTitle, atop every printed page
+    forms::ListBox paper;    // PaperList, A4 or Letter
+    forms::ListBox results;  // ResultList, what the last job did
+    std::string titledFor;
+};
+
+// What Import CSV... runs: the file dialog in the mode "Import CSV File", whose OK runs the import
+// this registration returns; handed over by the program that installs both.
+using ChooseFileToImport = std::function<void()>;
+// The entrants of the CSV or tab-separated file at path appended to the roster in use, all of
+// them or none: what the file dialog's OK runs in the mode "Import CSV File".
+using ImportFromFile = std::function<void(const std::string& path)>;
+
+ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
+                                            ChooseFileToImport chooseFile);
 
 }  // namespace zemlok

@@ -3,6 +3,7 @@
 
 #include "platform/path_parts.h"
 #include "screens/names.h"
+#include "sheetswin/job_support.h"
 #include "sheetswin/jobs.h"
 #include "sheetswin/sheet_choices.h"
 #include "sheetswin/sheets_window.h"
@@ -12,27 +13,38 @@ namespace zemlok {
 namespace sw = screens::sheets_window;
 namespace mw = screens::main_window;
 
+SheetsWindow::SheetsWindow(forms::Toolkit& toolkit, ProgramState& programState, MainList mainList)
+    : tk(toolkit),
+      state(programState),
+      list(mainList),
+      title(tk.control(sw::EventTitle)),
+      paper(tk.control(sw::PaperList)),
+      results(tk.control(sw::ResultList)) {}
+
 namespace {
 
-void ShowSheetsWindow(forms::Toolkit& tk, const EntrantRoster& roster, std::string& titledFor) {
+void ShowSheetsWindow(SheetsWindow& window) {
+    const std::string& dataFile = window.state.roster.DataFileName();
     // Every job works on the data file in use; before there is one, F3 does nothing, like F2.
-    if (roster.DataFileName().empty()) return;
+    if (dataFile.empty()) return;
     // The title starts as the data file's name, as the command line's does, and keeps what the
     // registrar typed for as long as that file is in use.
-    if (titledFor != roster.DataFileName()) {
-        titledFor = roster.DataFileName();
-        tk.setText(sw::Window, sw::EventTitle, platform::BaseName(titledFor));
+    if (window.titledFor != dataFile) {
+        window.titledFor = dataFile;
+        window.title.setText(platform::BaseName(dataFile));
     }
-    tk.showModal(sw::Window);
+    window.tk.showModal(sw::Window);
 }
 
 }  // namespace
 
-void RegisterSheetsWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
+ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
+                                            ChooseFileToImport chooseFile) {
     using forms::Event;
     using sheets::SheetKind;
+    auto window = std::make_shared<SheetsWindow>(tk, state, list);
     const struct {
-        const char* button;
+        forms::ControlId<forms::Button> button;
         SheetKind kind;
     } prints[] = {
         {sw::PrintGroupscmd, SheetKind::Groups},
@@ -42,16 +54,16 @@ void RegisterSheetsWindowHandlers(forms::Toolkit& tk, EntrantRoster& roster) {
     };
     for (const auto& p : prints) {
         const SheetKind kind = p.kind;
-        tk.on(sw::Window, p.button, Event::Click, [&tk, &roster, kind] { PrintSheet(tk, roster, kind); });
+        tk.on(p.button, Event::Click, [window, kind] { RunJob(*window, [&] { PrintSheet(*window, kind); }); });
     }
-    tk.on(sw::Window, sw::Exportcmd, Event::Click, [&tk, &roster] { ExportCsv(tk, roster); });
-    tk.on(sw::Window, sw::Importcmd, Event::Click, [&tk] { ChooseCsvToImport(tk); });
-    tk.on(sw::Window, sw::Checkcmd, Event::Click, [&tk, &roster] { RunRosterCheck(tk, roster); });
-    tk.on(sw::Window, sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
+    tk.on(sw::Exportcmd, Event::Click, [window] { RunJob(*window, [&] { ExportCsv(*window); }); });
+    tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
+    tk.on(sw::Checkcmd, Event::Click, [window] { RunJob(*window, [&] { RunRosterCheck(*window); }); });
+    tk.on(sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
     tk.onKey(sw::Window, forms::KeyCode::Esc, [&tk] { tk.hide(sw::Window); });
-    tk.on(sw::Window, "", Event::Load, [&tk] { FillPaperList(tk); });
-    auto titledFor = std::make_shared<std::string>();
-    tk.onKey(mw::Window, forms::KeyCode::F3, [&tk, &roster, titledFor] { ShowSheetsWindow(tk, roster, *titledFor); });
+    tk.on(sw::Window, "", Event::Load, [window] { FillPaperList(window->paper); });
+    tk.onKey(mw::Window, forms::KeyCode::F3, [window] { ShowSheetsWindow(*window); });
+    return [window](const std::string& path) { RunJob(*window, [&] { ImportCsvFile(*window, path); }); };
 }
 
 }  // namespace zemlok

@@ -19,16 +19,20 @@ using Items = std::vector<std::string>;
 
 class BadClassFiles : public ::testing::Test {
 protected:
-    ~BadClassFiles() override { zemlok::ClassTable.clear(); }
-
     Items Load(const std::string& content) {
         scratch::WriteBytes(dir.file("Class.txt"), content);
         Items items = zemlok::ReadClassItems(dir.file("Class.txt"));
-        zemlok::FillClassTable(items);
+        table = zemlok::ClassTable(items);
         return items;
     }
 
+    // Every class of the table shown as 15 stored bytes.
+    void ExpectFifteenBytesEach() const {
+        for (int k = 0; k < static_cast<int>(table.size()); ++k) EXPECT_EQ(table.ClassName(k).size(), 15u) << k;
+    }
+
     scratch::ScratchDir dir;
+    zemlok::ClassTable table;
 };
 
 std::string AllByteValues() {
@@ -68,11 +72,11 @@ TEST_F(BadClassFiles, EachGivesItsItems) {
         SCOPED_TRACE(c.what);
         const Items items = Load(c.content);
         EXPECT_EQ(items, c.items);
-        ASSERT_EQ(zemlok::ClassTable.size(), items.size());
-        for (const std::string& entry : zemlok::ClassTable) EXPECT_EQ(entry.size(), 15u);
+        ASSERT_EQ(table.size(), items.size());
+        ExpectFifteenBytesEach();
     }
     // The huge name is cut to 15 stored bytes in the table, whole in the items.
-    EXPECT_EQ(zemlok::ClassName(0), std::string(15, 'A'));
+    EXPECT_EQ(table.ClassName(0), std::string(15, 'A'));
 }
 
 TEST_F(BadClassFiles, BinaryContentGivesTextTheScreenCanShow) {
@@ -90,19 +94,19 @@ TEST_F(BadClassFiles, BinaryContentGivesTextTheScreenCanShow) {
         EXPECT_TRUE(text::IsValidUtf8(item));
         EXPECT_EQ(item.find_first_of("\r\n,\x1A"), std::string::npos);
     }
-    ASSERT_EQ(zemlok::ClassTable.size(), items.size());
-    for (const std::string& entry : zemlok::ClassTable) EXPECT_EQ(entry.size(), 15u);
+    ASSERT_EQ(table.size(), items.size());
+    ExpectFifteenBytesEach();
 }
 
 TEST_F(BadClassFiles, AThousandItemsEachKeepTheirPosition) {
     const Items items = Load(Numbered(1000));
     ASSERT_EQ(items.size(), 1000u);
-    ASSERT_EQ(zemlok::ClassTable.size(), 1000u);
+    ASSERT_EQ(table.size(), 1000u);
     const std::pair<int, std::string> lookups[] = {
         {0, "Class 0        "}, {20, "Class 20       "}, {21, "Class 21       "},
         {999, "Class 999      "}, {1000, ""}, {-1, ""}, {32767, ""}, {-32768, ""},
     };
-    for (const auto& [idx, name] : lookups) EXPECT_EQ(zemlok::ClassName(idx), name) << idx;
+    for (const auto& [idx, name] : lookups) EXPECT_EQ(table.ClassName(idx), name) << idx;
 }
 
 // A class list stops at 1 MB: a file of exactly that size is read, one byte more is refused with

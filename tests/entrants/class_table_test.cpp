@@ -11,8 +11,6 @@ using Items = std::vector<std::string>;
 
 class ClassFile : public ::testing::Test {
 protected:
-    ~ClassFile() override { zemlok::ClassTable.clear(); }
-
     Items Read(const std::string& content) {
         scratch::WriteBytes(dir.file("Class.txt"), content);
         return zemlok::ReadClassItems(dir.file("Class.txt"));
@@ -51,21 +49,21 @@ TEST_F(ClassFile, MissingFileIsFileNotFound) {
 }
 
 TEST_F(ClassFile, TableHoldsFifteenStoredBytesPerClass) {
-    zemlok::FillClassTable(Read("Stock\r\nModified\r\nOpen\r\n"));
-    ASSERT_EQ(zemlok::ClassTable.size(), 3u);
-    EXPECT_EQ(zemlok::ClassName(0), "Stock          ");
-    EXPECT_EQ(zemlok::ClassName(1), "Modified       ");
-    EXPECT_EQ(zemlok::ClassName(2), "Open           ");
-    EXPECT_EQ(zemlok::ClassName(3), "");
-    EXPECT_EQ(zemlok::ClassName(-1), "");
+    const zemlok::ClassTable table(Read("Stock\r\nModified\r\nOpen\r\n"));
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.ClassName(0), "Stock          ");
+    EXPECT_EQ(table.ClassName(1), "Modified       ");
+    EXPECT_EQ(table.ClassName(2), "Open           ");
+    EXPECT_EQ(table.ClassName(3), "");
+    EXPECT_EQ(table.ClassName(-1), "");
 }
 
 TEST_F(ClassFile, EntriesAreCutFilledAndStoredInThePcCharacterSet) {
-    zemlok::FillClassTable({"Twenty Characters!!!", "", "Gro\xC3\x9F", "Euro \xE2\x82\xAC"});
-    EXPECT_EQ(zemlok::ClassName(0), "Twenty Characte");
-    EXPECT_EQ(zemlok::ClassName(1), std::string(15, ' '));
-    EXPECT_EQ(zemlok::ClassName(2), "Gro\xE1" + std::string(11, ' '));
-    EXPECT_EQ(zemlok::ClassName(3), "Euro ?" + std::string(9, ' '));
+    const zemlok::ClassTable table({"Twenty Characters!!!", "", "Gro\xC3\x9F", "Euro \xE2\x82\xAC"});
+    EXPECT_EQ(table.ClassName(0), "Twenty Characte");
+    EXPECT_EQ(table.ClassName(1), std::string(15, ' '));
+    EXPECT_EQ(table.ClassName(2), "Gro\xE1" + std::string(11, ' '));
+    EXPECT_EQ(table.ClassName(3), "Euro ?" + std::string(9, ' '));
 }
 
 TEST_F(ClassFile, ItemsBeyondTwentyOneKeepPositionsOfTheirOwn) {
@@ -73,18 +71,27 @@ TEST_F(ClassFile, ItemsBeyondTwentyOneKeepPositionsOfTheirOwn) {
     for (int i = 0; i < 25; ++i) content += "Class " + std::to_string(i) + "\r\n";
     Items items = Read(content);
     ASSERT_EQ(items.size(), 25u);
-    zemlok::FillClassTable(items);
-    EXPECT_EQ(zemlok::ClassName(0), "Class 0        ");
-    EXPECT_EQ(zemlok::ClassName(20), "Class 20       ");
-    EXPECT_EQ(zemlok::ClassName(24), "Class 24       ");
-    EXPECT_EQ(zemlok::ClassName(25), "");
+    const zemlok::ClassTable table(items);
+    EXPECT_EQ(table.ClassName(0), "Class 0        ");
+    EXPECT_EQ(table.ClassName(20), "Class 20       ");
+    EXPECT_EQ(table.ClassName(24), "Class 24       ");
+    EXPECT_EQ(table.ClassName(25), "");
 }
 
-TEST_F(ClassFile, FillingAgainReplacesTheTable) {
-    zemlok::FillClassTable({"A", "B", "C"});
-    zemlok::FillClassTable({"X"});
-    EXPECT_EQ(zemlok::ClassTable.size(), 1u);
-    EXPECT_EQ(zemlok::ClassName(1), "");
+TEST_F(ClassFile, ATableReadAgainHoldsOnlyTheNewClasses) {
+    zemlok::ClassTable table({"A", "B", "C"});
+    table = zemlok::ClassTable({"X"});
+    EXPECT_EQ(table.size(), 1u);
+    EXPECT_EQ(table.Items(), Items{"X"});
+    EXPECT_EQ(table.ClassName(0), "X              ");
+    EXPECT_EQ(table.ClassName(1), "");
+}
+
+TEST_F(ClassFile, TheTableKeepsTheItemsWholeAsRead) {
+    const Items items = Read("Twenty Characters!!!\r\nGro\xC3\x9F\r\n");
+    const zemlok::ClassTable table = zemlok::ReadClassTable(dir.file("Class.txt"));
+    EXPECT_EQ(table.Items(), items);
+    EXPECT_EQ(table.ClassName(0), "Twenty Characte");
 }
 
 }  // namespace

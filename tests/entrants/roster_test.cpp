@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "entrants/work_files.h"
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -24,7 +25,7 @@ using zemlok::EncodeRecord;
 using zemlok::EntrantRecord;
 using zemlok::EntrantRoster;
 
-constexpr const char* TempName = "t2m3mp7.tmp";
+constexpr const char* TempName = zemlok::RewriteWorkFile;
 
 EntrantRecord Entrant(const std::string& last, std::int16_t car) {
     EntrantRecord r = zemlok::ClearedRecord();
@@ -194,14 +195,15 @@ TEST_F(RosterFileTest, TheNextWriteAfterTheFileLostRecordsPutsTheWholeRosterBack
     const Write writes[] = {
         {"record 1", [](EntrantRoster& r) { r.WriteRosterRecord(1); }},
         {"record 2", [](EntrantRoster& r) { r.WriteRosterRecord(2); }},
-        {"records in place", [](EntrantRoster& r) { r.WriteRosterRecords(); }},
+        {"records 1 to the count", [](EntrantRoster& r) { r.WriteRosterRecord(1, r.RosterCount()); }},
+        {"rewrite through the work file", [](EntrantRoster& r) { zemlok::RewriteThroughWorkFile(r); }},
         {"rewrite", [](EntrantRoster& r) { r.RewriteRosterFile(); }},
     };
     for (const Damage& d : damages) {
         for (const Write& w : writes) {
             SCOPED_TRACE(std::string(d.what) + ", " + w.what);
             const auto held = Hold(3);
-            roster.WriteWholeRosterFile();
+            roster.RewriteRosterFile();
             d.apply(roster.DataFileName(), Data());
             for (int n = 1; n <= 3; ++n) roster.ReadRosterRecord(n);
             w.run(roster);
@@ -251,20 +253,33 @@ TEST_F(RosterFileTest, FileErrorsCarryTheDataFileName) {
     }
 }
 
-TEST_F(RosterFileTest, WriteRosterRecordsRewritesInPlaceAndKeepsLaterRecords) {
+// Records first..last take slots first..last; every other record keeps its place and bytes.
+TEST_F(RosterFileTest, WritingARangeOfRecordsKeepsTheOthers) {
     const std::vector<EntrantRecord> old = {Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3),
                                             Entrant("O4", 4), Entrant("O5", 5)};
-    scratch::WriteBytes(roster.DataFileName(), FileOf(old));
-    auto held = Hold(3);
-    roster.WriteRosterRecords();
-    EXPECT_EQ(Data(), FileOf({held[0], held[1], held[2], old[3], old[4]}));
+    struct Case {
+        int first, last;
+        std::vector<int> fromHeld;  // the records (1..5) that hold the held slot afterwards
+    };
+    for (const Case& c : {Case{1, 3, {1, 2, 3}}, Case{2, 3, {2, 3}}, Case{3, 3, {3}}, Case{2, 1, {}}}) {
+        SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+        scratch::WriteBytes(roster.DataFileName(), FileOf(old));
+        const auto held = Hold(3);
+        roster.WriteRosterRecord(c.first, c.last);
+        std::vector<EntrantRecord> expected = old;
+        for (int n : c.fromHeld) expected[static_cast<std::size_t>(n - 1)] = held[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(Data(), FileOf(expected));
+    }
+    EXPECT_THROW(roster.WriteRosterRecord(0, 2), platform::FileError);
+    EXPECT_THROW(roster.WriteRosterRecord(1, 201), platform::SubscriptError);
+    EXPECT_EQ(Data(), FileOf(old));
 }
 
 TEST_F(RosterFileTest, RewriteLeavesExactlyTheHeldRecords) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1), Entrant("O2", 2),
                                                       Entrant("O3", 3)}));
     auto held = Hold(2);
-    roster.RewriteRosterFile();
+    zemlok::RewriteThroughWorkFile(roster);
     EXPECT_EQ(Data(), FileOf(held));
     EXPECT_FALSE(platform::FileExists(TempName));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"event.dat"});
@@ -273,7 +288,7 @@ TEST_F(RosterFileTest, RewriteLeavesExactlyTheHeldRecords) {
 TEST_F(RosterFileTest, RewriteWithNoEntrantsLeavesAnEmptyFile) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1)}));
     Hold(0);
-    roster.RewriteRosterFile();
+    zemlok::RewriteThroughWorkFile(roster);
     EXPECT_TRUE(platform::FileExists(roster.DataFileName()));
     EXPECT_EQ(Data(), "");
     EXPECT_FALSE(platform::FileExists(TempName));
@@ -284,7 +299,7 @@ TEST_F(RosterFileTest, LeftoverTemporaryFileWithMoreRecordsChangesNothing) {
     for (int i = 0; i < 6; ++i) stale.push_back(Entrant("Stale", static_cast<std::int16_t>(90 + i)));
     scratch::WriteBytes(TempName, FileOf(stale));
     auto held = Hold(2);
-    roster.RewriteRosterFile();
+    zemlok::RewriteThroughWorkFile(roster);
     EXPECT_EQ(Data(), FileOf(held));
     EXPECT_EQ(roster.Roster(1), held[0]);
     EXPECT_EQ(roster.Roster(2), held[1]);
@@ -297,7 +312,7 @@ TEST_F(RosterFileTest, RewriteOfADataFileNamedLikeTheTemporaryFileKeepsIt) {
         roster.SetDataFileName(name);
         scratch::WriteBytes(TempName, FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3)}));
         auto held = Hold(2);
-        roster.RewriteRosterFile();
+        zemlok::RewriteThroughWorkFile(roster);
         EXPECT_EQ(Data(), FileOf(held)) << name;
     }
 }
@@ -305,7 +320,7 @@ TEST_F(RosterFileTest, RewriteOfADataFileNamedLikeTheTemporaryFileKeepsIt) {
 TEST_F(RosterFileTest, RewriteOfAVanishedDataFileWritesItAnew) {
     auto held = Hold(2);
     ASSERT_FALSE(platform::FileExists(roster.DataFileName()));
-    roster.RewriteRosterFile();
+    zemlok::RewriteThroughWorkFile(roster);
     EXPECT_EQ(Data(), FileOf(held));
 }
 
@@ -324,9 +339,11 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
                                 const std::vector<EntrantRecord>& old);
     };
     const Case cases[] = {
+        {"rewrite through the work file", [](EntrantRoster& r) { zemlok::RewriteThroughWorkFile(r); },
+         [](const auto& held, const auto&) { return FileOf(held); }},
         {"rewrite", [](EntrantRoster& r) { r.RewriteRosterFile(); },
          [](const auto& held, const auto&) { return FileOf(held); }},
-        {"records in place", [](EntrantRoster& r) { r.WriteRosterRecords(); },
+        {"records 1 to the count", [](EntrantRoster& r) { r.WriteRosterRecord(1, r.RosterCount()); },
          [](const auto& held, const auto& o) { return FileOf({held[0], held[1], held[2], o[3]}); }},
         {"one record", [](EntrantRoster& r) { r.WriteRosterRecord(2); },
          [](const auto& held, const auto& o) { return FileOf({o[0], held[1], o[2], o[3]}); }},
@@ -363,9 +380,9 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
                 }
             }
             EXPECT_TRUE(completed) << c.name << " op " << static_cast<int>(op);
-            // Deletes happen only in the rewrite (its temporary file); writes, flushes and
+            // Deletes happen only in the delete's rebuild (its work file); writes, flushes and
             // renames in every operation.
-            if (op != fault::Op::Delete || std::string(c.name) == "rewrite") {
+            if (op != fault::Op::Delete || std::string(c.name) == "rewrite through the work file") {
                 EXPECT_GE(interruptions, 1) << c.name << " op " << static_cast<int>(op);
             }
         }
@@ -435,10 +452,10 @@ TEST_F(RosterFileTest, LoadingAFileThatCannotBeOpenedIsAFileError) {
 TEST_F(RosterFileTest, WritingTheWholeRosterLeavesExactlyTheHeldRecords) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3)}));
     const auto held = Hold(2);
-    roster.WriteWholeRosterFile();
+    roster.RewriteRosterFile();
     EXPECT_EQ(Data(), FileOf(held));
     roster.SetDataFileName(dir.file("new.dat"));  // a missing file is created
-    roster.WriteWholeRosterFile();
+    roster.RewriteRosterFile();
     EXPECT_EQ(Data(), FileOf(held));
 }
 
@@ -464,12 +481,12 @@ TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeOfTheEntrantsAndOnlyThen) {
     Hold(2);
     const std::function<void()> noChanges[] = {
         [&] { roster.WriteRosterRecord(1); },
-        [&] { roster.WriteRosterRecords(); },
+        [&] { roster.WriteRosterRecord(1, roster.RosterCount()); },
+        [&] { zemlok::RewriteThroughWorkFile(roster); },
         [&] { roster.RewriteRosterFile(); },
-        [&] { roster.WriteWholeRosterFile(); },
         [&] { roster.ReadRosterRecord(1); },  // the file now holds what the slot holds
         [&] { roster.SetDataFileName(dir.file("copy.dat")); },
-        [&] { roster.WriteWholeRosterFile(); },
+        [&] { roster.RewriteRosterFile(); },
     };
     for (std::size_t k = 0; k < std::size(noChanges); ++k) {
         const unsigned before = roster.Version();
@@ -477,14 +494,6 @@ TEST_F(RosterFileTest, TheVersionRisesWithEveryChangeOfTheEntrantsAndOnlyThen) {
         EXPECT_EQ(roster.Version(), before) << "no change " << k;
     }
     EXPECT_EQ(Data(), FileOf({roster.Roster(1), roster.Roster(2)}));
-}
-
-TEST_F(RosterFileTest, ResetStartsAfresh) {
-    Hold(4);
-    roster.Reset();
-    EXPECT_EQ(roster.RosterCount(), 0);
-    EXPECT_EQ(roster.DataFileName(), "");
-    EXPECT_EQ(roster.Roster(1), EntrantRecord{});
 }
 
 }  // namespace

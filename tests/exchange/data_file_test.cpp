@@ -1,3 +1,4 @@
+#include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ std::string Record(const std::string& last, std::int16_t car = 0) {
     EntrantRecord r = zemlok::ClearedRecord();
     zemlok::StoreText(r.NameLast, last);
     r.IDCar = car;
-    return zemlok::exchange::DataFileBytes({r});
+    return zemlok::DataFileBytes({&r, 1});
 }
 
 TEST(RosterOfDataFile, TakesTheRecordsAsFileOpenTakesThem) {
@@ -69,10 +70,10 @@ TEST(DataFile, ReadingNeverCreatesAFileAndWritingGivesExactlyTheRecords) {
     EXPECT_TRUE(dir.names().empty());
 
     const auto two = RosterOfDataFile(Record("A", 1) + Record("B", 2)).entrants;
-    zemlok::exchange::WriteDataFile(path, two);
+    zemlok::RosterHolding(path, two).RewriteRosterFile();
     EXPECT_EQ(scratch::ReadBytes(path), Record("A", 1) + Record("B", 2));
     EXPECT_EQ(zemlok::exchange::ReadDataFile(path).entrants, two);
-    zemlok::exchange::WriteDataFile(path, {});
+    zemlok::RosterHolding(path, {}).RewriteRosterFile();
     EXPECT_EQ(scratch::ReadBytes(path), "");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"roster.dat"}));
 }

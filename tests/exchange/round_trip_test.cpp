@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
 #include "exchange/export_writer.h"
 #include "exchange/import_job.h"
@@ -14,7 +15,7 @@ using zemlok::EntrantRecord;
 
 const std::vector<std::string> kClasses = {"Stock", "Street Touring", "CS", "CAM-T", "\"Open, Pro\"", "=X"};
 
-std::string Bytes(const std::vector<EntrantRecord>& records) { return zemlok::exchange::DataFileBytes(records); }
+std::string Bytes(const std::vector<EntrantRecord>& records) { return zemlok::DataFileBytes(records); }
 
 // A roster using every field: full-width texts, PC characters and graphics codes, leading spaces,
 // quotes, commas and code 0; negative and extreme numbers; floats that need all their digits.

@@ -64,21 +64,21 @@ class FakeMachine : public ::testing::Test {
 protected:
     FakeMachine() : tk(backend, dirs), phases(backend) {
         WriteFile(folder.file("Class.txt"), testing_support::DefaultClasses);
-        zemlok::ClassTable.clear();
-        zemlok::InstallProgram(tk, roster);
+        zemlok::InstallProgram(tk, state);
     }
     void then(std::function<void()> phase) { phases.then(std::move(phase)); }
     void run() {
         phases.start();
         testing_support::RunScriptToEnd(tk, backend);
     }
-    std::string nameBox() { return tk.text("Fileio", "Text1"); }
+    std::string nameBox() { return tk.textBox("Fileio", "Text1").text(); }
     bool shows(const std::string& text) { return testing_support::ScreenShowsText(backend.screen(), text); }
 
     testing_support::TempDir folder;
     forms::HeadlessBackend backend;
     FakeDirectories dirs;
-    zemlok::EntrantRoster roster;
+    zemlok::ProgramState state;
+    zemlok::EntrantRoster& roster = state.roster;
     forms::Toolkit tk;
     PhasedScript phases;
 };
@@ -92,9 +92,9 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
     });
     then([&] {
         EXPECT_EQ(tk.caption("Fileio"), "Open File");
-        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/");
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/home/ann/club");
-        EXPECT_EQ(tk.path("Fileio", "File1"), "/home/ann/club");
+        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/home/ann/club");
+        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/home/ann/club");
         EXPECT_EQ(nameBox(), "/home/ann/club/");  // no file selected: the trailing separator
         ClickFile(backend, tk, "ROSTER.DAT");
     });
@@ -105,7 +105,7 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
     then([&] { EXPECT_EQ(nameBox(), "/home/ann/club/notes.txt"); });
     then([&] { ChooseDirectory(backend, tk, "/"); });
     then([&] {
-        EXPECT_EQ(tk.path("Fileio", "File1"), "/");
+        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/");
         EXPECT_EQ(nameBox(), "/");
         ClickFile(backend, tk, "BOOT.DAT");
     });
@@ -119,13 +119,13 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
         EXPECT_EQ(roster.DataFileName(), "");
         EXPECT_EQ(roster.RosterCount(), 0);
         EXPECT_EQ(tk.caption("Main"), mainCaption);
-        EXPECT_FALSE(tk.visible("Main", "Editmnu"));
+        EXPECT_FALSE(tk.menuItem("Main", "Editmnu").visible());
         ChooseOpen(backend);
     });
     then([&] {
         // Shown again, the dialog is where it was left.
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/");
-        EXPECT_EQ(tk.fileName("Fileio", "File1"), "BOOT.DAT");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/");
+        EXPECT_EQ(tk.fileList("Fileio", "File1").fileName(), "BOOT.DAT");
         EXPECT_EQ(nameBox(), "/BOOT.DAT");
     });
     run();
@@ -150,7 +150,7 @@ TEST_F(FakeMachine, TheOpenModeNameBoxRefusesTyping) {
 }
 
 TEST_F(FakeMachine, ANameTypedInSaveAsSurvivesUntilTheListsChange) {
-    testing_support::StartWithDataFile(backend, tk, roster, folder.file("EVENT.DAT"), {Ann});
+    testing_support::StartWithDataFile(backend, tk, state, folder.file("EVENT.DAT"), {Ann});
     std::string mainCaption;
     then([&] {
         mainCaption = tk.caption("Main");
@@ -201,9 +201,9 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
         backend.key(forms::KeyCode::Down);  // "/" -> "/mnt/usb"
     });
     then([&] {
-        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/mnt/usb");
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb");  // never shown before: the mount point
-        EXPECT_EQ(tk.path("Fileio", "File1"), "/mnt/usb");
+        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb");  // never shown before: the mount point
+        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb");
         EXPECT_EQ(nameBox(), "/mnt/usb/");
     });
     then([&] { ChooseDirectory(backend, tk, "/mnt/usb/events"); });
@@ -212,14 +212,14 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
         backend.key(forms::KeyCode::Up);  // back to "/"
     });
     then([&] {
-        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/");
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/home/ann/club");
+        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/home/ann/club");
         EXPECT_EQ(nameBox(), "/home/ann/club/");
         backend.key(forms::KeyCode::Down);
     });
     then([&] {
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb/events");
-        EXPECT_EQ(tk.path("Fileio", "File1"), "/mnt/usb/events");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb/events");
         backend.key(forms::KeyCode::Down);  // "/mnt/cd" cannot be read
     });
     then([&] {
@@ -228,22 +228,22 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
     });
     then([&] {
         EXPECT_TRUE(tk.isShown("Fileio"));
-        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/mnt/usb");
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb/events");
-        EXPECT_EQ(tk.path("Fileio", "File1"), "/mnt/usb/events");
+        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb/events");
         EXPECT_EQ(nameBox(), "/mnt/usb/events/");
     });
     // A directory of another drive reached through Dir1 counts for that drive.
     then([&] { ChooseDirectory(backend, tk, "/home/ann/club/old"); });
     then([&] {
-        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/mnt/usb");
+        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
         backend.key(forms::KeyCode::Up);
     });
     then([&] {
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/home/ann/club/old");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/home/ann/club/old");
         backend.key(forms::KeyCode::Down);
     });
-    then([&] { EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb/events"); });
+    then([&] { EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events"); });
     run();
 }
 
@@ -252,18 +252,18 @@ TEST_F(FakeMachine, StartsOnTheDriveOfTheCurrentDirectory) {
     testing_support::CloseAboutBox(backend);
     then([&] { ChooseNew(backend); });
     then([&] {
-        EXPECT_EQ(tk.drive("Fileio", "Drive1"), "/mnt/usb");
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb/events");
-        EXPECT_EQ(tk.path("Fileio", "File1"), "/mnt/usb/events");
+        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb/events");
         EXPECT_EQ(nameBox(), "/mnt/usb/events/");
         backend.key(forms::KeyCode::Up);
     });
     then([&] {
         // The current directory does not lie on "/": its mount point is shown.
-        EXPECT_EQ(tk.path("Fileio", "Dir1"), "/");
+        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/");
         backend.key(forms::KeyCode::Down);
     });
-    then([&] { EXPECT_EQ(tk.path("Fileio", "Dir1"), "/mnt/usb/events"); });
+    then([&] { EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events"); });
     run();
 }
 
@@ -298,7 +298,7 @@ TEST_F(DialogOnDisk, OpenTakesTheListsChoiceWhateverTheBoxStillShows) {
         ChooseOpen(script());
     });
     then([&] {
-        EXPECT_EQ(tk().text("Fileio", "Text1"), file("NEW.DAT"));
+        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), file("NEW.DAT"));
         ClickOK(script());
     });
     then([&] {
@@ -324,7 +324,7 @@ TEST_F(DialogOnDisk, HiddenAndSpecialFilesAreNotListedReadOnlyOnesAre) {
                   (std::vector<std::string>{"Class.txt", "locked.DAT", "ROSTER.DAT"}));
         // The path down to the folder, then its one listed subdirectory.
         std::vector<std::string> dirRows;
-        for (int k = 0; k < tk().itemCount("Fileio", "Dir1"); ++k) dirRows.push_back(tk().item("Fileio", "Dir1", k));
+        for (int k = 0; k < tk().dirList("Fileio", "Dir1").count(); ++k) dirRows.push_back(tk().dirList("Fileio", "Dir1").item(k));
         ASSERT_GE(dirRows.size(), 2u);
         EXPECT_EQ(dirRows.front(), "/");
         EXPECT_EQ(dirRows.back(), file("sub"));
@@ -332,7 +332,7 @@ TEST_F(DialogOnDisk, HiddenAndSpecialFilesAreNotListedReadOnlyOnesAre) {
         // The read-only file can be chosen like any other.
         ClickFile(script(), tk(), "locked.DAT");
     });
-    then([&] { EXPECT_EQ(tk().text("Fileio", "Text1"), file("locked.DAT")); });
+    then([&] { EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), file("locked.DAT")); });
     run();
 }
 

@@ -41,13 +41,14 @@ protected:
     forms::HeadlessBackend& script() { return h.backend; }
     forms::Toolkit& tk() { return h.tk; }
     zemlok::EntrantRoster& roster() { return h.roster; }
+    zemlok::ProgramState& state() { return h.state; }
     std::string file(const std::string& name) const { return h.dir.file(name); }
     std::string folder() const { return h.dir.path().string(); }
 
     // Fixed steps, before the phases start.
     void startEmpty() { testing_support::CloseAboutBox(h.backend); }
     void startWithDataFile(const std::string& name, const std::vector<zemlok::EntrantRecord>& records) {
-        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, file(name), records);
+        testing_support::StartWithDataFile(h.backend, h.tk, h.state, file(name), records);
     }
 
     // Phases: each runs when the input queued before it has been delivered.
@@ -81,8 +82,8 @@ protected:
 
     std::vector<std::string> rows() {
         std::vector<std::string> out;
-        for (int k = 0; k < h.tk.itemCount("Main", "NameList"); ++k)
-            out.push_back(h.tk.item("Main", "NameList", k));
+        for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k)
+            out.push_back(h.tk.listBox("Main", "NameList").item(k));
         return out;
     }
     bool screenShows(const std::string& text) const { return testing_support::ScreenShowsText(h.screen(), text); }
@@ -95,8 +96,8 @@ protected:
         return names;
     }
     bool workingMenusShown() {
-        for (const char* menu : zemlok::screens::main_window::WorkingMenus)
-            if (!h.tk.visible("Main", menu)) return false;
+        for (const auto& menu : zemlok::screens::main_window::WorkingMenus)
+            if (!h.tk.control(menu).visible()) return false;
         return true;
     }
 

@@ -22,8 +22,8 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
         EXPECT_EQ(roster().DataFileName(), file("NEW.DAT"));
         EXPECT_EQ(tk().caption("Main"), "Filename is NEW.DAT");
         EXPECT_TRUE(workingMenusShown());
-        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_FALSE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
         EXPECT_FALSE(std::filesystem::exists(file("NEW.DAT")));
     });
     run();
@@ -32,18 +32,18 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
 TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
     startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
     then([&] {
-        zemlok::SelectNameListRow(tk(), roster(), 1);
-        EXPECT_NE(tk().text("Main", "CarIDLbl"), "");
+        zemlok::MainList(tk(), state()).select(1);
+        EXPECT_NE(tk().label("Main", "CarIDLbl").text(), "");
     });
     nameAndOK(ChooseNew, file("NEW.DAT"));
     then([&] {
         EXPECT_TRUE(rows().empty());
         // Nothing is selected in the new roster, so the panel shows nothing either.
-        EXPECT_EQ(tk().text("Main", "CarIDLbl"), "");
-        EXPECT_EQ(tk().text("Main", "EstLbl"), "");
+        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), "");
+        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "");
         EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_EQ(roster().Roster(1), zemlok::EntrantRecord{});
-        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
+        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
         testing_support::ChooseAdd(script());
         testing_support::TypeEntrant(script(), {.first = "Dee", .last = "Poe", .car = "21"});
         script().key(forms::KeyCode::Enter);
@@ -109,7 +109,7 @@ TEST_F(NewTest, EnterOnTheOverwriteQuestionKeepsTheFileInUse) {
     openFile("EVENT.DAT");
     then([&] { ChooseNew(script()); });
     then([&] {
-        EXPECT_EQ(tk().text("Fileio", "Text1"), file("EVENT.DAT"));
+        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), file("EVENT.DAT"));
         script().alt('o');
     });
     then([&] {

@@ -46,7 +46,7 @@ protected:
         if (n.typed) return nameAndOK(choose, file(n.name));
         then([this, choose] { choose(script()); });
         then([this, n] {
-            tk().setText("Fileio", "Text1", file(n.name));
+            tk().textBox("Fileio", "Text1").setText(file(n.name));
             testing_support::ClickOK(script());
         });
     }
@@ -70,7 +70,7 @@ TEST_P(OddFileNames, SaveAsOpenAndNewTouchExactlyTheNamedFile) {
     // registrar gets it by choosing the folder anew.
     then([this] { testing_support::ChooseOpen(script()); });
     then([this, n] {
-        tk().setPath("Fileio", "File1", folder());
+        tk().fileList("Fileio", "File1").setPath(folder());
         testing_support::ClickFile(script(), tk(), n.name);
         testing_support::ClickOK(script());
     });
@@ -118,7 +118,7 @@ TEST_F(OddFileNames, ANameTooLongForTheFileSystemEndsWithBadFileName) {
     startWithDataFile("EVENT.DAT", {Ann});
     then([this] { ChooseSaveAs(script()); });
     then([this] {
-        tk().setText("Fileio", "Text1", file(std::string(300, 'n') + ".dat"));
+        tk().textBox("Fileio", "Text1").setText(file(std::string(300, 'n') + ".dat"));
         testing_support::ClickOK(script());
     });
     run(1);

@@ -31,12 +31,12 @@ TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
         EXPECT_EQ(roster().Roster(3), Cy);
         EXPECT_EQ(roster().Roster(4), zemlok::EntrantRecord{});
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Cy Fox"}));
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
-        EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 7");  // the panel shows the first entrant
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 0);
+        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 7");  // the panel shows the first entrant
         EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
         EXPECT_TRUE(workingMenusShown());
-        EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
     });
     run();
 }
@@ -118,7 +118,7 @@ TEST(OpenTextFile, IsOpenedOnlyAfterYes) {
                 EXPECT_EQ(app.roster.DataFileName(), app.dir.file(c.opened ? "entries.tsv" : "EVENT.DAT"));
                 EXPECT_EQ(app.tk.caption("Main"), c.opened ? "Filename is entries.tsv" : "Filename is EVENT.DAT");
                 std::vector<std::string> rows;
-                for (int k = 0; k < app.tk.itemCount("Main", "NameList"); ++k) rows.push_back(app.tk.item("Main", "NameList", k));
+                for (int k = 0; k < app.tk.listBox("Main", "NameList").count(); ++k) rows.push_back(app.tk.listBox("Main", "NameList").item(k));
                 if (c.opened) {
                     EXPECT_EQ(app.roster.RosterCount(), 1);  // 52 bytes round to one record, as ever
                 } else {
@@ -239,16 +239,16 @@ TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
             })
             .then([&] {
                 EXPECT_EQ(app.roster.RosterCount(), c.entrants);
-                EXPECT_EQ(app.tk.itemCount("Main", "NameList"), c.entrants);
+                EXPECT_EQ(app.tk.listBox("Main", "NameList").count(), c.entrants);
                 const bool any = c.entrants > 0;
-                EXPECT_EQ(app.tk.listIndex("Main", "NameList"), any ? 0 : -1);
-                EXPECT_EQ(app.tk.visible("Main", "EditDispmnu"), any);
-                EXPECT_EQ(app.tk.visible("Main", "EditDelmnu"), any);
-                EXPECT_TRUE(app.tk.visible("Main", "Editmnu"));
+                EXPECT_EQ(app.tk.listBox("Main", "NameList").index(), any ? 0 : -1);
+                EXPECT_EQ(app.tk.menuItem("Main", "EditDispmnu").visible(), any);
+                EXPECT_EQ(app.tk.menuItem("Main", "EditDelmnu").visible(), any);
+                EXPECT_TRUE(app.tk.menuItem("Main", "Editmnu").visible());
                 EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
                 if (c.entrants == 3) {
                     // The piece of the third record: its names, zeros where the file ends.
-                    EXPECT_EQ(app.tk.item("Main", "NameList", 2), "Cy Fox");
+                    EXPECT_EQ(app.tk.listBox("Main", "NameList").item(2), "Cy Fox");
                     EXPECT_EQ(app.roster.Roster(3).IDCar, 0);
                 }
                 // Opening never changes the file itself.
@@ -278,14 +278,14 @@ TEST_F(OpenTest, ASecondOpenReplacesTheList) {
     WriteDataFile(file("B.DAT"), {MakeEntrant("Eve", "Orr", 14), MakeEntrant("Flo", "Day", 15)});
     startEmpty();
     openFile("A.DAT");
-    then([&] { tk().setListIndex("Main", "NameList", 2); });
+    then([&] { tk().listBox("Main", "NameList").setIndex(2); });
     openFile("B.DAT");
     then([&] {
         EXPECT_EQ(roster().DataFileName(), file("B.DAT"));
         EXPECT_EQ(roster().RosterCount(), 2);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Eve Orr", "Flo Day"}));
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), 0);
-        EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 14");  // the panel follows the new first row
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 0);
+        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 14");  // the panel follows the new first row
         EXPECT_EQ(roster().Roster(3), zemlok::EntrantRecord{});
         EXPECT_EQ(tk().caption("Main"), "Filename is B.DAT");
         EXPECT_TRUE(std::filesystem::exists(file("A.bak")));
@@ -299,20 +299,20 @@ TEST_F(OpenTest, AnEmptyFileAfterAFullOneLeavesTheListEmptyAndTheEditItemsHidden
     WriteFile(file("EMPTY.DAT"), "");
     startEmpty();
     openFile("A.DAT");
-    then([&] { EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 7"); });
+    then([&] { EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 7"); });
     openFile("EMPTY.DAT");
     then([&] {
         // Nobody is selected, so the panel no longer shows the first file's entrant.
         for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl", "CarModLbl",
                                   "Share1Lbl", "Share2Lbl", "Share3Lbl"})
-            EXPECT_EQ(tk().text("Main", label), "") << label;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().text("Main", "LapLbl", i), "") << i;
+            EXPECT_EQ(tk().label("Main", label).text(), "") << label;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().label("Main", "LapLbl", i).text(), "") << i;
         EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_TRUE(rows().empty());
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), -1);
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), -1);
         EXPECT_TRUE(workingMenusShown());
-        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_FALSE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
         EXPECT_EQ(tk().caption("Main"), "Filename is EMPTY.DAT");
     });
     run();
@@ -354,9 +354,9 @@ TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
                 const bool told = ScreenShowsText(app.screen(), zemlok::RosterLimitMessage);
                 EXPECT_EQ(told, c.told);
                 EXPECT_EQ(app.roster.RosterCount(), 200);
-                EXPECT_EQ(app.tk.itemCount("Main", "NameList"), 200);
+                EXPECT_EQ(app.tk.listBox("Main", "NameList").count(), 200);
                 EXPECT_EQ(app.roster.Roster(200), c.records[199]);
-                EXPECT_EQ(app.tk.item("Main", "NameList", 199), "N200 L200");
+                EXPECT_EQ(app.tk.listBox("Main", "NameList").item(199), "N200 L200");
                 if (told) app.backend.key(forms::KeyCode::Enter);
             })
             .then([&] {

@@ -125,7 +125,7 @@ TEST_F(SaveAsTest, ADirectoryAsTargetRemovesNothingAndEndsTheProgram) {
     // With no file selected the box shows the directory with its trailing "/".
     then([&] { ChooseSaveAs(script()); });
     then([&] {
-        EXPECT_EQ(tk().text("Fileio", "Text1"), folder() + "/");
+        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), folder() + "/");
         testing_support::ClickOK(script());
     });
     run(1);

@@ -16,9 +16,9 @@ constexpr int DriveRow = InnerRow0 + 4, DriveCol = InnerCol0 + 20;
 constexpr int DirFirstRow = InnerRow0 + 6 + 1, DirTextCol = InnerCol0 + 20 + 1;
 constexpr int FileFirstRow = InnerRow0 + 4 + 1, FileTextCol = InnerCol0 + 40 + 1;
 
-std::vector<std::string> Items(forms::Toolkit& tk, const char* control) {
+std::vector<std::string> Items(const forms::ListRows& list) {
     std::vector<std::string> out;
-    for (int i = 0; i < tk.itemCount("Form", control); ++i) out.push_back(tk.item("Form", control, i));
+    for (int i = 0; i < list.count(); ++i) out.push_back(list.item(i));
     return out;
 }
 
@@ -41,14 +41,14 @@ protected:
 using Names = std::vector<std::string>;
 
 TEST_F(DirectoryLists, StartOnTheCurrentDirectory) {
-    EXPECT_EQ(tk.drive("Form", "Drive1"), "/");
-    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
-    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/home/reg", "/home/reg/Archive", "/home/reg/events"}));
-    EXPECT_EQ(tk.listIndex("Form", "Dir1"), 2);
-    EXPECT_EQ(tk.path("Form", "File1"), "/home/reg");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"Class.txt", "locked.dat", "roster.dat"}));
-    EXPECT_EQ(tk.fileName("Form", "File1"), "");
-    EXPECT_EQ(Items(tk, "Drive1"), (Names{"/", "/mnt/usb"}));
+    EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/");
+    EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg");
+    EXPECT_EQ(Items(tk.dirList("Form", "Dir1")), (Names{"/", "/home", "/home/reg", "/home/reg/Archive", "/home/reg/events"}));
+    EXPECT_EQ(tk.dirList("Form", "Dir1").index(), 2);
+    EXPECT_EQ(tk.fileList("Form", "File1").path(), "/home/reg");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"Class.txt", "locked.dat", "roster.dat"}));
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "");
+    EXPECT_EQ(Items(tk.driveList("Form", "Drive1")), (Names{"/", "/mnt/usb"}));
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(Cells(s, DriveRow, DriveCol, 12), U"[/        ▼]");
         EXPECT_EQ(Cells(s, DirFirstRow + 0, DirTextCol, 16), U"/               ");
@@ -87,7 +87,7 @@ TEST_F(DirectoryLists, FileFilterSwitchesAndPatterns) {
         t.define(w);
         t.load("Form");
         Names got;
-        for (int i = 0; i < t.itemCount("Form", "File1"); ++i) got.push_back(t.item("Form", "File1", i));
+        for (int i = 0; i < t.fileList("Form", "File1").count(); ++i) got.push_back(t.fileList("Form", "File1").item(i));
         EXPECT_EQ(got, c.expected) << c.name;
     }
 }
@@ -99,23 +99,23 @@ TEST_F(DirectoryLists, NamesBeyondAsciiAreListedAfterTheAsciiLetters) {
     dirs.addDir("/home/reg/club/\u00d6sterreich");
     dirs.addDir("/home/reg/club/2024");
     dirs.addDir("/home/reg/club/Wien");
-    tk.setPath("Form", "File1", "/home/reg/club");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"1.dat", "Apfel.dat", "zoo.dat", "\u00c4rger.dat"}));
-    tk.setPath("Form", "Dir1", "/home/reg/club");
-    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/home/reg", "/home/reg/club", "/home/reg/club/2024",
+    tk.fileList("Form", "File1").setPath("/home/reg/club");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"1.dat", "Apfel.dat", "zoo.dat", "\u00c4rger.dat"}));
+    tk.dirList("Form", "Dir1").setPath("/home/reg/club");
+    EXPECT_EQ(Items(tk.dirList("Form", "Dir1")), (Names{"/", "/home", "/home/reg", "/home/reg/club", "/home/reg/club/2024",
                                         "/home/reg/club/Wien", "/home/reg/club/\u00d6sterreich"}));
 }
 
 TEST_F(DirectoryLists, SettingThePathFiresChangeOnlyWhenItDiffers) {
-    tk.setPath("Form", "Dir1", "/home/reg/events/");
-    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");
-    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/home/reg", "/home/reg/events"}));
-    tk.setPath("Form", "Dir1", "/home/reg/events");
-    tk.setPath("Form", "Dir1", "..");  // relative to the list's directory
-    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
-    tk.setPath("Form", "Dir1", "/");
-    EXPECT_EQ(Items(tk, "Dir1"), (Names{"/", "/home", "/mnt", "/tmp"}));
-    EXPECT_EQ(tk.listIndex("Form", "Dir1"), 0);
+    tk.dirList("Form", "Dir1").setPath("/home/reg/events/");
+    EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg/events");
+    EXPECT_EQ(Items(tk.dirList("Form", "Dir1")), (Names{"/", "/home", "/home/reg", "/home/reg/events"}));
+    tk.dirList("Form", "Dir1").setPath("/home/reg/events");
+    tk.dirList("Form", "Dir1").setPath("..");  // relative to the list's directory
+    EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg");
+    tk.dirList("Form", "Dir1").setPath("/");
+    EXPECT_EQ(Items(tk.dirList("Form", "Dir1")), (Names{"/", "/home", "/mnt", "/tmp"}));
+    EXPECT_EQ(tk.dirList("Form", "Dir1").index(), 0);
     EXPECT_EQ(joined(), "Dir1.Change Dir1.Change Dir1.Change");
 }
 
@@ -123,14 +123,14 @@ TEST_F(DirectoryLists, UnreadableDirectoryIsReportedAndTheListStaysAsItWas) {
     dirs.unreadable.insert("/mnt/usb");
     backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "Disk not ready")); });
     backend.key(KeyCode::Enter);
-    tk.setPath("Form", "Dir1", "/mnt/usb");
+    tk.dirList("Form", "Dir1").setPath("/mnt/usb");
     backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "Path not found")); });
     backend.key(KeyCode::Enter);
-    tk.setPath("Form", "File1", "/nowhere");
-    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
-    EXPECT_EQ(tk.itemCount("Form", "Dir1"), 5);
-    EXPECT_EQ(tk.path("Form", "File1"), "/home/reg");
-    EXPECT_EQ(tk.itemCount("Form", "File1"), 3);
+    tk.fileList("Form", "File1").setPath("/nowhere");
+    EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg");
+    EXPECT_EQ(tk.dirList("Form", "Dir1").count(), 5);
+    EXPECT_EQ(tk.fileList("Form", "File1").path(), "/home/reg");
+    EXPECT_EQ(tk.fileList("Form", "File1").count(), 3);
     EXPECT_TRUE(log.empty());
 }
 
@@ -138,96 +138,95 @@ TEST_F(DirectoryLists, DirectoryListByKeysAndMouse) {
     focus(5);  // Dir1
     backend.key(KeyCode::Up);  // the highlight moves, the directory stays
     backend.then([&] {
-        EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg");
-        EXPECT_EQ(tk.listIndex("Form", "Dir1"), 1);
+        EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg");
+        EXPECT_EQ(tk.dirList("Form", "Dir1").index(), 1);
     });
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(s.rowBackgrounds(DirFirstRow + 1).substr(DirTextCol, 16), std::string(16, '1'));  // highlight
         EXPECT_EQ(s.rowBackgrounds(DirFirstRow + 2).substr(DirTextCol, 16), std::string(16, '0'));  // directory
     });
     backend.key(KeyCode::Enter);  // opens /home
-    backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home"); });
+    backend.then([&] { EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home"); });
     backend.key(KeyCode::End).key(KeyCode::Enter);  // its last subdirectory: reg
-    backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg"); });
+    backend.then([&] { EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg"); });
     backend.click(DirFirstRow + 4, DirTextCol + 4);  // one click only highlights
-    backend.then([&] { EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg"); });
+    backend.then([&] { EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg"); });
     backend.doubleClick(DirFirstRow + 4, DirTextCol + 4);  // "events"
     runScript();
-    EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");
+    EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg/events");
     EXPECT_EQ(joined(), "Dir1.Change Dir1.Change Dir1.Change");
 }
 
 TEST_F(DirectoryLists, DirectoryChangeHandlerCanMoveTheFileList) {
-    tk.on("Form", "Dir1", Event::Change, [&] { tk.setPath("Form", "File1", tk.path("Form", "Dir1")); });
-    tk.setPath("Form", "Dir1", "events");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
-    EXPECT_EQ(tk.path("Form", "File1"), "/home/reg/events");
+    tk.on("Form", "Dir1", Event::Change, [&] { tk.fileList("Form", "File1").setPath(tk.dirList("Form", "Dir1").path()); });
+    tk.dirList("Form", "Dir1").setPath("events");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileList("Form", "File1").path(), "/home/reg/events");
 }
 
 TEST_F(DirectoryLists, FileListSelectionByMouseAndKeys) {
     backend.click(FileFirstRow + 1, FileTextCol + 2);
-    backend.then([&] { EXPECT_EQ(tk.fileName("Form", "File1"), "locked.dat"); });
+    backend.then([&] { EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "locked.dat"); });
     backend.key(KeyCode::Down);
-    backend.then([&] { EXPECT_EQ(tk.fileName("Form", "File1"), "roster.dat"); });
+    backend.then([&] { EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "roster.dat"); });
     backend.doubleClick(FileFirstRow, FileTextCol + 2);
     backend.click(FileFirstRow + 4, FileTextCol + 2);  // an empty row: nothing
     runScript();
-    EXPECT_EQ(tk.fileName("Form", "File1"), "Class.txt");
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "Class.txt");
     EXPECT_EQ(joined(), "File1.Click File1.Click File1.Click File1.DblClick");
     // A new path lists the new directory with nothing selected, and fires nothing.
     log.clear();
-    tk.setPath("Form", "File1", "/home/reg/events");
-    EXPECT_EQ(tk.fileName("Form", "File1"), "");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
-    tk.setListIndex("Form", "File1", 2);
-    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
+    tk.fileList("Form", "File1").setPath("/home/reg/events");
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    tk.fileList("Form", "File1").setIndex(2);
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "spring.dat");
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(DirectoryLists, RefreshListsNewFilesAndKeepsTheSelection) {
-    tk.setPath("Form", "File1", "/home/reg/events");
-    tk.setListIndex("Form", "File1", 2);  // spring.dat
+    tk.fileList("Form", "File1").setPath("/home/reg/events");
+    tk.fileList("Form", "File1").setIndex(2);  // spring.dat
     log.clear();
     dirs.dirs["/home/reg/events"].push_back(File("aaa.dat"));
-    tk.refreshFiles("Form", "File1");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"aaa.dat", "autumn.dat", "notes.txt", "spring.dat"}));
-    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
+    tk.fileList("Form", "File1").refresh();
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"aaa.dat", "autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "spring.dat");
     // The selected file gone: nothing is selected.
     auto& entries = dirs.dirs["/home/reg/events"];
     std::erase_if(entries, [](const forms::DirEntry& e) { return e.name == "spring.dat"; });
-    tk.refreshFiles("Form", "File1");
-    EXPECT_EQ(tk.fileName("Form", "File1"), "");
+    tk.fileList("Form", "File1").refresh();
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "");
     // An unreadable directory leaves the list as it was, without a message.
     dirs.unreadable.insert("/home/reg/events");
-    tk.refreshFiles("Form", "File1");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"aaa.dat", "autumn.dat", "notes.txt"}));
+    tk.fileList("Form", "File1").refresh();
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"aaa.dat", "autumn.dat", "notes.txt"}));
     EXPECT_TRUE(log.empty());
 }
 
 // A pattern set while the program runs lists the directory again by it, keeping the selected
 // file only while it still matches; no event fires.
 TEST_F(DirectoryLists, APatternSetLaterListsTheDirectoryAgain) {
-    tk.setPath("Form", "File1", "/home/reg/events");
-    tk.setListIndex("Form", "File1", 2);  // spring.dat
+    tk.fileList("Form", "File1").setPath("/home/reg/events");
+    tk.fileList("Form", "File1").setIndex(2);  // spring.dat
     log.clear();
-    EXPECT_EQ(tk.filePattern("Form", "File1"), "*.*");
-    tk.setFilePattern("Form", "File1", "*.txt;*.DAT");
-    EXPECT_EQ(tk.filePattern("Form", "File1"), "*.txt;*.DAT");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
-    EXPECT_EQ(tk.fileName("Form", "File1"), "spring.dat");
-    tk.setFilePattern("Form", "File1", "*.txt");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"notes.txt"}));
-    EXPECT_EQ(tk.fileName("Form", "File1"), "");
-    tk.setFilePattern("Form", "File1", "*.*");
-    EXPECT_EQ(Items(tk, "File1"), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileList("Form", "File1").pattern(), "*.*");
+    tk.fileList("Form", "File1").setPattern("*.txt;*.DAT");
+    EXPECT_EQ(tk.fileList("Form", "File1").pattern(), "*.txt;*.DAT");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "spring.dat");
+    tk.fileList("Form", "File1").setPattern("*.txt");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"notes.txt"}));
+    EXPECT_EQ(tk.fileList("Form", "File1").fileName(), "");
+    tk.fileList("Form", "File1").setPattern("*.*");
+    EXPECT_EQ(Items(tk.fileList("Form", "File1")), (Names{"autumn.dat", "notes.txt", "spring.dat"}));
     EXPECT_TRUE(log.empty());
-    EXPECT_THROW(tk.setFilePattern("Form", "Dir1", "*.*"), std::logic_error);
 }
 
 TEST_F(DirectoryLists, DriveListByKeys) {
     focus(4);  // Drive1
     backend.key(KeyCode::Down);  // at once to the next drive
-    backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb"); });
+    backend.then([&] { EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/mnt/usb"); });
     backend.key(KeyCode::Down);  // already the last
     backend.key(KeyCode::F4);
     backend.check([&](const CellScreen& s) {
@@ -238,9 +237,9 @@ TEST_F(DirectoryLists, DriveListByKeys) {
     });
     backend.key(KeyCode::Up).key(KeyCode::Esc);  // closed without a change
     backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│/mnt/usb  │")); });
-    backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb"); });
+    backend.then([&] { EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/mnt/usb"); });
     backend.key(KeyCode::Enter).key(KeyCode::Up).key(KeyCode::Enter);  // Enter drops down too
-    backend.then([&] { EXPECT_EQ(tk.drive("Form", "Drive1"), "/"); });
+    backend.then([&] { EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/"); });
     backend.key(KeyCode::Down, false);
     runScript();
     EXPECT_EQ(joined(), "Drive1.Change Drive1.Change Drive1.Change");
@@ -253,9 +252,9 @@ TEST_F(DirectoryLists, DriveListByMouseAndProgram) {
     backend.click(DriveRow, DriveCol + 3).click(20, 70);  // dropped, then closed by a click elsewhere
     backend.check([&](const CellScreen& s) { EXPECT_FALSE(Shows(s, "│/         │")); });
     runScript();
-    EXPECT_EQ(tk.drive("Form", "Drive1"), "/mnt/usb");
-    tk.setDrive("Form", "Drive1", "/mnt/usb");  // the same: no change
-    tk.setDrive("Form", "Drive1", "/");
+    EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/mnt/usb");
+    tk.driveList("Form", "Drive1").setDrive("/mnt/usb");  // the same: no change
+    tk.driveList("Form", "Drive1").setDrive("/");
     EXPECT_EQ(joined(), "Drive1.Change Drive1.Change");
 }
 
@@ -294,7 +293,7 @@ TEST_F(DirectoryLists, DroppedDrivesShowTheirWholeNames) {
     });
     backend.click(DriveRow + 4, DriveCol + 20);
     backend.then([&] {
-        EXPECT_EQ(tk.drive("Form", "Drive1"), "/media/reg/EVENTS-2025");
+        EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/media/reg/EVENTS-2025");
         dirs.driveList.push_back(longName);
     });
     backend.key(KeyCode::F4);
@@ -315,15 +314,19 @@ TEST_F(DirectoryLists, UnreadableDriveIsReportedAndNotTaken) {
     backend.key(KeyCode::Enter);
     backend.then([&] { EXPECT_EQ(tk.activeWindow(), "Form"); });
     runScript();
-    EXPECT_EQ(tk.drive("Form", "Drive1"), "/");
+    EXPECT_EQ(tk.driveList("Form", "Drive1").drive(), "/");
     EXPECT_TRUE(log.empty());
 }
 
+// A list of one kind reached as another fails where it is resolved: a file list takes no rows
+// of the program's, a list box has no path, a directory list neither a drive nor a file name.
 TEST_F(DirectoryLists, ListKindsRefuseTheWrongOperations) {
-    EXPECT_THROW(tk.addItem("Form", "File1", "x"), std::logic_error);
-    EXPECT_THROW(tk.path("Form", "Items"), std::logic_error);
-    EXPECT_THROW(tk.drive("Form", "Dir1"), std::logic_error);
-    EXPECT_THROW(tk.fileName("Form", "Dir1"), std::logic_error);
+    EXPECT_THROW(tk.listBox("Form", "File1"), forms::WrongKind);
+    EXPECT_THROW(tk.dirList("Form", "Items"), forms::WrongKind);
+    EXPECT_THROW(tk.fileList("Form", "Items"), forms::WrongKind);
+    EXPECT_THROW(tk.driveList("Form", "Dir1"), forms::WrongKind);
+    EXPECT_THROW(tk.fileList("Form", "Dir1"), forms::WrongKind);
+    EXPECT_THROW(tk.control<forms::FileList>("Form", "Drive1"), forms::WrongKind);
 }
 
 }  // namespace

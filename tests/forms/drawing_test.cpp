@@ -120,7 +120,7 @@ TEST_F(Drawing, OpenMenuHighlightsTitleAndItemAndSetsOffTheShortcut) {
 }
 
 TEST_F(Drawing, LabelsButtonsAndFocus) {
-    tk.setText("Form", "Status", "A status text that is longer than forty columns of the label");
+    tk.label("Form", "Status").setText("A status text that is longer than forty columns of the label");
     backend.check([&](const CellScreen& s) {
         int row = InnerRow0;
         EXPECT_EQ(Cells(s, row, InnerCol0 + 1, 11), U"Na&me:     ");  // "&" shown as written
@@ -142,13 +142,13 @@ TEST_F(Drawing, LabelsButtonsAndFocus) {
         EXPECT_EQ(Cells(s, top + 1, left, 10), U"║   OK   ║");
         EXPECT_FALSE(s.cursorVisible);
     });
-    backend.then([&] { tk.setVisible("Form", "Zapcmd", true); });
+    backend.then([&] { tk.button("Form", "Zapcmd").setVisible(true); });
     backend.check([&](const CellScreen& s) { EXPECT_EQ(Cells(s, InnerRow0 + 15, InnerCol0 + 26, 10), U"│  Zap   │"); });
     runScript();
 }
 
 TEST_F(Drawing, WideCharactersShowAsQuestionMarks) {
-    tk.setText("Form", "Status", "Café 中 ok");
+    tk.label("Form", "Status").setText("Café 中 ok");
     backend.check([&](const CellScreen& s) { EXPECT_EQ(Cells(s, InnerRow0 + 18, InnerCol0 + 1, 10), U"Café ? ok "); });
     runScript();
 }
@@ -158,7 +158,7 @@ TEST_F(Drawing, ControlsAreClippedToTheInnerArea) {
     w.name = "Tiny";
     w.controls[0].width = 60;  // wider than the window
     tk.define(w);
-    tk.setText("Tiny", "Entry", std::string(70, 'x'));
+    tk.textBox("Tiny", "Entry").setText(std::string(70, 'x'));
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(Cells(s, 8, 49, 1), U"│");   // the right frame stays
         EXPECT_EQ(Cells(s, 8, 50, 1), U"░");   // nothing outside the window

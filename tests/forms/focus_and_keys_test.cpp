@@ -1,4 +1,6 @@
 // Focus order, Enter and the default button, Space, access keys on buttons and menus.
+#include <functional>
+
 #include "test_window.h"
 #include "text/utf8.h"
 
@@ -41,13 +43,13 @@ TEST_F(FocusAndKeys, EnterPressesFocusedButtonElseDefaultButton) {
 // window without a default button, until the button is shown again.
 TEST_F(FocusAndKeys, EnterPressesTheDefaultButtonOnlyWhileItIsShown) {
     recordAll();
-    backend.then([&] { tk.setVisible("Form", "OKcmd", false); });
+    backend.then([&] { tk.button("Form", "OKcmd").setVisible(false); });
     backend.type("a").key(KeyCode::Enter);                          // in the text box
     backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab);  // in the list box
     backend.key(KeyCode::Enter);
     backend.then([&] {
         EXPECT_TRUE(tk.isShown("Form"));
-        tk.setVisible("Form", "OKcmd", true);
+        tk.button("Form", "OKcmd").setVisible(true);
     });
     backend.key(KeyCode::Enter);
     runScript();
@@ -99,14 +101,15 @@ TEST_F(FocusAndKeys, HidingTheFocusedControlMovesTheFocusOn) {
     struct Case {
         const char* what;
         int tabs;            // from Name, tab order 0
-        const char* hidden;  // a plain control
-        const char* focus;   // where the focus is afterwards
+        std::function<forms::ControlHandle(forms::Toolkit&)> hidden;  // a plain control
+        const char* focus;  // where the focus is afterwards
         int index;
     } cases[] = {
-        {"the list box", 3, "Items", "Drive1", -1},
-        {"the text box of tab order 0", 0, "Name", "Code", 0},
-        {"the last in tab order: round to the first", 8, "Cancelcmd", "Name", -1},
-        {"a control without the focus", 3, "Dir1", "Items", -1},
+        {"the list box", 3, [](auto& t) { return t.listBox("Form", "Items"); }, "Drive1", -1},
+        {"the text box of tab order 0", 0, [](auto& t) { return t.textBox("Form", "Name"); }, "Code", 0},
+        {"the last in tab order: round to the first", 8, [](auto& t) { return t.button("Form", "Cancelcmd"); },
+         "Name", -1},
+        {"a control without the focus", 3, [](auto& t) { return t.dirList("Form", "Dir1"); }, "Items", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +118,7 @@ TEST_F(FocusAndKeys, HidingTheFocusedControlMovesTheFocusOn) {
         t.define(TestForm());
         for (int i = 0; i < c.tabs; ++i) b.key(KeyCode::Tab);
         b.then([&] {
-            t.setVisible("Form", c.hidden, false);
+            c.hidden(t).setVisible(false);
             EXPECT_EQ(t.focusedControl(), c.focus);
             EXPECT_EQ(t.focusedIndex(), c.index);
         });
@@ -127,7 +130,7 @@ TEST_F(FocusAndKeys, HidingTheFocusedControlMovesTheFocusOn) {
 TEST_F(FocusAndKeys, HidingAFocusedDriveListClosesItsDrop) {
     backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::F4);
     backend.check([&](const forms::CellScreen& s) { EXPECT_TRUE(Shows(s, "/mnt/usb")); });
-    backend.then([&] { tk.setVisible("Form", "Drive1", false); });
+    backend.then([&] { tk.driveList("Form", "Drive1").setVisible(false); });
     expectFocus("Dir1");
     backend.check([&](const forms::CellScreen& s) { EXPECT_FALSE(Shows(s, "/mnt/usb")); });
     runScript();
@@ -144,7 +147,7 @@ TEST_F(FocusAndKeys, HidingTheOnlyFocusableControlLeavesNoFocus) {
     tk.define(solo);
     record("Solo", "Backcmd", forms::Event::Click);
     expectFocus("Backcmd");
-    backend.then([&] { tk.setVisible("Solo", "Backcmd", false); });
+    backend.then([&] { tk.button("Solo", "Backcmd").setVisible(false); });
     expectFocus("");
     backend.type(" ").key(KeyCode::Enter).alt(U'b').key(KeyCode::Tab);
     expectFocus("");
@@ -154,7 +157,7 @@ TEST_F(FocusAndKeys, HidingTheOnlyFocusableControlLeavesNoFocus) {
     });
     backend.then([&] {
         EXPECT_TRUE(log.empty());
-        tk.setVisible("Solo", "Backcmd", true);
+        tk.button("Solo", "Backcmd").setVisible(true);
     });
     backend.key(KeyCode::Tab);
     expectFocus("Backcmd");
@@ -169,8 +172,8 @@ TEST_F(FocusAndKeys, HidingTheOnlyFocusableControlLeavesNoFocus) {
 TEST_F(FocusAndKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
     const forms::WindowDef w = FieldCaptions();
     tk.define(w);
-    tk.addItem("Fields", "SizeList", "A4");
-    tk.addItem("Fields", "SizeList", "Letter");
+    tk.listBox("Fields", "SizeList").addItem("A4");
+    tk.listBox("Fields", "SizeList").addItem("Letter");
     record("Fields", "NameBox", forms::Event::Change);
     record("Fields", "SizeList", forms::Event::Click);
     record("Fields", "Gocmd", forms::Event::Click);
@@ -195,7 +198,7 @@ TEST_F(FocusAndKeys, ALabelsAccessKeyFocusesTheFieldItNames) {
     backend.alt(U'g');
     expectFocus("Gocmd");
     runScript("Fields");
-    EXPECT_EQ(tk.text("Fields", "NameBox"), "Ann");
+    EXPECT_EQ(tk.textBox("Fields", "NameBox").text(), "Ann");
     EXPECT_EQ(joined(), "NameBox.Change NameBox.Change NameBox.Change Gocmd.Click");
 
     forms::WindowDef broken = w;
@@ -208,7 +211,7 @@ TEST_F(FocusAndKeys, PlainLettersGoToTheTextBoxNotToButtons) {
     recordAll();
     backend.type("oc");
     runScript();
-    EXPECT_EQ(tk.text("Form", "Name"), "oc");
+    EXPECT_EQ(tk.textBox("Form", "Name").text(), "oc");
     EXPECT_EQ(joined(), "Name.Change Name.Change");
 }
 

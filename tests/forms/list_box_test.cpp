@@ -15,7 +15,7 @@ constexpr int ListTop = InnerRow0 + 4, ListLeft = InnerCol0 + 1, FirstRow = List
 class ListBoxes : public ToolkitFixture {
 protected:
     void fill(int n) {
-        for (int i = 0; i < n; ++i) tk.addItem("Form", "Items", "r" + std::to_string(i));
+        for (int i = 0; i < n; ++i) tk.listBox("Form", "Items").addItem("r" + std::to_string(i));
     }
     void focusList() { backend.key(KeyCode::Tab).key(KeyCode::Tab).key(KeyCode::Tab); }
     std::string rowText(const forms::CellScreen& s, int i) {
@@ -35,7 +35,7 @@ TEST_F(ListBoxes, KeysMoveTheSelectionAndFireClickOnEachChange) {
                  {KeyCode::PgDn, 4}, {KeyCode::Home, 0}, {KeyCode::PgDn, 3}};
     for (const auto& s : steps) {
         backend.key(s.key);
-        backend.then([&, s] { EXPECT_EQ(tk.listIndex("Form", "Items"), s.index); });
+        backend.then([&, s] { EXPECT_EQ(tk.listBox("Form", "Items").index(), s.index); });
     }
     runScript();
     EXPECT_EQ(log.size(), 8u);  // the two moves that stayed put fired nothing
@@ -47,8 +47,8 @@ TEST_F(ListBoxes, DownWithNothingSelectedSelectsTheFirstRow) {
     focusList();
     backend.key(KeyCode::Down);
     runScript();
-    EXPECT_EQ(tk.listIndex("Form", "Items"), 0);
-    EXPECT_EQ(tk.text("Form", "Items"), "r0");
+    EXPECT_EQ(tk.listBox("Form", "Items").index(), 0);
+    EXPECT_EQ(tk.listBox("Form", "Items").item(tk.listBox("Form", "Items").index()), "r0");
 }
 
 TEST_F(ListBoxes, ScrollsToKeepTheSelectionInViewAndShowsAThumb) {
@@ -79,7 +79,7 @@ TEST_F(ListBoxes, MouseSelectsFiresClickAndDoubleClick) {
     recordAll();
     backend.click(FirstRow + 1, ListLeft + 3);
     backend.then([&] {
-        EXPECT_EQ(tk.listIndex("Form", "Items"), 1);
+        EXPECT_EQ(tk.listBox("Form", "Items").index(), 1);
         EXPECT_EQ(tk.focusedControl(), "Items");  // a click gives the focus
     });
     backend.doubleClick(FirstRow + 2, ListLeft + 3);
@@ -106,7 +106,7 @@ TEST_F(ListBoxes, QuickClicksPairOffIntoDoubleClicks) {
         forms::HeadlessBackend b;
         forms::Toolkit t(b, dirs);
         t.define(TestForm());
-        for (int i = 0; i < 3; ++i) t.addItem("Form", "Items", "r" + std::to_string(i));
+        for (int i = 0; i < 3; ++i) t.listBox("Form", "Items").addItem("r" + std::to_string(i));
         std::vector<std::string> seen;
         t.on("Form", "Items", forms::Event::Click, [&] { seen.push_back("Items.Click"); });
         t.on("Form", "Items", forms::Event::DblClick, [&] { seen.push_back("Items.DblClick"); });
@@ -132,7 +132,7 @@ TEST_F(ListBoxes, ClearEmptiesTheListAndItsView) {
         items.addItem("new");
     });
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "new           "); });
-    backend.then([&] { tk.clearItems("Form", "Items"); });
+    backend.then([&] { tk.listBox("Form", "Items").clear(); });
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "              "); });
     runScript();
     EXPECT_EQ(joined(), "Items.Click");  // the End key's; clearing fires nothing
@@ -140,7 +140,7 @@ TEST_F(ListBoxes, ClearEmptiesTheListAndItsView) {
 
 TEST_F(ListBoxes, WheelScrollsTheViewOnly) {
     fill(8);
-    tk.setListIndex("Form", "Items", 0);
+    tk.listBox("Form", "Items").setIndex(0);
     backend.wheel(FirstRow, ListLeft + 3, false).wheel(FirstRow, ListLeft + 3, false);
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "r2            "); });
     for (int i = 0; i < 10; ++i) backend.wheel(FirstRow, ListLeft + 3, false);
@@ -148,17 +148,17 @@ TEST_F(ListBoxes, WheelScrollsTheViewOnly) {
     backend.wheel(FirstRow, ListLeft + 3, true);
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "r3            "); });
     runScript();
-    EXPECT_EQ(tk.listIndex("Form", "Items"), 0);
+    EXPECT_EQ(tk.listBox("Form", "Items").index(), 0);
 }
 
 TEST_F(ListBoxes, ProgramSelectionFiresNothingAndScrollsIntoView) {
     fill(8);
     recordAll();
-    tk.setListIndex("Form", "Items", 6);
-    EXPECT_EQ(tk.listIndex("Form", "Items"), 6);
-    tk.setListIndex("Form", "Items", 8);  // out of range: no selection
-    EXPECT_EQ(tk.listIndex("Form", "Items"), -1);
-    tk.setListIndex("Form", "Items", 6);
+    tk.listBox("Form", "Items").setIndex(6);
+    EXPECT_EQ(tk.listBox("Form", "Items").index(), 6);
+    tk.listBox("Form", "Items").setIndex(8);  // out of range: no selection
+    EXPECT_EQ(tk.listBox("Form", "Items").index(), -1);
+    tk.listBox("Form", "Items").setIndex(6);
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 3), "r6            "); });
     runScript();
     EXPECT_TRUE(log.empty());
@@ -171,33 +171,33 @@ TEST_F(ListBoxes, AddAndRemoveKeepTheSelectionOnItsRow) {
         int index;
         const char* selected;
     } cases[] = {
-        {"remove the selected row", [](auto& t) { t.removeItem("Form", "Items", 2); }, -1, ""},
-        {"remove a row above", [](auto& t) { t.removeItem("Form", "Items", 0); }, 1, "r2"},
-        {"remove a row below", [](auto& t) { t.removeItem("Form", "Items", 3); }, 2, "r2"},
-        {"insert at the selected row", [](auto& t) { t.addItem("Form", "Items", "new", 2); }, 3, "r2"},
-        {"insert above", [](auto& t) { t.addItem("Form", "Items", "new", 0); }, 3, "r2"},
-        {"insert below", [](auto& t) { t.addItem("Form", "Items", "new", 3); }, 2, "r2"},
-        {"append", [](auto& t) { t.addItem("Form", "Items", "new"); }, 2, "r2"},
-        {"remove out of range", [](auto& t) { t.removeItem("Form", "Items", 9); }, 2, "r2"},
+        {"remove the selected row", [](auto& t) { t.listBox("Form", "Items").removeItem(2); }, -1, ""},
+        {"remove a row above", [](auto& t) { t.listBox("Form", "Items").removeItem(0); }, 1, "r2"},
+        {"remove a row below", [](auto& t) { t.listBox("Form", "Items").removeItem(3); }, 2, "r2"},
+        {"insert at the selected row", [](auto& t) { t.listBox("Form", "Items").addItem("new", 2); }, 3, "r2"},
+        {"insert above", [](auto& t) { t.listBox("Form", "Items").addItem("new", 0); }, 3, "r2"},
+        {"insert below", [](auto& t) { t.listBox("Form", "Items").addItem("new", 3); }, 2, "r2"},
+        {"append", [](auto& t) { t.listBox("Form", "Items").addItem("new"); }, 2, "r2"},
+        {"remove out of range", [](auto& t) { t.listBox("Form", "Items").removeItem(9); }, 2, "r2"},
     };
     for (auto& c : cases) {
         forms::HeadlessBackend b;
         forms::Toolkit t(b, dirs);
         t.define(TestForm());
-        for (int i = 0; i < 4; ++i) t.addItem("Form", "Items", "r" + std::to_string(i));
-        t.setListIndex("Form", "Items", 2);
+        for (int i = 0; i < 4; ++i) t.listBox("Form", "Items").addItem("r" + std::to_string(i));
+        t.listBox("Form", "Items").setIndex(2);
         c.change(t);
-        EXPECT_EQ(t.listIndex("Form", "Items"), c.index) << c.name;
-        EXPECT_EQ(t.text("Form", "Items"), c.selected) << c.name;
+        EXPECT_EQ(t.listBox("Form", "Items").index(), c.index) << c.name;
+        EXPECT_EQ(t.listBox("Form", "Items").item(c.index), c.selected) << c.name;
     }
-    tk.addItem("Form", "Items", "b");
-    tk.addItem("Form", "Items", "a", 0);
-    tk.addItem("Form", "Items", "c", 5);  // past the end: appended
-    ASSERT_EQ(tk.itemCount("Form", "Items"), 3);
-    EXPECT_EQ(tk.item("Form", "Items", 0), "a");
-    EXPECT_EQ(tk.item("Form", "Items", 1), "b");
-    EXPECT_EQ(tk.item("Form", "Items", 2), "c");
-    EXPECT_EQ(tk.item("Form", "Items", 3), "");
+    tk.listBox("Form", "Items").addItem("b");
+    tk.listBox("Form", "Items").addItem("a", 0);
+    tk.listBox("Form", "Items").addItem("c", 5);  // past the end: appended
+    ASSERT_EQ(tk.listBox("Form", "Items").count(), 3);
+    EXPECT_EQ(tk.listBox("Form", "Items").item(0), "a");
+    EXPECT_EQ(tk.listBox("Form", "Items").item(1), "b");
+    EXPECT_EQ(tk.listBox("Form", "Items").item(2), "c");
+    EXPECT_EQ(tk.listBox("Form", "Items").item(3), "");
 }
 
 }  // namespace

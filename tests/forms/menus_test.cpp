@@ -14,8 +14,8 @@ protected:
 };
 
 TEST_F(Menus, HiddenItemIsNotDrawnNotReachedByArrowsAndNotChosenByItsLetter) {
-    tk.setVisible("Form", "FileSecretmnu", false);
-    EXPECT_FALSE(tk.visible("Form", "FileSecretmnu"));
+    tk.menuItem("Form", "FileSecretmnu").setVisible(false);
+    EXPECT_FALSE(tk.menuItem("Form", "FileSecretmnu").visible());
     backend.alt(U'f');
     backend.check([&](const CellScreen& s) {
         EXPECT_FALSE(Shows(s, "Secret"));
@@ -29,7 +29,7 @@ TEST_F(Menus, HiddenItemIsNotDrawnNotReachedByArrowsAndNotChosenByItsLetter) {
 }
 
 TEST_F(Menus, HiddenItemWithShortcutIsNotChosenByTheShortcut) {
-    tk.setVisible("Form", "HelpHelpmnu", false);
+    tk.menuItem("Form", "HelpHelpmnu").setVisible(false);
     backend.key(KeyCode::F1).alt(U'h');
     backend.check([&](const CellScreen& s) {
         EXPECT_FALSE(Shows(s, "F1"));
@@ -41,8 +41,8 @@ TEST_F(Menus, HiddenItemWithShortcutIsNotChosenByTheShortcut) {
 }
 
 TEST_F(Menus, HiddenMenuIsNotDrawnAndNotOpened) {
-    tk.setVisible("Form", "Viewmnu", false);
-    tk.setVisible("Form", "Helpmnu", false);
+    tk.menuItem("Form", "Viewmnu").setVisible(false);
+    tk.menuItem("Form", "Helpmnu").setVisible(false);
     backend.check([&](const CellScreen& s) { 
         EXPECT_EQ(text::DecodeUtf8(s.rowText(FormTop + 1)).substr(FormLeft + 1, 16), U"  File          ");
     });
@@ -54,7 +54,7 @@ TEST_F(Menus, HiddenMenuIsNotDrawnAndNotOpened) {
 }
 
 TEST_F(Menus, MenuWithNoVisibleItemShowsNoDropDownAndRunsNothing) {
-    tk.setVisible("Form", "ViewAllmnu", false);
+    tk.menuItem("Form", "ViewAllmnu").setVisible(false);
     backend.alt(U'v');
     backend.check([&](const CellScreen& s) {
         EXPECT_EQ(RowOf(s, "┌"), InnerRow0 + 4);  // no box under the menu bar; the first is the list's
@@ -66,10 +66,10 @@ TEST_F(Menus, MenuWithNoVisibleItemShowsNoDropDownAndRunsNothing) {
 }
 
 TEST_F(Menus, ShownAgainAfterHiding) {
-    tk.setVisible("Form", "FileSecretmnu", false);
-    tk.setVisible("Form", "FileSecretmnu", true);
-    tk.setText("Form", "FileSecretmnu", "&Open...");
-    EXPECT_EQ(tk.text("Form", "FileSecretmnu"), "&Open...");
+    tk.menuItem("Form", "FileSecretmnu").setVisible(false);
+    tk.menuItem("Form", "FileSecretmnu").setVisible(true);
+    tk.menuItem("Form", "FileSecretmnu").setText("&Open...");
+    EXPECT_EQ(tk.menuItem("Form", "FileSecretmnu").text(), "&Open...");
     backend.alt(U'f');
     backend.check([&](const CellScreen& s) { EXPECT_TRUE(Shows(s, "│ Open... │")); });
     backend.type("o");
@@ -96,7 +96,7 @@ TEST_F(Menus, KeysWhileAMenuIsOpenDoNotReachTheControls) {
     backend.alt(U'f').type("q").key(KeyCode::Tab).key(KeyCode::Esc).type("a");
     expectFocus("Name");
     runScript();
-    EXPECT_EQ(tk.text("Form", "Name"), "a");
+    EXPECT_EQ(tk.textBox("Form", "Name").text(), "a");
 }
 
 }  // namespace

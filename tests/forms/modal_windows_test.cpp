@@ -53,23 +53,23 @@ TEST_F(ModalWindows, LoadHandlerRunsOnceWhenTheWindowIsLoadedOrFirstShown) {
         int loads = 0;
         t.on("Child", "", Event::Load, [&] {
             ++loads;
-            t.setText("Child", "Entry", "loaded");  // the load handler uses its own controls
+            t.textBox("Child", "Entry").setText("loaded");  // the load handler uses its own controls
         });
         t.on("Child", "Backcmd", Event::Click, [&] { t.hide("Child"); });
-        EXPECT_EQ(t.text("Child", "Entry"), "");  // as defined: reading loads nothing
+        EXPECT_EQ(t.textBox("Child", "Entry").text(), "");  // as defined: reading loads nothing
         t.setCaption("Child", "Before");
         EXPECT_FALSE(t.isLoaded("Child"));
         EXPECT_EQ(loads, 0);
         if (loadFirst) {
             t.load("Child");
-            EXPECT_EQ(t.text("Child", "Entry"), "loaded");
+            EXPECT_EQ(t.textBox("Child", "Entry").text(), "loaded");
             t.load("Child");
         }
         b.alt(U'b').alt(U'b');
         t.showModal("Child");
         t.showModal("Child");
         EXPECT_TRUE(t.isLoaded("Child"));
-        EXPECT_EQ(t.text("Child", "Entry"), "loaded");
+        EXPECT_EQ(t.textBox("Child", "Entry").text(), "loaded");
         EXPECT_EQ(t.caption("Child"), "Before");
         EXPECT_EQ(loads, 1);
     }
@@ -77,7 +77,7 @@ TEST_F(ModalWindows, LoadHandlerRunsOnceWhenTheWindowIsLoadedOrFirstShown) {
 
 TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindow) {
     tk.on("Form", "", Event::Load, [&] {
-        tk.addItem("Form", "Items", "first");
+        tk.listBox("Form", "Items").addItem("first");
         tk.showModal("Child");  // like an About box shown while the main window loads
     });
     tk.on("Child", "Backcmd", Event::Click, [&] { tk.hide("Child"); });
@@ -88,7 +88,7 @@ TEST_F(ModalWindows, LoadHandlerRunsBeforeTheWindowIsDrawnAndMayShowAnotherWindo
     backend.alt(U'b');
     backend.check([&](const forms::CellScreen& s) { EXPECT_NE(s.rowText(FormTop).find("Test Form"), std::string::npos); });
     runScript();
-    EXPECT_EQ(tk.itemCount("Form", "Items"), 1);
+    EXPECT_EQ(tk.listBox("Form", "Items").count(), 1);
 }
 
 // Work a load handler posts runs once the window is on the screen and before any input; a modal
@@ -128,7 +128,7 @@ TEST_F(ModalWindows, ControlBoxOnlyHidesAndContentsSurvive) {
     runScript();
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(tk.isLoaded("Child"));
-    EXPECT_EQ(tk.text("Child", "Entry"), "kept");
+    EXPECT_EQ(tk.textBox("Child", "Entry").text(), "kept");
 }
 
 // A window's close handler runs when its control box is clicked, before the window is hidden:
@@ -149,7 +149,7 @@ TEST_F(ModalWindows, ControlBoxRunsTheCloseHandlerThenHides) {
         t.on("Child", "Backcmd", Event::Click, [&] { seen.push_back("Back pressed"); });
         t.on("Child", "", Event::Close, [&] {
             seen.push_back(std::string("close, shown ") + (t.isShown("Child") ? "yes" : "no"));
-            t.setText("Child", "Entry", "");
+            t.textBox("Child", "Entry").setText("");
             if (hidesItself) t.hide("Child");
         });
         b.key(KeyCode::Enter).type("typed");
@@ -159,7 +159,7 @@ TEST_F(ModalWindows, ControlBoxRunsTheCloseHandlerThenHides) {
         b.then([&] { EXPECT_EQ(t.activeWindow(), "Form"); });
         testing_support::ExpectRunEnded(t.run("Form"), forms::InputEndedStatus, b, testing_support::ScriptEnd::Whole);
         EXPECT_EQ(seen, (std::vector<std::string>{"close, shown yes", "back in Form"}));
-        EXPECT_EQ(t.text("Child", "Entry"), "");
+        EXPECT_EQ(t.textBox("Child", "Entry").text(), "");
     }
 }
 
@@ -251,9 +251,9 @@ TEST_F(ModalWindows, EventCapEndsARunThatWouldNotEnd) {
 
 TEST_F(ModalWindows, UnknownNamesAreProgramFaults) {
     EXPECT_THROW(tk.showModal("Nowhere"), forms::UnknownControl);
-    EXPECT_THROW(tk.text("Form", "Nothing"), forms::UnknownControl);
-    EXPECT_THROW(tk.text("Form", "Code"), forms::UnknownControl);  // an array needs its index
-    EXPECT_THROW(tk.text("Form", "Code", 2), forms::UnknownControl);
+    EXPECT_THROW(tk.textBox("Form", "Nothing"), forms::UnknownControl);
+    EXPECT_THROW(tk.textBox("Form", "Code"), forms::UnknownControl);  // an array needs its index
+    EXPECT_THROW(tk.textBox("Form", "Code", 2), forms::UnknownControl);
     EXPECT_THROW(tk.define(TestForm()), std::logic_error);
 }
 

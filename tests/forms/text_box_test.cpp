@@ -40,7 +40,7 @@ TEST_F(TextBoxes, EditingKeys) {
         forms::HeadlessBackend b;
         forms::Toolkit t(b, dirs);
         t.define(TestForm());
-        t.setText("Form", "Name", c.start);
+        t.textBox("Form", "Name").setText(c.start);
         c.keys(b);
         b.check([&](const forms::CellScreen& s) {
             EXPECT_TRUE(s.cursorVisible) << c.name;
@@ -48,7 +48,7 @@ TEST_F(TextBoxes, EditingKeys) {
             EXPECT_EQ(s.cursorCol, NameTextCol + c.caret) << c.name;
         });
         t.run("Form");
-        EXPECT_EQ(t.text("Form", "Name"), c.expected) << c.name;
+        EXPECT_EQ(t.textBox("Form", "Name").text(), c.expected) << c.name;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(TextBoxes, ScrollsToKeepTheCaretInView) {
 }
 
 TEST_F(TextBoxes, GettingTheFocusPutsTheCaretAtTheEnd) {
-    tk.setText("Form", "Code", "hello", 0);
+    tk.textBox("Form", "Code", 0).setText("hello");
     backend.key(KeyCode::Tab);  // to Code(0): six cells, no border, screen row 5 from column 15
     backend.check([&](const forms::CellScreen& s) {
         EXPECT_EQ(s.cursorRow, InnerRow0 + 2);
@@ -105,7 +105,7 @@ TEST_F(TextBoxes, ABoxWithoutTheFocusShowsTheStartOfItsText) {
         return text::EncodeUtf8(text::DecodeUtf8(s.rowText(InnerRow0 + 2)).substr(InnerCol0 + 20, 6));
     };
     // Filled while it has no focus.
-    tk.setText("Form", "Code", "-1234567", 1);
+    tk.textBox("Form", "Code", 1).setText("-1234567");
     backend.type("abcdefghijklmno");
     backend.check([&](const forms::CellScreen& s) {
         EXPECT_EQ(name(s), "[fghijklmno]");  // focused: the caret at the end, in view
@@ -120,27 +120,27 @@ TEST_F(TextBoxes, ABoxWithoutTheFocusShowsTheStartOfItsText) {
         EXPECT_EQ(s.cursorCol, NameTextCol + 10);
     });
     // Filled while it has the focus: the caret goes to the end, as before.
-    backend.then([&] { tk.setText("Form", "Name", "0123456789ABCDEF"); });
+    backend.then([&] { tk.textBox("Form", "Name").setText("0123456789ABCDEF"); });
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(name(s), "[6789ABCDEF]"); });
     // A click into a box without the focus places the caret on the character clicked, as shown.
     backend.click(InnerRow0 + 2, InnerCol0 + 20 + 2).type("X");
     runScript();
-    EXPECT_EQ(tk.text("Form", "Code", 1), "-1X234567");
+    EXPECT_EQ(tk.textBox("Form", "Code", 1).text(), "-1X234567");
 }
 
 TEST_F(TextBoxes, ClickPlacesTheCaret) {
-    tk.setText("Form", "Name", "abcdef");
+    tk.textBox("Form", "Name").setText("abcdef");
     backend.click(NameRow, NameTextCol + 2).type("X");
     backend.click(NameRow, NameTextCol + 9).type("Y");  // past the end: at the end
     runScript();
-    EXPECT_EQ(tk.text("Form", "Name"), "abXcdefY");
+    EXPECT_EQ(tk.textBox("Form", "Name").text(), "abXcdefY");
 }
 
 TEST_F(TextBoxes, ChangeEventsFromProgramAndUserWithoutLoops) {
     recordAll();
-    tk.setText("Form", "Name", "x");
-    tk.setText("Form", "Name", "x");  // the same text: no change
-    tk.setText("Form", "Code", "1", 1);
+    tk.textBox("Form", "Name").setText("x");
+    tk.textBox("Form", "Name").setText("x");  // the same text: no change
+    tk.textBox("Form", "Code", 1).setText("1");
     EXPECT_EQ(joined(), "Name.Change Code(1).Change");
     log.clear();
 
@@ -148,13 +148,13 @@ TEST_F(TextBoxes, ChangeEventsFromProgramAndUserWithoutLoops) {
     int changes = 0;
     tk.on("Form", "Name", forms::Event::Change, [&] {
         ++changes;
-        std::string t = tk.text("Form", "Name");
+        std::string t = tk.textBox("Form", "Name").text();
         for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        tk.setText("Form", "Name", t);
+        tk.textBox("Form", "Name").setText(t);
     });
     backend.key(KeyCode::Backspace).type("ab");
     runScript();
-    EXPECT_EQ(tk.text("Form", "Name"), "AB");
+    EXPECT_EQ(tk.textBox("Form", "Name").text(), "AB");
     EXPECT_EQ(changes, 5);  // Backspace (already upper), then 'a' and 'b' each with its rewrite
 }
 

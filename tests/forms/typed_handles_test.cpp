@@ -65,7 +65,7 @@ TEST_F(TypedHandles, ANameOfAnotherKindOrNoneFailsWhereItIsResolved) {
 }
 
 // Handles resolved before the window exists on the screen reach the very controls that the
-// keys, the mouse and the name-based calls reach, for as long as the toolkit lives.
+// keys, the mouse and handles resolved later reach, for as long as the toolkit lives.
 TEST_F(TypedHandles, AHandleResolvedOnceReachesItsControlForTheToolkitsLife) {
     forms::ListBox items = tk.listBox("Form", "Items");
     forms::TextBox code1 = tk.textBox("Form", "Code", 1);
@@ -86,13 +86,13 @@ TEST_F(TypedHandles, AHandleResolvedOnceReachesItsControlForTheToolkitsLife) {
     backend.alt(U'f').type("s");  // the hidden item's letter chooses nothing
     backend.key(KeyCode::Esc);
     runScript();
-    EXPECT_EQ(tk.text("Form", "Code", 1), "7");
-    EXPECT_EQ(tk.text("Form", "Status"), "seen b");
-    EXPECT_FALSE(tk.visible("Form", "FileSecretmnu"));
+    EXPECT_EQ(tk.textBox("Form", "Code", 1).text(), "7");
+    EXPECT_EQ(tk.label("Form", "Status").text(), "seen b");
+    EXPECT_FALSE(tk.menuItem("Form", "FileSecretmnu").visible());
     EXPECT_EQ(joined(), "Code(1).Change Items.Click Items.Click");
 }
 
-// Reading or setting a control, through a handle or by name, leaves its window unloaded: only
+// Reading or setting a control leaves its window unloaded: only
 // load() and a showing run the load handler.
 TEST_F(TypedHandles, ReadingOrSettingAControlNeverLoadsItsWindow) {
     int loads = 0;
@@ -111,9 +111,8 @@ TEST_F(TypedHandles, ReadingOrSettingAControlNeverLoadsItsWindow) {
         {"a directory", [](auto& t) { t.dirList("Form", "Dir1").setPath("/home/reg/events"); }},
         {"a file list", [](auto& t) { t.fileList("Form", "File1").refresh(); }},
         {"a menu item hidden", [](auto& t) { t.menuItem("Form", "FileSecretmnu").setVisible(false); }},
-        {"a control hidden", [](auto& t) { t.setVisible("Form", "Zapcmd", true); }},
-        {"a list's rows by name", [](auto& t) { t.itemCount("Form", "File1"); }},
-        {"a path by name", [](auto& t) { t.text("Form", "Dir1"); }},
+        {"a control hidden", [](auto& t) { t.button("Form", "Zapcmd").setVisible(true); }},
+        {"a list's rows", [](auto& t) { t.fileList("Form", "File1").count(); }},
         {"the caption set", [](auto& t) { t.setCaption("Form", "Renamed"); }},
     };
     for (const auto& t : touches) {
@@ -124,8 +123,8 @@ TEST_F(TypedHandles, ReadingOrSettingAControlNeverLoadsItsWindow) {
     // What was set before the load is there when the window is shown.
     backend.check([&](const forms::CellScreen& s) {
         EXPECT_TRUE(Shows(s, " Renamed "));
-        EXPECT_EQ(tk.text("Form", "Name"), "x");
-        EXPECT_EQ(tk.path("Form", "Dir1"), "/home/reg/events");
+        EXPECT_EQ(tk.textBox("Form", "Name").text(), "x");
+        EXPECT_EQ(tk.dirList("Form", "Dir1").path(), "/home/reg/events");
     });
     runScript();
     EXPECT_EQ(loads, 1);

@@ -41,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever the file's character set, the items come back as text the screen can show.
     for (const std::string& item : items) Require(text::IsValidUtf8(item));
 
-    zemlok::FillClassTable(items);
-    Require(zemlok::ClassTable.size() == items.size());
+    const zemlok::ClassTable table(items);
+    Require(table.size() == items.size());
     const int count = static_cast<int>(items.size());
     for (int k : {-32768, -2, -1, 0, 1, 20, 21, count - 1, count, count + 1, 32767}) {
-        const std::string name = zemlok::ClassName(k);
+        const std::string name = table.ClassName(k);
         if (k >= 0 && k < count) {
             Require(name.size() == 15);
             // The stored entry is the item itself, cut to 15 bytes or filled with spaces.

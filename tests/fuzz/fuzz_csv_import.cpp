@@ -13,6 +13,7 @@
 #include "entrants/entrant_record.h"
 #include "text/utf8.h"
 #include "exchange/class_file.h"
+#include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
 #include "exchange/export_writer.h"
 #include "exchange/import_job.h"
@@ -30,7 +31,7 @@ void RequireSafeText(std::string_view text) {
     Require(text.find("\xC2\x9B") == std::string_view::npos);  // the one-byte terminal escape
 }
 
-std::string Bytes(const std::vector<zemlok::EntrantRecord>& records) { return zemlok::exchange::DataFileBytes(records); }
+std::string Bytes(const std::vector<zemlok::EntrantRecord>& records) { return zemlok::DataFileBytes(records); }
 
 zemlok::exchange::ImportRequest Request(std::string_view bytes, const std::vector<std::string>& classes,
                                         std::vector<zemlok::EntrantRecord> held, bool addClasses) {

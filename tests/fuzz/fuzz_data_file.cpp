@@ -40,7 +40,8 @@ void CheckEntrant(const zemlok::EntrantRecord& r) {
     Require(text::IsValidUtf8(zemlok::RowText(r)));
     for (std::int16_t v : {r.IDCar, r.ClassIdx, r.GroupNo, r.SN[0], r.SN[1], r.SN[2]}) CheckNumber(v);
     for (float v : {r.LapEst, r.Lap[0], r.Lap[1], r.Lap[2]}) CheckReal(v);
-    const std::string cls = zemlok::ClassName(r.ClassIdx);
+    static const zemlok::ClassTable classes({"Stock", "Modified", "Open"});
+    const std::string cls = classes.ClassName(r.ClassIdx);
     Require(cls.empty() || cls.size() == 15);
     Require(text::IsValidUtf8(zemlok::Cp437ToUtf8(cls)));
 }
@@ -49,12 +50,6 @@ void CheckEntrant(const zemlok::EntrantRecord& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::InputFile file;
-    static const bool classes = [] {
-        zemlok::FillClassTable({"Stock", "Modified", "Open"});
-        return true;
-    }();
-    (void)classes;
-
     file.hold(data, size);
     {
         platform::RecordFile records(file.path());

@@ -51,9 +51,9 @@ TEST(BadClassFileStartUp, TheProgramStartsWithWhateverTheFileGives) {
         bool reached = false;
         phases.then([&] {
             EXPECT_TRUE(h.tk.isShown("Main"));
-            EXPECT_EQ(h.tk.itemCount("Dataentr", "List1"), c.rows);
+            EXPECT_EQ(h.tk.listBox("Dataentr", "List1").count(), c.rows);
             if (c.rows > 0 && !c.firstRow.empty()) {
-                EXPECT_EQ(h.tk.item("Dataentr", "List1", 0), c.firstRow);
+                EXPECT_EQ(h.tk.listBox("Dataentr", "List1").item(0), c.firstRow);
             }
             reached = true;
         });
@@ -69,7 +69,7 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
     AppHarness h(nullptr);
     testing_support::WriteFile(h.dir.file("Class.txt"), Numbered(1000));
     const std::string data = h.dir.file("EVENT.DAT");
-    testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, {});
+    testing_support::StartWithDataFile(h.backend, h.tk, h.state, data, {});
     testing_support::ChooseAdd(h.backend);
     testing_support::TypeEntrant(h.backend, {.first = "Ann", .last = "Lee", .classRow = 999});
     h.backend.key(forms::KeyCode::Enter);
@@ -77,8 +77,8 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
     h.backend.then([&] {
         ASSERT_EQ(h.roster.RosterCount(), 1);
         EXPECT_EQ(testing_support::ReadDataFile(data).at(0).ClassIdx, 999);
-        zemlok::SelectNameListRow(h.tk, h.roster, 0);
-        EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Class 999      ");
+        zemlok::MainList(h.tk, h.state).select(0);
+        EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "Class 999      ");
         reached = true;
     });
     h.runScript();

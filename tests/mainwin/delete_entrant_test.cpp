@@ -29,7 +29,7 @@ TEST_P(DeleteTest, ClosesUpRosterListAndFile) {
     after.erase(after.begin() + GetParam().row);
 
     start(before);
-    testing_support::SelectRow(script(), tk(), roster(), GetParam().row);
+    testing_support::SelectRow(script(), tk(), state(), GetParam().row);
     testing_support::ChooseDelete(script());
     at([&] {
         EXPECT_EQ(roster().RosterCount(), 3);
@@ -45,14 +45,14 @@ TEST_P(DeleteTest, ClosesUpRosterListAndFile) {
         EXPECT_EQ(fileBytes().size(), 264u);
         EXPECT_EQ(fileBytes(), expectedBytes);
         EXPECT_FALSE(std::filesystem::exists(h.dir.file("t2m3mp7.tmp")));
-        EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
         // No row is selected afterwards, and the panel no longer shows the removed entrant.
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), -1);
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), -1);
         for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl",
                                   "CarModLbl", "Share1Lbl", "Share2Lbl", "Share3Lbl"})
-            EXPECT_EQ(tk().text("Main", label), "") << label;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().text("Main", "LapLbl", i), "");
+            EXPECT_EQ(tk().label("Main", label).text(), "") << label;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().label("Main", "LapLbl", i).text(), "");
     });
     run();
 }
@@ -66,8 +66,8 @@ class DeleteOnlyTest : public Scenario {};
 
 TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
     start({Four()[2]});
-    at([&] { zemlok::ShowSortLabel(tk(), "sorted by Class"); });
-    testing_support::SelectRow(script(), tk(), roster(), 0);
+    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Class"); });
+    testing_support::SelectRow(script(), tk(), state(), 0);
     testing_support::ChooseDelete(script());
     at([&] {
         EXPECT_EQ(roster().RosterCount(), 0);
@@ -75,10 +75,10 @@ TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
         EXPECT_TRUE(rows().empty());
         EXPECT_TRUE(std::filesystem::exists(data));
         EXPECT_EQ(fileBytes(), "");
-        EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
         // The order of what is left has not changed.
-        EXPECT_TRUE(tk().visible("Main", "LabelSort"));
+        EXPECT_TRUE(tk().label("Main", "LabelSort").visible());
     });
     // With the list empty the Edit items do nothing.
     testing_support::ChooseEdit(script());
@@ -92,16 +92,16 @@ TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
 
 TEST_F(DeleteOnlyTest, RosterListAndFileStayInStepOverRepeatedDeletes) {
     start(Four());
-    testing_support::SelectRow(script(), tk(), roster(), 1);
+    testing_support::SelectRow(script(), tk(), state(), 1);
     testing_support::ChooseDelete(script());
     testing_support::ChooseDelete(script());  // whatever is selected now, the file stays in step
     at([&] {
         const auto records = testing_support::ReadDataFile(data);
         ASSERT_EQ(static_cast<int>(records.size()), roster().RosterCount());
-        ASSERT_EQ(tk().itemCount("Main", "NameList"), roster().RosterCount());
+        ASSERT_EQ(tk().listBox("Main", "NameList").count(), roster().RosterCount());
         for (int n = 1; n <= roster().RosterCount(); ++n) {
             EXPECT_EQ(records[n - 1], roster().Roster(n));
-            EXPECT_EQ(tk().item("Main", "NameList", n - 1), zemlok::RowText(roster().Roster(n)));
+            EXPECT_EQ(tk().listBox("Main", "NameList").item(n - 1), zemlok::RowText(roster().Roster(n)));
         }
     });
     run();

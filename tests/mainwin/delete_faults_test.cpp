@@ -29,7 +29,7 @@ FaultCase DeleteRow(int row) {
     c.dataFile = "EVENT.DAT";
     c.entrants = Four();
     c.operation = [row](AppHarness& h, PhasedScript& phases) {
-        phases.then([&h, row] { testing_support::SelectRow(h.backend, h.tk, h.roster, row); });
+        phases.then([&h, row] { testing_support::SelectRow(h.backend, h.tk, h.state, row); });
         phases.then([&h] { testing_support::ChooseDelete(h.backend); });
     };
     c.watched["EVENT.DAT"] = {};
@@ -64,7 +64,7 @@ TEST(EntrantWriteFaults, AddAndEditLeaveTheDataFileWhole) {
     FaultCase edit = DeleteRow(0);
     edit.name = "edit";
     edit.operation = [](AppHarness& h, PhasedScript& phases) {
-        phases.then([&h] { testing_support::SelectRow(h.backend, h.tk, h.roster, 2); });
+        phases.then([&h] { testing_support::SelectRow(h.backend, h.tk, h.state, 2); });
         phases.then([&h] {
             testing_support::ChooseEdit(h.backend);
             testing_support::ReplaceFields(h.backend, {{testing_support::Field::IDCar, "31"}});

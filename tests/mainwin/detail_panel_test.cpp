@@ -59,7 +59,7 @@ TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
         {"LapLbl", 1, 21, 21, 9, " 61.5"},
         {"LapLbl", 2, 21, 33, 9, " 83.125"},
     };
-    testing_support::StartWithDataFile(h.backend, h.tk, h.roster, h.dir.file("event.dat"),
+    testing_support::StartWithDataFile(h.backend, h.tk, h.state, h.dir.file("event.dat"),
                                        {MakeEntrant("Bob", "Zorn", 3, 0, 2, 90), Ann()});
     bool checked = false;
     h.backend.click(ListRow0 + 1, ListCol).check([&](const CellScreen& s) {
@@ -67,7 +67,7 @@ TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
         forms::WindowDef main = zemlok::screens::MainWindow();
         for (const PanelCase& c : cases) {
             SCOPED_TRACE(c.label);
-            EXPECT_EQ(h.tk.text("Main", c.label, c.index), c.text);
+            EXPECT_EQ(h.tk.label("Main", c.label, c.index).text(), c.text);
             std::string shown = c.text.substr(0, static_cast<std::size_t>(c.width));
             shown.resize(static_cast<std::size_t>(c.width), ' ');
             EXPECT_EQ(TextAt(s, c.row, c.col, c.width), shown);
@@ -90,7 +90,7 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
     AppHarness h;
     const std::string path = h.dir.file("event.dat");
     EntrantRecord onDisk = MakeEntrant("Cy", "Moss", 44, 2, 3, 600);
-    testing_support::StartWithDataFile(h.backend, h.tk, h.roster, path, {Ann(), MakeEntrant("Cy", "Moss", 4, 0, 1, 60)});
+    testing_support::StartWithDataFile(h.backend, h.tk, h.state, path, {Ann(), MakeEntrant("Cy", "Moss", 4, 0, 1, 60)});
     bool checked = false;
     h.backend
         .then([&] {
@@ -100,9 +100,9 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
         .click(ListRow0 + 1, ListCol)
         .check([&](const CellScreen& s) {
             checked = true;
-            EXPECT_EQ(h.tk.text("Main", "CarIDLbl"), " 44");
-            EXPECT_EQ(h.tk.text("Main", "Grouplbl"), " 3");
-            EXPECT_EQ(h.tk.text("Main", "Classlbl"), "Open           ");
+            EXPECT_EQ(h.tk.label("Main", "CarIDLbl").text(), " 44");
+            EXPECT_EQ(h.tk.label("Main", "Grouplbl").text(), " 3");
+            EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "Open           ");
             EXPECT_EQ(TextAt(s, 13, 38, 9), "10:00.000");
             EXPECT_EQ(h.roster.Roster(2), onDisk);
         });
@@ -129,12 +129,12 @@ TEST(DetailPanel, ARecordTheFileLostShowsTheHeldEntrantAndTheNextWritePutsItBack
     const Damage damages[] = {{"removed", true, 0}, {"cut inside record 2", false, 88 + 40}};
     const Write writes[] = {
         {"delete of the first entrant", [](AppHarness& h) {
-             testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+             testing_support::SelectRow(h.backend, h.tk, h.state, 0);
              testing_support::ChooseDelete(h.backend);
          }, {"Ann Lee", "Cy Moss"}},
         {"sort by name", [](AppHarness& h) { h.backend.alt('s').type("n"); }, {"Ann Lee", "Cy Moss", "Bob Zorn"}},
         {"edit of the first entrant", [](AppHarness& h) {
-             testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+             testing_support::SelectRow(h.backend, h.tk, h.state, 0);
              testing_support::ChooseEdit(h.backend);
              h.backend.key(forms::KeyCode::Enter);
          }, {"Bob Zorn", "Ann Lee", "Cy Moss"}},
@@ -144,7 +144,7 @@ TEST(DetailPanel, ARecordTheFileLostShowsTheHeldEntrantAndTheNextWritePutsItBack
             SCOPED_TRACE(std::string(d.what) + ", then " + w.what);
             AppHarness h;
             const std::string path = h.dir.file("event.dat");
-            testing_support::StartWithDataFile(h.backend, h.tk, h.roster, path, field);
+            testing_support::StartWithDataFile(h.backend, h.tk, h.state, path, field);
             h.backend.then([&] {
                 if (d.removed) {
                     std::filesystem::remove(path);
@@ -153,16 +153,16 @@ TEST(DetailPanel, ARecordTheFileLostShowsTheHeldEntrantAndTheNextWritePutsItBack
                 }
             });
             h.backend.click(ListRow0 + 1, ListCol).then([&] {
-                EXPECT_EQ(h.tk.text("Main", "CarIDLbl"), " 7");
-                EXPECT_EQ(h.tk.text("Main", "EstLbl"), "01:15.500");
+                EXPECT_EQ(h.tk.label("Main", "CarIDLbl").text(), " 7");
+                EXPECT_EQ(h.tk.label("Main", "EstLbl").text(), "01:15.500");
                 EXPECT_EQ(h.roster.Roster(2), Ann());
                 EXPECT_EQ(std::filesystem::exists(path), !d.removed);
             });
-            h.backend.click(ListRow0 + 2, ListCol).then([&] { EXPECT_EQ(h.tk.text("Main", "CarIDLbl"), " 4"); });
+            h.backend.click(ListRow0 + 2, ListCol).then([&] { EXPECT_EQ(h.tk.label("Main", "CarIDLbl").text(), " 4"); });
             w.run(h);
             h.backend.then([&] {
                 std::vector<std::string> rows, onDisk;
-                for (int k = 0; k < h.tk.itemCount("Main", "NameList"); ++k) rows.push_back(h.tk.item("Main", "NameList", k));
+                for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k) rows.push_back(h.tk.listBox("Main", "NameList").item(k));
                 for (const EntrantRecord& r : testing_support::ReadDataFile(path)) onDisk.push_back(zemlok::RowText(r));
                 EXPECT_EQ(rows, w.rows);
                 EXPECT_EQ(onDisk, w.rows);
@@ -177,7 +177,7 @@ TEST(DetailPanel, ClickOnAnEmptyListLeavesThePanelBlank) {
     bool checked = false;
     h.backend.key(forms::KeyCode::Enter).click(ListRow0, ListCol).check([&](const CellScreen& s) {
         checked = true;
-        EXPECT_EQ(h.tk.text("Main", "Classlbl"), "");
+        EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "");
         EXPECT_EQ(TextAt(s, 7, 37, 12), std::string(12, ' '));
     });
     h.runScript();

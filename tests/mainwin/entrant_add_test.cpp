@@ -15,7 +15,7 @@ class AddTest : public Scenario {};
 
 TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
     start({Ann, Bob});
-    at([&] { zemlok::ShowSortLabel(tk(), "sorted by Name"); });
+    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Name"); });
     ChooseAdd(script());
     TypeEntrant(script(), {.first = "Maximilian-Alexander",
                            .last = "M\u00fcller",
@@ -45,11 +45,11 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
         EXPECT_EQ(roster().RosterCount(), 3);
         EXPECT_EQ(Encoded(roster().Roster(3)), expected);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Maximilian-Alex M\u00fcller"}));
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), 2);
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 2);
         // The new entrant is the selected one, and the panel shows it.
-        EXPECT_EQ(tk().text("Main", "EstLbl"), "01:15.500");
-        EXPECT_EQ(tk().text("Main", "CarIDLbl"), " 12");
-        EXPECT_FALSE(tk().visible("Main", "LabelSort"));
+        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
+        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 12");
+        EXPECT_FALSE(tk().label("Main", "LabelSort").visible());
         EXPECT_FALSE(tk().isShown("Dataentr"));
         for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
             EXPECT_EQ(box(name), "") << name;
@@ -61,8 +61,8 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
 TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
     start({});
     at([&] {
-        EXPECT_FALSE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_FALSE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
     });
     ChooseAdd(script());
     TypeEntrant(script(), {.last = "Lee"});
@@ -70,8 +70,8 @@ TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
     at([&] {
         // Boxes left empty: spaces in every text byte but the last name, zero in every number.
         EXPECT_EQ(fileBytes(), (Bytes{.last = "Lee", .classIdx = -1}.str()));
-        EXPECT_TRUE(tk().visible("Main", "EditDispmnu"));
-        EXPECT_TRUE(tk().visible("Main", "EditDelmnu"));
+        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
         EXPECT_EQ(rows(), std::vector<std::string>{" Lee"});
     });
     run();
@@ -86,7 +86,7 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
     TypeEntrant(script(), {.last = "Two", .classRow = 2, .car = "2"});
     script().key(forms::KeyCode::Enter);
     ChooseAdd(script());
-    at([&] { EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 2); });
+    at([&] { EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 2); });
     TypeEntrant(script(), {.last = "Three", .car = "3"});
     script().key(forms::KeyCode::Enter);
     at([&] {
@@ -96,8 +96,8 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
         EXPECT_EQ(records[1].ClassIdx, 2);
         EXPECT_EQ(records[2].ClassIdx, 2);
         // A class the list does not name shows no class.
-        zemlok::SelectNameListRow(tk(), roster(), 0);
-        EXPECT_EQ(tk().text("Main", "Classlbl"), "");
+        zemlok::MainList(tk(), state()).select(0);
+        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "");
     });
     run();
 }
@@ -122,7 +122,7 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
             EXPECT_EQ(box(name), "") << name;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
         // Cancel leaves the class selection alone.
-        EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 1);
+        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
     });
     run();
 }
@@ -134,9 +134,9 @@ TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
         SCOPED_TRACE(edit ? "after an edit" : "after an add");
         AppHarness h;
         const std::string data = h.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, {Ann});
+        testing_support::StartWithDataFile(h.backend, h.tk, h.state, data, {Ann});
         if (edit) {
-            testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+            testing_support::SelectRow(h.backend, h.tk, h.state, 0);
             testing_support::ChooseEdit(h.backend);
             testing_support::ReplaceFields(h.backend, {{testing_support::Field::IDCar, "55"}});
         } else {
@@ -154,10 +154,10 @@ TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
         h.backend.then([&] {
             EXPECT_TRUE(h.tk.isShown("Dataentr"));
             for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-                EXPECT_EQ(h.tk.text("Dataentr", name), "") << name;
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.text("Dataentr", "SN1", i), "") << "SN1 " << i;
+                EXPECT_EQ(h.tk.textBox("Dataentr", name).text(), "") << name;
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.textBox("Dataentr", "SN1", i).text(), "") << "SN1 " << i;
             // As with Cancel, the class selection stays.
-            EXPECT_EQ(h.tk.listIndex("Dataentr", "List1"), edit ? Ann.ClassIdx : 1);
+            EXPECT_EQ(h.tk.listBox("Dataentr", "List1").index(), edit ? Ann.ClassIdx : 1);
         });
         h.runScript();
     }
@@ -165,7 +165,7 @@ TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
 
 TEST_F(AddTest, SlotFreedByADeleteStartsWithoutGroupAndLapTimes) {
     start({Ann, Bob});
-    testing_support::SelectRow(script(), tk(), roster(), 0);
+    testing_support::SelectRow(script(), tk(), state(), 0);
     testing_support::ChooseDelete(script());
     ChooseAdd(script());
     TypeEntrant(script(), {.first = "Cy", .last = "Dee", .lapEst = "0:58", .car = "4"});

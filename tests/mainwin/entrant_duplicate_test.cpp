@@ -65,7 +65,7 @@ TEST_F(DuplicateTest, NoShowsTheDialogAgainAsTypedAndStoresNothing) {
         EXPECT_EQ(tk().caption("Dataentr"), "Add Entrant");
         EXPECT_EQ(box("NameFirst"), "Eve");
         EXPECT_EQ(box("NameLast"), "Fox");
-        EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 1);
+        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
         EXPECT_EQ(box("LapEst"), "1:05");
         EXPECT_EQ(box("ModCar"), "Lotus");
         EXPECT_EQ(box("CarColor"), "Yellow");
@@ -161,10 +161,10 @@ TEST(DuplicateCarNumber, ComparesTheNumberThatWillBeStored) {
             const std::string data = h.dir.file("EVENT.DAT");
             const zemlok::EntrantRecord other = Entrant("Ann", "Lee", c.held, 0, 1, 80.0f, "Mini", "Red");
             const zemlok::EntrantRecord edited = Entrant("Bob", "Ray", 7, 1, 2, 90.0f, "Golf", "Blue");
-            testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data,
+            testing_support::StartWithDataFile(h.backend, h.tk, h.state, data,
                                                edit ? std::vector{other, edited} : std::vector{other});
             if (edit) {
-                testing_support::SelectRow(h.backend, h.tk, h.roster, 1);
+                testing_support::SelectRow(h.backend, h.tk, h.state, 1);
                 ChooseEdit(h.backend);
                 ReplaceFields(h.backend, {{Field::IDCar, c.typed}});
             } else {
@@ -197,7 +197,7 @@ TEST_F(DuplicateTest, AnEmptyCarNumberMatchesCarNumberZero) {
 
 TEST_F(DuplicateTest, EditKeepingItsOwnNumberAsksNothing) {
     start({Ann, Cyd});
-    testing_support::SelectRow(script(), tk(), roster(), 1);
+    testing_support::SelectRow(script(), tk(), state(), 1);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::CarColor, "Black"}});
     script().key(forms::KeyCode::Enter);
@@ -213,7 +213,7 @@ TEST_F(DuplicateTest, EditKeepingItsOwnNumberAsksNothing) {
 
 TEST_F(DuplicateTest, EditTakingAnotherEntrantsNumberAsks) {
     start({Ann, Cyd});
-    testing_support::SelectRow(script(), tk(), roster(), 1);
+    testing_support::SelectRow(script(), tk(), state(), 1);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::IDCar, "5"}});
     script().key(forms::KeyCode::Enter);

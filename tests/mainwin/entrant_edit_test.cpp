@@ -20,7 +20,7 @@ class EditTest : public Scenario {};
 
 TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
     start({Ann, Muller(), Bob});
-    testing_support::SelectRow(script(), tk(), roster(), 1);
+    testing_support::SelectRow(script(), tk(), state(), 1);
     // Memory that differs from the file loses: the opening reads the record first.
     at([&] {
         zemlok::EntrantRecord stale = roster().Roster(2);
@@ -41,7 +41,7 @@ TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
         EXPECT_EQ(box("SN1", 0), "-2");
         EXPECT_EQ(box("SN1", 1), " 0");
         EXPECT_EQ(box("SN1", 2), " 31");
-        EXPECT_EQ(tk().listIndex("Dataentr", "List1"), 1);
+        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
         EXPECT_EQ(tk().focusedControl(), "NameFirst");
     });
     run();
@@ -52,13 +52,13 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
         SCOPED_TRACE(classIdx);
         AppHarness local;
         const std::string path = local.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path,
+        testing_support::StartWithDataFile(local.backend, local.tk, local.state, path,
                                            {Entrant("Ann", "Lee", 5, classIdx, 0, 0, "", "")});
         // Start from a chosen class, so that the opening has to clear it.
-        local.backend.then([&] { local.tk.setListIndex("Dataentr", "List1", 2); });
-        testing_support::SelectRow(local.backend, local.tk, local.roster, 0);
+        local.backend.then([&] { local.tk.listBox("Dataentr", "List1").setIndex(2); });
+        testing_support::SelectRow(local.backend, local.tk, local.state, 0);
         ChooseEdit(local.backend);
-        local.backend.then([&] { EXPECT_EQ(local.tk.listIndex("Dataentr", "List1"), -1); });
+        local.backend.then([&] { EXPECT_EQ(local.tk.listBox("Dataentr", "List1").index(), -1); });
         local.backend.key(forms::KeyCode::Enter);
         local.backend.then([&] { EXPECT_EQ(testing_support::ReadDataFile(path).at(0).ClassIdx, -1); });
         local.runScript();
@@ -67,8 +67,8 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
 
 TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
     start({Ann, Muller(), Bob});
-    at([&] { zemlok::ShowSortLabel(tk(), "sorted by Name"); });
-    testing_support::SelectRow(script(), tk(), roster(), 1);
+    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Name"); });
+    testing_support::SelectRow(script(), tk(), state(), 1);
     ChooseEdit(script());
     script().key(forms::KeyCode::Enter);
     at([&] {
@@ -76,9 +76,9 @@ TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
         // number and lap times carried along.
         EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(Muller()) + Encoded(Bob));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "J\u00f6rg M\u00fcller", "Bob Ray"}));
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), 1);
-        EXPECT_EQ(tk().text("Main", "Classlbl"), "Modified       ");
-        EXPECT_FALSE(tk().visible("Main", "LabelSort"));
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 1);
+        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "Modified       ");
+        EXPECT_FALSE(tk().label("Main", "LabelSort").visible());
         EXPECT_FALSE(tk().isShown("Dataentr"));
         for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
             EXPECT_EQ(box(name), "") << name;
@@ -110,13 +110,13 @@ TEST_F(EditTest, WhatIsTypedAfterTheTextIsStoredAndLeadingSpacesStay) {
         SCOPED_TRACE(c.name);
         AppHarness local;
         const std::string path = local.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path, {Bob, c.entrant});
-        testing_support::SelectRow(local.backend, local.tk, local.roster, 1);
+        testing_support::StartWithDataFile(local.backend, local.tk, local.state, path, {Bob, c.entrant});
+        testing_support::SelectRow(local.backend, local.tk, local.state, 1);
         ChooseEdit(local.backend);
         local.backend.then([&] {
             std::vector<std::string> boxes;
             for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor"})
-                boxes.push_back(local.tk.text("Dataentr", name));
+                boxes.push_back(local.tk.textBox("Dataentr", name).text());
             EXPECT_EQ(boxes, c.boxes);
         });
         local.backend.key(forms::KeyCode::End).type(c.appendFirst);
@@ -131,7 +131,7 @@ TEST_F(EditTest, WhatIsTypedAfterTheTextIsStoredAndLeadingSpacesStay) {
 
 TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
     start({Ann, Muller(), Bob});
-    testing_support::SelectRow(script(), tk(), roster(), 1);
+    testing_support::SelectRow(script(), tk(), state(), 1);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::NameFirst, "Hans-Joachim-Friedrich"},
                              {Field::Class, "2"},
@@ -148,9 +148,9 @@ TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
         expected.SN[2] = 32767;  // kept within the 16-bit range
         EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(expected) + Encoded(Bob));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Hans-Joachim-Fr M\u00fcller", "Bob Ray"}));
-        EXPECT_EQ(tk().listIndex("Main", "NameList"), 1);
-        EXPECT_EQ(tk().text("Main", "Classlbl"), "Open           ");
-        EXPECT_EQ(tk().text("Main", "EstLbl"), "01:15.500");
+        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 1);
+        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "Open           ");
+        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
     });
     run();
 }
@@ -167,7 +167,7 @@ TEST_F(EditTest, AddedEstimateIsShownAsSecondsAndKeptWhenSavedUnchanged) {
         const auto records = testing_support::ReadDataFile(data);
         ASSERT_EQ(records.size(), 2u);
         EXPECT_FLOAT_EQ(records[1].LapEst, 75.5f);
-        EXPECT_EQ(tk().text("Main", "EstLbl"), "01:15.500");
+        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
     });
     run();
 }
@@ -178,7 +178,7 @@ TEST_F(EditTest, BoxesWithoutTheFocusShowTheStartOfTheirNumbers) {
     zemlok::EntrantRecord negative = Entrant("Ann", "Lee", -1234, 0, 1, 80.0f, "Mini", "Red");
     negative.SN = {-1234, -5678, 12345};
     start({negative});
-    testing_support::SelectRow(script(), tk(), roster(), 0);
+    testing_support::SelectRow(script(), tk(), state(), 0);
     ChooseEdit(script());
     // Screen rows 17 and 19: the car number and the shared numbers.
     at([&] {

@@ -23,9 +23,9 @@ TEST(EntrantLapEstimate, TheAddAndTheEditReadTheTextAlike) {
             AppHarness h;
             const std::string data = h.dir.file("EVENT.DAT");
             const zemlok::EntrantRecord held = Entrant("Ann", "Lee", 7, 0, 1, 80.0f, "Mini", "Red");
-            testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, {held});
+            testing_support::StartWithDataFile(h.backend, h.tk, h.state, data, {held});
             if (edit) {
-                testing_support::SelectRow(h.backend, h.tk, h.roster, 0);
+                testing_support::SelectRow(h.backend, h.tk, h.state, 0);
                 testing_support::ChooseEdit(h.backend);
                 testing_support::ReplaceFields(h.backend, {{Field::LapEst, c.typed}});
             } else {

@@ -22,7 +22,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
         SCOPED_TRACE("last name \"" + lastName + "\"");
         AppHarness local;
         const std::string path = local.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path, {Ann});
+        testing_support::StartWithDataFile(local.backend, local.tk, local.state, path, {Ann});
         ChooseAdd(local.backend);
         TypeEntrant(local.backend, {.first = "Eve", .last = lastName, .classRow = 2, .lapEst = "1:00",
                                     .car = "8", .shared = {"1", "", ""}});
@@ -37,18 +37,18 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
         local.backend.then([&] {
             EXPECT_TRUE(local.tk.isShown("Dataentr"));
             EXPECT_EQ(local.tk.activeWindow(), "Dataentr");
-            EXPECT_EQ(local.tk.text("Dataentr", "NameFirst"), "Eve");
-            EXPECT_EQ(local.tk.text("Dataentr", "NameLast"), lastName);
-            EXPECT_EQ(local.tk.listIndex("Dataentr", "List1"), 2);
-            EXPECT_EQ(local.tk.text("Dataentr", "LapEst"), "1:00");
-            EXPECT_EQ(local.tk.text("Dataentr", "IDCar"), "8");
-            EXPECT_EQ(local.tk.text("Dataentr", "SN1", 0), "1");
+            EXPECT_EQ(local.tk.textBox("Dataentr", "NameFirst").text(), "Eve");
+            EXPECT_EQ(local.tk.textBox("Dataentr", "NameLast").text(), lastName);
+            EXPECT_EQ(local.tk.listBox("Dataentr", "List1").index(), 2);
+            EXPECT_EQ(local.tk.textBox("Dataentr", "LapEst").text(), "1:00");
+            EXPECT_EQ(local.tk.textBox("Dataentr", "IDCar").text(), "8");
+            EXPECT_EQ(local.tk.textBox("Dataentr", "SN1", 0).text(), "1");
             EXPECT_EQ(testing_support::ReadFile(path), Encoded(Ann));
             EXPECT_EQ(local.roster.RosterCount(), 1);
-            EXPECT_EQ(local.tk.itemCount("Main", "NameList"), 1);
+            EXPECT_EQ(local.tk.listBox("Main", "NameList").count(), 1);
         });
         // With a name given, the same OK stores the entrant.
-        local.backend.then([&] { local.tk.setText("Dataentr", "NameLast", "Fox"); });
+        local.backend.then([&] { local.tk.textBox("Dataentr", "NameLast").setText("Fox"); });
         local.backend.key(forms::KeyCode::Enter);
         local.backend.then([&] {
             EXPECT_FALSE(local.tk.isShown("Dataentr"));
@@ -60,7 +60,7 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
 
 TEST_F(RefusalTest, EditToABlankLastNameIsRefused) {
     start({Ann});
-    testing_support::SelectRow(script(), tk(), roster(), 0);
+    testing_support::SelectRow(script(), tk(), state(), 0);
     ChooseEdit(script());
     ReplaceFields(script(), {{Field::NameLast, "  "}});
     script().key(forms::KeyCode::Enter);
@@ -93,7 +93,7 @@ TEST_F(RefusalTest, TheTwoHundredAndFirstAddIsRefused) {
         for (const auto& r : full) expected += Encoded(r);
         EXPECT_EQ(fileBytes(), expected);
         for (int n = 1; n <= 200; ++n) EXPECT_EQ(roster().Roster(n), full[n - 1]) << "slot " << n;
-        EXPECT_EQ(tk().itemCount("Main", "NameList"), 200);
+        EXPECT_EQ(tk().listBox("Main", "NameList").count(), 200);
     });
     run();
 }
@@ -115,21 +115,21 @@ TEST_F(RefusalTest, TheDialogsOkRefusesAnAddToAFullRoster) {
     at([&] {
         EXPECT_EQ(roster().RosterCount(), 200);
         EXPECT_EQ(testing_support::ReadDataFile(data).size(), 200u);
-        EXPECT_EQ(tk().itemCount("Main", "NameList"), 0);
+        EXPECT_EQ(tk().listBox("Main", "NameList").count(), 0);
     });
     run();
 }
 
 TEST_F(RefusalTest, CommandsNeedingARowDoNothingWithoutOne) {
     start({Ann});
-    at([&] { tk().setListIndex("Main", "NameList", -1); });
+    at([&] { tk().listBox("Main", "NameList").setIndex(-1); });
     ChooseEdit(script());
     at([&] { EXPECT_FALSE(tk().isShown("Dataentr")); });
     ChooseDelete(script());
     at([&] {
         EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(fileBytes(), Encoded(Ann));
-        EXPECT_EQ(tk().itemCount("Main", "NameList"), 1);
+        EXPECT_EQ(tk().listBox("Main", "NameList").count(), 1);
         EXPECT_EQ(tk().activeWindow(), "Main");
     });
     run();
@@ -140,13 +140,13 @@ TEST_F(RefusalTest, EntrantsHeldSurviveTheDialogsLateFirstLoad) {
     AppHarness local("");
     const std::string path = local.dir.file("EVENT.DAT");
     const auto bob = Entrant("Bob", "Ray", 9, 0, 2, 90.0f, "Golf", "Blue");
-    testing_support::StartWithDataFile(local.backend, local.tk, local.roster, path, {Ann, bob});
+    testing_support::StartWithDataFile(local.backend, local.tk, local.state, path, {Ann, bob});
     local.backend.then([&] { EXPECT_FALSE(local.tk.isLoaded("Dataentr")); });
     ChooseAdd(local.backend);
     TypeEntrant(local.backend, {.last = "Fox", .car = "3"});
     local.backend.key(forms::KeyCode::Enter);
     // The delete rebuilds the file from memory: a roster emptied by the load would lose both.
-    testing_support::SelectRow(local.backend, local.tk, local.roster, 2);
+    testing_support::SelectRow(local.backend, local.tk, local.state, 2);
     ChooseDelete(local.backend);
     local.backend.then([&] {
         EXPECT_EQ(local.roster.Roster(1), Ann);

@@ -78,8 +78,9 @@ protected:
     forms::HeadlessBackend& script() { return h.backend; }
     forms::Toolkit& tk() { return h.tk; }
     zemlok::EntrantRoster& roster() { return h.roster; }
+    zemlok::ProgramState& state() { return h.state; }
     void start(const std::vector<zemlok::EntrantRecord>& records) {
-        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, data, records);
+        testing_support::StartWithDataFile(h.backend, h.tk, h.state, data, records);
     }
     // Script step: runs the checks when the script reaches it.
     void at(std::function<void()> checks) { h.backend.then(std::move(checks)); }
@@ -89,8 +90,8 @@ protected:
     std::string fileBytes() const { return testing_support::ReadFile(data); }
     std::vector<std::string> rows() {
         std::vector<std::string> out;
-        for (int k = 0; k < h.tk.itemCount("Main", "NameList"); ++k)
-            out.push_back(h.tk.item("Main", "NameList", k));
+        for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k)
+            out.push_back(h.tk.listBox("Main", "NameList").item(k));
         return out;
     }
     bool screenShows(const std::string& text) const {
@@ -98,7 +99,7 @@ protected:
             if (h.line(r).find(text) != std::string::npos) return true;
         return false;
     }
-    std::string box(const char* name, int index = -1) { return h.tk.text("Dataentr", name, index); }
+    std::string box(const char* name, int index = -1) { return h.tk.textBox("Dataentr", name, index).text(); }
 
     AppHarness h;
     std::string data;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "entrants/work_files.h"
 #include "ordering/roster_ordering.h"
 #include "ordering_fixtures.h"
 #include "platform/fault_seam.h"
@@ -64,7 +65,7 @@ TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
 // save the roster under any name): the grouping must not delete it or write it half-way as a
 // work file, or a failure before the end would leave only part of the entrants.
 TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
-    for (const char* name : {GroupTmpFile, UngroupTmpFile, BackupTmpFile}) {
+    for (const char* name : {GroupWorkFile, UngroupWorkFile, BackupWorkFile}) {
         SCOPED_TRACE(name);
         const auto useAsData = [&] {
             LoadField();

@@ -61,7 +61,7 @@ inline EntrantRecord FindTag(const std::vector<EntrantRecord>& records, int tag)
 class RosterTest : public ::testing::Test {
 protected:
     void Load(const std::vector<EntrantRecord>& entrants, const std::vector<EntrantRecord>& extraOnDisk = {}) {
-        roster.Reset();
+        roster = zemlok::EntrantRoster();
         for (std::size_t i = 0; i < entrants.size(); ++i) roster.SetSlot(static_cast<int>(i) + 1, entrants[i]);
         roster.SetRosterCount(static_cast<int>(entrants.size()));
         roster.SetDataFileName(dir.file("event.dat"));

@@ -24,18 +24,18 @@ protected:
 
     // After start-up, the data file holds these entrants and is in use as Open leaves it.
     void Start(const std::vector<EntrantRecord>& entrants) {
-        testing_support::StartWithDataFile(app.backend, app.tk, app.roster, path(), entrants);
+        testing_support::StartWithDataFile(app.backend, app.tk, app.state, path(), entrants);
     }
     void Menu(char menu, const char* item) { app.backend.alt(menu).type(item); }
     void Then(std::function<void()> step) { app.backend.then(std::move(step)); }
 
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
-        for (int i = 0; i < app.tk.itemCount("Main", "NameList"); ++i) rows.push_back(app.tk.item("Main", "NameList", i));
+        for (int i = 0; i < app.tk.listBox("Main", "NameList").count(); ++i) rows.push_back(app.tk.listBox("Main", "NameList").item(i));
         return rows;
     }
-    std::string Caption() { return app.tk.text("Main", "LabelSort"); }
-    bool CaptionShown() { return app.tk.visible("Main", "LabelSort"); }
+    std::string Caption() { return app.tk.label("Main", "LabelSort").text(); }
+    bool CaptionShown() { return app.tk.label("Main", "LabelSort").visible(); }
     std::vector<EntrantRecord> DataFile() const { return testing_support::ReadDataFile(path()); }
     bool ScreenHas(const std::string& text) {
         for (int r = 0; r < 25; ++r)
@@ -76,23 +76,23 @@ TEST(OrderingScenarios, EachSortReordersListFileAndCaption) {
         AppHarness fresh;  // each case on a program of its own
         const std::string file = fresh.dir.file("event.dat");
         const auto entrants = Five();
-        testing_support::StartWithDataFile(fresh.backend, fresh.tk, fresh.roster, file, entrants);
+        testing_support::StartWithDataFile(fresh.backend, fresh.tk, fresh.state, file, entrants);
         fresh.backend.alt('s').type(c.item);
         bool checked = false;
         fresh.backend.then([&] {
             std::vector<std::string> rows;
-            for (int i = 0; i < fresh.tk.itemCount("Main", "NameList"); ++i)
-                rows.push_back(fresh.tk.item("Main", "NameList", i));
+            for (int i = 0; i < fresh.tk.listBox("Main", "NameList").count(); ++i)
+                rows.push_back(fresh.tk.listBox("Main", "NameList").item(i));
             std::vector<std::string> expected;
             for (int tag : c.tags) expected.push_back(RowText(FindTag(entrants, tag)));
             EXPECT_EQ(rows, expected);
             EXPECT_EQ(Tags(testing_support::ReadDataFile(file)), c.tags);
             EXPECT_EQ(Tags({fresh.roster.Roster().begin() + 1, fresh.roster.Roster().begin() + 6}), c.tags);
-            EXPECT_EQ(fresh.tk.text("Main", "LabelSort"), c.caption);
-            EXPECT_TRUE(fresh.tk.visible("Main", "LabelSort"));
-            EXPECT_EQ(fresh.tk.listIndex("Main", "NameList"), 0);
+            EXPECT_EQ(fresh.tk.label("Main", "LabelSort").text(), c.caption);
+            EXPECT_TRUE(fresh.tk.label("Main", "LabelSort").visible());
+            EXPECT_EQ(fresh.tk.listBox("Main", "NameList").index(), 0);
             // the detail panel shows the first row's entrant
-            EXPECT_EQ(fresh.tk.text("Main", "CarIDLbl"), NumberText(FindTag(entrants, c.tags[0]).IDCar));
+            EXPECT_EQ(fresh.tk.label("Main", "CarIDLbl").text(), NumberText(FindTag(entrants, c.tags[0]).IDCar));
             checked = true;
         });
         fresh.runScript();
@@ -108,7 +108,7 @@ TEST_F(OrderingScenario, GroupSortWithOneEntrantChangesNothingButOtherSortsCapti
     Then([&] {
         EXPECT_EQ(Caption(), "sorted by Name");
         EXPECT_TRUE(CaptionShown());
-        EXPECT_EQ(app.tk.listIndex("Main", "NameList"), 0);
+        EXPECT_EQ(app.tk.listBox("Main", "NameList").index(), 0);
     });
     Menu('s', "g");
     Then([&] { EXPECT_EQ(Caption(), "sorted by Name"); });
@@ -190,7 +190,7 @@ TEST(OrderingScenarios, RefusedSizeChangesNothing) {
         SCOPED_TRACE(answer);
         AppHarness fresh;
         const std::string file = fresh.dir.file("event.dat");
-        testing_support::StartWithDataFile(fresh.backend, fresh.tk, fresh.roster, file, GroupedAndLate());
+        testing_support::StartWithDataFile(fresh.backend, fresh.tk, fresh.state, file, GroupedAndLate());
         std::string before;
         fresh.backend.then([&] { before = testing_support::ReadFile(file); });
         fresh.backend.alt('g').type("d").type("y").type(answer).key(KeyCode::Enter);
@@ -204,7 +204,7 @@ TEST(OrderingScenarios, RefusedSizeChangesNothing) {
         fresh.backend.then([&] {
             EXPECT_EQ(testing_support::ReadFile(file), before);
             EXPECT_EQ(Groups({fresh.roster.Roster().begin() + 1, fresh.roster.Roster().begin() + 8}), Groups(GroupedAndLate()));
-            EXPECT_FALSE(fresh.tk.visible("Main", "LabelSort"));
+            EXPECT_FALSE(fresh.tk.label("Main", "LabelSort").visible());
             checked = true;
         });
         fresh.runScript();

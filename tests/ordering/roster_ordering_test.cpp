@@ -1,4 +1,5 @@
 // The sorts and groupings on the roster and its data file, without the screen.
+#include "entrants/work_files.h"
 #include "ordering/roster_ordering.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST_F(KeepGroupsTest, EveryEntrantGroupedOnlyReorders) {
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{2, 4, 3, 6, 1, 5}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 2, 2, 3, 3}));
     EXPECT_EQ(DataFile(), Slots());
-    EXPECT_EQ(platform::ReadWholeFile(UngroupTmpFile), "");
+    EXPECT_EQ(platform::ReadWholeFile(UngroupWorkFile), "");
 }
 
 TEST_F(KeepGroupsTest, OneUngroupedEntrantGoesLastUnchanged) {
@@ -200,9 +201,9 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     // Left-overs of an earlier, longer roster.
     std::vector<EntrantRecord> old;
     for (int t = 60; t < 70; ++t) old.push_back(Entrant(t, "Old"));
-    testing_support::WriteDataFile(GroupTmpFile, old);
-    testing_support::WriteDataFile(UngroupTmpFile, old);
-    testing_support::WriteDataFile(BackupTmpFile, old);
+    testing_support::WriteDataFile(GroupWorkFile, old);
+    testing_support::WriteDataFile(UngroupWorkFile, old);
+    testing_support::WriteDataFile(BackupWorkFile, old);
 
     const auto field = Field({0, 2, 0, 1, 0, 1}, {30, 10, 20, 40, 25, 5});
     Load(field);
@@ -212,10 +213,10 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 2, 4, 5, 6}));
 
     const auto slots = Slots();
-    EXPECT_EQ(TmpFile(GroupTmpFile), std::vector<EntrantRecord>(slots.begin(), slots.begin() + 3));
-    EXPECT_EQ(TmpFile(UngroupTmpFile), std::vector<EntrantRecord>(slots.begin() + 3, slots.end()));
+    EXPECT_EQ(TmpFile(GroupWorkFile), std::vector<EntrantRecord>(slots.begin(), slots.begin() + 3));
+    EXPECT_EQ(TmpFile(UngroupWorkFile), std::vector<EntrantRecord>(slots.begin() + 3, slots.end()));
     // backup.tmp: the roster in group order as it was before the numbering, then the left-overs
-    const auto backup = TmpFile(BackupTmpFile);
+    const auto backup = TmpFile(BackupWorkFile);
     ASSERT_EQ(backup.size(), 10u);
     EXPECT_EQ(Tags(backup), (std::vector<int>{1, 3, 5, 4, 6, 2, 66, 67, 68, 69}));
     EXPECT_EQ(Groups(backup), (std::vector<int>{0, 0, 0, 1, 1, 2, 0, 0, 0, 0}));

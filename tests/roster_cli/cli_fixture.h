@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
 #include "platform/scratch_dir.h"
 #include "roster_cli/program.h"
@@ -19,7 +20,7 @@ struct Outcome {
     std::string out, err;
 };
 
-inline std::string RecordBytes(const zemlok::EntrantRecord& r) { return zemlok::exchange::DataFileBytes({r}); }
+inline std::string RecordBytes(const zemlok::EntrantRecord& r) { return zemlok::DataFileBytes({&r, 1}); }
 
 inline zemlok::EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car,
                                      std::int16_t cls = 0, std::int16_t group = 0) {

@@ -29,7 +29,7 @@ std::vector<EntrantRecord> Field() {
             Driver("Ed", "Ox", 7, 1, 50),          Driver("Fay", "Ox", 8, 2, 66, 0, 4)};
 }
 
-std::string Bytes(const std::vector<EntrantRecord>& entrants) { return zemlok::exchange::DataFileBytes(entrants); }
+std::string Bytes(const std::vector<EntrantRecord>& entrants) { return zemlok::DataFileBytes(entrants); }
 
 std::vector<EntrantRecord> WithGroups(std::vector<EntrantRecord> e, const std::vector<std::int16_t>& groups) {
     for (std::size_t i = 0; i < e.size(); ++i) e[i].GroupNo = groups[i];

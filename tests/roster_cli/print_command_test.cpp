@@ -16,7 +16,7 @@ constexpr const char* May18 = "1716000000";  // 18 May 2024, 02:40 UTC
 class PrintCommand : public cli_test::RosterCommandLine {
 protected:
     PrintCommand() {
-        Write("roster.dat", zemlok::exchange::DataFileBytes(roster));
+        Write("roster.dat", zemlok::DataFileBytes(roster));
         std::string classes;
         for (const std::string& c : sheetfix::Classes()) classes += c + "\r\n";
         Write("event-classes.txt", classes);

@@ -1,5 +1,5 @@
-// print when the PDF module cannot be loaded: a PDF ends with status 1 and the message naming the
-// module, nothing written; a text sheet prints as ever.
+// print when the PDF module cannot be loaded or cannot make the PDF: a PDF ends with status 1 and
+// the message (naming the module it could not load), nothing written; a text sheet prints as ever.
 #include "cli_fixture.h"
 #include "sheets/other_pdf_module.h"
 
@@ -27,6 +27,21 @@ TEST_F(PrintWithoutPdfModule, APdfFailsWithTheMessageAndATextSheetPrints) {
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, "2 entrants printed to checkin.txt\n");
     EXPECT_NE(Read("checkin.txt").find("Lee, Ann"), std::string::npos);
+}
+
+// A module that loads but cannot make the PDF (cairo out of memory): the message on standard
+// error and status 1, as for every failed job, never an abort; nothing is written.
+TEST_F(PrintWithoutPdfModule, APdfThatCannotBeMadeFailsWithItsMessage) {
+    const sheetfix::OtherPdfModule failing(FAILING_PDF_MODULE);
+    const std::vector<std::string> before = dir.names();
+    for (const char* sheet : {"groups", "all"}) {
+        SCOPED_TRACE(sheet);
+        const auto pdf = Run({"print", sheet, "roster.dat", "-o", "sheets.pdf"});
+        EXPECT_EQ(pdf.status, 1);
+        EXPECT_EQ(pdf.err, "zemlok-roster: The PDF could not be made: out of memory\n");
+        EXPECT_EQ(pdf.out, "");
+        EXPECT_EQ(dir.names(), before);
+    }
 }
 
 }  // namespace

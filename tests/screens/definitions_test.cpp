@@ -27,11 +27,19 @@ using forms::MenuDef;
 using forms::WindowDef;
 using K = ControlKind;
 
-const ControlDef* Find(const WindowDef& w, const std::string& name, int index) {
+// A control's name as the definitions hold it: a plain text, or the name of a typed one.
+struct Name {
+    Name(const char* plain) : text(plain) {}
+    template <class Handle>
+    Name(forms::ControlId<Handle> id) : text(id.name) {}
+    const char* text;
+};
+
+const ControlDef* Find(const WindowDef& w, Name name, int index) {
     const ControlDef* found = nullptr;
     for (const ControlDef& c : w.controls)
-        if (c.name == name && c.index == index) {
-            EXPECT_EQ(found, nullptr) << name << "(" << index << ") defined twice";
+        if (c.name == name.text && c.index == index) {
+            EXPECT_EQ(found, nullptr) << name.text << "(" << index << ") defined twice";
             found = &c;
         }
     return found;
@@ -146,17 +154,17 @@ void CheckMenus(const WindowDef& w, const std::vector<MenuRow>& expected) {
 // A control the program reaches by name: it must stand in its window with its kind, as many
 // elements as the program uses (1 for a plain control).
 struct Reached {
-    const char* name;
+    Name name;
     ControlKind kind;
     int elements = 1;
 };
 
 void CheckReached(const WindowDef& w, const std::vector<Reached>& reached) {
     for (const Reached& r : reached) {
-        SCOPED_TRACE(w.name + "." + r.name);
+        SCOPED_TRACE(w.name + "." + r.name.text);
         int found = 0;
         for (const ControlDef& c : w.controls) {
-            if (c.name != r.name) continue;
+            if (c.name != r.name.text) continue;
             ++found;
             EXPECT_EQ(c.kind, r.kind);
             EXPECT_EQ(c.index, r.elements == 1 ? -1 : found - 1);
@@ -168,14 +176,14 @@ void CheckReached(const WindowDef& w, const std::vector<Reached>& reached) {
 // A control whose place other code relies on: the scenario tests and the end-to-end scripts read
 // or click the screen cells it takes.
 struct Placed {
-    const char* name;
+    Name name;
     int index;
     int top, left, height, width;
 };
 
 void CheckPlaced(const WindowDef& w, const std::vector<Placed>& placed) {
     for (const Placed& p : placed) {
-        SCOPED_TRACE(w.name + "." + p.name + "(" + std::to_string(p.index) + ")");
+        SCOPED_TRACE(w.name + "." + p.name.text + "(" + std::to_string(p.index) + ")");
         const ControlDef* c = Find(w, p.name, p.index);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->top, p.top);
@@ -241,7 +249,7 @@ TEST(WindowDefinitions, MainWindow) {
     // "Entrants" above the list, and the list whose first row the scenarios read on screen row 7
     // from column 10.
     CheckPlaced(w, {{"Label2", -1, 1, 2, 1, 9}, {mw::NameList, -1, 2, 2, 8, 26}});
-    for (const ControlDef& c : w.controls) EXPECT_EQ(c.visible, c.name != mw::LabelSort) << c.name;
+    for (const ControlDef& c : w.controls) EXPECT_EQ(c.visible, c.name != mw::LabelSort.name) << c.name;
     CheckLayoutRules(w);
     CheckMenus(w, {
                       {"Filemnu", "&File", false, ""},
@@ -274,12 +282,12 @@ TEST(WindowDefinitions, MainWindow) {
                       {"Helpmnu/HelpAboutmnu", "&About", false, ""},
                   });
     // The working menus are menus of the bar, hidden and shown as a whole.
-    for (const char* menu : mw::WorkingMenus) {
+    for (const auto& menu : mw::WorkingMenus) {
         const bool onTheBar = std::any_of(w.menus.begin(), w.menus.end(), [&](const MenuDef& m) {
-            return m.name == menu || std::any_of(m.items.begin(), m.items.end(),
-                                                 [&](const MenuDef& i) { return i.name == menu; });
+            return m.name == menu.name || std::any_of(m.items.begin(), m.items.end(),
+                                                      [&](const MenuDef& i) { return i.name == menu.name; });
         });
-        EXPECT_TRUE(onTheBar) << menu;
+        EXPECT_TRUE(onTheBar) << menu.name;
     }
 }
 
@@ -303,14 +311,14 @@ TEST(WindowDefinitions, EntrantDialog) {
     for (const ControlDef& c : w.controls) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(c.visible);
-        EXPECT_EQ(c.isDefault, c.name == ed::OKcmd);
+        EXPECT_EQ(c.isDefault, c.name == ed::OKcmd.name);
         if (c.kind == K::TextBox) {
             EXPECT_EQ(c.borderStyle, 1);
         }
         // Every caption ends in column 18; every field starts in column 21.
         if (c.kind == K::Label) {
             EXPECT_EQ(c.left + static_cast<int>(c.text.size()) - 1, 18);
-        } else if (c.kind != K::Button && c.name != ed::SN1) {
+        } else if (c.kind != K::Button && c.name != ed::SN1.name) {
             EXPECT_EQ(c.left, 21);
         }
     }
@@ -375,7 +383,7 @@ TEST(WindowDefinitions, SortedView) {
     // The lists and the warning, whose cells the class view's tests and scripts read.
     CheckPlaced(w, {{sv::List1, -1, 2, 2, 6, 12}, {sv::NameList, -1, 2, 20, 9, 29}, {sv::NameListlbl, -1, 11, 20, 1, 29}});
     for (const ControlDef& c : w.controls) {
-        EXPECT_EQ(c.visible, c.name != sv::NameListlbl) << c.name;
+        EXPECT_EQ(c.visible, c.name != sv::NameListlbl.name) << c.name;
         EXPECT_FALSE(c.isDefault) << c.name;
     }
     CheckLayoutRules(w);
@@ -413,22 +421,23 @@ TEST(WindowDefinitions, SheetsWindow) {
                         {sw::PaperList, K::ListBox},
                         {sw::ResultList, K::ListBox},
                     });
-    const std::pair<const char*, const char*> captions[] = {
+    const std::pair<forms::ControlId<forms::Button>, const char*> captions[] = {
         {sw::PrintGroupscmd, "Print &groups"}, {sw::PrintCheckincmd, "Print chec&k-in"},
         {sw::PrintClassescmd, "Print c&lasses"}, {sw::PrintAllcmd, "Print &all"},
         {sw::Exportcmd, "&Export CSV"},          {sw::Importcmd, "&Import CSV..."},
         {sw::Checkcmd, "C&heck roster"},         {sw::Closecmd, "&Close"},
     };
-    for (const auto& [name, caption] : captions) {
-        const ControlDef* c = Find(w, name, -1);
-        ASSERT_NE(c, nullptr) << name;
+    for (const auto& [button, caption] : captions) {
+        const ControlDef* c = Find(w, button, -1);
+        ASSERT_NE(c, nullptr) << button.name;
         EXPECT_EQ(c->text, caption);
         // The caption, less its "&", fits inside the button's frame.
-        EXPECT_LE(static_cast<int>(std::string(caption).size()) - 1, c->width - 2) << name;
-        EXPECT_FALSE(c->isDefault) << name;
+        EXPECT_LE(static_cast<int>(std::string(caption).size()) - 1, c->width - 2) << button.name;
+        EXPECT_FALSE(c->isDefault) << button.name;
     }
     // The title box and the paper list each have a caption whose letter reaches them.
-    for (const auto& [field, caption] : {std::pair{sw::EventTitle, "Event &title"}, std::pair{sw::PaperList, "&Paper"}}) {
+    for (const auto& [field, caption] :
+         {std::pair{sw::EventTitle.name, "Event &title"}, std::pair{sw::PaperList.name, "&Paper"}}) {
         const auto named = std::find_if(w.controls.begin(), w.controls.end(),
                                         [&](const ControlDef& c) { return c.accessFor == field; });
         ASSERT_NE(named, w.controls.end()) << field;
@@ -449,8 +458,8 @@ TEST(WindowDefinitions, AMisspeltHandlerNameFailsWhenRegistered) {
     forms::Toolkit tk(backend);
     zemlok::screens::DefineAll(tk);
     EXPECT_THROW(tk.on(mw::Window, "FileExitmenu", forms::Event::Click, [] {}), forms::UnknownControl);
-    EXPECT_THROW(tk.on(mw::Window, mw::Classlbl, forms::Event::Click, [] {}), forms::UnknownEvent);
-    EXPECT_NO_THROW(tk.on(mw::Window, mw::FileExitmnu, forms::Event::Click, [] {}));
+    EXPECT_THROW(tk.on(mw::Classlbl, forms::Event::Click, [] {}), forms::UnknownEvent);
+    EXPECT_NO_THROW(tk.on(mw::FileExitmnu, forms::Event::Click, [] {}));
 }
 
 }  // namespace

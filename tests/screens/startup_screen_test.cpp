@@ -91,7 +91,7 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             EXPECT_EQ(h.tk.activeWindow(), "Main");
             EXPECT_EQ(h.tk.focusedControl(), "NameList");
             EXPECT_FALSE(h.tk.isShown("About"));
-            EXPECT_EQ(h.tk.itemCount("Main", "NameList"), 0);
+            EXPECT_EQ(h.tk.listBox("Main", "NameList").count(), 0);
         });
     h.runScript();
     EXPECT_TRUE(sawAbout);

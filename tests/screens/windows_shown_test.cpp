@@ -45,7 +45,7 @@ void ExpectShownAsDefined(const Shown& w) {
     EventFolder folder;
     forms::Toolkit tk(backend, folder);
     zemlok::screens::DefineAll(tk);
-    for (const std::string& row : w.list1) tk.addItem(w.def.name, "List1", row);
+    for (const std::string& row : w.list1) tk.listBox(w.def.name, "List1").addItem(row);
     bool checked = false;
     backend.check([&](const CellScreen& s) {
         checked = true;

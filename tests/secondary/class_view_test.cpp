@@ -8,6 +8,7 @@
 #include "entrants/roster.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
+#include "entrants/work_files.h"
 #include "secondary/class_view.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
@@ -40,16 +41,17 @@ std::vector<zemlok::EntrantRecord> Field() {
 
 Rows Items(forms::Toolkit& tk, const char* window, const char* control) {
     Rows rows;
-    for (int i = 0; i < tk.itemCount(window, control); ++i) rows.push_back(tk.item(window, control, i));
+    const forms::ListBox list = tk.listBox(window, control);
+    for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i));
     return rows;
 }
 
 struct ClassView : ::testing::Test {
     AppHarness h;
     std::string dataFile = h.dir.file("event.dat");
-    void startWithField() { testing_support::StartWithDataFile(h.backend, h.tk, h.roster, dataFile, Field()); }
+    void startWithField() { testing_support::StartWithDataFile(h.backend, h.tk, h.state, dataFile, Field()); }
     Rows listed() { return Items(h.tk, "Sorted", "NameList"); }
-    bool warningShown() { return h.tk.visible("Sorted", "NameListlbl"); }
+    bool warningShown() { return h.tk.label("Sorted", "NameListlbl").visible(); }
 };
 
 TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
@@ -59,7 +61,7 @@ TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
             EXPECT_EQ(h.tk.activeWindow(), "Main");
             EXPECT_FALSE(h.tk.isLoaded("Sorted"));
         })
-        .then([&] { testing_support::UseDataFile(h.tk, h.roster, dataFile, Field()); })
+        .then([&] { testing_support::UseDataFile(h.tk, h.state, dataFile, Field()); })
         .key(KeyCode::F2)
         .then([&] {
             EXPECT_EQ(h.tk.activeWindow(), "Sorted");
@@ -70,7 +72,7 @@ TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
 
 TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
     AppHarness custom("Stock\r\n  Street Touring  \r\n\"Mod, Open\"\r\n\r\nOpen");
-    testing_support::StartWithDataFile(custom.backend, custom.tk, custom.roster, custom.dir.file("e.dat"), Field());
+    testing_support::StartWithDataFile(custom.backend, custom.tk, custom.state, custom.dir.file("e.dat"), Field());
     bool checked = false;
     custom.backend.key(KeyCode::F2).check([&](const CellScreen& s) {
         checked = true;
@@ -85,6 +87,29 @@ TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
     });
     custom.runScript();
     EXPECT_TRUE(checked);
+}
+
+// The view lists the classes the program read at start-up, which the entrants' class numbers
+// point into: a class file changed or removed since is not read again.
+TEST(ClassViewClasses, AreTheClassesReadAtStartUpWhateverTheClassFileHoldsSince) {
+    const struct {
+        const char* what;
+        bool removed;
+    } cases[] = {{"changed", false}, {"removed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness run;
+        testing_support::StartWithDataFile(run.backend, run.tk, run.state, run.dir.file("e.dat"), Field());
+        run.backend.then([&] {
+            if (c.removed) std::filesystem::remove(run.dir.file("Class.txt"));
+            else testing_support::WriteFile(run.dir.file("Class.txt"), "Novice\r\nPro\r\n");
+        });
+        run.backend.key(KeyCode::F2).then([&] {
+            EXPECT_EQ(run.tk.activeWindow(), "Sorted");
+            EXPECT_EQ(Items(run.tk, "Sorted", "List1"), (Rows{"Stock", "Modified", "Open"}));
+        });
+        run.runScript();
+    }
 }
 
 TEST_F(ClassView, ResortCreatesAnEmptyWorkFileAndLeavesItUnchanged) {
@@ -194,14 +219,14 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
     const std::vector<Change> changes = {
         {"edit", [](AppHarness& app, PhasedScript& steps) {
              steps.then([&app] {
-                 testing_support::SelectRow(app.backend, app.tk, app.roster, 1);
+                 testing_support::SelectRow(app.backend, app.tk, app.state, 1);
                  testing_support::ChooseEdit(app.backend);
                  app.backend.key(KeyCode::Enter);
              });
          }},
         {"delete", [](AppHarness& app, PhasedScript& steps) {
              steps.then([&app] {
-                 testing_support::SelectRow(app.backend, app.tk, app.roster, 1);
+                 testing_support::SelectRow(app.backend, app.tk, app.state, 1);
                  testing_support::ChooseDelete(app.backend);
              });
          }},
@@ -229,17 +254,17 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
         PhasedScript steps(app.backend);
         testing_support::CloseAboutBox(app.backend);
         bool warned = false, hidden = false;
-        steps.then([&] { testing_support::UseDataFile(app.tk, app.roster, app.dir.file("event.dat"), Field()); })
+        steps.then([&] { testing_support::UseDataFile(app.tk, app.state, app.dir.file("event.dat"), Field()); })
             .then([&] { app.backend.key(KeyCode::F2).alt(U'r').alt(U'c'); })
-            .then([&] { ASSERT_FALSE(app.tk.visible("Sorted", "NameListlbl")); });
+            .then([&] { ASSERT_FALSE(app.tk.label("Sorted", "NameListlbl").visible()); });
         change.run(app, steps);
         steps.then([&] { app.backend.key(KeyCode::F2); })
             .then([&] {
                 EXPECT_EQ(app.tk.activeWindow(), "Sorted");
-                warned = app.tk.visible("Sorted", "NameListlbl");
+                warned = app.tk.label("Sorted", "NameListlbl").visible();
                 app.backend.alt(U'r');
             })
-            .then([&] { hidden = !app.tk.visible("Sorted", "NameListlbl"); });
+            .then([&] { hidden = !app.tk.label("Sorted", "NameListlbl").visible(); });
         steps.start();
         app.runScript();
         EXPECT_TRUE(warned) << "no warning after the " << change.what;
@@ -259,7 +284,7 @@ TEST(ClassViewStale, SaveAsChangesNoEntrantAndLeavesTheListingCurrent) {
         if (overwrite) testing_support::WriteFile(target, "old");
         testing_support::CloseAboutBox(app.backend);
         bool warnedAfterSave = true, warnedAfterAdd = false;
-        steps.then([&] { testing_support::UseDataFile(app.tk, app.roster, app.dir.file("event.dat"), Field()); })
+        steps.then([&] { testing_support::UseDataFile(app.tk, app.state, app.dir.file("event.dat"), Field()); })
             .then([&] { app.backend.key(KeyCode::F2).alt(U'r').alt(U'c'); })
             .then([&] {
                 testing_support::ChooseSaveAs(app.backend);
@@ -274,13 +299,13 @@ TEST(ClassViewStale, SaveAsChangesNoEntrantAndLeavesTheListingCurrent) {
             })
             .then([&] {
                 EXPECT_EQ(app.tk.activeWindow(), "Sorted");
-                warnedAfterSave = app.tk.visible("Sorted", "NameListlbl");
+                warnedAfterSave = app.tk.label("Sorted", "NameListlbl").visible();
                 app.backend.alt(U'c');
                 testing_support::ChooseAdd(app.backend);
                 testing_support::TypeEntrant(app.backend, {.last = "Fox", .car = "16"});
                 app.backend.key(KeyCode::Enter).key(KeyCode::F2);
             })
-            .then([&] { warnedAfterAdd = app.tk.visible("Sorted", "NameListlbl"); });
+            .then([&] { warnedAfterAdd = app.tk.label("Sorted", "NameListlbl").visible(); });
         steps.start();
         app.runScript();
         EXPECT_FALSE(warnedAfterSave) << "Save As made the listing look stale";
@@ -337,7 +362,7 @@ TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
         .key(KeyCode::F2)
         .then([&] {
             // Shown again as it was left: the class chosen and its listing in group order.
-            EXPECT_EQ(h.tk.listIndex("Sorted", "List1"), 1);
+            EXPECT_EQ(h.tk.listBox("Sorted", "List1").index(), 1);
             EXPECT_EQ(listed(), (Rows{"Ed Lee", "Cy Moss", "Ann Lee"}));
             EXPECT_FALSE(warningShown());
         });

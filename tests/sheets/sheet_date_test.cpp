@@ -39,7 +39,7 @@ TEST_F(EpochVariable, AnythingButWholeSecondsIsRefused) {
     for (const char* bad :
          {"abc", "12x", "-5", "1.5", " 12", "12 ", "99999999999999999999", "253402300800"}) {
         ::setenv("SOURCE_DATE_EPOCH", bad, 1);
-        EXPECT_THROW(sheets::SheetDateText(), std::invalid_argument) << bad;
+        EXPECT_THROW(sheets::SheetDateText(), sheets::SheetDateError) << bad;
     }
 }
 

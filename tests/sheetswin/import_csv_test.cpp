@@ -53,8 +53,8 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
         WriteFile(t.csv, LateEntries);
         t.startWith(c.held);
         t.then([&] {
-            zemlok::ShowSortLabel(t.h.tk, "sorted by Name");
-            EXPECT_EQ(t.h.tk.visible("Main", "EditDelmnu"), !c.held.empty());
+            zemlok::MainList(t.h.tk, t.h.state).showSortLabel("sorted by Name");
+            EXPECT_EQ(t.h.tk.menuItem("Main", "EditDelmnu").visible(), !c.held.empty());
         });
         t.importFile(t.csv);
         t.then([&] {
@@ -75,12 +75,12 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
             Rows expected;
             for (const auto& e : stored) expected.push_back(zemlok::RowText(e));
             EXPECT_EQ(t.mainRows(), expected);
-            EXPECT_EQ(t.h.tk.listIndex("Main", "NameList"), static_cast<int>(n + 1));
-            EXPECT_EQ(t.h.tk.text("Main", "CarIDLbl"), " 22");
-            EXPECT_EQ(t.h.tk.text("Main", "Classlbl"), "Open           ");  // as stored, 15 characters
-            EXPECT_FALSE(t.h.tk.visible("Main", "LabelSort"));
-            EXPECT_TRUE(t.h.tk.visible("Main", "EditDispmnu"));
-            EXPECT_TRUE(t.h.tk.visible("Main", "EditDelmnu"));
+            EXPECT_EQ(t.h.tk.listBox("Main", "NameList").index(), static_cast<int>(n + 1));
+            EXPECT_EQ(t.h.tk.label("Main", "CarIDLbl").text(), " 22");
+            EXPECT_EQ(t.h.tk.label("Main", "Classlbl").text(), "Open           ");  // as stored, 15 characters
+            EXPECT_FALSE(t.h.tk.label("Main", "LabelSort").visible());
+            EXPECT_TRUE(t.h.tk.menuItem("Main", "EditDispmnu").visible());
+            EXPECT_TRUE(t.h.tk.menuItem("Main", "EditDelmnu").visible());
 
             // The list: the count first, then the file, how it was read, what was cut.
             EXPECT_EQ(t.result(), SheetsRun::shown({"2 entrants imported, 1 warning", "Import of " + t.csv,
@@ -283,16 +283,16 @@ TEST_F(ImportCsv, TheDialogListsTextFilesWithNothingChosen) {
     press(sw::Importcmd);
     then([&] {
         EXPECT_EQ(h.tk.caption("Fileio"), "Import CSV File");
-        EXPECT_EQ(items("Fileio", "File1"), (Rows{"Class.txt", "late.csv", "LATE2.CSV", "notes.txt", "timing.tsv"}));
-        EXPECT_EQ(h.tk.fileName("Fileio", "File1"), "");
-        EXPECT_EQ(h.tk.text("Fileio", "Text1"), h.dir.path().string() + "/");
+        EXPECT_EQ(items(h.tk.fileList("Fileio", "File1")), (Rows{"Class.txt", "late.csv", "LATE2.CSV", "notes.txt", "timing.tsv"}));
+        EXPECT_EQ(h.tk.fileList("Fileio", "File1").fileName(), "");
+        EXPECT_EQ(h.tk.textBox("Fileio", "Text1").text(), h.dir.path().string() + "/");
         testing_support::ReplaceNameBoxText(h.backend, "*.dat");
         testing_support::ClickOK(h.backend);
     });
     then([&] {
         EXPECT_TRUE(h.tk.isShown("Fileio"));
-        EXPECT_EQ(items("Fileio", "File1"), (Rows{"EVENT.DAT", "other.dat"}));
-        EXPECT_EQ(h.tk.text("Fileio", "Text1"), h.dir.path().string() + "/*.dat");
+        EXPECT_EQ(items(h.tk.fileList("Fileio", "File1")), (Rows{"EVENT.DAT", "other.dat"}));
+        EXPECT_EQ(h.tk.textBox("Fileio", "Text1").text(), h.dir.path().string() + "/*.dat");
         EXPECT_TRUE(result().empty());
         testing_support::ClickCancel(h.backend);
         h.backend.key(forms::KeyCode::Esc);
@@ -300,7 +300,7 @@ TEST_F(ImportCsv, TheDialogListsTextFilesWithNothingChosen) {
     then([&] { testing_support::ChooseOpen(h.backend); });
     then([&] {
         EXPECT_EQ(h.tk.caption("Fileio"), "Open File");
-        EXPECT_EQ(items("Fileio", "File1"), (Rows{"Class.txt", "entries.xlsx", "EVENT.bak", "EVENT.DAT", "late.csv",
+        EXPECT_EQ(items(h.tk.fileList("Fileio", "File1")), (Rows{"Class.txt", "entries.xlsx", "EVENT.bak", "EVENT.DAT", "late.csv",
                                                   "LATE2.CSV", "notes.txt", "other.dat", "timing.tsv"}));
         testing_support::ClickCancel(h.backend);
     });

@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <new>
 
 #include "files/file_operations.h"
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
+#include "sheets/sheet_date.h"
+#include "sheets/sheet_fixtures.h"
+#include "sheetswin/job_support.h"
 #include "sheets_scenario.h"
 
 namespace {
@@ -19,10 +24,78 @@ namespace seam = platform::testing;
 
 const std::string LateEntries = "First Name,Last Name,Number,Class\r\nFay,Ng,21,Stock\r\nGus,Orr,22,Open\r\n";
 
+// After an error: the window still works, and the data file is as it was.
+void ThenTheWindowStillWorks(SheetsRun& t) {
+    t.press(sw::Checkcmd);
+    t.then([&t] {
+        EXPECT_EQ(t.result().front(), "2 findings");
+        EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
+    });
+}
+
+// A job that fails for another cause than a file shows its message as well, writes nothing and
+// ends nothing: the window and the program go on.
+TEST(JobErrors, ASheetThatCannotBeMadeShowsWhyAndTheProgramGoesOn) {
+    const struct {
+        const char* name;
+        const char* epoch;  // SOURCE_DATE_EPOCH
+        std::string message;
+    } cases[] = {
+        {"a date that is no number of seconds", "yesterday", "SOURCE_DATE_EPOCH is not a number of seconds: yesterday"},
+        {"a date past the year 9999", "253402300800", "SOURCE_DATE_EPOCH is not a number of seconds: 253402300800"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sheetfix::SourceDateEpoch epoch(c.epoch);
+        SheetsRun t;
+        t.startWith(Field());
+        t.press(sw::PrintAllcmd);
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows(c.message));
+            EXPECT_EQ(t.result(), SheetsRun::shown({c.message, "Nothing was written."}));
+            EXPECT_FALSE(std::filesystem::exists(t.file("ROSTER-all.pdf")));
+            t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
+        });
+        ThenTheWindowStillWorks(t);
+        t.run();
+    }
+}
+
+// What a job leaves to the window (RunJob): each run-time error kind and memory that runs out
+// show their message with the file they concern; the program goes on.
+TEST(JobErrors, ThoseAJobLeavesToTheWindowShowTheirMessage) {
+    const struct {
+        const char* name;
+        std::function<void()> job;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a file error", [] { throw platform::FileError("Disk full", "/data/ROSTER.DAT"); },
+         {"/data/ROSTER.DAT: Disk full"}},
+        {"a slot outside the roster", [] { throw platform::SubscriptError("ROSTER.DAT"); },
+         {"ROSTER.DAT: Subscript out of range"}},
+        {"a sheet that cannot be dated", [] { throw sheets::SheetDateError("SOURCE_DATE_EPOCH is out of range"); },
+         {"SOURCE_DATE_EPOCH is out of range"}},
+        {"memory that runs out", [] { throw std::bad_alloc(); }, {platform::OutOfMemoryMessage}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetsRun t;
+        t.startWith(Field());
+        t.then([&] {
+            t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
+            const zemlok::SheetsWindow window(t.h.tk, t.h.state, zemlok::MainList(t.h.tk, t.h.state));
+            zemlok::RunJob(window, c.job);
+            EXPECT_EQ(t.result(), SheetsRun::shown(c.shown));
+        });
+        ThenTheWindowStillWorks(t);
+        t.run();
+    }
+}
+
 TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
     struct Case {
         const char* name;
-        const char* button;
+        forms::ControlId<forms::Button> button;
         const char* file;  // the file the job fails on
         bool folder;       // a folder stands in its place (else nothing does)
         std::string message;
@@ -38,7 +111,7 @@ TEST(JobFileErrors, ShowTheirMessageAndTheProgramGoesOn) {
         SheetsRun t;
         if (c.folder) std::filesystem::create_directory(t.file(c.file));
         t.startWith(Field());
-        if (c.button == sw::Importcmd) t.importFile(t.file("late.csv"));
+        if (c.button.name == sw::Importcmd.name) t.importFile(t.file("late.csv"));
         else t.press(c.button);
         t.then([&] {
             EXPECT_TRUE(t.screenShows(c.message));

@@ -19,7 +19,7 @@ using testing_support::WriteFile;
 
 TEST(KeptFiles, AnOutputLinkedToTheClassFileOrTheDataFileIsNeverWritten) {
     struct Case {
-        const char* button;
+        forms::ControlId<forms::Button> button;
         const char* output;  // the link the job would write
         const char* to;      // the file it points at
         const char* role;

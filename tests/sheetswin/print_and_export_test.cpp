@@ -21,7 +21,7 @@ std::string PdfText(const std::string& path) { return pdftools::Run({"pdftotext"
 
 TEST_F(PrintAndExport, EachPrintButtonWritesItsSheetAsAPdfBesideTheDataFile) {
     struct Case {
-        const char* button;
+        forms::ControlId<forms::Button> button;
         const char* file;
         const char* said;
         std::vector<std::string> shows;  // besides the title, the data file's name
@@ -134,7 +134,7 @@ TEST_F(PrintAndExport, CheckRosterListsItsFindingsOrNoFindings) {
         std::vector<zemlok::EntrantRecord> kept = Field();
         kept[3].GroupNo = 2;
         kept[4].GroupNo = 1;
-        testing_support::UseDataFile(h.tk, h.roster, dataFile, kept);
+        testing_support::UseDataFile(h.tk, h.state, dataFile, kept);
     });
     press(sw::Checkcmd);
     then([&] { EXPECT_EQ(result(), Rows{"No findings"}); });
@@ -151,7 +151,7 @@ TEST_F(PrintAndExport, CheckRosterTellsOfRecordsTheDataFileHoldsBeyondTheRoster)
         std::vector<zemlok::EntrantRecord> file = kept;
         zemlok::StoreText(file[2].NameLast, "");
         testing_support::WriteDataFile(dataFile, file);
-        testing_support::UseDataFile(h.tk, h.roster, dataFile, {kept[0], kept[1]});
+        testing_support::UseDataFile(h.tk, h.state, dataFile, {kept[0], kept[1]});
         testing_support::WriteDataFile(dataFile, file);
     });
     press(sw::Checkcmd);

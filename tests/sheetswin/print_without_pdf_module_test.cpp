@@ -1,5 +1,6 @@
-// A print button when the PDF module cannot be loaded: the message, naming the module, in a box
-// and in the list; no sheet written, the data file as it was, and the window going on.
+// A print button when the PDF module cannot be loaded or cannot make the PDF: the message (naming
+// the module it could not load) in a box and in the list; no sheet written, the data file as it
+// was, and the window going on.
 #include <filesystem>
 
 #include "files/file_operations.h"
@@ -29,6 +30,28 @@ TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
     then([&] {
         EXPECT_EQ(result().front(), "2 findings");
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-groups.pdf")));
+        EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
+        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+    });
+    run();
+}
+
+// A module that loads but cannot make the PDF (cairo out of memory): a run-time error of the job
+// like any other, shown in a box and the list; no sheet written, and the window going on.
+TEST_F(PrintWithoutPdfModule, APdfThatCannotBeMadeShowsWhyAndTheWindowGoesOn) {
+    const sheetfix::OtherPdfModule failing(FAILING_PDF_MODULE);
+    const std::string message = "The PDF could not be made: out of memory";
+    startWith(Field());
+    press(sw::PrintAllcmd);
+    then([&] {
+        EXPECT_TRUE(screenShows(message));
+        EXPECT_EQ(result(), shown({message, "Nothing was written."})) << resultText();
+        h.backend.key(forms::KeyCode::Enter);  // the message box's OK
+    });
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result().front(), "2 findings");
+        EXPECT_FALSE(std::filesystem::exists(file("ROSTER-all.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
         EXPECT_EQ(h.tk.activeWindow(), "Sheets");
     });

@@ -45,22 +45,22 @@ struct SheetsRun {
 
     // Fixed steps: the About box closed, the data file in use as Open leaves it, F3.
     void startWith(const std::vector<zemlok::EntrantRecord>& records) {
-        testing_support::StartWithDataFile(h.backend, h.tk, h.roster, dataFile, records);
+        testing_support::StartWithDataFile(h.backend, h.tk, h.state, dataFile, records);
         h.backend.key(forms::KeyCode::F3);
     }
 
     // Phases: each runs when the input queued before it has been delivered.
     void then(std::function<void()> phase) { phases.then(std::move(phase)); }
     // A click on one of the window's buttons.
-    void press(const char* button) {
+    void press(forms::ControlId<forms::Button> button) {
         then([this, button] {
             static const forms::WindowDef def = zemlok::screens::SheetsWindow();
             for (const forms::ControlDef& c : def.controls)
-                if (c.name == button) {
+                if (c.name == button.name) {
                     h.backend.click(def.top + 1 + c.top + c.height / 2, def.left + 1 + c.left + c.width / 2);
                     return;
                 }
-            throw std::logic_error(std::string("no button ") + button);
+            throw std::logic_error(std::string("no button ") + button.name);
         });
     }
     // Import CSV..., the path typed into the dialog's name box, OK.
@@ -82,12 +82,12 @@ struct SheetsRun {
         h.runScript();
     }
 
-    Rows result() { return items(sw::Window, sw::ResultList); }
+    Rows result() { return items(h.tk.control(sw::ResultList)); }
     // The list's rows that show these lines.
     static Rows shown(const Rows& lines) {
         static const int width = [] {
             for (const forms::ControlDef& c : zemlok::screens::SheetsWindow().controls)
-                if (c.name == sw::ResultList) return c.width - 2;
+                if (c.name == sw::ResultList.name) return c.width - 2;
             return 0;
         }();
         return zemlok::ResultRows(lines, width);
@@ -104,10 +104,10 @@ struct SheetsRun {
         for (const std::string& row : result()) out += row + "\n";
         return out;
     }
-    Rows mainRows() { return items("Main", "NameList"); }
-    Rows items(const char* window, const char* control) {
+    Rows mainRows() { return items(h.tk.listBox("Main", "NameList")); }
+    static Rows items(const forms::ListRows& list) {
         Rows rows;
-        for (int k = 0; k < h.tk.itemCount(window, control); ++k) rows.push_back(h.tk.item(window, control, k));
+        for (int k = 0; k < list.count(); ++k) rows.push_back(list.item(k));
         return rows;
     }
     bool screenShows(const std::string& text) const { return testing_support::ScreenShowsText(h.screen(), text); }

@@ -28,7 +28,7 @@ TEST_F(SheetsWindow, F3OpensItOnlyOnceADataFileIsInUse) {
             EXPECT_EQ(h.tk.activeWindow(), "Main");
             EXPECT_FALSE(h.tk.isLoaded("Sheets"));
         })
-        .then([&] { testing_support::UseDataFile(h.tk, h.roster, dataFile, Field()); })
+        .then([&] { testing_support::UseDataFile(h.tk, h.state, dataFile, Field()); })
         .key(KeyCode::F3)
         .check([&](const CellScreen& s) {
             EXPECT_EQ(h.tk.activeWindow(), "Sheets");
@@ -37,12 +37,12 @@ TEST_F(SheetsWindow, F3OpensItOnlyOnceADataFileIsInUse) {
             // holding the data file's name and the system's paper chosen.
             forms::WindowDef def = zemlok::screens::SheetsWindow();
             for (forms::ControlDef& c : def.controls)
-                if (c.name == sw::EventTitle) c.text = "ROSTER.DAT";
+                if (c.name == sw::EventTitle.name) c.text = "ROSTER.DAT";
             CellScreen expected = s;
             screen_expect::PaintWindow(expected, def,
                                        {.focus = "PrintGroupscmd",
-                                        .rows = {{sw::PaperList, {"A4", "Letter"}}},
-                                        .selected = {{sw::PaperList, 1}}});
+                                        .rows = {{sw::PaperList.name, {"A4", "Letter"}}},
+                                        .selected = {{sw::PaperList.name, 1}}});
             EXPECT_TRUE(screen_expect::SameWindow(s, expected, def));
             EXPECT_EQ(s.rowText(24).substr(0, 38), " F2 Class view   F3 Sheets   F10 Menu ");
         });
@@ -51,7 +51,7 @@ TEST_F(SheetsWindow, F3OpensItOnlyOnceADataFileIsInUse) {
 
 TEST_F(SheetsWindow, EscAndCloseHideItAndLeaveTheMainWindowAsItWas) {
     std::vector<std::string> mainScreen;
-    h.backend.key(KeyCode::Enter).then([&] { testing_support::UseDataFile(h.tk, h.roster, dataFile, Field()); });
+    h.backend.key(KeyCode::Enter).then([&] { testing_support::UseDataFile(h.tk, h.state, dataFile, Field()); });
     h.backend.check([&](const CellScreen& s) { mainScreen = s.lines(); });
     h.backend.key(KeyCode::F3).key(KeyCode::Esc).check([&](const CellScreen& s) {
         EXPECT_EQ(h.tk.activeWindow(), "Main");
@@ -85,16 +85,16 @@ TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
         const char* control;
         std::function<bool(SheetsRun&)> done;
     } cases[] = {
-        {U'g', sw::PrintGroupscmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-groups.pdf")); }},
-        {U'k', sw::PrintCheckincmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-checkin.pdf")); }},
-        {U'l', sw::PrintClassescmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-classes.pdf")); }},
-        {U'a', sw::PrintAllcmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-all.pdf")); }},
-        {U'e', sw::Exportcmd, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER.csv")); }},
-        {U'h', sw::Checkcmd, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
-        {U'i', sw::Importcmd, [](SheetsRun& t) { return t.h.tk.isShown("Fileio"); }},
-        {U't', sw::EventTitle, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle; }},
-        {U'p', sw::PaperList, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList; }},
-        {U'c', sw::Closecmd, [](SheetsRun& t) { return !t.h.tk.isShown("Sheets"); }},
+        {U'g', sw::PrintGroupscmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-groups.pdf")); }},
+        {U'k', sw::PrintCheckincmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-checkin.pdf")); }},
+        {U'l', sw::PrintClassescmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-classes.pdf")); }},
+        {U'a', sw::PrintAllcmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-all.pdf")); }},
+        {U'e', sw::Exportcmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER.csv")); }},
+        {U'h', sw::Checkcmd.name, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
+        {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown("Fileio"); }},
+        {U't', sw::EventTitle.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle.name; }},
+        {U'p', sw::PaperList.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList.name; }},
+        {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown("Sheets"); }},
     };
     std::set<char32_t> tried;
     for (const auto& c : cases) {
@@ -122,21 +122,21 @@ TEST_F(SheetsWindow, TheSheetsTakeTheTitleAndPaperChosen) {
     auto pdf = [&] { return pdftools::PdfFile(testing_support::ReadFile(sheet)); };
     startWith(Field());
     then([&] {
-        EXPECT_EQ(h.tk.text("Sheets", sw::EventTitle), "ROSTER.DAT");
-        EXPECT_EQ(h.tk.listIndex("Sheets", sw::PaperList), 0);  // A4
+        EXPECT_EQ(h.tk.control(sw::EventTitle).text(), "ROSTER.DAT");
+        EXPECT_EQ(h.tk.control(sw::PaperList).index(), 0);  // A4
         h.backend.alt(U't').key(KeyCode::End);
         for (int k = 0; k < 10; ++k) h.backend.key(KeyCode::Backspace);
         h.backend.type("Spring Sprint").alt(U'p').key(KeyCode::Down).alt(U'g');
     });
     then([&] {
-        EXPECT_EQ(h.tk.item("Sheets", sw::PaperList, h.tk.listIndex("Sheets", sw::PaperList)), "Letter");
+        EXPECT_EQ(h.tk.control(sw::PaperList).item(h.tk.control(sw::PaperList).index()), "Letter");
         EXPECT_EQ(pdf().info("Page size"), "612 x 792 pts (letter)");
         EXPECT_NE(pdf().text().find("Spring Sprint"), std::string::npos);
         h.backend.key(KeyCode::Esc).key(KeyCode::F3);
     });
     then([&] {
         // Shown again for the same data file: the title and paper as they were left.
-        EXPECT_EQ(h.tk.text("Sheets", sw::EventTitle), "Spring Sprint");
+        EXPECT_EQ(h.tk.control(sw::EventTitle).text(), "Spring Sprint");
         h.backend.alt(U't').key(KeyCode::End);
         for (int k = 0; k < 13; ++k) h.backend.key(KeyCode::Backspace);
         h.backend.type("   ").alt(U'g').type("y");
@@ -147,10 +147,10 @@ TEST_F(SheetsWindow, TheSheetsTakeTheTitleAndPaperChosen) {
     });
     then([&] {
         // Another data file: its own name as the title.
-        testing_support::UseDataFile(h.tk, h.roster, file("EVENT.DAT"), Field());
+        testing_support::UseDataFile(h.tk, h.state, file("EVENT.DAT"), Field());
         h.backend.key(KeyCode::F3);
     });
-    then([&] { EXPECT_EQ(h.tk.text("Sheets", sw::EventTitle), "EVENT.DAT"); });
+    then([&] { EXPECT_EQ(h.tk.control(sw::EventTitle).text(), "EVENT.DAT"); });
     run();
 }
 

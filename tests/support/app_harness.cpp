@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "entrants/class_table.h"
 #include "mainwin/program.h"
 
 namespace testing_support {
@@ -80,8 +79,7 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path) {
 
 AppHarness::AppHarness(const char* classes) : tk(backend) {
     if (classes) WriteFile(dir.file("Class.txt"), classes);
-    zemlok::ClassTable.clear();
-    zemlok::InstallProgram(tk, roster);
+    zemlok::InstallProgram(tk, state);
 }
 
 AppHarness::~AppHarness() = default;

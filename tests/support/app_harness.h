@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "entrants/program_state.h"
 #include "entrants/roster.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
@@ -46,8 +47,7 @@ void RunScriptToEnd(forms::Toolkit& tk, const forms::HeadlessBackend& backend,
                     int status = forms::InputEndedStatus, ScriptEnd end = ScriptEnd::Whole);
 
 struct AppHarness {
-    // Writes Class.txt (unless classes is null), empties the class table and installs the
-    // program on a roster of its own.
+    // Writes Class.txt (unless classes is null) and installs the program on a state of its own.
     explicit AppHarness(const char* classes = DefaultClasses);
     ~AppHarness();
 
@@ -62,7 +62,8 @@ struct AppHarness {
 
     TempDir dir;
     forms::HeadlessBackend backend;
-    zemlok::EntrantRoster roster;
+    zemlok::ProgramState state;
+    zemlok::EntrantRoster& roster = state.roster;
     forms::Toolkit tk;
 };
 

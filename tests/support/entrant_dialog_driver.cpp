@@ -5,22 +5,24 @@
 
 namespace testing_support {
 
-void UseDataFile(forms::Toolkit& tk, zemlok::EntrantRoster& roster, const std::string& path,
+void UseDataFile(forms::Toolkit& tk, zemlok::ProgramState& state, const std::string& path,
                  const std::vector<zemlok::EntrantRecord>& records) {
+    zemlok::EntrantRoster& roster = state.roster;
+    const zemlok::MainList list(tk, state);
     WriteDataFile(path, records);
     roster.SetDataFileName(path);
     roster.CreateRoster();
     for (std::size_t k = 0; k < records.size(); ++k) roster.SetSlot(static_cast<int>(k) + 1, records[k]);
     roster.SetRosterCount(static_cast<int>(records.size()));
-    while (tk.itemCount("Main", "NameList") > 0) tk.removeItem("Main", "NameList", 0);
-    for (int n = 1; n <= roster.RosterCount(); ++n) zemlok::AppendRosterRow(tk, roster, n);
-    zemlok::ShowWorkingMenus(tk, roster);
+    while (list.rowCount() > 0) list.removeRow(0);
+    for (int n = 1; n <= roster.RosterCount(); ++n) list.appendRow(n);
+    list.showWorkingMenus();
 }
 
-void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::EntrantRoster& roster,
+void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::ProgramState& state,
                        const std::string& path, const std::vector<zemlok::EntrantRecord>& records) {
     backend.key(forms::KeyCode::Enter).then(
-        [&tk, &roster, path, records] { UseDataFile(tk, roster, path, records); });
+        [&tk, &state, path, records] { UseDataFile(tk, state, path, records); });
 }
 
 void ChooseAdd(forms::HeadlessBackend& backend) { backend.alt('e').type("a"); }
@@ -72,8 +74,8 @@ void ReplaceFields(forms::HeadlessBackend& backend,
     }
 }
 
-void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::EntrantRoster& roster, int row) {
-    backend.then([&tk, &roster, row] { zemlok::SelectNameListRow(tk, roster, row); });
+void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::ProgramState& state, int row) {
+    backend.then([&tk, &state, row] { zemlok::MainList(tk, state).select(row); });
 }
 
 }  // namespace testing_support

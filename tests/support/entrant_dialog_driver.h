@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
-#include "entrants/roster.h"
+#include "entrants/program_state.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
 
@@ -29,11 +29,11 @@ struct EntrantInput {
 // Writes the records as the data file at path and puts it in use as Open does: DataFileName,
 // the roster slots, RosterCount, the list rows, the working menus. Call it while the program
 // runs (from a then() step), after start-up.
-void UseDataFile(forms::Toolkit& tk, zemlok::EntrantRoster& roster, const std::string& path,
+void UseDataFile(forms::Toolkit& tk, zemlok::ProgramState& state, const std::string& path,
                  const std::vector<zemlok::EntrantRecord>& records);
 
 // Script steps: Enter closes the About box of start-up, then the data file is put in use.
-void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::EntrantRoster& roster,
+void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::ProgramState& state,
                        const std::string& path, const std::vector<zemlok::EntrantRecord>& records);
 
 // Script steps for the Edit menu: Alt+E, then the item's access key.
@@ -54,6 +54,6 @@ void ReplaceFields(forms::HeadlessBackend& backend,
                    const std::vector<std::pair<Field, std::string>>& changes);
 
 // Script step selecting a row of NameList as a click would (the detail panel refreshed).
-void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::EntrantRoster& roster, int row);
+void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::ProgramState& state, int row);
 
 }  // namespace testing_support

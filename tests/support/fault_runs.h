@@ -106,7 +106,7 @@ inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
         PhasedScript phases(h.backend);
         CloseAboutBox(h.backend);
         phases.then([&] {
-            if (!c.dataFile.empty()) UseDataFile(h.tk, h.roster, h.dir.file(c.dataFile), c.entrants);
+            if (!c.dataFile.empty()) UseDataFile(h.tk, h.state, h.dir.file(c.dataFile), c.entrants);
             seam::ClearFaults();
             if (fault) seam::FailNth(fault->op, k, fault->err);
         });

@@ -97,8 +97,8 @@ void ClickCancel(forms::HeadlessBackend& backend) {
 
 std::vector<std::string> FileListRows(forms::Toolkit& tk) {
     std::vector<std::string> rows;
-    const int count = tk.itemCount("Fileio", "File1");
-    for (int k = 0; k < count; ++k) rows.push_back(tk.item("Fileio", "File1", k));
+    const int count = tk.fileList("Fileio", "File1").count();
+    for (int k = 0; k < count; ++k) rows.push_back(tk.fileList("Fileio", "File1").item(k));
     return rows;
 }
 
@@ -155,7 +155,7 @@ bool ScreenShowsText(const forms::CellScreen& screen, const std::string& text) {
 }
 
 void ChooseDirectory(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& dir) {
-    backend.then([&tk, dir] { tk.setPath("Fileio", "Dir1", dir); });
+    backend.then([&tk, dir] { tk.dirList("Fileio", "Dir1").setPath(dir); });
 }
 
 }  // namespace testing_support

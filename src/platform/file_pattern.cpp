@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/cell_screen.h"
-#include "forms/directory_source.h"
+#include "platform/file_pattern.h"
 #include "text/utf8.h"
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -105,4 +104,4 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
     return false;
 }
 
-}  // namespace forms
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace platform {
 
 // Makes a path absolute against `base` and removes empty, "." and ".." components.
 std::string NormaliseDirPath(std::string_view path, std::string_view base);
@@ -15,4 +15,4 @@ std::vector<std::string> PathComponents(std::string_view path);
 // comes after "zoo.dat" (ties broken by the exact text, so it is total).
 bool NameLess(const std::string& a, const std::string& b);
 
-}  // namespace forms
+}  // namespace platform

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "forms/directory_source.h"
-#include "forms/posix_directories.h"
+#include "platform/directory_source.h"
+#include "platform/posix_directories.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ protected:
         fs::remove_all(dir_, ec);
     }
     void touch(const std::string& name) { std::ofstream(dir_ / name) << "x"; }
-    std::map<std::string, forms::DirEntry> listed() {
-        std::map<std::string, forms::DirEntry> byName;
-        for (const forms::DirEntry& e : forms::SystemDirectories().list(dir_.string()))
+    std::map<std::string, platform::DirEntry> listed() {
+        std::map<std::string, platform::DirEntry> byName;
+        for (const platform::DirEntry& e : platform::SystemDirectories().list(dir_.string()))
             byName[e.name] = e;
         return byName;
     }
@@ -71,7 +71,7 @@ TEST_F(PosixDirectories, ListsEntriesWithTheirFlags) {
                             Expect{"sublink", true, false, false, false}}) {
         SCOPED_TRACE(x.name);
         ASSERT_EQ(e.count(x.name), 1u);
-        const forms::DirEntry& got = e[x.name];
+        const platform::DirEntry& got = e[x.name];
         EXPECT_EQ(got.isDirectory, x.dir);
         EXPECT_EQ(got.hidden, x.hidden);
         EXPECT_EQ(got.system, x.system);
@@ -83,8 +83,8 @@ TEST_F(PosixDirectories, UnreadableDirectoriesThrowTheirMessage) {
     touch("plain");
     auto messageFor = [](const std::string& path) -> std::string {
         try {
-            forms::SystemDirectories().list(path);
-        } catch (const forms::DirectoryError& e) {
+            platform::SystemDirectories().list(path);
+        } catch (const platform::DirectoryError& e) {
             return e.what();
         }
         return "(no error)";
@@ -100,18 +100,18 @@ TEST_F(PosixDirectories, UnreadableDirectoriesThrowTheirMessage) {
 }
 
 TEST(CountsAsReadOnly, FollowsAccessAndForTheSuperuserTheWriteBits) {
-    EXPECT_TRUE(forms::CountsAsReadOnly(false, false, 0644));
-    EXPECT_FALSE(forms::CountsAsReadOnly(true, false, 0644));
-    EXPECT_FALSE(forms::CountsAsReadOnly(true, false, 0444));  // access() already said yes
-    EXPECT_TRUE(forms::CountsAsReadOnly(true, true, 0444));
-    EXPECT_TRUE(forms::CountsAsReadOnly(true, true, 0555));
-    EXPECT_FALSE(forms::CountsAsReadOnly(true, true, 0464));   // the group may write
-    EXPECT_FALSE(forms::CountsAsReadOnly(true, true, 0644));
-    EXPECT_TRUE(forms::CountsAsReadOnly(false, true, 0644));   // a read-only file system
+    EXPECT_TRUE(platform::CountsAsReadOnly(false, false, 0644));
+    EXPECT_FALSE(platform::CountsAsReadOnly(true, false, 0644));
+    EXPECT_FALSE(platform::CountsAsReadOnly(true, false, 0444));  // access() already said yes
+    EXPECT_TRUE(platform::CountsAsReadOnly(true, true, 0444));
+    EXPECT_TRUE(platform::CountsAsReadOnly(true, true, 0555));
+    EXPECT_FALSE(platform::CountsAsReadOnly(true, true, 0464));   // the group may write
+    EXPECT_FALSE(platform::CountsAsReadOnly(true, true, 0644));
+    EXPECT_TRUE(platform::CountsAsReadOnly(false, true, 0644));   // a read-only file system
 }
 
 TEST(SystemDrives, RootFirstAndTheCurrentDirectoryOnOne) {
-    forms::DirectorySource& src = forms::SystemDirectories();
+    platform::DirectorySource& src = platform::SystemDirectories();
     std::vector<std::string> drives = src.drives();
     ASSERT_FALSE(drives.empty());
     EXPECT_EQ(drives.front(), "/");

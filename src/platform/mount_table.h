@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace platform {
 
 // A field of the mount table with its octal escapes (\040 for a space, \011, \012, \134) undone.
 std::string UnescapeMountField(std::string_view field);
@@ -23,4 +23,4 @@ std::vector<std::string> RealMountPoints(std::string_view mountsText);
 // "/mnt/usb/a" but not "/mnt/usbkey"); "/" when none does.
 std::string LongestMountPrefix(std::string_view path, const std::vector<std::string>& drives);
 
-}  // namespace forms
+}  // namespace platform

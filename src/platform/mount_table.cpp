@@ -1,11 +1,11 @@
 // The rules that turn the kernel's mount table into the drive list.
-#include "forms/mount_table.h"
+#include "platform/mount_table.h"
 
 #include <algorithm>
 #include <array>
 #include <sstream>
 
-namespace forms {
+namespace platform {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::string LongestMountPrefix(std::string_view path, const std::vector<std::str
     return best;
 }
 
-}  // namespace forms
+}  // namespace platform

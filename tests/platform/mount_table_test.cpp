@@ -2,12 +2,12 @@
 // and which drive holds a path.
 #include <gtest/gtest.h>
 
-#include "forms/mount_table.h"
+#include "platform/mount_table.h"
 
 namespace {
 
-using forms::LongestMountPrefix;
-using forms::RealMountPoints;
+using platform::LongestMountPrefix;
+using platform::RealMountPoints;
 using Drives = std::vector<std::string>;
 
 TEST(MountTable, KeepsDiskFileSystemsAndDropsPseudoOnes) {
@@ -44,9 +44,9 @@ TEST(MountTable, RootComesFirstEvenWhenMissingOrLast) {
 }
 
 TEST(MountTable, UndoesOctalEscapes) {
-    EXPECT_EQ(forms::UnescapeMountField("/mnt/a\\040b\\011c\\134d"), "/mnt/a b\tc\\d");
-    EXPECT_EQ(forms::UnescapeMountField("/mnt/tail\\04"), "/mnt/tail\\04");
-    EXPECT_EQ(forms::UnescapeMountField("/mnt/x\\9ab"), "/mnt/x\\9ab");
+    EXPECT_EQ(platform::UnescapeMountField("/mnt/a\\040b\\011c\\134d"), "/mnt/a b\tc\\d");
+    EXPECT_EQ(platform::UnescapeMountField("/mnt/tail\\04"), "/mnt/tail\\04");
+    EXPECT_EQ(platform::UnescapeMountField("/mnt/x\\9ab"), "/mnt/x\\9ab");
 }
 
 TEST(MountTable, DriveOfPathIsTheLongestWholeComponentPrefix) {

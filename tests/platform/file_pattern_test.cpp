@@ -2,7 +2,7 @@
 // and lists of patterns.
 #include <gtest/gtest.h>
 
-#include "forms/directory_source.h"
+#include "platform/file_pattern.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class FilePattern : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(FilePattern, MatchesAsDosDid) {
     const PatternCase& c = GetParam();
-    EXPECT_EQ(forms::MatchesPattern(c.name, c.pattern), c.matches)
+    EXPECT_EQ(platform::MatchesPattern(c.name, c.pattern), c.matches)
         << "name \"" << c.name << "\" pattern \"" << c.pattern << "\"";
 }
 

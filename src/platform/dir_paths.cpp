@@ -1,5 +1,5 @@
 // Path text rules for the directory and file lists.
-#include "forms/dir_paths.h"
+#include "platform/dir_paths.h"
 
 #include <locale.h>
 #include <wctype.h>
@@ -8,7 +8,7 @@
 
 #include "text/utf8.h"
 
-namespace forms {
+namespace platform {
 
 std::vector<std::string> PathComponents(std::string_view path) {
     std::vector<std::string> parts;
@@ -70,4 +70,4 @@ bool NameLess(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-}  // namespace forms
+}  // namespace platform

@@ -1,6 +1,6 @@
 // The drive, directory and file lists' view of the machine: mount points as drives, directory
 // entries with the DOS attribute flags worked out from POSIX file types and permissions.
-#include "forms/posix_directories.h"
+#include "platform/posix_directories.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,12 +12,12 @@
 #include <iterator>
 #include <memory>
 
-#include "forms/directory_source.h"
-#include "forms/mount_table.h"
+#include "platform/directory_source.h"
+#include "platform/mount_table.h"
 #include "platform/file_error.h"
 #include "platform/path_parts.h"
 
-namespace forms {
+namespace platform {
 
 bool CountsAsReadOnly(bool writable, bool superuser, unsigned mode) {
     if (!writable) return true;
@@ -65,7 +65,7 @@ public:
 
     std::string driveOf(const std::string& path) override {
         std::string absolute = path;
-        if (absolute.empty() || absolute.front() != '/') absolute = platform::JoinPath(currentDirectory(), path);
+        if (absolute.empty() || absolute.front() != '/') absolute = JoinPath(currentDirectory(), path);
         return LongestMountPrefix(absolute, drives());
     }
 
@@ -81,14 +81,14 @@ public:
 
     std::vector<DirEntry> list(const std::string& dir) override {
         std::unique_ptr<DIR, DirCloser> handle(opendir(dir.c_str()));
-        if (!handle) throw DirectoryError(platform::DirectoryMessageForErrno(errno));
+        if (!handle) throw DirectoryError(DirectoryMessageForErrno(errno));
         int fd = dirfd(handle.get());
         std::vector<DirEntry> entries;
         for (;;) {
             errno = 0;
             dirent* d = readdir(handle.get());
             if (d == nullptr) {
-                if (errno != 0) throw DirectoryError(platform::DirectoryMessageForErrno(errno));
+                if (errno != 0) throw DirectoryError(DirectoryMessageForErrno(errno));
                 break;
             }
             std::string_view name = d->d_name;
@@ -106,4 +106,4 @@ DirectorySource& SystemDirectories() {
     return source;
 }
 
-}  // namespace forms
+}  // namespace platform
