@@ -23,8 +23,10 @@ cmake --install "$build" --prefix "$prefix" > "$tmp/install.log" || fail "cmake 
 # under /usr).
 module=$(cd "$prefix" && find . -name zemlok-pdf.so -type f | sed 's|^\./||')
 case "$module" in */zemlok/zemlok-pdf.so) ;; *) fail "the PDF module is not in a zemlok library folder: $module" ;; esac
+# The README's notes and pictures beside it, as the README links them.
+notes=$(cd "$source_dir" && ls doc/*.md doc/pictures/*.png | sed 's|^|share/doc/zemlok/|')
 expected=$(printf '%s\n' bin/zemlok bin/zemlok-roster "$module" share/doc/zemlok/README.md share/man/man1/zemlok-roster.1 \
-    share/man/man1/zemlok.1 share/zemlok/Class.txt | sort)
+    share/man/man1/zemlok.1 share/zemlok/Class.txt $notes | sort)
 got=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$got" = "$expected" ] || fail "installed files: $got"
 [ -x "$prefix/bin/zemlok" ] || fail "bin/zemlok is not executable"
