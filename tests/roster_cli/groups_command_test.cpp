@@ -68,6 +68,25 @@ TEST_F(GroupsCommand, WriteStoresTheGroupNumbersAndNothingElse) {
     EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
 }
 
+// The groups sheet of the roster the groups were written to sums them up as the plan has them:
+// a row and two bars a group, 3 cars each and 03:11 against 03:01 (23 of 24 columns), and no one
+// left "Not grouped", as the two entrants with an older group and the four without one were.
+TEST_F(GroupsCommand, TheGroupsSheetSumsUpTheGroupsWritten) {
+    Write("roster.dat", Bytes(Field()));
+    ASSERT_EQ(Run({"groups", "roster.dat", "--groups", "2", "--write"}).status, 0);
+    const auto printed = Run({"print", "groups", "roster.dat", "-o", "groups.txt"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const std::string sheet = Read("groups.txt");
+    const std::string summary = sheet.substr(0, sheet.find('\f'));
+    const auto bar = [](std::size_t n) { return std::string(n, '#'); };
+    const auto gap = [](std::size_t n) { return std::string(n, ' '); };
+    for (const std::string& row : {"Group 1" + gap(9) + "3 " + bar(24) + gap(3) + "03:11.000" + gap(2) + bar(24) + "\n",
+                                   "Group 2" + gap(9) + "3 " + bar(24) + gap(3) + "03:01.000" + gap(2) + bar(23) + "\n",
+                                   "All groups" + gap(6) + "6 " + gap(24 + 3) + "06:12.000"})
+        EXPECT_NE(summary.find(row), std::string::npos) << row << " in\n" << summary;
+    EXPECT_EQ(sheet.find("Not grouped"), std::string::npos) << summary;
+}
+
 // One by one, each entrant in turn to the group with fewest cars that may take it (Bob not
 // with Ann); by count the totals are those of the estimates given.
 TEST_F(GroupsCommand, OptionsForCountOneByOneAndAnotherClassFile) {
