@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "balanced_groups/co_driver_field.h"
 #include "cli_fixture.h"
 #include "platform/fault_seam.h"
 #include "platform/tools/lock_probe_process.h"
@@ -12,22 +13,10 @@ using cli_test::RecordBytes;
 using GroupsCommand = cli_test::RosterCommandLine;
 using zemlok::EntrantRecord;
 
-EntrantRecord Driver(const std::string& first, const std::string& last, std::int16_t car, std::int16_t cls, float lap,
-                     std::int16_t shared = 0, std::int16_t group = 0) {
-    EntrantRecord r = Entrant(first, last, car, cls, group);
-    r.LapEst = lap;
-    r.SN[1] = shared;
-    zemlok::StoreText(r.ModCar, "Miata");
-    r.Lap = {61.25f, 0, 59.5f};
-    return r;
-}
+using groupfix::FieldDriver;
 
 // Ann and Bob share a car in class Stock (0); CS (1) and Street Touring (2) have two each.
-std::vector<EntrantRecord> Field() {
-    return {Driver("Ann", "Lee", 12, 0, 60, 112), Driver("Bob", "Lee", 112, 0, 61),
-            Driver("Cy", "Moss", 5, 1, 70, 0, 3),  Driver("Di", "Ng", 6, 2, 65),
-            Driver("Ed", "Ox", 7, 1, 50),          Driver("Fay", "Ox", 8, 2, 66, 0, 4)};
-}
+std::vector<EntrantRecord> Field() { return groupfix::CoDriverField(); }
 
 std::string Bytes(const std::vector<EntrantRecord>& entrants) { return zemlok::DataFileBytes(entrants); }
 
@@ -104,7 +93,7 @@ TEST_F(GroupsCommand, OptionsForCountOneByOneAndAnotherClassFile) {
 
 TEST_F(GroupsCommand, RefusalsAndUsageErrorsLeaveTheDataFileAsItWas) {
     std::vector<EntrantRecord> three = Field();
-    three.push_back(Driver("Gus", "Lee", 212, 1, 62, 12));
+    three.push_back(FieldDriver("Gus", "Lee", 212, 1, 62, 12));
     std::vector<EntrantRecord> noEstimates = Field();
     for (EntrantRecord& r : noEstimates) r.LapEst = 0;
     const std::vector<EntrantRecord> blankInside = {Field()[0], Entrant("", "", 3), Field()[2]};

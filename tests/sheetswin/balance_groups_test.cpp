@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "balanced_groups/balanced_groups.h"
+#include "balanced_groups/co_driver_field.h"
 #include "balanced_groups/plan_text.h"
 #include "entrants/texts.h"
 #include "platform/fault_seam.h"
@@ -27,23 +28,10 @@ namespace seam = platform::testing;
 
 const char* const NothingWritten = "No groups were written; the data file is unchanged.";
 
-EntrantRecord Driver(const std::string& first, const std::string& last, int car, int cls, float lap,
-                     std::int16_t shared = 0, int group = 0) {
-    EntrantRecord r = MakeEntrant(first, last, car, cls, group, lap);
-    r.SN[1] = shared;
-    zemlok::StoreText(r.ModCar, "Miata");
-    zemlok::StoreText(r.CarColor, "Red");
-    r.Lap = {61.25f, 0, 59.5f};
-    return r;
-}
+using groupfix::FieldDriver;
 
-// Classes Stock 0, Modified 1, Open 2. Ann names Bob's car as shared: they drive one car, in
-// Stock, which must be split; Cy and Fay hold groups of an older grouping.
-std::vector<EntrantRecord> Field() {
-    return {Driver("Ann", "Lee", 12, 0, 60, 112), Driver("Bob", "Lee", 112, 0, 61),
-            Driver("Cy", "Moss", 5, 1, 70, 0, 3),  Driver("Di", "Ng", 6, 2, 65),
-            Driver("Ed", "Ox", 7, 1, 50),          Driver("Fay", "Ox", 8, 2, 66, 0, 4)};
-}
+// Classes Stock 0, Modified 1, Open 2: Stock must be split for Ann and Bob, who drive one car.
+std::vector<EntrantRecord> Field() { return groupfix::CoDriverField(); }
 
 // The plan as zemlok-roster groups prints it for this roster and number of groups.
 Rows PlanOf(const std::vector<EntrantRecord>& field, int groups) {
@@ -205,7 +193,7 @@ TEST(BalanceGroupsButton, ARefusedOrEmptyAnswerDoesNothing) {
 TEST(BalanceGroupsButton, AGroupingThatCannotBeMadeOrStoredIsExplainedInTheList) {
     std::vector<EntrantRecord> three = Field();
     three[1].SN[0] = 212;
-    three.push_back(Driver("Gus", "Lee", 212, 1, 62));
+    three.push_back(FieldDriver("Gus", "Lee", 212, 1, 62));
     const std::vector<EntrantRecord> field = Field();
     const struct {
         const char* name;
