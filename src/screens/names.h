@@ -105,7 +105,6 @@ inline constexpr forms::ControlId<forms::ListBox> NameList{Window, "NameList"};
 inline constexpr forms::ControlId<forms::Label> NameListlbl{Window, "NameListlbl"};
 inline constexpr forms::ControlId<forms::Button> Sortcmd{Window, "Sortcmd"};
 inline constexpr forms::ControlId<forms::Button> Closecmd{Window, "Closecmd"};
-inline constexpr forms::ControlId<forms::Button> BalanceGroupscmd{Window, "BalanceGroupscmd"};  // balanced run groups
 inline constexpr forms::ControlId<forms::MenuItem> Sortmnu{Window, "Sortmnu"};
 inline constexpr forms::ControlId<forms::MenuItem> SortClassmnu{Window, "SortClassmnu"};
 inline constexpr forms::ControlId<forms::MenuItem> SortGroupmnu{Window, "SortGroupmnu"};

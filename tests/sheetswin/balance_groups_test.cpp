@@ -188,6 +188,23 @@ TEST(BalanceGroupsButton, ARefusedOrEmptyAnswerDoesNothing) {
     }
 }
 
+// A data file without entrants: no number could do, so none is asked for.
+TEST(BalanceGroupsButton, WithoutEntrantsNothingIsAsked) {
+    SheetsRun t;
+    t.startWith({});
+    t.press(sw::BalanceGroupscmd);
+    t.then([&] {
+        EXPECT_TRUE(t.screenShows("There are no entrants to put into groups."));
+        EXPECT_FALSE(t.screenShows("Enter number of groups."));
+        t.h.backend.key(KeyCode::Enter);  // the message's OK
+    });
+    t.then([&] {
+        EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(ReadFile(t.dataFile), "");
+    });
+    t.run();
+}
+
 // Where the roster cannot be grouped, or its groups cannot be stored without loss, the list says
 // why and nothing is asked or written.
 TEST(BalanceGroupsButton, AGroupingThatCannotBeMadeOrStoredIsExplainedInTheList) {
