@@ -111,8 +111,8 @@ inline constexpr forms::ControlId<forms::MenuItem> SortGroupmnu{Window, "SortGro
 inline constexpr forms::ControlId<forms::MenuItem> Printmnu{Window, "Printmnu"};
 }  // namespace sorted_view
 
-// "Sheets": the printed sheets, the CSV export and import and the roster check, with a list of
-// what the last of them did.
+// "Sheets": the printed sheets, the CSV export and import, the roster check and balanced run
+// groups, with a list of what the last of them did.
 namespace sheets_window {
 inline constexpr const char* Window = "Sheets";
 
@@ -124,6 +124,7 @@ inline constexpr forms::ControlId<forms::Button> Exportcmd{Window, "Exportcmd"};
 inline constexpr forms::ControlId<forms::Button> Importcmd{Window, "Importcmd"};
 inline constexpr forms::ControlId<forms::Button> Checkcmd{Window, "Checkcmd"};
 inline constexpr forms::ControlId<forms::Button> Closecmd{Window, "Closecmd"};
+inline constexpr forms::ControlId<forms::Button> BalanceGroupscmd{Window, "BalanceGroupscmd"};  // balanced run groups
 inline constexpr forms::ControlId<forms::TextBox> EventTitle{Window, "EventTitle"};  // the title atop every printed page
 inline constexpr forms::ControlId<forms::ListBox> PaperList{Window, "PaperList"};    // A4 or Letter, the printed sheets' paper
 inline constexpr forms::ControlId<forms::ListBox> ResultList{Window, "ResultList"};  // the last job's result

@@ -6,11 +6,9 @@
 #include <optional>
 
 #include "entrants/class_table.h"
-#include "exchange/data_file.h"
 #include "exchange/import_job.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "roster_check/roster_check.h"
 #include "screens/alerts.h"
 #include "sheetswin/job_support.h"
 #include "sheetswin/jobs.h"
@@ -22,31 +20,11 @@ namespace {
 
 constexpr const char* NothingImported = "Nothing was imported; the data file is unchanged.";
 
-// Records of the data file that File/Open did not take (after a blank last name, past 200):
-// writing the roster back would drop them, so they refuse the import.
-std::vector<std::string> RecordsAppendWouldDrop(const exchange::DataFileRoster& file) {
-    std::vector<std::string> lines;
-    for (const check::Finding& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        lines.push_back(f.text);
-    if (!lines.empty()) lines.push_back("Appending would drop those records.");
-    return lines;
-}
-
 // The list after an import: what became of it on the first row, so that no one scrolls to learn
 // whether it worked, then the lines that tell more.
 void ShowOutcome(const SheetsWindow& window, std::vector<std::string> outcome, const std::vector<std::string>& details) {
     outcome.insert(outcome.end(), details.begin(), details.end());
     ShowResult(window.results, outcome);
-}
-
-// The held entrants' slots put back after a failed write, unless the data file holds the new
-// roster all the same (the failure came after the rename): memory and disk never part.
-bool PutBackUnlessWritten(EntrantRoster& roster, const RosterSlots& before, int countBefore,
-                          const std::vector<EntrantRecord>& all) {
-    if (exchange::DataFileHolds(roster.DataFileName(), all)) return false;
-    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { std::copy(before.begin(), before.end(), slots.begin()); });
-    roster.SetRosterCount(countBefore);
-    return true;
 }
 
 // The main window as after an add: the list rebuilt, the last imported entrant selected with its
@@ -77,13 +55,14 @@ std::optional<std::string> ReadFileToImport(const SheetsWindow& window, const st
     }
     std::optional<std::string> bytes;
     try {
-        if (platform::FileExists(dataFile)) {
-            std::vector<std::string> refusal = RecordsAppendWouldDrop(exchange::ReadDataFile(dataFile));
-            if (!refusal.empty()) {
-                refusal.insert(refusal.begin(), lines.begin(), lines.end());
-                ShowOutcome(window, {NothingImported}, refusal);
-                return std::nullopt;
-            }
+        // Records of the data file that File/Open did not take refuse the import: writing the
+        // roster back would drop them.
+        std::vector<std::string> refusal = RecordsTheRosterLacks(window.state.roster);
+        if (!refusal.empty()) {
+            refusal.insert(refusal.begin(), lines.begin(), lines.end());
+            refusal.push_back("Appending would drop those records.");
+            ShowOutcome(window, {NothingImported}, refusal);
+            return std::nullopt;
         }
         bytes = platform::ReadFileUpTo(path, exchange::MaxImportBytes);
     } catch (const platform::FileError& e) {
@@ -145,18 +124,16 @@ bool StoreImported(const SheetsWindow& window, const exchange::ImportResult& res
     for (std::size_t k = static_cast<std::size_t>(countBefore); k < result.roster.size(); ++k)
         roster.SetSlot(static_cast<int>(k + 1), result.roster[k]);
     roster.SetRosterCount(static_cast<int>(result.roster.size()));
-    try {
-        roster.RewriteRosterFile();
-    } catch (const platform::FileError& e) {
-        if (PutBackUnlessWritten(roster, before, countBefore, result.roster)) {
-            ShowJobError(window, e.path(), e.what(),
-                          {NothingImported, exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
-            return false;
-        }
-        notes.push_back(e.path() + ": " + e.what());
-        notes.push_back(e.path() + " holds the imported entrants, but the system could not make sure that "
-                                   "they are safe on disk.");
-        window.tk.messageBox(e.what(), screens::FileAlertTitle);
+    const RosterWrite write = WriteChangedRoster(roster, before, countBefore);
+    if (!write.stands) {
+        ShowJobError(window, write.path, write.message,
+                     {NothingImported, exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
+        return false;
+    }
+    if (write.failed()) {
+        notes.push_back(write.path + ": " + write.message);
+        notes.push_back(NotSureOnDiskLine(write.path, "the imported entrants"));
+        window.tk.messageBox(write.message, screens::FileAlertTitle);
     }
     return true;
 }

@@ -1,12 +1,15 @@
 #include "sheetswin/job_support.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
 #include "entrants/class_table.h"
+#include "exchange/data_file.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
+#include "roster_check/roster_check.h"
 #include "screens/alerts.h"
 #include "sheetswin/result_list.h"
 
@@ -37,6 +40,35 @@ void RunJob(const SheetsWindow& window, const std::function<void()>& job) {
 
 std::vector<platform::KeptFile> KeptByJobs(const EntrantRoster& roster) {
     return {{roster.DataFileName(), "data file"}, {ClassFileName, "class file"}};
+}
+
+std::vector<std::string> RecordsTheRosterLacks(const EntrantRoster& roster) {
+    std::vector<std::string> lines;
+    if (!platform::FileExists(roster.DataFileName())) return lines;
+    const exchange::DataFileRoster file = exchange::ReadDataFile(roster.DataFileName());
+    for (const check::Finding& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
+        lines.push_back(f.text);
+    return lines;
+}
+
+RosterWrite WriteChangedRoster(EntrantRoster& roster, const RosterSlots& before, int countBefore,
+                               std::span<const platform::KeptFile> kept) {
+    try {
+        roster.RewriteRosterFile(kept);
+        return {};
+    } catch (const platform::FileError& e) {
+        RosterWrite out{true, e.path(), e.what()};
+        if (!exchange::DataFileHolds(roster.DataFileName(), HeldEntrants(roster))) {
+            roster.ChangeSlots([&](std::span<EntrantRecord> slots) { std::copy(before.begin(), before.end(), slots.begin()); });
+            roster.SetRosterCount(countBefore);
+            out.stands = false;
+        }
+        return out;
+    }
+}
+
+std::string NotSureOnDiskLine(const std::string& path, const std::string& what) {
+    return path + " holds " + what + ", but the system could not make sure that they are safe on disk.";
 }
 
 void WriteOutputFile(const SheetsWindow& window, const std::string& path,

@@ -14,6 +14,9 @@ void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind);
 void ExportCsv(const SheetsWindow& window);
 // Check roster: the check's findings, "No findings" when there are none.
 void RunRosterCheck(const SheetsWindow& window);
+// Balance groups...: balanced run groups for the roster in use, for the number of groups asked;
+// the plan in the list, stored in the data file only after a Yes.
+void BalanceRunGroups(const SheetsWindow& window);
 // The import of a CSV or tab-separated file, after the file dialog: appended to the roster in
 // use, all or none; the main window shows the new entrants.
 void ImportCsvFile(const SheetsWindow& window, const std::string& path);

@@ -59,6 +59,7 @@ ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& st
     tk.on(sw::Exportcmd, Event::Click, [window] { RunJob(*window, [&] { ExportCsv(*window); }); });
     tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
     tk.on(sw::Checkcmd, Event::Click, [window] { RunJob(*window, [&] { RunRosterCheck(*window); }); });
+    tk.on(sw::BalanceGroupscmd, Event::Click, [window] { RunJob(*window, [&] { BalanceRunGroups(*window); }); });
     tk.on(sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
     tk.onKey(sw::Window, forms::KeyCode::Esc, [&tk] { tk.hide(sw::Window); });
     tk.on(sw::Window, "", Event::Load, [window] { FillPaperList(window->paper); });

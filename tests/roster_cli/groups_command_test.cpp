@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "balanced_groups/co_driver_field.h"
 #include "cli_fixture.h"
 #include "platform/fault_seam.h"
 #include "platform/tools/lock_probe_process.h"
@@ -12,22 +13,10 @@ using cli_test::RecordBytes;
 using GroupsCommand = cli_test::RosterCommandLine;
 using zemlok::EntrantRecord;
 
-EntrantRecord Driver(const std::string& first, const std::string& last, std::int16_t car, std::int16_t cls, float lap,
-                     std::int16_t shared = 0, std::int16_t group = 0) {
-    EntrantRecord r = Entrant(first, last, car, cls, group);
-    r.LapEst = lap;
-    r.SN[1] = shared;
-    zemlok::StoreText(r.ModCar, "Miata");
-    r.Lap = {61.25f, 0, 59.5f};
-    return r;
-}
+using groupfix::FieldDriver;
 
 // Ann and Bob share a car in class Stock (0); CS (1) and Street Touring (2) have two each.
-std::vector<EntrantRecord> Field() {
-    return {Driver("Ann", "Lee", 12, 0, 60, 112), Driver("Bob", "Lee", 112, 0, 61),
-            Driver("Cy", "Moss", 5, 1, 70, 0, 3),  Driver("Di", "Ng", 6, 2, 65),
-            Driver("Ed", "Ox", 7, 1, 50),          Driver("Fay", "Ox", 8, 2, 66, 0, 4)};
-}
+std::vector<EntrantRecord> Field() { return groupfix::CoDriverField(); }
 
 std::string Bytes(const std::vector<EntrantRecord>& entrants) { return zemlok::DataFileBytes(entrants); }
 
@@ -68,6 +57,25 @@ TEST_F(GroupsCommand, WriteStoresTheGroupNumbersAndNothingElse) {
     EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
 }
 
+// The groups sheet of the roster the groups were written to sums them up as the plan has them:
+// a row and two bars a group, 3 cars each and 03:11 against 03:01 (23 of 24 columns), and no one
+// left "Not grouped", as the two entrants with an older group and the four without one were.
+TEST_F(GroupsCommand, TheGroupsSheetSumsUpTheGroupsWritten) {
+    Write("roster.dat", Bytes(Field()));
+    ASSERT_EQ(Run({"groups", "roster.dat", "--groups", "2", "--write"}).status, 0);
+    const auto printed = Run({"print", "groups", "roster.dat", "-o", "groups.txt"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const std::string sheet = Read("groups.txt");
+    const std::string summary = sheet.substr(0, sheet.find('\f'));
+    const auto bar = [](std::size_t n) { return std::string(n, '#'); };
+    const auto gap = [](std::size_t n) { return std::string(n, ' '); };
+    for (const std::string& row : {"Group 1" + gap(9) + "3 " + bar(24) + gap(3) + "03:11.000" + gap(2) + bar(24) + "\n",
+                                   "Group 2" + gap(9) + "3 " + bar(24) + gap(3) + "03:01.000" + gap(2) + bar(23) + "\n",
+                                   "All groups" + gap(6) + "6 " + gap(24 + 3) + "06:12.000"})
+        EXPECT_NE(summary.find(row), std::string::npos) << row << " in\n" << summary;
+    EXPECT_EQ(sheet.find("Not grouped"), std::string::npos) << summary;
+}
+
 // One by one, each entrant in turn to the group with fewest cars that may take it (Bob not
 // with Ann); by count the totals are those of the estimates given.
 TEST_F(GroupsCommand, OptionsForCountOneByOneAndAnotherClassFile) {
@@ -85,7 +93,7 @@ TEST_F(GroupsCommand, OptionsForCountOneByOneAndAnotherClassFile) {
 
 TEST_F(GroupsCommand, RefusalsAndUsageErrorsLeaveTheDataFileAsItWas) {
     std::vector<EntrantRecord> three = Field();
-    three.push_back(Driver("Gus", "Lee", 212, 1, 62, 12));
+    three.push_back(FieldDriver("Gus", "Lee", 212, 1, 62, 12));
     std::vector<EntrantRecord> noEstimates = Field();
     for (EntrantRecord& r : noEstimates) r.LapEst = 0;
     const std::vector<EntrantRecord> blankInside = {Field()[0], Entrant("", "", 3), Field()[2]};

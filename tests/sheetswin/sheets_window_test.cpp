@@ -92,6 +92,7 @@ TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
         {U'e', sw::Exportcmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER.csv")); }},
         {U'h', sw::Checkcmd.name, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
         {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown("Fileio"); }},
+        {U'b', sw::BalanceGroupscmd.name, [](SheetsRun& t) { return t.screenShows("Enter number of groups."); }},
         {U't', sw::EventTitle.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle.name; }},
         {U'p', sw::PaperList.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList.name; }},
         {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown("Sheets"); }},
