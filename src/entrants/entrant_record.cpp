@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace zemlok {
 namespace {
@@ -19,14 +20,16 @@ constexpr std::size_t OffSN = 70;
 constexpr std::size_t OffLap = 76;
 static_assert(OffLap + 12 == RecordLength);
 
+// A text field is its bytes as they stand, copied whole.
 template <std::size_t N>
 void PutText(RecordBytes& out, std::size_t at, const std::array<char, N>& field) {
-    for (std::size_t i = 0; i < N; ++i) out[at + i] = static_cast<std::uint8_t>(field[i]);
+    static_assert(sizeof(char) == sizeof(std::uint8_t));
+    std::memcpy(out.data() + at, field.data(), N);
 }
 
 template <std::size_t N>
 void GetText(const RecordBytes& in, std::size_t at, std::array<char, N>& field) {
-    for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<char>(in[at + i]);
+    std::memcpy(field.data(), in.data() + at, N);
 }
 
 void PutU16(RecordBytes& out, std::size_t at, std::uint16_t v) {

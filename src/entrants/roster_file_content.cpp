@@ -1,6 +1,7 @@
 #include "entrants/roster_file_content.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zemlok {
 
@@ -12,7 +13,7 @@ EntrantRecord RecordAt(std::string_view leading, std::int64_t n) {
     const std::size_t at = static_cast<std::size_t>(n - 1) * RecordLength;
     if (at < leading.size()) {
         const std::size_t have = std::min<std::size_t>(RecordLength, leading.size() - at);
-        std::copy_n(leading.data() + at, have, bytes.begin());
+        std::memcpy(bytes.data(), leading.data() + at, have);
     }
     return DecodeRecord(bytes);
 }
@@ -35,6 +36,7 @@ RosterFileContent RosterOfFileBytes(std::int64_t lengthBytes, std::string_view l
     RosterFileContent out;
     out.records = RecordCountForLength(lengthBytes);
     const std::int64_t readable = std::min<std::int64_t>(out.records, RosterCapacity);
+    out.entrants.reserve(static_cast<std::size_t>(readable));
     for (std::int64_t n = 1; n <= readable; ++n) {
         EntrantRecord record = RecordAt(leading, n);
         if (HasBlankLastName(record)) {

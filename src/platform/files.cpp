@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -63,22 +64,20 @@ bool IsTempSuffix(std::string_view text) {
 
 // Reads from the descriptor into out until the file ends or out holds limit bytes; true when the
 // file ended. Bounded by what was read, never by the size the system gives the file. The reads
-// go in whole pieces (a file of /proc may refuse an odd count), and what lies past the limit
-// is dropped.
+// go in whole pieces (a file of /proc may refuse an odd count) into a piece of their own, left
+// as it comes (out grown by a piece for each read would be a piece of zeros written each time),
+// and what lies past the limit is dropped.
 bool ReadInto(int fd, const std::string& path, std::size_t limit, std::string& out) {
+    const auto piece = std::make_unique_for_overwrite<char[]>(CopyPiece);
     while (out.size() < limit) {
-        const std::size_t at = out.size();
-        out.resize(at + CopyPiece);
-        const ssize_t n = ::read(fd, out.data() + at, CopyPiece);
-        const int err = errno;
-        out.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        const ssize_t n = ::read(fd, piece.get(), CopyPiece);
         if (n < 0) {
-            if (err == EINTR) continue;
-            ThrowFileError(err, path);
+            if (errno == EINTR) continue;
+            ThrowFileError(errno, path);
         }
         if (n == 0) return true;
+        out.append(piece.get(), std::min(static_cast<std::size_t>(n), limit - out.size()));
     }
-    out.resize(limit);
     return false;
 }
 
@@ -295,9 +294,8 @@ std::optional<FileStart> ReadFileStartIfPresent(const std::string& path, std::si
     // One byte past what is asked for tells whether the file ends there.
     const std::size_t limit = maxBytes < std::string().max_size() ? maxBytes + 1 : maxBytes;
     FileStart out;
-    // The size only sets memory aside (with room for the last piece read); the reading stops at
-    // the limit whatever it says.
-    out.bytes.reserve(std::min(limit, size) + CopyPiece);
+    // The size only sets memory aside; the reading stops at the limit whatever it says.
+    out.bytes.reserve(std::min(limit, size));
     ReadInto(fd.get(), path, limit, out.bytes);
     out.whole = out.bytes.size() <= maxBytes;
     if (out.whole) {

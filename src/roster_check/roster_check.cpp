@@ -1,7 +1,7 @@
 #include "roster_check/roster_check.h"
 
 #include <algorithm>
-#include <map>
+#include <span>
 
 #include "entrants/car_sharing.h"
 #include "entrants/texts.h"
@@ -21,29 +21,29 @@ std::string Who(const Entrants& e, std::size_t i, bool withCar = true) {
     return name + " (" + place + (withCar ? ", " + car : "") + ")";
 }
 
-void CarNumbersTwice(const Entrants& e, std::vector<Finding>& out) {
-    std::map<std::int16_t, std::vector<int>> holders;
-    for (std::size_t i = 0; i < e.size(); ++i) holders[e[i].IDCar].push_back(static_cast<int>(i));
-    for (const auto& [number, list] : holders) {
+// The holders of a number come from the index, never from a look at every pair of entrants.
+void CarNumbersTwice(const Entrants& e, const CarNumberIndex& index, std::vector<Finding>& out) {
+    for (const std::int16_t number : index.numbers()) {
+        const std::span<const std::size_t> list = index.holders(number);
         if (list.size() < 2) continue;
         std::string text = "car number " + std::to_string(number) + " is used by " +
                            std::to_string(list.size()) + " entrants: ";
         Finding f{FindingKind::CarNumberTwice, "", {}};
         for (std::size_t k = 0; k < list.size(); ++k) {
-            text += (k ? ", " : "") + Who(e, static_cast<std::size_t>(list[k]), false);
-            f.entrants.push_back(list[k] + 1);
+            text += (k ? ", " : "") + Who(e, list[k], false);
+            f.entrants.push_back(static_cast<int>(list[k]) + 1);
         }
         f.text = std::move(text);
         out.push_back(std::move(f));
     }
 }
 
-void SharedNumberClashes(const Entrants& e, std::vector<Finding>& out) {
+void SharedNumberClashes(const Entrants& e, const CarNumberIndex& index, std::vector<Finding>& out) {
     for (std::size_t x = 0; x < e.size(); ++x) {
         for (std::int16_t shared : e[x].SN) {
             if (shared == 0 || shared == e[x].IDCar) continue;
-            for (std::size_t y = 0; y < e.size(); ++y) {
-                if (y == x || e[y].IDCar != shared || ListsSharedNumber(e[y], e[x].IDCar)) continue;
+            for (const std::size_t y : index.holders(shared)) {
+                if (y == x || ListsSharedNumber(e[y], e[x].IDCar)) continue;
                 const std::string name = NameText(e[y]).empty() ? "entrant " + std::to_string(y + 1) : NameText(e[y]);
                 out.push_back({FindingKind::SharedNumberClash,
                                "car number " + std::to_string(shared) + " is used twice: by " +
@@ -57,14 +57,12 @@ void SharedNumberClashes(const Entrants& e, std::vector<Finding>& out) {
 }
 
 void CoDriversInOneGroup(const Entrants& e, std::vector<Finding>& out) {
-    for (std::size_t a = 0; a < e.size(); ++a) {
-        for (std::size_t b = a + 1; b < e.size(); ++b) {
-            if (e[a].GroupNo == 0 || e[a].GroupNo != e[b].GroupNo || !ShareACar(e[a], e[b])) continue;
-            out.push_back({FindingKind::CoDriversSameGroup,
-                           Who(e, a) + " and " + Who(e, b) + " share a car but are both in run group " +
-                               std::to_string(e[a].GroupNo),
-                           {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
-        }
+    for (const auto& [a, b] : SharingPairs(e)) {
+        if (e[a].GroupNo == 0 || e[a].GroupNo != e[b].GroupNo) continue;
+        out.push_back({FindingKind::CoDriversSameGroup,
+                       Who(e, a) + " and " + Who(e, b) + " share a car but are both in run group " +
+                           std::to_string(e[a].GroupNo),
+                       {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
     }
 }
 
@@ -103,8 +101,9 @@ void EmptyLastNames(const Entrants& e, std::vector<Finding>& out) {
 
 std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std::size_t classCount) {
     std::vector<Finding> out;
-    CarNumbersTwice(entrants, out);
-    SharedNumberClashes(entrants, out);
+    const CarNumberIndex index(entrants);
+    CarNumbersTwice(entrants, index, out);
+    SharedNumberClashes(entrants, index, out);
     CoDriversInOneGroup(entrants, out);
     ClassesOutsideFile(entrants, classCount, out);
     WithoutGroup(entrants, out);

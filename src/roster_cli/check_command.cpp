@@ -10,6 +10,8 @@
 namespace zemlok::cli {
 namespace {
 
+constexpr const char* kName = "check";
+
 struct CheckOptions {
     std::string dataFile, classes;
 };
@@ -26,7 +28,7 @@ int RunCheck(const CheckOptions& o, Run& run) {
 
 void AddCheck(CLI::App& program, Run& run) {
     auto o = std::make_shared<CheckOptions>();
-    CLI::App* c = program.add_subcommand("check", "list what must be fixed before the event");
+    CLI::App* c = program.add_subcommand(kName, "list what must be fixed before the event");
     c->add_option("DATAFILE", o->dataFile, "the data file to check")->required()->type_name("FILE");
     AddClassesOption(*c, o->classes);
     c->footer(
@@ -37,7 +39,7 @@ void AddCheck(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunCheck(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(40, AddCheck);
+[[maybe_unused]] const bool registered = RegisterCommand(40, kName, AddCheck);
 
 }  // namespace
 }  // namespace zemlok::cli

@@ -6,22 +6,22 @@
 namespace zemlok::cli {
 namespace {
 
-std::vector<std::pair<int, CommandSetup>>& Registry() {
-    static std::vector<std::pair<int, CommandSetup>> registry;
+std::vector<RegisteredCommand>& Registry() {
+    static std::vector<RegisteredCommand> registry;
     return registry;
 }
 
 }  // namespace
 
-bool RegisterCommand(int place, CommandSetup setup) {
-    Registry().emplace_back(place, setup);
+bool RegisterCommand(int place, const char* name, CommandSetup setup) {
+    Registry().push_back({place, name, setup});
     return true;
 }
 
-std::vector<std::pair<int, CommandSetup>> RegisteredCommands() {
+std::vector<RegisteredCommand> RegisteredCommands() {
     auto commands = Registry();
     std::stable_sort(commands.begin(), commands.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const auto& a, const auto& b) { return a.place < b.place; });
     return commands;
 }
 

@@ -6,7 +6,6 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zemlok::cli {
@@ -30,10 +29,16 @@ struct Run {
 // run's status. A file error may leave the callback: the program reports it.
 using CommandSetup = void (*)(CLI::App& program, Run& run);
 
-// Each subcommand's file registers its setup with one line; `place` orders the subcommands in
-// the help. A new subcommand is therefore one new file in this folder.
-bool RegisterCommand(int place, CommandSetup setup);
-std::vector<std::pair<int, CommandSetup>> RegisteredCommands();  // in help order
+// Each subcommand's file registers its setup with one line, under the name its setup gives the
+// subcommand; `place` orders the subcommands in the help. A new subcommand is therefore one new
+// file in this folder.
+struct RegisteredCommand {
+    int place;
+    const char* name;
+    CommandSetup setup;
+};
+bool RegisterCommand(int place, const char* name, CommandSetup setup);
+std::vector<RegisteredCommand> RegisteredCommands();  // in help order
 
 // "--classes FILE", the class file, "Class.txt" in the current directory unless given.
 void AddClassesOption(CLI::App& command, std::string& path);

@@ -13,6 +13,8 @@
 namespace zemlok::cli {
 namespace {
 
+constexpr const char* kName = "export";
+
 struct ExportOptions {
     std::string dataFile, output, classes;
     bool tabs = false, byteMark = false;
@@ -49,7 +51,7 @@ int RunExport(const ExportOptions& o, Run& run) {
 
 void AddExport(CLI::App& program, Run& run) {
     auto o = std::make_shared<ExportOptions>();
-    CLI::App* c = program.add_subcommand("export", "write the roster as CSV (RFC 4180, UTF-8, CRLF)");
+    CLI::App* c = program.add_subcommand(kName, "write the roster as CSV (RFC 4180, UTF-8, CRLF)");
     c->add_option("DATAFILE", o->dataFile, "the data file to read")->required()->type_name("FILE");
     c->add_option("-o,--output", o->output, "the file to write, whole or not at all (default: standard output)")
         ->type_name("FILE");
@@ -63,7 +65,7 @@ void AddExport(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunExport(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(20, AddExport);
+[[maybe_unused]] const bool registered = RegisterCommand(20, kName, AddExport);
 
 }  // namespace
 }  // namespace zemlok::cli

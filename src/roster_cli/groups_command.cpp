@@ -16,6 +16,8 @@
 namespace zemlok::cli {
 namespace {
 
+constexpr const char* kName = "groups";
+
 struct GroupsOptions {
     std::string dataFile, classes, by;
     int groups = 0;
@@ -98,7 +100,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
 void AddGroups(CLI::App& program, Run& run) {
     auto o = std::make_shared<GroupsOptions>();
     CLI::App* c = program.add_subcommand(
-        "groups", "balanced run groups: co-drivers apart, classes whole, everyone placed");
+        kName, "balanced run groups: co-drivers apart, classes whole, everyone placed");
     c->add_option("DATAFILE", o->dataFile, "the data file of the entrants")->required()->type_name("FILE");
     c->add_option("-g,--groups", o->groups, "the number of groups, 1 to 10 (at most the number of entrants)")
         ->required()
@@ -126,7 +128,7 @@ void AddGroups(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunGroups(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(45, AddGroups);
+[[maybe_unused]] const bool registered = RegisterCommand(45, kName, AddGroups);
 
 }  // namespace
 }  // namespace zemlok::cli

@@ -17,6 +17,8 @@
 namespace zemlok::cli {
 namespace {
 
+constexpr const char* kName = "import";
+
 struct ImportOptions {
     std::string csv, dataFile, classes;
     bool append = false, replace = false, addClasses = false, dryRun = false;
@@ -166,7 +168,7 @@ int RunImport(const ImportOptions& o, Run& run) {
 
 void AddImport(CLI::App& program, Run& run) {
     auto o = std::make_shared<ImportOptions>();
-    CLI::App* c = program.add_subcommand("import", "read entrants from a CSV or tab-separated file into a data file");
+    CLI::App* c = program.add_subcommand(kName, "read entrants from a CSV or tab-separated file into a data file");
     c->add_option("CSV", o->csv, "the CSV or tab-separated file; its first line names the columns")
         ->required()
         ->type_name("FILE");
@@ -185,7 +187,7 @@ void AddImport(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunImport(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(10, AddImport);
+[[maybe_unused]] const bool registered = RegisterCommand(10, kName, AddImport);
 
 }  // namespace
 }  // namespace zemlok::cli

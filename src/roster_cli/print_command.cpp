@@ -16,6 +16,8 @@
 namespace zemlok::cli {
 namespace {
 
+constexpr const char* kName = "print";
+
 struct PrintOptions {
     std::string sheet, dataFile, output, title, paper, classes;  // no paper: the system's
 };
@@ -63,7 +65,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
 
 void AddPrint(CLI::App& program, Run& run) {
     auto o = std::make_shared<PrintOptions>();
-    CLI::App* c = program.add_subcommand("print", "write printable sheets of the roster as PDF or plain text");
+    CLI::App* c = program.add_subcommand(kName, "write printable sheets of the roster as PDF or plain text");
     c->add_option("SHEET", o->sheet, "groups, checkin, classes, or all (the three in one file)")
         ->required()
         ->type_name("NAME")
@@ -93,7 +95,7 @@ void AddPrint(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunPrint(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(30, AddPrint);
+[[maybe_unused]] const bool registered = RegisterCommand(30, kName, AddPrint);
 
 }  // namespace
 }  // namespace zemlok::cli

@@ -1,5 +1,7 @@
 #include "roster_cli/program.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <ostream>
@@ -11,7 +13,21 @@
 
 namespace zemlok::cli {
 
-int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+std::vector<RegisteredCommand> CommandsToSetUp(int argc, const char* const* argv, CommandSetUp setUp) {
+    std::vector<RegisteredCommand> commands = RegisteredCommands();
+    if (setUp == CommandSetUp::All || argc < 2) return commands;
+    const auto named = std::find_if(commands.begin(), commands.end(), [&](const RegisteredCommand& c) {
+        return std::strcmp(c.name, argv[1]) == 0;
+    });
+    if (named == commands.end()) return commands;
+    return {*named};
+}
+
+}  // namespace
+
+int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err, CommandSetUp setUp) {
     CLI::App app{"Roster jobs before and after the event, on the data files and class file of zemlok.",
                  ProgramName};
     app.set_version_flag("--version", ProgramVersion, "print the version and exit");
@@ -21,7 +37,7 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         "Exit status: 0 success; 1 the job failed, or check found problems; 2 a usage error.");
 
     Run run{out, err};
-    for (const auto& [place, setup] : RegisteredCommands()) setup(app, run);
+    for (const RegisteredCommand& command : CommandsToSetUp(argc, argv, setUp)) command.setup(app, run);
 
     try {
         app.parse(argc, argv);

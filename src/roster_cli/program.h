@@ -4,9 +4,16 @@
 
 namespace zemlok::cli {
 
+// Which subcommands are set up before the command line is parsed. Setting them all up costs more
+// than most jobs, so by default only the one the first word names exactly is; without such a
+// word (none, --help, --version, a word that names none) they all are. The help, every usage
+// error and the exit status come out the same either way.
+enum class CommandSetUp { Named, All };
+
 // Parses the command line and runs the subcommand it names; results go to out, messages to err.
 // Returns the exit status: 0 success, 1 the job failed or the check found problems, 2 a usage
 // error.
-int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                     CommandSetUp setUp = CommandSetUp::Named);
 
 }  // namespace zemlok::cli

@@ -198,6 +198,9 @@ TEST_F(Files, ReadStartReadsNoMoreThanAskedWhateverTheFileSays) {
         std::ofstream sparse(dir.file("sparse"), std::ios::binary);
     }
     std::filesystem::resize_file(dir.file("sparse"), std::uintmax_t{1} << 33);  // 8 GB of holes
+    std::string big;  // read in several pieces, the last cut
+    for (int i = 0; i < 200000; ++i) big += static_cast<char>(i * 7);
+    WriteBytes(dir.file("big"), big);
     const struct {
         std::string path;
         std::size_t max;
@@ -210,6 +213,8 @@ TEST_F(Files, ReadStartReadsNoMoreThanAskedWhateverTheFileSays) {
         {dir.file("ten"), 4, "0123", false, 10},
         {dir.file("ten"), 0, "", false, 10},
         {dir.file("sparse"), 5, std::string(5, '\0'), false, std::int64_t{1} << 33},
+        {dir.file("big"), 140000, big.substr(0, 140000), false, 200000},
+        {dir.file("big"), 200000, big, true, 200000},
         {"/proc/self/pagemap", 100, "", false, -1},
     };
     for (const auto& c : cases) {

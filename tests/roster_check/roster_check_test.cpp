@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <utility>
+
+#include "entrants/car_sharing.h"
 
 namespace {
 
@@ -81,6 +86,49 @@ TEST(CheckRoster, CoDriversAreFoundFromEitherSideAndOnlyInOneGroup) {
     const std::vector<EntrantRecord> grouped = {Entrant("A", "A", 5, 3), Entrant("B", "B", 105, 3, 0, {5, 0, 0})};
     const auto same = CheckRoster(grouped, 1);
     EXPECT_EQ(std::count_if(same.begin(), same.end(), [](const auto& f) { return f.kind == FindingKind::CoDriversSameGroup; }), 1);
+}
+
+// The rules between entrants (a car number twice, a shared number not named back, co-drivers in
+// one group) on seeded random rosters of few car numbers and groups, against the rules read
+// plainly over every entrant and every pair: the same findings, in the same order, naming the
+// same entrants in the same order. A failure names its round.
+TEST(CheckRoster, RulesBetweenEntrantsAgreeWithALookAtEveryPair) {
+    using Seen = std::vector<std::pair<FindingKind, std::vector<int>>>;
+    std::mt19937 random(7031);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::uniform_int_distribution<int> number(-1, 8), group(0, 2), size(0, 30);
+        std::vector<EntrantRecord> e;
+        for (int i = size(random); i > 0; --i) {
+            const auto pick = [&] { return static_cast<std::int16_t>(random() % 3 ? 0 : number(random)); };
+            e.push_back(Entrant("A", "B", static_cast<std::int16_t>(number(random)),
+                                static_cast<std::int16_t>(group(random)), 0, {pick(), pick(), pick()}));
+        }
+        Seen expected;
+        std::map<std::int16_t, std::vector<int>> holders;
+        for (std::size_t i = 0; i < e.size(); ++i) holders[e[i].IDCar].push_back(static_cast<int>(i + 1));
+        for (const auto& [car, list] : holders)
+            if (list.size() > 1) expected.push_back({FindingKind::CarNumberTwice, list});
+        for (std::size_t x = 0; x < e.size(); ++x)
+            for (std::int16_t shared : e[x].SN) {
+                if (shared == 0 || shared == e[x].IDCar) continue;
+                for (std::size_t y = 0; y < e.size(); ++y)
+                    if (y != x && e[y].IDCar == shared && !zemlok::ListsSharedNumber(e[y], e[x].IDCar))
+                        expected.push_back({FindingKind::SharedNumberClash, {int(y + 1), int(x + 1)}});
+            }
+        for (std::size_t a = 0; a < e.size(); ++a)
+            for (std::size_t b = a + 1; b < e.size(); ++b)
+                if (e[a].GroupNo != 0 && e[a].GroupNo == e[b].GroupNo && zemlok::ShareACar(e[a], e[b]))
+                    expected.push_back({FindingKind::CoDriversSameGroup, {int(a + 1), int(b + 1)}});
+
+        Seen found;
+        for (const auto& f : CheckRoster(e, 1)) {
+            if (f.kind == FindingKind::CarNumberTwice || f.kind == FindingKind::SharedNumberClash ||
+                f.kind == FindingKind::CoDriversSameGroup)
+                found.push_back({f.kind, f.entrants});
+        }
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST(RecordsNotLoaded, TellsWhatTheFileHoldsBeyondTheRoster) {

@@ -37,13 +37,14 @@ class RosterCommandLine : public ::testing::Test {
 protected:
     RosterCommandLine() { scratch::WriteBytes(dir.file("Class.txt"), kClassFile); }
 
-    Outcome Run(std::vector<std::string> args) {
+    Outcome Run(std::vector<std::string> args,
+                zemlok::cli::CommandSetUp setUp = zemlok::cli::CommandSetUp::Named) {
         args.insert(args.begin(), "zemlok-roster");
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
         std::ostringstream out, err;
         Outcome o;
-        o.status = zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+        o.status = zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err, setUp);
         o.out = out.str();
         o.err = err.str();
         return o;
