@@ -7,8 +7,47 @@
 #include <new>
 #include <utility>
 
+#include "platform/system_library.h"
+
 namespace zemlok::exchange {
 namespace {
+
+// libcsv, loaded by the first reading: only an import reads CSV, and the library would
+// otherwise be loaded by every start of either program. Its header declares what is called.
+struct CsvLibrary {
+    decltype(&csv_init) init;
+    decltype(&csv_set_delim) setDelim;
+    decltype(&csv_set_space_func) setSpaceFunc;
+    decltype(&csv_set_blk_size) setBlkSize;
+    decltype(&csv_get_buffer_size) getBufferSize;
+    decltype(&csv_parse) parse;
+    decltype(&csv_fini) fini;
+    decltype(&csv_error) error;
+    decltype(&csv_free) free;
+};
+
+const CsvLibrary& Csv() {
+    // A failure is not kept: the next reading tries again.
+    static const CsvLibrary library = [] {
+        try {
+            const platform::SystemLibrary lib = platform::SystemLibrary::Load(ZEMLOK_LIBCSV_SONAME);
+            return CsvLibrary{
+                lib.function<decltype(csv_init)>("csv_init"),
+                lib.function<decltype(csv_set_delim)>("csv_set_delim"),
+                lib.function<decltype(csv_set_space_func)>("csv_set_space_func"),
+                lib.function<decltype(csv_set_blk_size)>("csv_set_blk_size"),
+                lib.function<decltype(csv_get_buffer_size)>("csv_get_buffer_size"),
+                lib.function<decltype(csv_parse)>("csv_parse"),
+                lib.function<decltype(csv_fini)>("csv_fini"),
+                lib.function<decltype(csv_error)>("csv_error"),
+                lib.function<decltype(csv_free)>("csv_free"),
+            };
+        } catch (const platform::LibraryUnavailable& e) {
+            throw CsvUnavailable(e.what());
+        }
+    }();
+    return library;
+}
 
 // The parser's buffer grows by at least this much at a time, and by what it holds already, so
 // that a long field costs time in proportion to its length.
@@ -118,22 +157,22 @@ constexpr const char* MisplacedQuote =
 
 class Parser {
 public:
-    explicit Parser(char delimiter) {
-        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
-        csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
+    explicit Parser(char delimiter) : csv_(Csv()) {
+        csv_.init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        csv_.setDelim(&parser_, static_cast<unsigned char>(delimiter));
         // A tab delimits fields here, so only spaces are trimmed.
-        if (delimiter == '\t') csv_set_space_func(&parser_, IsSpaceOnly);
+        if (delimiter == '\t') csv_.setSpaceFunc(&parser_, IsSpaceOnly);
     }
-    ~Parser() { csv_free(&parser_); }
+    ~Parser() { csv_.free(&parser_); }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
     bool feed(std::string_view piece, Building& b) {
-        csv_set_blk_size(&parser_, std::max(MinBufferGrowth, csv_get_buffer_size(&parser_)));
-        return csv_parse(&parser_, piece.data(), piece.size(), OnField, OnRowEnd, &b) == piece.size();
+        csv_.setBlkSize(&parser_, std::max(MinBufferGrowth, csv_.getBufferSize(&parser_)));
+        return csv_.parse(&parser_, piece.data(), piece.size(), OnField, OnRowEnd, &b) == piece.size();
     }
-    bool finish(Building& b) { return csv_fini(&parser_, OnField, OnRowEnd, &b) == 0; }
-    int error() { return csv_error(&parser_); }
+    bool finish(Building& b) { return csv_.fini(&parser_, OnField, OnRowEnd, &b) == 0; }
+    int error() { return csv_.error(&parser_); }
     // Line breaks in the part of the field the parser holds but has not handed on yet.
     int breaksInOpenField(const Building& b) { return LineBreaks(openField()) + b.breaksDropped; }
 
@@ -157,6 +196,7 @@ private:
                                 parser_.entry_buf ? parser_.entry_pos : 0);
     }
 
+    const CsvLibrary& csv_;
     csv_parser parser_{};
 };
 

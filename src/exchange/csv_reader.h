@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_error.h"
+
 namespace zemlok::exchange {
 
 // No registration export comes near these; past them a file holds no roster.
@@ -40,12 +42,20 @@ struct CsvTable {
     bool stopped = false;        // the rows asked for were read, and more text followed them
 };
 
+// libcsv, which reads the text, cannot be loaded: "CSV reading is not available: " and the
+// loader's reason, which names the library. The import fails with it; nothing else does.
+class CsvUnavailable : public platform::RunTimeError {
+public:
+    explicit CsvUnavailable(const std::string& reason) : RunTimeError("CSV reading is not available: " + reason, "") {}
+};
+
 // Tab when the first line holds a tab and no comma outside quotes, else comma.
 char DelimiterOf(std::string_view text);
 
 // The rows of a text (UTF-8), at most maxRows of them: reading stops at the row that reaches
 // the limit (and the lines are still counted to the end). Spaces around an unquoted field are
 // not part of it; spaces inside quotes are. A row of more than MaxFieldsInRow fields is an error.
+// Throws CsvUnavailable when libcsv cannot be loaded.
 CsvTable ReadCsv(std::string_view text, std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
 // The same for a text that comes a piece at a time: nextPiece gives each piece in turn (UTF-8,

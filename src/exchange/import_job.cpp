@@ -190,6 +190,10 @@ ImportResult ImportEntrants(const ImportRequest& request) {
         ImportResult failed;
         failed.errors.push_back({0, platform::OutOfMemoryMessage});
         return failed;
+    } catch (const CsvUnavailable& e) {
+        ImportResult failed;
+        failed.errors.push_back({0, e.what()});
+        return failed;
     }
 }
 

@@ -59,6 +59,8 @@ inline constexpr const char* ImportStoppedText = "the import was stopped: the pr
 // it whole.
 inline constexpr const char* TooLargeToImportText = "the file is larger than 16 MB: it holds no roster of 200 entrants";
 
+// Memory that runs out and a libcsv that cannot be loaded are errors of the result, as a
+// malformed file is; nothing is thrown.
 ImportResult ImportEntrants(const ImportRequest& request);
 
 // The summary a registrar reads: how the file was read, the ignored columns, the findings, the

@@ -8,6 +8,7 @@
 // - SubscriptError: a roster slot outside 0..200, or more entrants than a roster holds.
 // - sheets::SheetDateError, sheets::PdfUnavailable, sheets::PdfFailed: a printed sheet that
 //   cannot be dated, whose PDF module cannot be loaded, or whose PDF cannot be made.
+// - exchange::CsvUnavailable: libcsv cannot be loaded; the import that needed it fails with it.
 // Memory that runs out (std::bad_alloc) is told as OutOfMemoryMessage where the kinds are caught.
 //
 // Where each is caught:

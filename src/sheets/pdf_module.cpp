@@ -1,7 +1,6 @@
 // Finding and loading the PDF module, and a sheet's PDF made by it.
 #include "sheets/pdf_module.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/system_library.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheet_date.h"
@@ -48,13 +48,6 @@ std::string ModulePath() {
     return installed.string();
 }
 
-// The loader's message with the module's path in front, once.
-std::string Reason(const std::string& path, const char* message) {
-    std::string text = message != nullptr ? message : "cannot be loaded";
-    if (text.starts_with(path + ": ")) text.erase(0, path.size() + 2);
-    return path + ": " + text;
-}
-
 RenderPdfEntry* Load(const std::string& path) {
     // dlopen would wait for ever on a FIFO, and loads a device's bytes: only a plain file is tried.
     struct stat st {};
@@ -64,15 +57,20 @@ RenderPdfEntry* Load(const std::string& path) {
     // fails here rather than half-way through a sheet; the libraries below it bind theirs when
     // they are first called, as a program's would: binding all of them at once cost a PDF a
     // tenth more.
-    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (handle == nullptr) throw PdfUnavailable(Reason(path, ::dlerror()));
-    void* entry = ::dlsym(handle, RenderPdfEntryName);
-    if (entry == nullptr) {
-        const std::string reason = Reason(path, ::dlerror());
-        ::dlclose(handle);
-        throw PdfUnavailable(reason);
+    platform::SystemLibrary module = [&] {
+        try {
+            return platform::SystemLibrary::Load(path);
+        } catch (const platform::LibraryUnavailable& e) {
+            throw PdfUnavailable(e.what());
+        }
+    }();
+    try {
+        return module.function<RenderPdfEntry>(RenderPdfEntryName);
+    } catch (const platform::LibraryUnavailable& e) {
+        // Let go, so that a fitting module put in its place is loaded anew.
+        module.unload();
+        throw PdfUnavailable(e.what());
     }
-    return reinterpret_cast<RenderPdfEntry*>(entry);
 }
 
 struct PdfOutput {

@@ -1,24 +1,58 @@
 // The system's paper size, as Debian sets it: libpaper reads PAPERSIZE, then the file PAPERCONF
-// names or /etc/papersize.
+// names or /etc/papersize. libpaper is loaded when the size is first asked for (a sheet printed,
+// the sheets window opened), not by every start of the programs.
 #include <paper.h>
 
 #include <cstdlib>
 
+#include "platform/system_library.h"
 #include "sheets/sheets.h"
 
 namespace sheets {
+namespace {
+
+struct PaperLibrary {
+    decltype(&paperinit) init;
+    decltype(&paperdone) done;
+    decltype(&systempapername) systemPaperName;
+    decltype(&paperinfo) info;
+    decltype(&paperpswidth) psWidth;
+    decltype(&paperpsheight) psHeight;
+};
+
+PaperLibrary LoadPaperLibrary() {
+    const platform::SystemLibrary lib = platform::SystemLibrary::Load(ZEMLOK_LIBPAPER_SONAME);
+    return PaperLibrary{
+        lib.function<decltype(paperinit)>("paperinit"),
+        lib.function<decltype(paperdone)>("paperdone"),
+        lib.function<decltype(systempapername)>("systempapername"),
+        lib.function<decltype(paperinfo)>("paperinfo"),
+        lib.function<decltype(paperpswidth)>("paperpswidth"),
+        lib.function<decltype(paperpsheight)>("paperpsheight"),
+    };
+}
+
+}  // namespace
 
 Paper SystemPaper() {
     Paper paper = Paper::A4;
-    paperinit();
+    PaperLibrary libpaper;
+    try {
+        static const PaperLibrary loaded = LoadPaperLibrary();
+        libpaper = loaded;
+    } catch (const platform::LibraryUnavailable&) {
+        // Without libpaper no size is set, and A4 is the default then too.
+        return paper;
+    }
+    libpaper.init();
     // Null when nothing is set; libpaper's own default (defaultpapername) is not the system's.
-    if (char* name = systempapername()) {
+    if (char* name = libpaper.systemPaperName()) {
         // By the size, so that any name of the Letter size ("letter", "note", any case) gives it.
-        const struct paper* size = paperinfo(name);
-        if (size && paperpswidth(size) == 612 && paperpsheight(size) == 792) paper = Paper::Letter;
+        const struct paper* size = libpaper.info(name);
+        if (size && libpaper.psWidth(size) == 612 && libpaper.psHeight(size) == 792) paper = Paper::Letter;
         std::free(name);
     }
-    paperdone();
+    libpaper.done();
     return paper;
 }
 

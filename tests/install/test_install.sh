@@ -54,6 +54,12 @@ for program in zemlok zemlok-roster; do
     ! grep -qE "$pdf_libraries" <<< "$loaded" || fail "bin/$program loads a PDF library: $loaded"
 done
 readelf -d "$prefix/$module" | grep NEEDED | grep -q 'libcairo' || fail "the module does not need cairo"
+# libcsv and libpaper are loaded when an import or a sheet first needs them, and the maths
+# library's few functions are linked in: a start loads none of the three.
+for program in zemlok zemlok-roster; do
+    needed=$(readelf -d "$prefix/bin/$program" | grep NEEDED)
+    ! grep -qE 'lib(csv|paper|m)\.so' <<< "$needed" || fail "bin/$program needs a library it should load when used: $needed"
+done
 
 # The installed zemlok-roster finds the installed module; without it a PDF fails with the message
 # naming the module, nothing is written, and a text sheet prints as ever.
@@ -97,7 +103,7 @@ for command in $("$prefix/bin/zemlok-roster" --help | sed -n '/^Subcommands:/,/^
 done
 
 # The Debian package: the same files under /usr, and a Depends line naming the C library and
-# ncurses, and cairo and pango for the module.
+# ncurses, cairo and pango for the module, and libcsv and libpaper.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" 2>&1 \
     || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(find "$tmp/package" -maxdepth 1 -name 'zemlok_*.deb')
@@ -106,6 +112,10 @@ deb=$(find "$tmp/package" -maxdepth 1 -name 'zemlok_*.deb')
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libncursesw6 libcairo2 libpango-1.0-0; do
     grep -q "\b$lib\b" <<< "$depends" || fail "Depends lacks $lib: $depends"
+done
+# The libraries loaded with dlopen, which dpkg-shlibdeps cannot see, by the package that holds each.
+for lib in libcsv libpaper; do
+    grep -qE "(^|, )$lib[0-9]" <<< "$depends" || fail "Depends lacks the package of $lib: $depends"
 done
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
 [ "$packaged" = "$(sed 's|^|usr/|' <<< "$expected")" ] || fail "packaged files: $packaged"
