@@ -169,10 +169,11 @@ void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
     }
     lock.handOver();
     FlushDirectory(dir, path);
-    // Work files that killed runs left beside an output (an export, a sheet) go as File/Open
-    // clears a data file's: only under a lock, which no copy still at work on the file would
-    // let this one take.
-    if (lock.lockedForItself()) RemoveLeftoverReplacements(target);
+    // Work files that killed replacements left beside the file go with every replacement of
+    // it, whichever job writes it: only under the file's lock (its own, or the one this process
+    // holds and has just moved over), which no copy still at work on the file would have let
+    // this one take. Without locks (a file system that keeps none) they stay.
+    if (lock.holdsTarget()) RemoveLeftoverReplacements(target);
 }
 
 // How many links a path may go through before it counts as a loop, as the system counts them.

@@ -73,7 +73,8 @@ void CopyFile(const std::string& from, const std::string& to);
 //   meanwhile is locked in turn, never replaced unseen. A lock this process holds on the file
 //   (FileLock) moves over to the new file.
 // The new file keeps the old one's mode, and its owner and group where this process may give
-// them (else the group alone).
+// them (else the group alone). Once the new file is in place, the work files that killed
+// replacements left beside it (RemoveLeftoverReplacements) go, under the lock.
 void ReplaceFileContents(const std::string& path, std::string_view bytes, std::span<const KeptFile> kept = {});
 
 // Removes what replacements of this file left when their run was killed before the rename: the

@@ -185,5 +185,10 @@ run 0 import --replace entries.csv R.DAT
 [ ! -e .out.csv.zemlok-Ab12Cd ] || e2e_fail "the export's leftover stayed"
 [ ! -e .R.DAT.zemlok-Xy34Zw ] || e2e_fail "the import's leftover stayed"
 [ -e .OTHER.DAT.zemlok-Xy34Zw ] || e2e_fail "another file's work file was removed"
+# groups --write holds the data file's lock for its whole run; its write clears them all the same.
+printf 'a whole copy of the roster' > .R.DAT.zemlok-Gr0up5
+run 0 groups R.DAT --groups 2 --write
+[ ! -e .R.DAT.zemlok-Gr0up5 ] || e2e_fail "the leftover of a killed groups --write stayed"
+[ -e .OTHER.DAT.zemlok-Xy34Zw ] || e2e_fail "groups --write removed another file's work file"
 
 e2e_pass
