@@ -105,26 +105,33 @@ void FlushDirectory(const std::string& dir, const std::string& path) {
     if (rc != 0 && err != EINVAL && err != ENOTSUP) ThrowFileError(err, path);
 }
 
-// The new file keeps the old one's owner and group where this process may give them away
+// The new file takes the owner and group of `like` where this process may give them away
 // (the superuser), else the group alone (a member of the file's group may keep it), so that a
-// shared file stays shared. The mode comes last: a change of owner clears the set-user-ID and
-// set-group-ID bits.
-void KeepOwnerAndMode(int fd, const struct stat* old) {
-    if (old == nullptr) {
+// shared file stays shared; then its mode bits of modeBits. The mode comes last: a change of
+// owner clears the set-user-ID and set-group-ID bits. Without `like`, a new file's mode.
+void KeepOwnerAndMode(int fd, const struct stat* like, mode_t modeBits) {
+    if (like == nullptr) {
         ::fchmod(fd, NewFileMode());
         return;
     }
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+    if (::fchown(fd, like->st_uid, like->st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), like->st_gid) != 0) {
         // The file becomes this user's, with its group: a group it is not a member of cannot stay.
     }
-    ::fchmod(fd, old->st_mode & 07777);
+    ::fchmod(fd, like->st_mode & modeBits);
 }
+
+// Where a replacement's owner and mode come from: the file it replaces (all of its mode), or,
+// for a copy, the file copied (its permissions: a copy is never a program run as its owner).
+struct OwnerAndMode {
+    const struct stat* like = nullptr;  // nothing: those of the file replaced, if any
+    mode_t modeBits = 07777;
+};
 
 // The crash-safe replacement, with the new content written into the temporary file's
 // descriptor by writeContent, which throws FileError when it fails.
 void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
-                 const std::function<void(int fd)>& writeContent) {
+                 const std::function<void(int fd)>& writeContent, OwnerAndMode ownerAndMode = {}) {
     if (path.empty()) ThrowFileError(EINVAL, path);
     if (const KeptFile* k = KeptFileNamedBy(path, kept)) throw KeptFileError(path, k->role);
     const std::string target = ResolveLinks(path);
@@ -145,7 +152,8 @@ void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
 
     auto fail = [&](int err) { ThrowFileError(err, path); };
     try {
-        KeepOwnerAndMode(fd, exists ? &st : nullptr);
+        if (ownerAndMode.like != nullptr) KeepOwnerAndMode(fd, ownerAndMode.like, ownerAndMode.modeBits);
+        else KeepOwnerAndMode(fd, exists ? &st : nullptr, ownerAndMode.modeBits);
         writeContent(fd);
         if (sys::Fsync(fd) != 0) fail(errno);
         lock.lockNewFile(fd);
@@ -266,6 +274,10 @@ void DeleteFile(const std::string& path) {
 
 void CopyFile(const std::string& from, const std::string& to) {
     Descriptor in(OpenPlainFile(from, O_RDONLY));
+    // The copy is as private as its source: a backup of a file only its owner may read is no
+    // file for everyone else to read.
+    struct stat source {};
+    if (::fstat(in.get(), &source) != 0) ThrowFileError(errno, from);
     ReplaceWith(to, {}, [&](int out) {
         std::vector<char> buf(CopyPiece);
         for (;;) {
@@ -277,7 +289,7 @@ void CopyFile(const std::string& from, const std::string& to) {
             if (n == 0) return;
             if (!sys::WriteAll(out, buf.data(), static_cast<std::size_t>(n))) ThrowFileError(errno, to);
         }
-    });
+    }, OwnerAndMode{&source, 0777});
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -58,7 +58,9 @@ int OpenPlainFileIfPresent(const std::string& path, int flags);
 void DeleteFile(const std::string& path);
 
 // Copies a file byte for byte, replacing the target as ReplaceFileContents does; the bytes go
-// through in pieces of a fixed size, so a large file never has to fit in memory.
+// through in pieces of a fixed size, so a large file never has to fit in memory. The copy takes
+// the source's permissions (a file only its owner may read gives a copy only its owner may
+// read), and its owner and group where this process may give them (else the group alone).
 void CopyFile(const std::string& from, const std::string& to);
 
 // Replaces the file at path by exactly these bytes so that a crash or a full disk at any moment

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
@@ -93,6 +94,37 @@ TEST_F(Files, CopyReplacesTheTargetByteForByte) {
         EXPECT_EQ(e.path(), dir.file("missing"));
     }
     EXPECT_EQ(ReadBytes(dir.file("to")), std::string("a\0b\r\n", 5));
+}
+
+// A copy (File/Open's backup) is as private as the file it copies, whatever the umask and
+// whatever mode a copy it replaces had: a backup of a file only its owner may read is no file
+// for the others to read.
+TEST_F(Files, ACopyTakesThePermissionsOfTheFileItCopies) {
+    const mode_t savedMask = ::umask(022);
+    struct Case {
+        mode_t source;
+        std::optional<mode_t> oldCopy;  // the mode of a copy already there
+    };
+    for (const Case c : {Case{0600, std::nullopt}, Case{0600, 0644}, Case{0640, 0666}, Case{0664, std::nullopt},
+                         Case{0444, 0600}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << "source " << c.source);
+        const std::string from = dir.file("ROSTER.DAT"), to = dir.file("ROSTER.bak");
+        std::filesystem::remove(to);
+        WriteBytes(from, "private entrants");
+        ASSERT_EQ(::chmod(from.c_str(), c.source), 0);
+        if (c.oldCopy) {
+            WriteBytes(to, "an older backup");
+            ASSERT_EQ(::chmod(to.c_str(), *c.oldCopy), 0);
+        }
+        platform::CopyFile(from, to);
+        struct stat st {};
+        ASSERT_EQ(::stat(to.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.source);
+        EXPECT_EQ(ReadBytes(to), "private entrants");
+        ::chmod(from.c_str(), 0600);
+        ::chmod(to.c_str(), 0600);
+    }
+    ::umask(savedMask);
 }
 
 TEST_F(Files, ReplaceWritesExactlyTheNewBytesAndLeavesNoTemporaryFile) {
