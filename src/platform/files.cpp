@@ -210,6 +210,10 @@ const KeptFile* KeptFileNamedBy(const std::string& path, std::span<const KeptFil
     return nullptr;
 }
 
+std::string KeptFileRefusal(const std::string& path, const KeptFile& kept) {
+    return path + " is the " + kept.role + " itself.  Nothing was written.";
+}
+
 int OpenPlainFile(const std::string& path, int flags) {
     const int fd = OpenPlainFileIfPresent(path, flags);
     if (fd < 0) ThrowFileError(ENOENT, path);

@@ -35,6 +35,10 @@ struct KeptFile {
 // nothing when it names none of them.
 const KeptFile* KeptFileNamedBy(const std::string& path, std::span<const KeptFile> kept);
 
+// What a window tells when the file it would write is that kept file, and writes nothing:
+// "Class.txt is the class file itself.  Nothing was written.", for the path as given.
+std::string KeptFileRefusal(const std::string& path, const KeptFile& kept);
+
 // A write refused because its file is one the job keeps: "the output would replace the class
 // file", for the output's path.
 class KeptFileError : public FileError {
