@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -87,6 +89,52 @@ std::size_t SizeHint(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size < 0) return 0;
     return static_cast<std::size_t>(st.st_size);
+}
+
+// Copies the bytes of `in` from offset `from` to its end into `out`, starting at offset `at`, a
+// piece at a time, so that a file of any size goes through in the memory of one piece; `out`
+// ends at `at` plus the bytes copied. The holes of a sparse file are passed over, not read, and
+// stay holes (a file of 3 GB of nothing is copied in an instant, and takes no room). A file that
+// tells no size (of /proc) is read to its end.
+void CopyRest(int in, const std::string& inPath, std::int64_t from, int out, const std::string& outPath,
+              std::int64_t at) {
+    struct stat st {};
+    if (::fstat(in, &st) != 0) ThrowFileError(errno, inPath);
+    const bool sparse = static_cast<std::int64_t>(st.st_blocks) * 512 < static_cast<std::int64_t>(st.st_size);
+    const auto piece = std::make_unique_for_overwrite<char[]>(CopyPiece);
+    std::int64_t pos = from;
+    for (bool ended = false; !ended;) {
+        std::int64_t data = pos, hole = std::numeric_limits<std::int64_t>::max();
+        if (sparse) {
+            const off_t found = ::lseek(in, static_cast<off_t>(pos), SEEK_DATA);
+            if (found < 0 && errno == ENXIO) break;  // nothing but a hole from here to the end
+            if (found >= 0) {
+                data = found;
+                const off_t gap = ::lseek(in, found, SEEK_HOLE);
+                if (gap >= 0) hole = gap;
+            }
+        }
+        pos = data;
+        while (pos < hole) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(CopyPiece, hole - pos));
+            const ssize_t n = ::pread(in, piece.get(), want, static_cast<off_t>(pos));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowFileError(errno, inPath);
+            }
+            if (n == 0) {
+                ended = true;
+                break;
+            }
+            if (!sys::PWriteAll(out, piece.get(), static_cast<std::size_t>(n), static_cast<off_t>(at + (pos - from))))
+                ThrowFileError(errno, outPath);
+            pos += n;
+        }
+    }
+    // A hole at the end holds no data to copy; the length says where the file ends.
+    if (::fstat(in, &st) != 0) ThrowFileError(errno, inPath);
+    const std::int64_t end = std::max<std::int64_t>(pos, st.st_size);
+    if (end > from && ::ftruncate(out, static_cast<off_t>(at + (end - from))) != 0) ThrowFileError(errno, outPath);
 }
 
 mode_t NewFileMode() {
@@ -282,18 +330,7 @@ void CopyFile(const std::string& from, const std::string& to) {
     // file for everyone else to read.
     struct stat source {};
     if (::fstat(in.get(), &source) != 0) ThrowFileError(errno, from);
-    ReplaceWith(to, {}, [&](int out) {
-        std::vector<char> buf(CopyPiece);
-        for (;;) {
-            ssize_t n = ::read(in.get(), buf.data(), buf.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowFileError(errno, from);
-            }
-            if (n == 0) return;
-            if (!sys::WriteAll(out, buf.data(), static_cast<std::size_t>(n))) ThrowFileError(errno, to);
-        }
-    }, OwnerAndMode{&source, 0777});
+    ReplaceWith(to, {}, [&](int out) { CopyRest(in.get(), from, 0, out, to, 0); }, OwnerAndMode{&source, 0777});
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -342,6 +379,32 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes, std::s
     });
 }
 
+void ReplaceFileStart(const std::string& path, std::size_t headLength,
+                      const std::function<void(std::string& head, std::int64_t oldLength)>& edit,
+                      std::span<const KeptFile> kept) {
+    ReplaceWith(path, kept, [&](int fd) {
+        // The old file is read under the lock the replacement holds, so the head and the rest
+        // come from one and the same file.
+        const int opened = OpenPlainFileIfPresent(path, O_RDONLY);
+        const Descriptor old(opened);
+        std::string head;
+        std::int64_t oldLength = 0;
+        if (opened >= 0) {
+            head.reserve(headLength);
+            ReadInto(old.get(), path, headLength, head);
+            struct stat st {};
+            if (::fstat(old.get(), &st) != 0) ThrowFileError(errno, path);
+            oldLength = std::max<std::int64_t>(st.st_size, static_cast<std::int64_t>(head.size()));
+        }
+        head.resize(headLength, '\0');
+        edit(head, oldLength);
+        if (!sys::WriteAll(fd, head.data(), head.size())) ThrowFileError(errno, path);
+        if (opened >= 0 && oldLength > static_cast<std::int64_t>(headLength))
+            CopyRest(old.get(), path, static_cast<std::int64_t>(headLength), fd, path,
+                     static_cast<std::int64_t>(head.size()));
+    });
+}
+
 void RemoveLeftoverReplacements(const std::string& path) {
     if (path.empty()) return;
     std::string target;
@@ -352,16 +415,20 @@ void RemoveLeftoverReplacements(const std::string& path) {
     }
     const std::string dir = ParentDirectory(target);
     const std::string prefix = TempPrefix(target);
-    std::error_code ec;
+    // Read with the system's own calls: the error-code forms of std::filesystem's directory
+    // iterator end the program outright when memory runs out, instead of throwing.
     std::vector<std::string> leftovers;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !IsTempSuffix(std::string_view(name).substr(prefix.size())))
-            continue;
-        std::error_code typeError;
-        // The entry itself, not what a link points at: only a file the replacement made.
-        if (!std::filesystem::is_regular_file(entry.symlink_status(typeError))) continue;
-        leftovers.push_back(entry.path().string());
+    {
+        const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(dir.c_str()), ::closedir);
+        if (!folder) return;  // a folder that cannot be read holds nothing to clear
+        while (const dirent* entry = ::readdir(folder.get())) {
+            const std::string_view name = entry->d_name;
+            if (!name.starts_with(prefix) || !IsTempSuffix(name.substr(prefix.size()))) continue;
+            const std::string leftover = JoinPath(dir, std::string(name));
+            // The entry itself, not what a link points at: only a file the replacement made.
+            struct stat st {};
+            if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) leftovers.push_back(leftover);
+        }
     }
     for (const std::string& leftover : leftovers) {
         if (!SameFile(leftover, target)) sys::Unlink(leftover.c_str());

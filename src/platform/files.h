@@ -2,6 +2,7 @@
 // File services: existence, removal, copy and crash-safe replacement of whole files, and the
 // bounded reads every job reads its files by.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,6 +83,16 @@ void CopyFile(const std::string& from, const std::string& to);
 // them (else the group alone). Once the new file is in place, the work files that killed
 // replacements left beside it (RemoveLeftoverReplacements) go, under the lock.
 void ReplaceFileContents(const std::string& path, std::string_view bytes, std::span<const KeptFile> kept = {});
+
+// The same replacement, with every promise of ReplaceFileContents, for a file whose start
+// changes and whose rest stays: the old file's first headLength bytes (zeros past its end; all
+// zeros when there is no file) are handed to `edit`, with the old file's length, to be changed in
+// place; the new file is the edited head followed by every byte of the old file past headLength,
+// copied a piece at a time (the holes of a sparse file stay holes). A file of any size is thus
+// rewritten in the memory of its head and one piece.
+void ReplaceFileStart(const std::string& path, std::size_t headLength,
+                      const std::function<void(std::string& head, std::int64_t oldLength)>& edit,
+                      std::span<const KeptFile> kept = {});
 
 // Removes what replacements of this file left when their run was killed before the rename: the
 // plain files named like its temporary files (".NAME.zemlok-" and six letters or digits) in

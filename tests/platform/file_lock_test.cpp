@@ -162,6 +162,20 @@ TEST_F(FileLocks, AReplacementUnderALockThisProcessHoldsClearsTheLeftovers) {
     EXPECT_EQ(ReadBytes(data), "copied");
 }
 
+// The streamed replacement (a sort of a data file with bytes after its records) moves the lock
+// to the new file as every replacement does.
+TEST_F(FileLocks, AStreamedReplacementMovesTheLockToTheNewFile) {
+    WriteBytes(data, std::string(88 * 3, 'r') + "after the records");
+    FileLock lock(data);
+    Probe other(data);
+    const ino_t before = InodeOf(data);
+    platform::ReplaceFileStart(data, 88, [](std::string& head, std::int64_t) { head.assign(88, 's'); });
+    EXPECT_NE(InodeOf(data), before);
+    EXPECT_EQ(ReadBytes(data), std::string(88, 's') + std::string(88 * 2, 'r') + "after the records");
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+}
+
 // A new file (New before its first entrant, Save As under a new name) is locked as it is made.
 TEST_F(FileLocks, AFileStillToBeMadeIsLockedWhenThisProcessMakesIt) {
     FileLock lock(data);
