@@ -144,16 +144,4 @@ CarSharing::CarSharing(std::span<const EntrantRecord> entrants, std::span<const 
     }
 }
 
-bool ShareACar(const EntrantRecord& a, const EntrantRecord& b) {
-    return ListsSharedNumber(a, b.IDCar) || ListsSharedNumber(b, a.IDCar);
-}
-
-std::vector<std::pair<std::size_t, std::size_t>> SharingPairs(std::span<const EntrantRecord> entrants) {
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t x = 0; x < entrants.size(); ++x)
-        for (std::size_t y = x + 1; y < entrants.size(); ++y)
-            if (ShareACar(entrants[x], entrants[y])) pairs.emplace_back(x, y);
-    return pairs;
-}
-
 }  // namespace zemlok

@@ -94,9 +94,4 @@ private:
     std::vector<int> carOf_;
 };
 
-// The older reading, until its readers move to CarSharing: two entrants share a car when one
-// lists the other's car number, whoever else holds it; and every such pair.
-bool ShareACar(const EntrantRecord& a, const EntrantRecord& b);
-std::vector<std::pair<std::size_t, std::size_t>> SharingPairs(std::span<const EntrantRecord> entrants);
-
 }  // namespace zemlok

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "entrants/car_sharing.h"
+#include "entrants/class_table.h"
 #include "entrants/texts.h"
 #include "text/counted.h"
 
@@ -38,27 +39,58 @@ void CarNumbersTwice(const Entrants& e, const CarNumberIndex& index, std::vector
     }
 }
 
-void SharedNumberClashes(const Entrants& e, const CarNumberIndex& index, std::vector<Finding>& out) {
-    for (std::size_t x = 0; x < e.size(); ++x) {
-        for (std::int16_t shared : e[x].SN) {
-            if (shared == 0 || shared == e[x].IDCar) continue;
-            for (const std::size_t y : index.holders(shared)) {
-                if (y == x || ListsSharedNumber(e[y], e[x].IDCar)) continue;
-                const std::string name = NameText(e[y]).empty() ? "entrant " + std::to_string(y + 1) : NameText(e[y]);
-                out.push_back({FindingKind::SharedNumberClash,
-                               "car number " + std::to_string(shared) + " is used twice: by " +
-                                   Who(e, y, false) + " and as a shared number of " + Who(e, x) +
-                                   "; if they share a car, give " + name + " the shared number " +
-                                   std::to_string(e[x].IDCar),
-                               {static_cast<int>(y + 1), static_cast<int>(x + 1)}});
-            }
+// A shared number names holders who do not list the entrant's number back: the sharing is
+// named on one side only.
+void SharedNumberClashes(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
+    for (const SharedNumberLink& link : sharing.links()) {
+        const std::size_t x = link.entrant;
+        if (!link.named() || link.number == e[x].IDCar) continue;
+        for (const std::size_t y : link.holders) {
+            if (ListsSharedNumber(e[y], e[x].IDCar)) continue;
+            out.push_back({FindingKind::SharedNumberClash,
+                           "car number " + std::to_string(link.number) + " is used twice: by " + Who(e, y, false) +
+                               " and as a shared number of " + Who(e, x) + "; if they share a car, give " +
+                               EntrantName(e[y], y + 1) + " the shared number " + std::to_string(e[x].IDCar),
+                           {static_cast<int>(y + 1), static_cast<int>(x + 1)}});
         }
     }
 }
 
-void CoDriversInOneGroup(const Entrants& e, std::vector<Finding>& out) {
-    for (const auto& [a, b] : SharingPairs(e)) {
-        if (e[a].GroupNo == 0 || e[a].GroupNo != e[b].GroupNo) continue;
+// "Ann Ash (car 35) shares car 12, which 2 entrants hold: Ben Birch (CAM-C) and Cy Cole (DST)"
+void AmbiguousSharedNumbers(const Entrants& e, const std::vector<std::string>& classItems,
+                            const CarSharing& sharing, std::vector<Finding>& out) {
+    for (const SharedNumberLink& link : sharing.links()) {
+        if (link.named()) continue;
+        const std::size_t x = link.entrant;
+        Finding f{FindingKind::AmbiguousSharedNumber, "", {static_cast<int>(x + 1)}};
+        std::vector<std::string> holders;
+        for (const std::size_t y : link.holders) {
+            holders.push_back(EntrantName(e[y], y + 1) + " (" + ClassItemText(classItems, e[y].ClassIdx) + ")");
+            f.entrants.push_back(static_cast<int>(y + 1));
+        }
+        f.text = EntrantName(e[x], x + 1) + " (car " + std::to_string(e[x].IDCar) + ") shares car " +
+                 std::to_string(link.number) + ", which " + std::to_string(link.holders.size()) +
+                 " entrants hold: " + text::Series(holders);
+        out.push_back(std::move(f));
+    }
+}
+
+// Drivers of one car, joined directly or through others, in one group: the car would run twice
+// at once.
+void CoDriversInOneGroup(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
+    std::vector<std::vector<std::size_t>> driversOf(e.size());
+    for (std::size_t i = 0; i < e.size(); ++i) driversOf[static_cast<std::size_t>(sharing.carOf()[i])].push_back(i);
+    std::vector<std::pair<std::size_t, std::size_t>> together;
+    for (const std::vector<std::size_t>& drivers : driversOf) {
+        for (std::size_t k = 0; k < drivers.size(); ++k) {
+            for (std::size_t l = k + 1; l < drivers.size(); ++l) {
+                const std::size_t a = drivers[k], b = drivers[l];
+                if (e[a].GroupNo != 0 && e[a].GroupNo == e[b].GroupNo) together.emplace_back(a, b);
+            }
+        }
+    }
+    std::sort(together.begin(), together.end());
+    for (const auto& [a, b] : together) {
         out.push_back({FindingKind::CoDriversSameGroup,
                        Who(e, a) + " and " + Who(e, b) + " share a car but are both in run group " +
                            std::to_string(e[a].GroupNo),
@@ -99,13 +131,14 @@ void EmptyLastNames(const Entrants& e, std::vector<Finding>& out) {
 
 }  // namespace
 
-std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std::size_t classCount) {
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems) {
     std::vector<Finding> out;
-    const CarNumberIndex index(entrants);
-    CarNumbersTwice(entrants, index, out);
-    SharedNumberClashes(entrants, index, out);
-    CoDriversInOneGroup(entrants, out);
-    ClassesOutsideFile(entrants, classCount, out);
+    const CarSharing sharing(entrants, classItems);
+    CarNumbersTwice(entrants, sharing.index(), out);
+    SharedNumberClashes(entrants, sharing, out);
+    AmbiguousSharedNumbers(entrants, classItems, sharing, out);
+    CoDriversInOneGroup(entrants, sharing, out);
+    ClassesOutsideFile(entrants, classItems.size(), out);
     WithoutGroup(entrants, out);
     EmptyLastNames(entrants, out);
     return out;
@@ -132,9 +165,10 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
              {}}};
 }
 
-std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
-                                       std::int64_t records, bool endsAtBlankLastName) {
-    std::vector<Finding> findings = CheckRoster(entrants, classCount);
+std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants,
+                                       const std::vector<std::string>& classItems, std::int64_t records,
+                                       bool endsAtBlankLastName) {
+    std::vector<Finding> findings = CheckRoster(entrants, classItems);
     for (Finding& f : RecordsNotLoaded(records, entrants.size(), endsAtBlankLastName)) findings.push_back(std::move(f));
     return findings;
 }

@@ -20,7 +20,7 @@ int RunCheck(const CheckOptions& o, Run& run) {
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const ClassTable classes = ReadClassTable(o.classes);
     const std::vector<check::Finding> findings =
-        check::CheckRosterOfFile(file.entrants, classes.size(), file.records, file.endsAtBlankLastName);
+        check::CheckRosterOfFile(file.entrants, classes.Items(), file.records, file.endsAtBlankLastName);
     for (const check::Finding& f : findings) run.out << f.text << '\n';
     run.out << check::ClosingLine(findings.size()) << '\n';
     return findings.empty() ? Succeeded : Failed;
