@@ -1,7 +1,11 @@
 #include "roster_check/roster_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <span>
+#include <string_view>
+#include <tuple>
 
 #include "entrants/car_sharing.h"
 #include "entrants/class_table.h"
@@ -75,6 +79,63 @@ void AmbiguousSharedNumbers(const Entrants& e, const std::vector<std::string>& c
     }
 }
 
+// Bytes without spaces and with ASCII capitals made small: names and car texts compared "case and
+// spaces aside".
+std::string Folded(std::string_view bytes) {
+    std::string out;
+    for (char c : bytes) {
+        if (c == ' ' || c == '\0') continue;
+        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+// The same car by its text: the model given on both and the same, and the colour the same when
+// both give one.
+bool SameCarText(const EntrantRecord& a, const EntrantRecord& b) {
+    const std::string model = Folded(FieldBytes(a.ModCar));
+    if (model.empty() || model != Folded(FieldBytes(b.ModCar))) return false;
+    const std::string colourA = Folded(FieldBytes(a.CarColor)), colourB = Folded(FieldBytes(b.CarColor));
+    return colourA.empty() || colourB.empty() || colourA == colourB;
+}
+
+// "Mazda Miata, Red": the first one's model, and the colour either gives.
+std::string CarText(const EntrantRecord& a, const EntrantRecord& b) {
+    const std::string model = Cp437ToUtf8(TrimSpaces(FieldBytes(a.ModCar)));
+    std::string colour = TrimSpaces(FieldBytes(a.CarColor));
+    if (colour.empty()) colour = TrimSpaces(FieldBytes(b.CarColor));
+    return colour.empty() ? model : model + ", " + Cp437ToUtf8(colour);
+}
+
+// Registration exports seldom say who shares a car: two entrants of one car text whose numbers
+// differ by 100, or are the same in two classes, are the usual sign. The other entrant is looked
+// up by its number, so no pair of entrants is looked at for nothing.
+void LikelyCoDrivers(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
+    std::vector<std::pair<std::size_t, std::size_t>> likely;
+    const auto consider = [&](std::size_t a, std::size_t b) {
+        if (sharing.carOf()[a] == sharing.carOf()[b] || !SameCarText(e[a], e[b])) return;
+        if (ListsSharedNumber(e[a], e[b].IDCar) || ListsSharedNumber(e[b], e[a].IDCar)) return;
+        likely.emplace_back(std::min(a, b), std::max(a, b));
+    };
+    for (std::size_t a = 0; a < e.size(); ++a) {
+        if (e[a].IDCar + 100 <= INT16_MAX) {
+            for (const std::size_t b : sharing.index().holders(static_cast<std::int16_t>(e[a].IDCar + 100))) consider(a, b);
+        }
+        for (const std::size_t b : sharing.index().holders(e[a].IDCar)) {
+            if (b > a && e[b].ClassIdx != e[a].ClassIdx) consider(a, b);
+        }
+    }
+    std::sort(likely.begin(), likely.end());
+    for (const auto& [a, b] : likely) {
+        out.push_back({FindingKind::LikelyCoDrivers,
+                       Who(e, a) + " and " + Who(e, b) + " may share one car (" + CarText(e[a], e[b]) +
+                           "): if so, enter the shared number " + std::to_string(e[b].IDCar) + " for " +
+                           EntrantName(e[a], a + 1) + " and " + std::to_string(e[a].IDCar) + " for " +
+                           EntrantName(e[b], b + 1),
+                       {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
+    }
+}
+
 // Drivers of one car, joined directly or through others, in one group: the car would run twice
 // at once.
 void CoDriversInOneGroup(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
@@ -96,6 +157,35 @@ void CoDriversInOneGroup(const Entrants& e, const CarSharing& sharing, std::vect
                            std::to_string(e[a].GroupNo),
                        {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
     }
+}
+
+// One driver cannot drive two cars of one group at once: the same first and last name, case and
+// spaces aside, on entrants of one group. Entrants without a last name are no one's.
+void DriversTwiceInOneGroup(const Entrants& e, std::vector<Finding>& out) {
+    std::map<std::tuple<std::int16_t, std::string, std::string>, std::vector<std::size_t>> entrantsOf;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const std::string last = Folded(FieldBytes(e[i].NameLast));
+        if (e[i].GroupNo == 0 || last.empty()) continue;
+        entrantsOf[{e[i].GroupNo, Folded(FieldBytes(e[i].NameFirst)), last}].push_back(i);
+    }
+    std::vector<Finding> found;
+    for (const auto& [key, list] : entrantsOf) {
+        if (list.size() < 2) continue;
+        Finding f{FindingKind::DriverTwiceInGroup, "", {}};
+        std::vector<std::string> cars;
+        for (const std::size_t i : list) {
+            cars.push_back("car " + std::to_string(e[i].IDCar) + " (entrant " + std::to_string(i + 1) + ")");
+            f.entrants.push_back(static_cast<int>(i + 1));
+        }
+        f.text = NameText(e[list.front()]) + " is entered " +
+                 (list.size() == 2 ? std::string("twice") : std::to_string(list.size()) + " times") +
+                 " in run group " + std::to_string(e[list.front()].GroupNo) + ", with " + text::Series(cars) +
+                 ": a driver cannot drive two cars of one group at once";
+        found.push_back(std::move(f));
+    }
+    // In roster order of their first entrants, as every other finding.
+    std::sort(found.begin(), found.end(), [](const Finding& x, const Finding& y) { return x.entrants < y.entrants; });
+    for (Finding& f : found) out.push_back(std::move(f));
 }
 
 void ClassesOutsideFile(const Entrants& e, std::size_t classCount, std::vector<Finding>& out) {
@@ -137,7 +227,9 @@ std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, con
     CarNumbersTwice(entrants, sharing.index(), out);
     SharedNumberClashes(entrants, sharing, out);
     AmbiguousSharedNumbers(entrants, classItems, sharing, out);
+    LikelyCoDrivers(entrants, sharing, out);
     CoDriversInOneGroup(entrants, sharing, out);
+    DriversTwiceInOneGroup(entrants, out);
     ClassesOutsideFile(entrants, classItems.size(), out);
     WithoutGroup(entrants, out);
     EmptyLastNames(entrants, out);

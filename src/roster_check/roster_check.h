@@ -14,7 +14,9 @@ enum class FindingKind {
     CarNumberTwice,      // two entrants with one car number
     SharedNumberClash,   // a shared number that is another entrant's car number, not shared back
     AmbiguousSharedNumber,  // a shared number held by several, none of whom the rule can name
+    LikelyCoDrivers,     // one car text, numbers 100 apart (or equal in two classes), not linked
     CoDriversSameGroup,  // entrants sharing a car in the same run group
+    DriverTwiceInGroup,  // one driver's name on two entrants of one run group
     ClassOutsideFile,    // no class, or a class index past the class file
     NoGroup,             // without a group while others have one
     EmptyLastName,       // a blank last name, in the roster or ending it in the file

@@ -31,6 +31,19 @@ EntrantRecord Entrant(const std::string& first, const std::string& last, std::in
 const std::vector<std::string> kThree = {"CS", "DST", "CAM-C"};
 const std::vector<std::string> kOne = {"CS"};
 
+EntrantRecord Driving(EntrantRecord r, const std::string& model, const std::string& colour) {
+    zemlok::StoreText(r.ModCar, model);
+    zemlok::StoreText(r.CarColor, colour);
+    return r;
+}
+
+std::vector<zemlok::check::Finding> OfKind(const std::vector<zemlok::check::Finding>& findings, FindingKind kind) {
+    std::vector<zemlok::check::Finding> out;
+    for (const auto& f : findings)
+        if (f.kind == kind) out.push_back(f);
+    return out;
+}
+
 std::vector<std::string> Texts(const std::vector<zemlok::check::Finding>& findings) {
     std::vector<std::string> out;
     for (const auto& f : findings) out.push_back(f.text);
@@ -119,6 +132,102 @@ TEST(CheckRoster, ASharedNumberHeldInSeveralClassesNamesItsHolderOrIsAmbiguous) 
     EXPECT_EQ(Texts(CheckRoster(nameless, classes))[1],
               "entrant 1 (car 35) shares car 12, which 3 entrants hold: entrant 2 (CAM-C), entrant 3 (no class) "
               "and Cy Cole (no class)");
+}
+
+struct PairCase {
+    std::string what;
+    std::vector<EntrantRecord> roster;
+    std::vector<std::vector<int>> found;  // the entrants of each finding of the kind
+};
+
+void ExpectPairs(const std::vector<PairCase>& cases, FindingKind kind) {
+    for (const PairCase& c : cases) {
+        std::vector<std::vector<int>> found;
+        for (const auto& f : OfKind(CheckRoster(c.roster, kThree), kind)) found.push_back(f.entrants);
+        EXPECT_EQ(found, c.found) << c.what;
+    }
+}
+
+TEST(CheckRoster, LikelyCoDriversAreOneCarTextWithNumbers100ApartOrEqualInTwoClasses) {
+    const auto car = [](const std::string& first, std::int16_t number, std::int16_t cls, const std::string& model,
+                        const std::string& colour, std::array<std::int16_t, 3> shared = {}) {
+        return Driving(Entrant(first, "Lee", number, 0, cls, shared), model, colour);
+    };
+    const std::vector<PairCase> cases = {
+        {"numbers 100 apart, model and colour the same", {car("A", 12, 0, "Miata", "Red"), car("B", 112, 1, "Miata", "Red")}, {{1, 2}}},
+        {"the higher number first in the roster", {car("A", 112, 0, "Miata", "Red"), car("B", 12, 0, "Miata", "Red")}, {{1, 2}}},
+        {"a colour given by one only", {car("A", 12, 0, "Miata", ""), car("B", 112, 0, "Miata", "Red")}, {{1, 2}}},
+        {"case and spaces aside", {car("A", 12, 0, "Mazda  MIATA", "red"), car("B", 112, 0, "mazda miata", "Red ")}, {{1, 2}}},
+        {"the same number in two classes", {car("A", 12, 0, "Miata", "Red"), car("B", 12, 1, "Miata", "Red")}, {{1, 2}}},
+        {"the same number in one class is a number used twice", {car("A", 12, 0, "Miata", "Red"), car("B", 12, 0, "Miata", "Red")}, {}},
+        {"colours that differ", {car("A", 12, 0, "Miata", "Red"), car("B", 112, 0, "Miata", "Blue")}, {}},
+        {"models that differ", {car("A", 12, 0, "Miata", "Red"), car("B", 112, 0, "MX-5", "Red")}, {}},
+        {"no model", {car("A", 12, 0, "", "Red"), car("B", 112, 0, "", "Red")}, {}},
+        {"numbers 200 apart", {car("A", 12, 0, "Miata", "Red"), car("B", 212, 0, "Miata", "Red")}, {}},
+        {"one lists the other", {car("A", 12, 0, "Miata", "Red", {112, 0, 0}), car("B", 112, 0, "Miata", "Red")}, {}},
+        {"joined through a third driver",
+         {car("A", 12, 0, "Miata", "Red"), car("B", 112, 0, "Miata", "Red"), car("C", 300, 0, "Miata", "Red", {12, 112, 0})}, {}},
+        {"the highest number has none 100 above it", {car("A", 32767, 0, "Miata", "Red"), car("B", 32667, 0, "Miata", "Red")}, {{1, 2}}},
+        {"two pairs, in roster order of their first entrants",
+         {car("A", 40, 0, "Civic", ""), car("B", 12, 0, "Miata", "Red"), car("C", 140, 0, "Civic", ""),
+          car("D", 112, 0, "Miata", "Red")},
+         {{1, 3}, {2, 4}}},
+    };
+    ExpectPairs(cases, FindingKind::LikelyCoDrivers);
+
+    const auto found = OfKind(CheckRoster({Driving(Entrant("Ann", "Lee", 12, 1, 0), "Mazda Miata", ""),
+                                           Driving(Entrant("Bob", "Lee", 112, 2, 1), "Mazda Miata", "Red")},
+                                          kThree),
+                              FindingKind::LikelyCoDrivers);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text,
+              "Ann Lee (entrant 1, car 12) and Bob Lee (entrant 2, car 112) may share one car (Mazda Miata, Red): if "
+              "so, enter the shared number 112 for Ann Lee and 12 for Bob Lee");
+}
+
+TEST(CheckRoster, OneDriverTwiceInOneGroupIsOneFindingNamingTheCars) {
+    const std::vector<PairCase> cases = {
+        {"two cars in one group", {Entrant("Ann", "Lee", 12, 1), Entrant("Ann", "Lee", 7, 1, 1)}, {{1, 2}}},
+        {"case and spaces aside", {Entrant("Ann", "Mc Lee", 12, 1), Entrant("ANN ", "McLee", 7, 1)}, {{1, 2}}},
+        {"three times, once", {Entrant("Ann", "Lee", 1, 2), Entrant("Bob", "Ray", 2, 2), Entrant("Ann", "Lee", 3, 2),
+                               Entrant("Ann", "Lee", 4, 2)}, {{1, 3, 4}}},
+        {"two groups", {Entrant("Ann", "Lee", 12, 1), Entrant("Ann", "Lee", 7, 2)}, {}},
+        {"no group", {Entrant("Ann", "Lee", 12, 0), Entrant("Ann", "Lee", 7, 0)}, {}},
+        {"another first name", {Entrant("Ann", "Lee", 12, 1), Entrant("Bob", "Lee", 7, 1)}, {}},
+        {"no last name", {Entrant("Ann", "", 12, 1), Entrant("Ann", "", 7, 1)}, {}},
+        {"in roster order of their first entrants",
+         {Entrant("Zed", "Zu", 1, 2), Entrant("Ann", "Lee", 2, 1), Entrant("Ann", "Lee", 3, 1), Entrant("Zed", "Zu", 4, 2)},
+         {{1, 4}, {2, 3}}},
+    };
+    ExpectPairs(cases, FindingKind::DriverTwiceInGroup);
+
+    const auto twice = OfKind(CheckRoster({Entrant("Ann", "Lee", 12, 2), Entrant("Bob", "Ray", 5, 2),
+                                           Entrant("ann", "lee", 112, 2, 1)},
+                                          kThree),
+                              FindingKind::DriverTwiceInGroup);
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(twice[0].text,
+              "Ann Lee is entered twice in run group 2, with car 12 (entrant 1) and car 112 (entrant 3): a driver "
+              "cannot drive two cars of one group at once");
+    const auto thrice = OfKind(CheckRoster(cases[2].roster, kThree), FindingKind::DriverTwiceInGroup);
+    ASSERT_EQ(thrice.size(), 1u);
+    EXPECT_EQ(thrice[0].text,
+              "Ann Lee is entered 3 times in run group 2, with car 1 (entrant 1), car 3 (entrant 3) and car 4 "
+              "(entrant 4): a driver cannot drive two cars of one group at once");
+}
+
+TEST(CheckRoster, TheNewFindingsAreCountedWithTheOthersInTheirPlace) {
+    const std::vector<EntrantRecord> roster = {
+        Driving(Entrant("Ann", "Lee", 12, 1, 0), "Miata", "Red"),
+        Driving(Entrant("Ann", "Lee", 112, 1, 1), "Miata", "Red"),  // likely co-driver, and twice in group 1
+        Entrant("Cy", "Doe", 7, 2, 2, {12, 0, 0}),                  // names Ann, who does not list 7
+    };
+    const auto findings = CheckRoster(roster, kThree);
+    std::vector<FindingKind> kinds;
+    for (const auto& f : findings) kinds.push_back(f.kind);
+    EXPECT_EQ(kinds, (std::vector<FindingKind>{FindingKind::SharedNumberClash, FindingKind::LikelyCoDrivers,
+                                               FindingKind::DriverTwiceInGroup}));
+    EXPECT_EQ(zemlok::check::ClosingLine(findings.size()), "3 findings");
 }
 
 // The rules between entrants (a car number twice, a shared number not named back, one that names
