@@ -231,6 +231,17 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
             ignored += (k ? ", " : "") + Quoted(result.ignoredColumns[k]);
         lines.push_back(ignored);
     }
+    for (std::string& line : NotCheckedInLines(result)) lines.push_back(std::move(line));
+    for (const Finding& f : result.findings) lines.push_back(FindingLine(f));
+    for (std::string& line : DuplicateLines(result)) lines.push_back(std::move(line));
+    for (std::size_t k = 0; k < result.newClasses.size(); ++k)
+        lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
+                        LineList(result.unknownClasses[k].lines));
+    return lines;
+}
+
+std::vector<std::string> NotCheckedInLines(const ImportResult& result) {
+    std::vector<std::string> lines;
     const NotCheckedIn& absent = result.notCheckedIn;
     if (absent.count > 0) {
         std::vector<std::string> named = absent.entrants;
@@ -243,11 +254,6 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
     } else if (absent.asked && !absent.column) {
         lines.push_back("No " + std::string(ColumnTitle(Column::CheckedIn)) + " column: every entrant is imported");
     }
-    for (const Finding& f : result.findings) lines.push_back(FindingLine(f));
-    for (std::string& line : DuplicateLines(result)) lines.push_back(std::move(line));
-    for (std::size_t k = 0; k < result.newClasses.size(); ++k)
-        lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
-                        LineList(result.unknownClasses[k].lines));
     return lines;
 }
 

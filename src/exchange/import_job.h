@@ -82,6 +82,9 @@ ImportResult ImportEntrants(const ImportRequest& request);
 std::vector<std::string> SummaryLines(const ImportResult& result);
 // What became of an import's entrants, for its closing line.
 enum class ImportOutcome { Written, NotWritten, DryRun };
+// The summary's lines about the entrants a Checkin column says are not checked in: who they are,
+// and whether they were left out (or that no Checkin column was found to leave anyone out by).
+std::vector<std::string> NotCheckedInLines(const ImportResult& result);
 // The summary's lines about car numbers that more than one entrant holds.
 std::vector<std::string> DuplicateLines(const ImportResult& result);
 // "N entrants imported, M warnings" (0 entrants when the import failed or was not written); a
