@@ -7,10 +7,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 export LC_ALL=C.UTF-8
-ROSTER="$E2E_BUILD_DIR/zemlok-roster"
-TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
-[ -x "$ROSTER" ] || e2e_fail "no executable at $ROSTER"
-[ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
+e2e_roster_tools
 cd "$E2E_WORK" || e2e_fail "no work folder"
 
 printf 'CS\r\nNOVCS\r\nDST\r\n' > Class.txt

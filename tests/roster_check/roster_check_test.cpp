@@ -140,6 +140,13 @@ struct PairCase {
     std::vector<std::vector<int>> found;  // the entrants of each finding of the kind
 };
 
+// The text of the roster's one finding of the kind; a failure, and "", when there is not one.
+std::string OneText(const std::vector<EntrantRecord>& roster, FindingKind kind) {
+    const auto found = OfKind(CheckRoster(roster, kThree), kind);
+    EXPECT_EQ(found.size(), 1u);
+    return found.size() == 1 ? found[0].text : "";
+}
+
 void ExpectPairs(const std::vector<PairCase>& cases, FindingKind kind) {
     for (const PairCase& c : cases) {
         std::vector<std::vector<int>> found;
@@ -175,12 +182,9 @@ TEST(CheckRoster, LikelyCoDriversAreOneCarTextWithNumbers100ApartOrEqualInTwoCla
     };
     ExpectPairs(cases, FindingKind::LikelyCoDrivers);
 
-    const auto found = OfKind(CheckRoster({Driving(Entrant("Ann", "Lee", 12, 1, 0), "Mazda Miata", ""),
-                                           Driving(Entrant("Bob", "Lee", 112, 2, 1), "Mazda Miata", "Red")},
-                                          kThree),
-                              FindingKind::LikelyCoDrivers);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].text,
+    EXPECT_EQ(OneText({Driving(Entrant("Ann", "Lee", 12, 1, 0), "Mazda Miata", ""),
+                       Driving(Entrant("Bob", "Lee", 112, 2, 1), "Mazda Miata", "Red")},
+                      FindingKind::LikelyCoDrivers),
               "Ann Lee (entrant 1, car 12) and Bob Lee (entrant 2, car 112) may share one car (Mazda Miata, Red): if "
               "so, enter the shared number 112 for Ann Lee and 12 for Bob Lee");
 }
@@ -201,17 +205,11 @@ TEST(CheckRoster, OneDriverTwiceInOneGroupIsOneFindingNamingTheCars) {
     };
     ExpectPairs(cases, FindingKind::DriverTwiceInGroup);
 
-    const auto twice = OfKind(CheckRoster({Entrant("Ann", "Lee", 12, 2), Entrant("Bob", "Ray", 5, 2),
-                                           Entrant("ann", "lee", 112, 2, 1)},
-                                          kThree),
-                              FindingKind::DriverTwiceInGroup);
-    ASSERT_EQ(twice.size(), 1u);
-    EXPECT_EQ(twice[0].text,
+    EXPECT_EQ(OneText({Entrant("Ann", "Lee", 12, 2), Entrant("Bob", "Ray", 5, 2), Entrant("ann", "lee", 112, 2, 1)},
+                      FindingKind::DriverTwiceInGroup),
               "Ann Lee is entered twice in run group 2, with car 12 (entrant 1) and car 112 (entrant 3): a driver "
               "cannot drive two cars of one group at once");
-    const auto thrice = OfKind(CheckRoster(cases[2].roster, kThree), FindingKind::DriverTwiceInGroup);
-    ASSERT_EQ(thrice.size(), 1u);
-    EXPECT_EQ(thrice[0].text,
+    EXPECT_EQ(OneText(cases[2].roster, FindingKind::DriverTwiceInGroup),
               "Ann Lee is entered 3 times in run group 2, with car 1 (entrant 1), car 3 (entrant 3) and car 4 "
               "(entrant 4): a driver cannot drive two cars of one group at once");
 }
