@@ -31,6 +31,32 @@ EntrantRecord Car(std::int16_t number, std::int16_t cls = CS, std::array<std::in
     return r;
 }
 
+struct SharingCase {
+    std::string what;
+    EntrantRecord a, b;
+    bool share;
+};
+
+// Two entrants alone: one naming the other's number is a shared car, from either side.
+TEST(CarSharing, OneNamingTheOthersNumberIsASharedCar) {
+    const SharingCase cases[] = {
+        {"a names b", Car(12, CS, {112, 0, 0}), Car(112), true},
+        {"b names a", Car(12), Car(112, CS, {0, 0, 12}), true},
+        {"both name each other", Car(12, CS, {112, 0, 0}), Car(112, CS, {12, 0, 0}), true},
+        {"a names b among others", Car(30, CS, {130, 230, 330}), Car(230), true},
+        {"a names a number b does not hold", Car(7, CS, {207, 0, 0}), Car(8), false},
+        {"shared numbers of 0 are none, even for car number 0", Car(0), Car(0), false},
+        {"one car number, nothing shared", Car(5), Car(5), false},
+        {"negative numbers count as any other", Car(-4, CS, {-104, 0, 0}), Car(-104), true},
+        {"b's shared number is b's own", Car(9), Car(10, CS, {10, 0, 0}), false},
+    };
+    for (const SharingCase& c : cases) {
+        const Pairs expected = c.share ? Pairs{{0, 1}} : Pairs{};
+        EXPECT_EQ(CarSharing(std::vector<EntrantRecord>{c.a, c.b}, kClasses).pairs(), expected) << c.what;
+        EXPECT_EQ(CarSharing(std::vector<EntrantRecord>{c.b, c.a}, kClasses).pairs(), expected) << c.what << " (turned round)";
+    }
+}
+
 struct StepCase {
     std::string what;
     std::vector<EntrantRecord> roster;  // the first entrant lists the one shared number looked at
