@@ -8,8 +8,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
-TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
-[ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
+e2e_roster_tools
 SMALL="$(cd "$E2E_BUILD_DIR" && pwd)/tests/e2e/libsmall_memory.so"
 [ -f "$SMALL" ] || e2e_fail "no libsmall_memory.so in $E2E_BUILD_DIR/tests/e2e"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# zemlok-roster, the real binary: exit statuses, and a write past the file-size limit that fails
-# as "Disk full" without ending the program half-way or leaving any partial file.
+# zemlok-roster, the real binary: exit statuses, numbers read in decimal digits only, and a write
+# past the file-size limit that fails as "Disk full" without ending the program half-way or
+# leaving any partial file.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 ROSTER="$E2E_BUILD_DIR/zemlok-roster"
