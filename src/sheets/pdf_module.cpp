@@ -1,15 +1,10 @@
 // Finding and loading the PDF module, and a sheet's PDF made by it.
 #include "sheets/pdf_module.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <utility>
 
-#include "platform/system_library.h"
+#include "sheets/pdf_module_file.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheet_date.h"
@@ -17,8 +12,6 @@
 
 namespace sheets {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct ModuleState {
     std::mutex mutex;
@@ -31,46 +24,6 @@ struct ModuleState {
 ModuleState& State() {
     static ModuleState state;
     return state;
-}
-
-// The module of this program: in the library folder an installation puts beside bin/, else
-// beside the program itself, as the build tree has it. A module that is found nowhere is named
-// by its installed place.
-std::string ModulePath() {
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) throw PdfUnavailable("the program's own folder is unknown, so " + std::string(PdfModuleFileName) +
-                                 " cannot be found (" + ec.message() + ")");
-    const fs::path folder = program.parent_path();
-    const fs::path installed = (folder / ZEMLOK_PDF_MODULE_DIR / PdfModuleFileName).lexically_normal();
-    const fs::path beside = folder / PdfModuleFileName;
-    if (!fs::exists(installed, ec) && fs::exists(beside, ec)) return beside.string();
-    return installed.string();
-}
-
-RenderPdfEntry* Load(const std::string& path) {
-    // dlopen would wait for ever on a FIFO, and loads a device's bytes: only a plain file is tried.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) throw PdfUnavailable(path + ": " + std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) throw PdfUnavailable(path + ": not a plain file");
-    // The module binds its own symbols as it loads (it is linked so), so one that does not fit
-    // fails here rather than half-way through a sheet; the libraries below it bind theirs when
-    // they are first called, as a program's would: binding all of them at once cost a PDF a
-    // tenth more.
-    platform::SystemLibrary module = [&] {
-        try {
-            return platform::SystemLibrary::Load(path);
-        } catch (const platform::LibraryUnavailable& e) {
-            throw PdfUnavailable(e.what());
-        }
-    }();
-    try {
-        return module.function<RenderPdfEntry>(RenderPdfEntryName);
-    } catch (const platform::LibraryUnavailable& e) {
-        // Let go, so that a fitting module put in its place is loaded anew.
-        module.unload();
-        throw PdfUnavailable(e.what());
-    }
 }
 
 struct PdfOutput {
@@ -88,11 +41,11 @@ void UsePdfModule(const std::string& path) {
 RenderPdfEntry* LoadedPdfRenderer() {
     ModuleState& state = State();
     const std::lock_guard lock(state.mutex);
-    const std::string path = state.chosen.empty() ? ModulePath() : state.chosen;
+    const std::string path = state.chosen.empty() ? PdfModuleOfProgramIn(RunningProgramFolder()) : state.chosen;
     for (const auto& [loadedPath, entry] : state.loaded) {
         if (loadedPath == path) return entry;
     }
-    RenderPdfEntry* entry = Load(path);
+    auto* entry = reinterpret_cast<RenderPdfEntry*>(LoadPdfModuleFile(path, RenderPdfEntryName).entry);
     state.loaded.emplace_back(path, entry);
     return entry;
 }

@@ -36,12 +36,12 @@ struct PdfSink {
 using RenderPdfEntry = int(const PdfDocument* document, const PdfSink* sink) noexcept;
 inline constexpr const char* RenderPdfEntryName = "zemlok_render_pdf_1";
 
-// The module's file name, in the program's library folder (lib/zemlok/ beside bin/ once
-// installed) or beside the program itself (the build tree).
+// The module's file name, beside the program itself (the build tree) or in the program's library
+// folder (lib/zemlok/ beside bin/ once installed): see pdf_module_file.h.
 inline constexpr const char* PdfModuleFileName = "zemlok-pdf.so";
 
 // The module a program that stands beside none (a test, a benchmark) loads instead; an empty
-// path goes back to the one found beside the program.
+// path goes back to the program's own.
 void UsePdfModule(const std::string& path);
 
 // The entry point of the module, loaded on the first call. Throws PdfUnavailable when the
