@@ -4,7 +4,9 @@
 #include <mutex>
 #include <utility>
 
+#include "sheets/pdf_document.h"
 #include "sheets/pdf_module_file.h"
+#include "sheets/pdf_page_frame.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheet_date.h"
@@ -59,15 +61,16 @@ std::string SheetPdf(const SheetRequest& request, const SheetInput& input) {
     const std::optional<std::int64_t> epoch = ReproducibleEpoch();
     const std::string creation = epoch ? IsoDateTimeOf(*epoch) : "";
 
-    PdfDocument document;
-    document.sheets = &content;
-    document.pages = &pages;
-    document.paper = PaperSizeOf(request.paper);
+    const PdfDocumentForm form(content, pages);
+    zemlok_pdf_document document = form.document();
+    const PaperSize paper = PaperSizeOf(request.paper);
+    document.paper_width = paper.width;
+    document.paper_height = paper.height;
     document.title = title.c_str();
     document.date = request.date.c_str();
-    document.creationDate = epoch ? creation.c_str() : nullptr;
+    document.creation_date = epoch ? creation.c_str() : nullptr;
     PdfOutput out;
-    PdfSink sink;
+    zemlok_pdf_sink sink{};
     sink.closure = &out;
     sink.append = [](void* closure, const char* bytes, std::size_t length) {
         static_cast<PdfOutput*>(closure)->bytes.append(bytes, length);
