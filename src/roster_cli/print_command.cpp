@@ -57,7 +57,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
         .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
         .date = date,
     };
-    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, kept);
+    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, run.pdf, kept);
     run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
             << '\n';
     return Succeeded;

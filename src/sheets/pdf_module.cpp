@@ -1,8 +1,5 @@
-// Finding and loading the PDF module, and a sheet's PDF made by it.
+// The PDF module loaded and let go, and a sheet's PDF made by it.
 #include "sheets/pdf_module.h"
-
-#include <mutex>
-#include <utility>
 
 #include "sheets/pdf_document.h"
 #include "sheets/pdf_module_file.h"
@@ -15,19 +12,6 @@
 namespace sheets {
 namespace {
 
-struct ModuleState {
-    std::mutex mutex;
-    std::string chosen;  // UsePdfModule's path; empty: the one beside the program
-    // Modules loaded so far, by path. They stay loaded for the life of the process: cairo and
-    // fontconfig keep threads and caches that must not lose their code.
-    std::vector<std::pair<std::string, RenderPdfEntry*>> loaded;
-};
-
-ModuleState& State() {
-    static ModuleState state;
-    return state;
-}
-
 struct PdfOutput {
     std::string bytes;
     std::string failure;
@@ -35,26 +19,23 @@ struct PdfOutput {
 
 }  // namespace
 
-void UsePdfModule(const std::string& path) {
-    const std::lock_guard lock(State().mutex);
-    State().chosen = path;
+PdfModule::~PdfModule() {
+    if (library_) library_->unload();
 }
 
-RenderPdfEntry* LoadedPdfRenderer() {
-    ModuleState& state = State();
-    const std::lock_guard lock(state.mutex);
-    const std::string path = state.chosen.empty() ? PdfModuleOfProgramIn(RunningProgramFolder()) : state.chosen;
-    for (const auto& [loadedPath, entry] : state.loaded) {
-        if (loadedPath == path) return entry;
+RenderPdfEntry* PdfModule::renderer() {
+    if (entry_ == nullptr) {
+        const std::string path = path_.empty() ? PdfModuleOfProgramIn(RunningProgramFolder()) : path_;
+        LoadedModuleFile loaded = LoadPdfModuleFile(path, RenderPdfEntryName);
+        library_ = loaded.library;
+        entry_ = reinterpret_cast<RenderPdfEntry*>(loaded.entry);
     }
-    auto* entry = reinterpret_cast<RenderPdfEntry*>(LoadPdfModuleFile(path, RenderPdfEntryName).entry);
-    state.loaded.emplace_back(path, entry);
-    return entry;
+    return entry_;
 }
 
-std::string SheetPdf(const SheetRequest& request, const SheetInput& input) {
+std::string SheetPdf(const SheetRequest& request, const SheetInput& input, PdfModule& module) {
     // First, so that a missing module costs no work and shows at once.
-    RenderPdfEntry* render = LoadedPdfRenderer();
+    RenderPdfEntry* render = module.renderer();
     const std::vector<SheetContent> content = SheetsOfKind(request.kind, input);
     const std::vector<Page> pages = Paginate(content, PdfMeasure(request.paper));
     const std::string title = PrintableText(request.title);

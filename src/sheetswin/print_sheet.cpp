@@ -36,7 +36,7 @@ void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind) {
                                                .paper = ChosenPaper(window.paper),
                                                .title = ChosenTitle(window.title, roster.DataFileName()),
                                                .date = sheets::SheetDateText()};
-            sheets::WriteSheetFile(path, request, {entrants, classes}, kept);
+            sheets::WriteSheetFile(path, request, {entrants, classes}, window.pdf, kept);
         },
         {SheetTitle(kind) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
          " written to " + path});

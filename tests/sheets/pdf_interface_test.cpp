@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "sheets/other_pdf_module.h"
 #include "sheets/pagination.h"
 #include "sheets/pdf_page_frame.h"
 #include "sheets/sheet_content.h"
@@ -57,7 +56,7 @@ std::string Expected(const sheets::SheetRequest& request, const sheets::SheetInp
 }
 
 TEST(PdfInterface, AModuleBuiltAgainstTheInterfaceAloneGetsTheSheetsAndTheirPages) {
-    const sheetfix::OtherPdfModule echo(ECHO_PDF_MODULE);
+    sheets::PdfModule echo(ECHO_PDF_MODULE);
     const auto small = sheetfix::SmallRoster();
     const auto field = sheetfix::Field200();
     const std::vector<zemlok::EntrantRecord> none;
@@ -69,7 +68,7 @@ TEST(PdfInterface, AModuleBuiltAgainstTheInterfaceAloneGetsTheSheetsAndTheirPage
                 SCOPED_TRACE(std::to_string(roster->size()) + " entrants");
                 const sheets::SheetRequest request = sheetfix::Request(SheetKind::All, paper);
                 const sheets::SheetInput input{*roster, sheetfix::Classes()};
-                EXPECT_EQ(sheets::SheetPdf(request, input), Expected(request, input, "2024-05-18T02:40:00", ++call));
+                EXPECT_EQ(sheets::SheetPdf(request, input, echo), Expected(request, input, "2024-05-18T02:40:00", ++call));
             }
         }
     }
@@ -78,7 +77,7 @@ TEST(PdfInterface, AModuleBuiltAgainstTheInterfaceAloneGetsTheSheetsAndTheirPage
     sheets::SheetRequest request = sheetfix::Request(SheetKind::Checkin);
     request.title = "Spring\tSprint ";
     const sheets::SheetInput input{small, sheetfix::Classes()};
-    const std::string got = sheets::SheetPdf(request, input);
+    const std::string got = sheets::SheetPdf(request, input, echo);
     request.title = "Spring Sprint";
     EXPECT_EQ(got, Expected(request, input, "now", ++call));
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "platform/scratch_dir.h"
-#include "sheets/other_pdf_module.h"
 #include "sheets/pdf_module_file.h"
 #include "sheets/sheet_fixtures.h"
 #include "sheets/sheets.h"
@@ -35,9 +34,9 @@ protected:
     }
     // The message of the PDF made through the module at path; empty when the PDF was made.
     std::string PdfFailure(const std::string& path) const {
-        const sheetfix::OtherPdfModule other(path);
+        sheets::PdfModule module(path);
         try {
-            return sheets::SheetPdf(sheetfix::Request(SheetKind::Checkin), {roster, sheetfix::Classes()})
+            return sheets::SheetPdf(sheetfix::Request(SheetKind::Checkin), {roster, sheetfix::Classes()}, module)
                            .starts_with("%PDF-")
                        ? ""
                        : "no PDF";
