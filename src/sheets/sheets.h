@@ -15,11 +15,26 @@
 
 namespace sheets {
 
+// The kinds of sheet, each made as its line in sheet_kinds.cpp says. All stays last: it prints
+// every other kind, in this order, in one file.
 enum class SheetKind { Groups, Checkin, Classes, All };
+
+// A kind of sheet as its callers name and describe it.
+struct SheetKindText {
+    SheetKind kind = SheetKind::All;
+    std::string_view name;   // "groups": the command line's word, the end of a window's file name
+    std::string_view title;  // "Groups sheet": what the sheets window says it wrote
+    std::string_view holds;  // what it holds, for the command line's help; lines end in '\n'
+                             // where the help breaks them
+};
+
+// Every kind, All last.
+std::vector<SheetKindText> SheetKinds();
 
 // "groups", "checkin", "classes", "all" (any case); nothing for any other name.
 std::optional<SheetKind> SheetKindNamed(std::string_view name);
 std::string_view SheetKindName(SheetKind kind);
+std::string_view SheetKindTitle(SheetKind kind);
 
 enum class Paper { A4, Letter };
 
