@@ -220,6 +220,27 @@ TEST(PdfSheet, LongTextsOfManyLengthsPrintWholeAndInOrder) {
     }
 }
 
+// Groups balanced by their cars, read back from the PDF: each group says how many of its entrants
+// have an estimate; no total of the two estimates given stands on the summary page.
+TEST(PdfSheet, GroupsBalancedByCarsSayHowManyEstimated) {
+    const auto roster = sheetfix::FewEstimates();
+    const auto pages =
+        pdftools::PdfFile(Pdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()})).pageTexts();
+    ASSERT_FALSE(pages.empty());
+    const std::string& summary = pages[0];
+    EXPECT_NE(summary.find("Cars per group (some entrants have no estimated lap time)"), std::string::npos) << summary;
+    for (const char* line : {"Group 1", "Group 2", "Group 3"}) {
+        const std::size_t at = summary.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        const std::string row = summary.substr(at, summary.find('\n', at) - at);
+        EXPECT_NE(row.find(std::string(line) == "Group 3" ? "0 of 42 estimated" : "1 of 42 estimated"), std::string::npos)
+            << row;
+    }
+    EXPECT_NE(summary.find("2 of 126 estimated"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("01:05"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("00:58"), std::string::npos) << summary;
+}
+
 TEST(PdfSheet, TheSameInputGivesTheSameBytesUnderSourceDateEpoch) {
     const sheetfix::SourceDateEpoch epoch("1716000000");
     const auto roster = sheetfix::Field200();
