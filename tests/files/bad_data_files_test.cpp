@@ -230,7 +230,7 @@ TEST_F(BadDataFiles, RandomBytesOpenAndEveryOrderKeepsTheEntrantsWhole) {
         // The detail panel of every row.
         then([this, count] {
             for (int row = 0; row < count; ++row) {
-                zemlok::MainList(tk(), state()).select(row);
+                zemlok::MainList(tk(), state()).show({.row = row, .detail = zemlok::DetailChange::Selected});
                 EXPECT_EQ(tk().label("Main", "Grouplbl").text(), zemlok::NumberText(roster().Roster(row + 1).GroupNo));
             }
         });
@@ -282,7 +282,8 @@ TEST_F(BadDataFiles, OutOfRangeFieldsShowSoundTextsAndSurviveEveryOrder) {
         ASSERT_EQ(roster().RosterCount(), static_cast<int>(std::size(odd)));
         for (std::size_t i = 0; i < std::size(odd); ++i) {
             SCOPED_TRACE(odd[i].what);
-            zemlok::MainList(tk(), state()).select(static_cast<int>(i));
+            zemlok::MainList(tk(), state())
+                .show({.row = static_cast<int>(i), .detail = zemlok::DetailChange::Selected});
             EXPECT_EQ(tk().label("Main", "Classlbl").text(), odd[i].classText);
             EXPECT_EQ(tk().label("Main", "Grouplbl").text(), odd[i].groupText);
             const std::string est = tk().label("Main", "EstLbl").text();

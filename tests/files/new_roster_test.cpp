@@ -32,7 +32,7 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
 TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
     startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
     then([&] {
-        zemlok::MainList(tk(), state()).select(1);
+        zemlok::MainList(tk(), state()).show({.row = 1, .detail = zemlok::DetailChange::Selected});
         EXPECT_NE(tk().label("Main", "CarIDLbl").text(), "");
     });
     nameAndOK(ChooseNew, file("NEW.DAT"));

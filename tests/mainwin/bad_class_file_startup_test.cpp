@@ -77,7 +77,7 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
     h.backend.then([&] {
         ASSERT_EQ(h.roster.RosterCount(), 1);
         EXPECT_EQ(testing_support::ReadDataFile(data).at(0).ClassIdx, 999);
-        zemlok::MainList(h.tk, h.state).select(0);
+        zemlok::MainList(h.tk, h.state).show({.row = 0, .detail = zemlok::DetailChange::Selected});
         EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "Class 999      ");
         reached = true;
     });

@@ -66,7 +66,10 @@ class DeleteOnlyTest : public Scenario {};
 
 TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
     start({Four()[2]});
-    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Class"); });
+    at([&] {
+        const zemlok::MainList list(tk(), state());
+        list.show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Class"});
+    });
     testing_support::SelectRow(script(), tk(), state(), 0);
     testing_support::ChooseDelete(script());
     at([&] {

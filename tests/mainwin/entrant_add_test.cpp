@@ -15,7 +15,10 @@ class AddTest : public Scenario {};
 
 TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
     start({Ann, Bob});
-    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Name"); });
+    at([&] {
+        const zemlok::MainList list(tk(), state());
+        list.show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Name"});
+    });
     ChooseAdd(script());
     TypeEntrant(script(), {.first = "Maximilian-Alexander",
                            .last = "M\u00fcller",
@@ -96,7 +99,7 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
         EXPECT_EQ(records[1].ClassIdx, 2);
         EXPECT_EQ(records[2].ClassIdx, 2);
         // A class the list does not name shows no class.
-        zemlok::MainList(tk(), state()).select(0);
+        zemlok::MainList(tk(), state()).show({.row = 0, .detail = zemlok::DetailChange::Selected});
         EXPECT_EQ(tk().label("Main", "Classlbl").text(), "");
     });
     run();

@@ -67,7 +67,10 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
 
 TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
     start({Ann, Muller(), Bob});
-    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Name"); });
+    at([&] {
+        const zemlok::MainList list(tk(), state());
+        list.show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Name"});
+    });
     testing_support::SelectRow(script(), tk(), state(), 1);
     ChooseEdit(script());
     script().key(forms::KeyCode::Enter);

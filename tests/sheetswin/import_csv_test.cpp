@@ -53,7 +53,8 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
         WriteFile(t.csv, LateEntries);
         t.startWith(c.held);
         t.then([&] {
-            zemlok::MainList(t.h.tk, t.h.state).showSortLabel("sorted by Name");
+            zemlok::MainList(t.h.tk, t.h.state)
+                .show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Name"});
             EXPECT_EQ(t.h.tk.menuItem("Main", "EditDelmnu").visible(), !c.held.empty());
         });
         t.importFile(t.csv);
