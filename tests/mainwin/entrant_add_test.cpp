@@ -1,6 +1,10 @@
 // Adding entrants through the Edit menu and the keyboard: what reaches the data file, the list
 // and the dialog afterwards.
 #include "entrant_scenario.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -48,15 +52,15 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
         EXPECT_EQ(roster().RosterCount(), 3);
         EXPECT_EQ(Encoded(roster().Roster(3)), expected);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Maximilian-Alex M\u00fcller"}));
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 2);
+        EXPECT_EQ(tk().control(mw::NameList).index(), 2);
         // The new entrant is the selected one, and the panel shows it.
-        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
-        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 12");
-        EXPECT_FALSE(tk().label("Main", "LabelSort").visible());
-        EXPECT_FALSE(tk().isShown("Dataentr"));
-        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-            EXPECT_EQ(box(name), "") << name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+        EXPECT_EQ(tk().control(mw::EstLbl).text(), "01:15.500");
+        EXPECT_EQ(tk().control(mw::CarIDLbl).text(), " 12");
+        EXPECT_FALSE(tk().control(mw::LabelSort).visible());
+        EXPECT_FALSE(tk().isShown(ed::Window));
+        for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
+            EXPECT_EQ(box(id), "") << id.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(box(ed::SN1, i), "") << "SN1 " << i;
     });
     run();
 }
@@ -64,8 +68,8 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
 TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
     start({});
     at([&] {
-        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_FALSE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_FALSE(tk().control(mw::EditDelmnu).visible());
     });
     ChooseAdd(script());
     TypeEntrant(script(), {.last = "Lee"});
@@ -73,8 +77,8 @@ TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
     at([&] {
         // Boxes left empty: spaces in every text byte but the last name, zero in every number.
         EXPECT_EQ(fileBytes(), (Bytes{.last = "Lee", .classIdx = -1}.str()));
-        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_TRUE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_TRUE(tk().control(mw::EditDelmnu).visible());
         EXPECT_EQ(rows(), std::vector<std::string>{" Lee"});
     });
     run();
@@ -89,7 +93,7 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
     TypeEntrant(script(), {.last = "Two", .classRow = 2, .car = "2"});
     script().key(forms::KeyCode::Enter);
     ChooseAdd(script());
-    at([&] { EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 2); });
+    at([&] { EXPECT_EQ(tk().control(ed::List1).index(), 2); });
     TypeEntrant(script(), {.last = "Three", .car = "3"});
     script().key(forms::KeyCode::Enter);
     at([&] {
@@ -100,7 +104,7 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
         EXPECT_EQ(records[2].ClassIdx, 2);
         // A class the list does not name shows no class.
         zemlok::MainList(tk(), state()).show({.row = 0, .detail = zemlok::DetailChange::Selected});
-        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "");
+        EXPECT_EQ(tk().control(mw::Classlbl).text(), "");
     });
     run();
 }
@@ -112,20 +116,20 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
                            .model = "Alfa", .color = "Red", .car = "3", .shared = {"1", "2", "3"}});
     script().alt('c');
     at([&] {
-        EXPECT_FALSE(tk().isShown("Dataentr"));
+        EXPECT_FALSE(tk().isShown(ed::Window));
         EXPECT_EQ(fileBytes(), Encoded(Ann));
         EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
     });
     ChooseAdd(script());
     at([&] {
-        EXPECT_TRUE(tk().isShown("Dataentr"));
-        EXPECT_EQ(tk().caption("Dataentr"), "Add Entrant");
-        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-            EXPECT_EQ(box(name), "") << name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+        EXPECT_TRUE(tk().isShown(ed::Window));
+        EXPECT_EQ(tk().caption(ed::Window), "Add Entrant");
+        for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
+            EXPECT_EQ(box(id), "") << id.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(box(ed::SN1, i), "") << "SN1 " << i;
         // Cancel leaves the class selection alone.
-        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
+        EXPECT_EQ(tk().control(ed::List1).index(), 1);
     });
     run();
 }
@@ -149,18 +153,18 @@ TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
         }
         h.backend.click(0, 19);
         h.backend.then([&] {
-            EXPECT_FALSE(h.tk.isShown("Dataentr"));
+            EXPECT_FALSE(h.tk.isShown(ed::Window));
             EXPECT_EQ(testing_support::ReadFile(data), Encoded(Ann));
             EXPECT_EQ(h.roster.RosterCount(), 1);
         });
         ChooseAdd(h.backend);
         h.backend.then([&] {
-            EXPECT_TRUE(h.tk.isShown("Dataentr"));
-            for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-                EXPECT_EQ(h.tk.textBox("Dataentr", name).text(), "") << name;
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.textBox("Dataentr", "SN1", i).text(), "") << "SN1 " << i;
+            EXPECT_TRUE(h.tk.isShown(ed::Window));
+            for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
+                EXPECT_EQ(h.tk.control(id).text(), "") << id.name;
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.control(ed::SN1, i).text(), "") << "SN1 " << i;
             // As with Cancel, the class selection stays.
-            EXPECT_EQ(h.tk.listBox("Dataentr", "List1").index(), edit ? Ann.ClassIdx : 1);
+            EXPECT_EQ(h.tk.control(ed::List1).index(), edit ? Ann.ClassIdx : 1);
         });
         h.runScript();
     }

@@ -11,10 +11,14 @@
 #include "entrants/roster.h"
 #include "entrants/texts.h"
 #include "mainlist/main_list.h"
+#include "screens/names.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 
 namespace entrant_scenario {
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 using testing_support::AppHarness;
 using testing_support::EntrantInput;
@@ -88,18 +92,14 @@ protected:
     // end would pass unseen.
     void run() { h.runScript(); }
     std::string fileBytes() const { return testing_support::ReadFile(data); }
-    std::vector<std::string> rows() {
-        std::vector<std::string> out;
-        for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k)
-            out.push_back(h.tk.listBox("Main", "NameList").item(k));
-        return out;
-    }
+    std::vector<std::string> rows() { return testing_support::RowsOf(h.tk, mw::NameList); }
     bool screenShows(const std::string& text) const {
         for (int r = 0; r < forms::ScreenRows; ++r)
             if (h.line(r).find(text) != std::string::npos) return true;
         return false;
     }
-    std::string box(const char* name, int index = -1) { return h.tk.textBox("Dataentr", name, index).text(); }
+    // The text of one of the dialog's boxes (index: one of the shared numbers SN1).
+    std::string box(forms::ControlId<forms::TextBox> id, int index = -1) { return h.tk.control(id, index).text(); }
 
     AppHarness h;
     std::string data;

@@ -12,6 +12,7 @@
 
 #include "forms/cell_screen.h"
 #include "forms/definitions.h"
+#include "forms/handles.h"
 #include "forms/palette.h"
 #include "text/utf8.h"
 
@@ -48,6 +49,15 @@ inline const ControlDef& ControlOf(const WindowDef& w, const std::string& name, 
 }
 inline ControlDef& ControlOf(WindowDef& w, const std::string& name, int index = -1) {
     return const_cast<ControlDef&>(ControlOf(static_cast<const WindowDef&>(w), name, index));
+}
+// The same by a control's typed name (src/screens/names.h), which a misspelling does not compile.
+template <class Handle>
+const ControlDef& ControlOf(const WindowDef& w, forms::ControlId<Handle> id, int index = -1) {
+    return ControlOf(w, std::string(id.name), index);
+}
+template <class Handle>
+ControlDef& ControlOf(WindowDef& w, forms::ControlId<Handle> id, int index = -1) {
+    return ControlOf(w, std::string(id.name), index);
 }
 
 inline std::string Strip(const std::string& caption) {

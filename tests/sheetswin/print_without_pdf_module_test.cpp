@@ -4,8 +4,11 @@
 #include <filesystem>
 
 #include "files/file_operations.h"
+#include "screens/names.h"
 #include "sheets/other_pdf_module.h"
 #include "sheets_scenario.h"
+
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -31,7 +34,7 @@ TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
         EXPECT_EQ(result().front(), "2 findings");
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-groups.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
-        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     });
     run();
 }
@@ -53,7 +56,7 @@ TEST_F(PrintWithoutPdfModule, APdfThatCannotBeMadeShowsWhyAndTheWindowGoesOn) {
         EXPECT_EQ(result().front(), "2 findings");
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-all.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
-        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     });
     run();
 }
