@@ -58,9 +58,7 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
         EXPECT_EQ(tk().control(mw::CarIDLbl).text(), " 12");
         EXPECT_FALSE(tk().control(mw::LabelSort).visible());
         EXPECT_FALSE(tk().isShown(ed::Window));
-        for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
-            EXPECT_EQ(box(id), "") << id.name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box(ed::SN1, i), "") << "SN1 " << i;
+        ExpectDialogBoxesEmpty(tk());
     });
     run();
 }
@@ -125,9 +123,7 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
     at([&] {
         EXPECT_TRUE(tk().isShown(ed::Window));
         EXPECT_EQ(tk().caption(ed::Window), "Add Entrant");
-        for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
-            EXPECT_EQ(box(id), "") << id.name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box(ed::SN1, i), "") << "SN1 " << i;
+        ExpectDialogBoxesEmpty(tk());
         // Cancel leaves the class selection alone.
         EXPECT_EQ(tk().control(ed::List1).index(), 1);
     });
@@ -160,9 +156,7 @@ TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
         ChooseAdd(h.backend);
         h.backend.then([&] {
             EXPECT_TRUE(h.tk.isShown(ed::Window));
-            for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
-                EXPECT_EQ(h.tk.control(id).text(), "") << id.name;
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.control(ed::SN1, i).text(), "") << "SN1 " << i;
+            ExpectDialogBoxesEmpty(h.tk);
             // As with Cancel, the class selection stays.
             EXPECT_EQ(h.tk.control(ed::List1).index(), edit ? Ann.ClassIdx : 1);
         });

@@ -87,9 +87,7 @@ TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
         EXPECT_EQ(tk().control(mw::Classlbl).text(), "Modified       ");
         EXPECT_FALSE(tk().control(mw::LabelSort).visible());
         EXPECT_FALSE(tk().isShown(ed::Window));
-        for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
-            EXPECT_EQ(box(id), "") << id.name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box(ed::SN1, i), "") << "SN1 " << i;
+        ExpectDialogBoxesEmpty(tk());
     });
     run();
 }

@@ -75,6 +75,13 @@ inline std::string Encoded(const zemlok::EntrantRecord& r) {
     return std::string(reinterpret_cast<const char*>(b.data()), b.size());
 }
 
+// Every box of the entrant dialog empty, as an OK or a Cancel leaves them.
+inline void ExpectDialogBoxesEmpty(forms::Toolkit& tk) {
+    for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
+        EXPECT_EQ(tk.control(id).text(), "") << id.name;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tk.control(ed::SN1, i).text(), "") << "SN1 " << i;
+}
+
 class Scenario : public ::testing::Test {
 protected:
     Scenario() : data(h.dir.file("EVENT.DAT")) {}
