@@ -92,7 +92,7 @@ void SortWithBytesAfterTheRecords(benchmark::State& state, std::uintmax_t after,
         if (sparse) std::filesystem::resize_file(data, records.size() + after);
         program.dialog.directories.setPath("/");
         bench::PointDialogAt(program, data);
-        zemlok::OpenRoster(program.dialog);
+        program.list.show(zemlok::OpenRoster(program.dialog));
         std::filesystem::remove(std::filesystem::current_path() / "TAIL.bak");
         const zemlok::RosterSlots loaded = program.roster().Roster();
         long peakAddedKb = 0;
@@ -106,7 +106,7 @@ void SortWithBytesAfterTheRecords(benchmark::State& state, std::uintmax_t after,
             }
             const long before = StatusKb("VmRSS");
             state.ResumeTiming();
-            zemlok::SortByName(program.roster(), program.list);
+            program.list.show(zemlok::SortByName(program.roster()));
             state.PauseTiming();
             peakAddedKb = std::max(peakAddedKb, StatusKb("VmHWM") - before);
             if (std::filesystem::file_size(data) != records.size() + after) state.SkipWithError("the file lost bytes");

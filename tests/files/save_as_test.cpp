@@ -3,6 +3,10 @@
 #include "file_scenario.h"
 
 #include "files/file_operations.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 namespace {
 
@@ -20,11 +24,11 @@ TEST_F(SaveAsTest, WritesTheRosterUnderTheNewNameAndMakesItTheDataFile) {
     nameAndOK(ChooseSaveAs, file("ABCDEFGH.TXT"));
     then([&] {
         EXPECT_FALSE(screenShows(zemlok::FileAlertTitle));
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(ReadFile(file("ABCDEFGH.TXT")), Encoded({Ann, Bob}));
         EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob}));
         EXPECT_EQ(roster().DataFileName(), file("ABCDEFGH.TXT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is ABCDEFGH.TXT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is ABCDEFGH.TXT");
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
         EXPECT_EQ(roster().RosterCount(), 2);
         // No backup is made.
@@ -39,7 +43,7 @@ TEST_F(SaveAsTest, TheSavedFileIsListedWhenTheDialogIsShownAgain) {
     openFile("SAVED.DAT");
     then([&] {
         EXPECT_EQ(roster().DataFileName(), file("SAVED.DAT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is SAVED.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is SAVED.DAT");
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
     });
     run();
@@ -50,7 +54,7 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
     WriteFile(file("OTHER.DAT"), old);
     startWithDataFile("EVENT.DAT", {Ann, Bob});
     std::string caption;
-    then([&] { caption = tk().caption("Main"); });
+    then([&] { caption = tk().caption(mw::Window); });
     nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
     then([&] {
         EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
@@ -58,10 +62,10 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
     });
     answer(false);
     then([&] {
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
         EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
-        EXPECT_EQ(tk().caption("Main"), caption);
+        EXPECT_EQ(tk().caption(mw::Window), caption);
         // Later writes still go to the file that was current.
         roster().WriteRosterRecord(1);
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
@@ -77,7 +81,7 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedByExactlyTheRoster) {
     then([&] {
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded({Ann, Bob}));
         EXPECT_EQ(roster().DataFileName(), file("OTHER.DAT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is OTHER.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is OTHER.DAT");
     });
     run();
 }
@@ -87,7 +91,7 @@ TEST_F(SaveAsTest, EnterOnTheOverwriteQuestionTakesItsDefaultNo) {
     WriteDataFile(file("OTHER.DAT"), {Cy});
     startWithDataFile("EVENT.DAT", {Ann, Bob});
     std::string caption;
-    then([&] { caption = tk().caption("Main"); });
+    then([&] { caption = tk().caption(mw::Window); });
     nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
     then([&] {
         EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
@@ -97,7 +101,7 @@ TEST_F(SaveAsTest, EnterOnTheOverwriteQuestionTakesItsDefaultNo) {
         EXPECT_FALSE(screenShows(zemlok::FileExistsQuestion));
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded(Cy));
         EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
-        EXPECT_EQ(tk().caption("Main"), caption);
+        EXPECT_EQ(tk().caption(mw::Window), caption);
     });
     run();
 }
@@ -121,7 +125,7 @@ TEST(SaveAsClassFile, IsRefusedUnderAnyNameOrLink) {
         testing_support::StartWithDataFile(app.backend, app.tk, app.state, app.dir.file("EVENT.DAT"), {Ann, Bob});
         std::string caption;
         steps.then([&] {
-                caption = app.tk.caption("Main");
+                caption = app.tk.caption(mw::Window);
                 testing_support::ChooseSaveAs(app.backend);
                 testing_support::ReplaceNameBoxText(app.backend, target);
                 testing_support::ClickOK(app.backend);
@@ -138,8 +142,8 @@ TEST(SaveAsClassFile, IsRefusedUnderAnyNameOrLink) {
                 EXPECT_EQ(ReadFile(app.dir.file("EVENT.DAT")), Encoded({Ann, Bob}));
                 EXPECT_EQ(app.roster.DataFileName(), app.dir.file("EVENT.DAT"));
                 EXPECT_EQ(app.roster.RosterCount(), 2);
-                EXPECT_EQ(app.tk.caption("Main"), caption);
-                EXPECT_FALSE(app.tk.isShown("Fileio"));
+                EXPECT_EQ(app.tk.caption(mw::Window), caption);
+                EXPECT_FALSE(app.tk.isShown(fd::Window));
                 app.roster.WriteRosterRecord(1);
                 EXPECT_EQ(ReadFile(app.dir.file("Class.txt")), classes);
             });
@@ -176,7 +180,7 @@ TEST_F(SaveAsTest, ADirectoryAsTargetRemovesNothingAndEndsTheProgram) {
     // With no file selected the box shows the directory with its trailing "/".
     then([&] { ChooseSaveAs(script()); });
     then([&] {
-        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), folder() + "/");
+        EXPECT_EQ(tk().control(fd::Text1).text(), folder() + "/");
         testing_support::ClickOK(script());
     });
     run(1);
