@@ -12,7 +12,6 @@
 #include "platform/file_error.h"
 #include "sheets/sheet_date.h"
 #include "sheets/sheet_fixtures.h"
-#include "sheetswin/job_support.h"
 #include "sheets_scenario.h"
 
 namespace {
@@ -55,37 +54,6 @@ TEST(JobErrors, ASheetThatCannotBeMadeShowsWhyAndTheProgramGoesOn) {
             EXPECT_EQ(t.result(), SheetsRun::shown({c.message, "Nothing was written."}));
             EXPECT_FALSE(std::filesystem::exists(t.file("ROSTER-all.pdf")));
             t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
-        });
-        ThenTheWindowStillWorks(t);
-        t.run();
-    }
-}
-
-// What a job leaves to the window (RunJob): each run-time error kind and memory that runs out
-// show their message with the file they concern; the program goes on.
-TEST(JobErrors, ThoseAJobLeavesToTheWindowShowTheirMessage) {
-    const struct {
-        const char* name;
-        std::function<void()> job;
-        std::vector<std::string> shown;
-    } cases[] = {
-        {"a file error", [] { throw platform::FileError("Disk full", "/data/ROSTER.DAT"); },
-         {"/data/ROSTER.DAT: Disk full"}},
-        {"a slot outside the roster", [] { throw platform::SubscriptError("ROSTER.DAT"); },
-         {"ROSTER.DAT: Subscript out of range"}},
-        {"a sheet that cannot be dated", [] { throw sheets::SheetDateError("SOURCE_DATE_EPOCH is out of range"); },
-         {"SOURCE_DATE_EPOCH is out of range"}},
-        {"memory that runs out", [] { throw std::bad_alloc(); }, {platform::OutOfMemoryMessage}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SheetsRun t;
-        t.startWith(Field());
-        t.then([&] {
-            t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
-            const zemlok::SheetsWindow window(t.h.tk, t.h.state, zemlok::MainList(t.h.tk, t.h.state));
-            zemlok::RunJob(window, c.job);
-            EXPECT_EQ(t.result(), SheetsRun::shown(c.shown));
         });
         ThenTheWindowStillWorks(t);
         t.run();

@@ -1,0 +1,64 @@
+#include "sheetswin/job_view.h"
+
+#include "jobs/message_text.h"
+#include "platform/file_error.h"
+#include "platform/path_parts.h"
+#include "screens/alerts.h"
+#include "sheetswin/result_list.h"
+
+namespace zemlok {
+
+namespace {
+
+bool AskYesNo(const SheetsWindow& window, const std::string& question, const char* title) {
+    // No is the default: an Enter typed ahead never says Yes.
+    return window.tk.messageBox(question, title, forms::MsgButtons::YesNo, forms::MsgResult::No) == forms::MsgResult::Yes;
+}
+
+}  // namespace
+
+jobs::HeldRosterStore StoreOf(const SheetsWindow& window) {
+    return jobs::HeldRosterStore(window.state.roster, window.state.classes);
+}
+
+jobs::Ask AskerOf(const SheetsWindow& window) {
+    return [&window](const jobs::Question& q) {
+        switch (q.kind) {
+            case jobs::Question::Kind::ReplaceOutput:
+                // The question names the file, as the window may write several; it may be the
+                // very CSV file the entrants came from.
+                return AskYesNo(window, platform::BaseName(q.path) + " already exists.  Replace it?",
+                                screens::FileAlertTitle);
+            case jobs::Question::Kind::AcceptDuplicates:
+                // The list's first rows, which the box leaves in view, name the car numbers it is about.
+                ShowResult(window.results, jobs::ForWindow(q.shown));
+                return AskYesNo(window, screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle);
+            case jobs::Question::Kind::StoreGroups:
+                // The plan stands in the list's first rows, below the question's box.
+                ShowResult(window.results, jobs::ForWindow(q.shown));
+                return AskYesNo(window, "Store these groups?", BalanceTitle);
+        }
+        return false;
+    };
+}
+
+void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome, const std::vector<std::string>& more) {
+    if (outcome.status == jobs::Status::Cancelled) return;
+    std::vector<std::string> lines = jobs::ForWindow(jobs::Told{outcome.head, {}});
+    lines.insert(lines.end(), more.begin(), more.end());
+    for (std::string& line : jobs::ForWindow(jobs::Told{{}, outcome.body})) lines.push_back(std::move(line));
+    ShowResult(window.results, lines);
+    if (const jobs::Failure* failure = jobs::FirstFailure(outcome))
+        window.tk.messageBox(failure->message, screens::FileAlertTitle);
+}
+
+void RefreshMainWindow(const SheetsWindow& window, const std::function<void()>& refresh, std::vector<std::string>& more) {
+    try {
+        refresh();
+    } catch (const platform::FileError& e) {
+        more.push_back(e.path() + ": " + e.what());
+        window.tk.messageBox(e.what(), screens::FileAlertTitle);
+    }
+}
+
+}  // namespace zemlok
