@@ -90,29 +90,37 @@ TEST_F(GroupsJob, RefusalsLeaveTheDataFileAndTheRosterAsTheyWere) {
     std::vector<EntrantRecord> three = Field();
     three.push_back(groupfix::FieldDriver("Gus", "Lee", 212, 1, 62, 12));
     const std::vector<EntrantRecord> blankInside = {Field()[0], Entrant("", "", 3), Field()[2]};
+    std::vector<EntrantRecord> noEstimates = Field();
+    for (EntrantRecord& r : noEstimates) r.LapEst = 0;
     const struct {
         const char* what;
         std::vector<EntrantRecord> file;
         int groups;
+        std::optional<zemlok::balanced::Measure> measure;
         Status status;
         int groupsAsked;
         Lines err, window;
     } cases[] = {
-        {"three drivers of one car, two groups", three, 2, Status::Refused, 1,
+        {"three drivers of one car, two groups", three, 2, {}, Status::Refused, 1,
          {"R.DAT: car 12 has 3 drivers but there are only 2 groups to keep them apart: Ann Lee (car 12), Bob Lee (car "
           "112) and Gus Lee (car 212)",
           "no groups were written; R.DAT is unchanged."},
          {"No groups were written; the data file is unchanged.",
           "Car 12 has 3 drivers but there are only 2 groups to keep them apart: Ann Lee (car 12), Bob Lee (car 112) and "
           "Gus Lee (car 212)."}},
-        {"more groups than entrants", Field(), 7, Status::AnswerRefused, 1,
+        {"more groups than entrants", Field(), 7, {}, Status::AnswerRefused, 1,
          {"R.DAT: 7 groups for 6 entrants: at most 6 groups", "no groups were written; R.DAT is unchanged."},
          {"No groups were written; the data file is unchanged.", "7 groups for 6 entrants: at most 6 groups."}},
-        {"no number of groups", Field(), 0, Status::AnswerRefused, 1,
+        {"by time without estimates", noEstimates, 2, zemlok::balanced::Measure::Time, Status::Refused, 1,
+         {"R.DAT: no entrant has an estimated lap to balance the groups by", "give --by count.",
+          "no groups were written; R.DAT is unchanged."},
+         {"No groups were written; the data file is unchanged.",
+          "No entrant has an estimated lap to balance the groups by."}},
+        {"no number of groups", Field(), 0, {}, Status::AnswerRefused, 1,
          {"R.DAT: the number of groups must be a whole number from 1 to 10", "no groups were written; R.DAT is unchanged."},
          {"No groups were written; the data file is unchanged.",
           "The number of groups must be a whole number from 1 to 10."}},
-        {"records past a blank last name", blankInside, 1, Status::Refused, 0,
+        {"records past a blank last name", blankInside, 1, {}, Status::Refused, 0,
          {"R.DAT: record 2 of the data file has a blank last name, so the roster ends before it: it and the 1 record "
           "after it are not loaded (nor grouped)",
           "writing the groups would drop those records.", "no groups were written; R.DAT is unchanged."},
@@ -120,7 +128,7 @@ TEST_F(GroupsJob, RefusalsLeaveTheDataFileAndTheRosterAsTheyWere) {
           "record 2 of the data file has a blank last name, so the roster ends before it: it and the 1 record after it "
           "are not loaded",
           "Storing groups would drop those records."}},
-        {"no entrants", {}, 1, Status::AnswerRefused, 0,
+        {"no entrants", {}, 1, {}, Status::AnswerRefused, 0,
          {"R.DAT: there are no entrants to put into groups", "no groups were written; R.DAT is unchanged."},
          {"No groups were written; the data file is unchanged.", "There are no entrants to put into groups."}},
     };
@@ -136,6 +144,7 @@ TEST_F(GroupsJob, RefusalsLeaveTheDataFileAndTheRosterAsTheyWere) {
                 ++asked.groups;
                 return std::optional<int>(c.groups);
             };
+            r.measure = c.measure;
             const Outcome out = jobs::Run(r, *store);
             EXPECT_EQ(out.status, c.status);
             EXPECT_EQ(asked.groups, c.groupsAsked);

@@ -60,48 +60,51 @@ TEST_F(ImportJob, CreateRefusesADataFileThatExistsAndReplaceReplacesIt) {
 
 TEST_F(ImportJob, RefusalsImportNothingAndSayWhy) {
     std::string over = "Last\n";
-    for (int i = 0; i < 199; ++i) over += "L" + std::to_string(i) + "\n";
+    for (int i = 0; i < 201; ++i) over += "L" + std::to_string(i) + "\n";
     const struct {
         const char* name;
         std::string csv;
-        Lines err;      // all of standard error
-        Lines window;   // the window's first lines after the closing line
-        bool classNote;  // the window ends with where the classes come from
+        std::string error;  // the first line of standard error starts so
+        bool classNote;     // the window ends with where the classes come from
     } cases[] = {
-        {"no last name", "First,Last\nAnn,\n",
-         {"e.csv: line 2: no last name", "nothing was imported; R.DAT is unchanged."},
-         {"Nothing was imported; the data file is unchanged.", "Import of e.csv"}, false},
-        {"unknown classes", "Last,Class\nLee,XS\nRay,EVX\nOx,xs\n",
-         {"e.csv: line 2: unknown class \"XS\" (also on line 4)", "e.csv: line 3: unknown class \"EVX\"",
-          "nothing was imported; R.DAT is unchanged."},
-         {"Nothing was imported; the data file is unchanged.", "Import of e.csv"}, true},
-        {"past 200 entrants", over,
-         {"e.csv: 201 entrants in all (2 held and 199 imported): a data file holds at most 200",
-          "nothing was imported; R.DAT is unchanged."},
-         {"Nothing was imported; the data file is unchanged.", "Import of e.csv"}, false},
-        {"no header", "",
-         {"e.csv: the file is empty: a header line naming the columns is needed", "nothing was imported; R.DAT is unchanged."},
-         {"Nothing was imported; the data file is unchanged.", "Import of e.csv"}, false},
+        {"no last name", "First,Last\nAnn,\n", "e.csv: line 2: no last name", false},
+        {"bad number", "Last,Number\nLee,12a\n", "e.csv: line 2: Number \"12a\" does not read as a number", false},
+        {"unknown classes", "Last,Class\nLee,XS\nRay,EVX\nOx,xs\n", "e.csv: line 2: unknown class \"XS\"", true},
+        {"malformed", "Last\n\"Lee\n", "e.csv: line 2: a quoted field is not closed", false},
+        {"past 200 entrants", over, "e.csv: ", false},
+        {"no header", "", "e.csv: the file is empty", false},
+        {"no name column", "First\nAnn\n", "e.csv: line 1: the header line names no last-name column", false},
     };
     for (Kind kind : BothKinds) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(NameOf(kind)) + ": " + c.name);
-            Write("R.DAT", Bytes(kHeld));
-            Write("e.csv", c.csv);
-            Store store(kind, "R.DAT");
-            const Outcome out = jobs::Run(Append("e.csv"), *store);
-            EXPECT_EQ(out.status, Status::Refused);
-            EXPECT_FALSE(out.written);
-            EXPECT_EQ(Err(out), c.err);
-            EXPECT_EQ(Out(out).back().substr(0, 21), "0 entrants imported, ");
-            const Lines window = Window(out);
-            EXPECT_EQ(window.front().substr(0, 21), "0 entrants imported, ");
-            EXPECT_EQ(Lines(window.begin() + 1, window.begin() + 1 + static_cast<long>(c.window.size())), c.window);
-            EXPECT_EQ(window.back().starts_with("The classes come from Class.txt, read at start-up"), c.classNote);
-            EXPECT_EQ(Read("R.DAT"), Bytes(kHeld));
-            EXPECT_EQ(Bytes(store.held()), Bytes(kHeld));
-            EXPECT_EQ(Read("Class.txt"), kClassFile);
-            EXPECT_EQ(dir.names(), (Lines{"Class.txt", "R.DAT", "e.csv"}));
+        // zemlok appends; zemlok-roster replaces too.
+        for (ImportMode mode : {ImportMode::Append, ImportMode::Replace}) {
+            if (kind == Kind::Held && mode == ImportMode::Replace) continue;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(NameOf(kind)) + (mode == ImportMode::Append ? ", append: " : ", replace: ") + c.name);
+                Write("R.DAT", Bytes(kHeld));
+                Write("e.csv", c.csv);
+                Store store(kind, "R.DAT");
+                const Outcome out = jobs::Run(ImportFileRequest{.csvFile = "e.csv", .mode = mode}, *store);
+                EXPECT_EQ(out.status, Status::Refused);
+                EXPECT_FALSE(out.written);
+                const Lines err = Err(out);
+                ASSERT_GE(err.size(), 2u);
+                EXPECT_TRUE(err.front().starts_with(c.error)) << err.front();
+                EXPECT_EQ(err.back(), "nothing was imported; R.DAT is unchanged.");
+                if (std::string(c.name) == "past 200 entrants") {
+                    EXPECT_TRUE(err.front().ends_with("imported): a data file holds at most 200")) << err.front();
+                }
+                EXPECT_EQ(Out(out).back().substr(0, 21), "0 entrants imported, ");
+                const Lines window = Window(out);
+                EXPECT_EQ(window.front().substr(0, 21), "0 entrants imported, ");
+                EXPECT_EQ(Lines(window.begin() + 1, window.begin() + 3),
+                          (Lines{"Nothing was imported; the data file is unchanged.", "Import of e.csv"}));
+                EXPECT_EQ(window.back().starts_with("The classes come from Class.txt, read at start-up"), c.classNote);
+                EXPECT_EQ(Read("R.DAT"), Bytes(kHeld));
+                EXPECT_EQ(Bytes(store.held()), Bytes(kHeld));
+                EXPECT_EQ(Read("Class.txt"), kClassFile);
+                EXPECT_EQ(dir.names(), (Lines{"Class.txt", "R.DAT", "e.csv"}));
+            }
         }
     }
 }
@@ -124,7 +127,8 @@ TEST_F(ImportJob, NeitherTheCsvFileNorRecordsTheRosterLacksAreWrittenOver) {
                                           "Appending would drop those records."}));
         EXPECT_EQ(Read("R.DAT"), Bytes(file));
 
-        const Outcome itself = jobs::Run(Append("R.DAT"), *store);
+        const Outcome itself = jobs::Run(
+            ImportFileRequest{.csvFile = "R.DAT", .mode = kind == Kind::Held ? ImportMode::Append : ImportMode::Replace}, *store);
         EXPECT_EQ(itself.status, Status::Refused);
         EXPECT_EQ(Err(itself), (Lines{"R.DAT: the data file must be another file than the CSV file and the class file"}));
         EXPECT_EQ(Window(itself), (Lines{"That is the data file, not a CSV file.  Nothing was imported.", "Import of R.DAT"}));

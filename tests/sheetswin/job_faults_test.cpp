@@ -1,6 +1,6 @@
 // File errors in the window's jobs: the message in a box, the program going on, the data file as
-// it was; and the import's write of the data file failing at each of its steps, after which the
-// roster in memory, the main list and the data file still agree.
+// it was; and the import's write of the data file failing, after which the roster in memory, the
+// main list and the data file still agree.
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -153,32 +153,17 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
     return out;
 }
 
-TEST(ImportWriteFaults, LeaveTheRosterInMemoryAndTheDataFileTogether) {
-    struct Fault {
-        seam::Op op;
-        int err;
-        const char* name;
-    };
-    const Fault faults[] = {
-        {seam::Op::Write, ENOSPC, "write, disk full"},
-        {seam::Op::Flush, EIO, "flush, I/O error"},
-        {seam::Op::Rename, EIO, "rename, I/O error"},
-    };
-    for (const Fault& f : faults) {
-        const FaultedImport clean = RunImport(f.op, 0, f.err);
-        EXPECT_TRUE(clean.written);
-        ASSERT_GT(clean.calls, 0) << f.name << ": the import made no such call";
-        for (int k = 1; k <= clean.calls; ++k) {
-            SCOPED_TRACE(std::string(f.name) + ", call " + std::to_string(k));
-            const FaultedImport run = RunImport(f.op, k, f.err);
-            EXPECT_TRUE(run.messageShown);
-        }
-    }
-    // The last flush, of the folder after the rename, leaves the new file in place: the roster
-    // keeps the imported entrants rather than going back to a roster the file no longer holds.
+// A write failing at each of its steps is the import job's (tests/jobs); here, what the window
+// does with it: the message in a box, the main list holding what the roster and the data file
+// hold. The last flush, of the folder after the rename, leaves the new file in place: the roster
+// keeps the imported entrants rather than going back to a roster the file no longer holds.
+TEST(ImportWriteFaults, ShowTheirMessageAndTheMainListKeepsInStep) {
+    const FaultedImport first = RunImport(seam::Op::Write, 1, ENOSPC);
+    EXPECT_TRUE(first.messageShown);
+    EXPECT_FALSE(first.written);
     const FaultedImport lastFlush = RunImport(seam::Op::Flush, RunImport(seam::Op::Flush, 0, EIO).calls, EIO);
+    EXPECT_TRUE(lastFlush.messageShown);
     EXPECT_TRUE(lastFlush.written);
-    EXPECT_FALSE(RunImport(seam::Op::Write, 1, ENOSPC).written);
 }
 
 }  // namespace
