@@ -52,8 +52,19 @@ void StoreEntrants(Job job, RosterStore& store, const std::vector<EntrantRecord>
     if (notWritten) out.tellFirst(Closing{*notWritten});
 }
 
-std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std::string& path) {
-    const std::vector<platform::KeptFile> kept = store.keptByOutputs();
+namespace {
+
+std::vector<platform::KeptFile> KeptByOutput(RosterStore& store, std::span<const platform::KeptFile> alsoKept) {
+    std::vector<platform::KeptFile> kept = store.keptByOutputs();
+    kept.insert(kept.end(), alsoKept.begin(), alsoKept.end());
+    return kept;
+}
+
+}  // namespace
+
+std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std::string& path,
+                                         std::span<const platform::KeptFile> alsoKept) {
+    const std::vector<platform::KeptFile> kept = KeptByOutput(store, alsoKept);
     const platform::KeptFile* k = platform::KeptFileNamedBy(path, kept);
     if (!k) return std::nullopt;
     Outcome out;
@@ -71,8 +82,8 @@ std::optional<Outcome> ReplaceDeclined(const std::string& path, const Ask& ask) 
 }
 
 void WriteOutput(Job job, RosterStore& store, const std::function<void(std::span<const platform::KeptFile>)>& write,
-                 Message done, Outcome& out) {
-    const std::vector<platform::KeptFile> kept = store.keptByOutputs();
+                 Message done, Outcome& out, std::span<const platform::KeptFile> alsoKept) {
+    const std::vector<platform::KeptFile> kept = KeptByOutput(store, alsoKept);
     if (std::optional<Failure> failure = Attempted(store.dataFile(), [&] { write(kept); })) {
         out.status = Status::Refused;
         out.tellFirst(*failure);

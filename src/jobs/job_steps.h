@@ -33,16 +33,17 @@ void StoreEntrants(Job job, RosterStore& store, const std::vector<EntrantRecord>
                    std::span<const platform::KeptFile> kept, const std::string& closing,
                    const std::optional<std::string>& notWritten, bool existed, Outcome& out);
 
-// An output at path would replace the data file or the class file (links resolved): the refusal,
-// or nothing.
-std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std::string& path);
+// An output at path would replace the data file or the class file, or one of `alsoKept` (a file
+// the job reads besides), links resolved: the refusal, or nothing.
+std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std::string& path,
+                                         std::span<const platform::KeptFile> alsoKept = {});
 // An output that exists, which the answer to the question says to keep: the outcome, or nothing
 // when the output is to be written.
 std::optional<Outcome> ReplaceDeclined(const std::string& path, const Ask& ask);
 // Writes an output by `write`, which replaces the file whole and never one of the kept files it
-// is given (or throws): `done` told first when it went through; else the failure, and that
-// nothing was written.
+// is given (those of KeptOutputRefusal) or throws: `done` told first when it went through; else
+// the failure, and that nothing was written.
 void WriteOutput(Job job, RosterStore& store, const std::function<void(std::span<const platform::KeptFile>)>& write,
-                 Message done, Outcome& out);
+                 Message done, Outcome& out, std::span<const platform::KeptFile> alsoKept = {});
 
 }  // namespace zemlok::jobs

@@ -41,7 +41,8 @@ void BalanceRunGroups(const SheetsWindow& window) {
     // A number that no grouping of this roster takes is the answer's fault: a message, and the
     // list as it was. A grouping that cannot be made is the roster's: the list says why.
     if (outcome.status == jobs::Status::AnswerRefused) {
-        window.tk.messageBox(jobs::ForWindow(jobs::Told{{}, outcome.body}).front(), BalanceTitle);
+        const std::vector<std::string> why = jobs::ForWindow(jobs::Told{{}, outcome.body});
+        if (!why.empty()) window.tk.messageBox(why.front(), BalanceTitle);
         return;
     }
     std::vector<std::string> more;
