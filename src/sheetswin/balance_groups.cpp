@@ -45,18 +45,12 @@ void BalanceRunGroups(const SheetsWindow& window) {
         if (!why.empty()) window.tk.messageBox(why.front(), BalanceTitle);
         return;
     }
-    std::vector<std::string> more;
     // The main window after the groups are stored: the list in its order, the selected row still
     // selected, its details (the group) read again.
-    if (outcome.written)
-        RefreshMainWindow(
-            window,
-            [&] {
-                window.list.rebuild();
-                window.list.select(row);
-            },
-            more);
-    ShowOutcome(window, outcome, more);
+    ShowOutcome(window, outcome, [&window, row] {
+        window.list.rebuild();
+        window.list.select(row);
+    });
 }
 
 }  // namespace zemlok

@@ -16,21 +16,14 @@ void ImportCsvFile(const SheetsWindow& window, const std::string& path) {
     // A terminating signal that comes while a large file is read ends the reading: nothing is
     // written yet, and the program ends at once.
     request.stopRequested = [&window] { return window.tk.endRequested(); };
-    const jobs::Outcome outcome = jobs::Run(request, store);
-    std::vector<std::string> more;
     // The main window as after an add: the list rebuilt, the last imported entrant selected with
     // its details, the Edit menu's items shown and the sort label hidden.
-    if (outcome.written)
-        RefreshMainWindow(
-            window,
-            [&] {
-                window.list.rebuild();
-                window.list.showWorkingMenus();
-                window.list.hideSortLabel();
-                window.list.select(window.state.roster.RosterCount() - 1);
-            },
-            more);
-    ShowOutcome(window, outcome, more);
+    ShowOutcome(window, jobs::Run(request, store), [&window] {
+        window.list.rebuild();
+        window.list.showWorkingMenus();
+        window.list.hideSortLabel();
+        window.list.select(window.state.roster.RosterCount() - 1);
+    });
 }
 
 }  // namespace zemlok

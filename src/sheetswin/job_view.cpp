@@ -42,23 +42,22 @@ jobs::Ask AskerOf(const SheetsWindow& window) {
     };
 }
 
-void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome, const std::vector<std::string>& more) {
+void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome,
+                 const std::function<void()>& refreshMainWindow) {
     if (outcome.status == jobs::Status::Cancelled) return;
     std::vector<std::string> lines = jobs::ForWindow(jobs::Told{outcome.head, {}});
-    lines.insert(lines.end(), more.begin(), more.end());
+    if (outcome.written && refreshMainWindow) {
+        try {
+            refreshMainWindow();
+        } catch (const platform::FileError& e) {
+            lines.push_back(e.path() + ": " + e.what());
+            window.tk.messageBox(e.what(), screens::FileAlertTitle);
+        }
+    }
     for (std::string& line : jobs::ForWindow(jobs::Told{{}, outcome.body})) lines.push_back(std::move(line));
     ShowResult(window.results, lines);
     if (const jobs::Failure* failure = jobs::FirstFailure(outcome))
         window.tk.messageBox(failure->message, screens::FileAlertTitle);
-}
-
-void RefreshMainWindow(const SheetsWindow& window, const std::function<void()>& refresh, std::vector<std::string>& more) {
-    try {
-        refresh();
-    } catch (const platform::FileError& e) {
-        more.push_back(e.path() + ": " + e.what());
-        window.tk.messageBox(e.what(), screens::FileAlertTitle);
-    }
 }
 
 }  // namespace zemlok

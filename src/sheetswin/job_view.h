@@ -22,13 +22,12 @@ jobs::HeldRosterStore StoreOf(const SheetsWindow& window);
 // shows what it is about.
 jobs::Ask AskerOf(const SheetsWindow& window);
 
-// The outcome in the list, what became of the job first, then `more` (what the window met after
-// it), then the rest; the message of a failure it tells in a box. Nothing for a cancelled job.
-void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome, const std::vector<std::string>& more = {});
-
-// The main window brought up to date after a job changed the roster. When that fails, only the
-// detail panel is missing (the roster and the data file hold the change): the error goes into
-// `more` for the list, and its message into a box.
-void RefreshMainWindow(const SheetsWindow& window, const std::function<void()>& refresh, std::vector<std::string>& more);
+// The outcome in the list, what became of the job first, then the rest; the message of a failure
+// it tells in a box. Nothing for a cancelled job. When the job wrote the roster, `refreshMainWindow`
+// brings the main window up to date first; when that fails, only the detail panel is missing (the
+// roster and the data file hold the change): the list says why after the outcome's first lines,
+// and a box.
+void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome,
+                 const std::function<void()>& refreshMainWindow = {});
 
 }  // namespace zemlok

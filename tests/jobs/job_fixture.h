@@ -12,6 +12,7 @@
 #include "entrants/class_table.h"
 #include "entrants/entrant_record.h"
 #include "entrants/roster.h"
+#include "entrants/record_fixtures.h"
 #include "entrants/roster_file_content.h"
 #include "jobs/message_text.h"
 #include "jobs/roster_store.h"
@@ -20,22 +21,17 @@
 
 namespace jobfix {
 
+namespace jobs = zemlok::jobs;
+using Lines = std::vector<std::string>;
+using zemlok::EntrantRecord;
+
 enum class Kind { DataFile, Held };
 inline constexpr Kind BothKinds[] = {Kind::DataFile, Kind::Held};
 inline const char* NameOf(Kind kind) { return kind == Kind::DataFile ? "zemlok-roster's store" : "zemlok's store"; }
 
 inline std::string Bytes(const std::vector<zemlok::EntrantRecord>& records) { return zemlok::DataFileBytes(records); }
 
-inline zemlok::EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car,
-                                     std::int16_t cls = 0, std::int16_t group = 0) {
-    zemlok::EntrantRecord r = zemlok::ClearedRecord();
-    zemlok::StoreText(r.NameFirst, first);
-    zemlok::StoreText(r.NameLast, last);
-    r.IDCar = car;
-    r.ClassIdx = cls;
-    r.GroupNo = group;
-    return r;
-}
+using recordfix::Entrant;
 
 // A store of the kind on the data file at path, as the program of that kind has it.
 class Store {

@@ -18,9 +18,6 @@ namespace {
 
 using namespace jobfix;
 using namespace zemlok::jobs;
-namespace jobs = zemlok::jobs;
-using zemlok::EntrantRecord;
-using Lines = std::vector<std::string>;
 
 using OutputJobs = EventFolder;
 

@@ -14,9 +14,6 @@ namespace {
 
 using namespace jobfix;
 using namespace zemlok::jobs;
-namespace jobs = zemlok::jobs;
-using zemlok::EntrantRecord;
-using Lines = std::vector<std::string>;
 namespace seam = platform::testing;
 
 using ImportJob = EventFolder;
