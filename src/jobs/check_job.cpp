@@ -11,7 +11,7 @@ Outcome Run(const CheckRequest&, RosterStore& store) {
         const DataFileExtent file = store.fileExtent();
         const ClassTable& classes = store.classes();
         const std::vector<check::Finding> findings =
-            check::CheckRosterOfFile(entrants, classes.size(), file.records, file.endsAtBlankLastName);
+            check::CheckRosterOfFile(entrants, classes.Items(), file.records, file.endsAtBlankLastName);
         Outcome out;
         out.status = findings.empty() ? Status::Done : Status::Found;
         std::vector<std::string> lines;

@@ -12,7 +12,7 @@ namespace zemlok::jobs {
 struct ExportRequest {
     std::string output;  // the file to write; empty: the text is the outcome's, for standard output
     exchange::ExportOptions format;
-    Ask ask = AnswerYes;  // ReplaceOutput, when the output exists: No writes nothing
+    Ask ask = AsRequested;  // ReplaceOutput, when the output exists: No writes nothing
 };
 
 // The output written whole, never the data file or the class file under any name; the head says

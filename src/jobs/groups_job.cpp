@@ -48,7 +48,7 @@ Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
     options.groups = *groups;
     options.measure = r.measure;
     options.splitClasses = r.splitClasses;
-    const balanced::GroupingOutcome grouping = balanced::BalanceGroups(entrants, classes.size(), options);
+    const balanced::GroupingOutcome grouping = balanced::BalanceGroups(entrants, classes.Items(), options);
     if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&grouping)) {
         Outcome refused = RefusedGrouping(r, store, *refusal, entrants);
         refused.body.insert(refused.body.begin(), out.body.begin(), out.body.end());

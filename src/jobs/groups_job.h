@@ -20,7 +20,7 @@ struct GroupsRequest {
     // records the roster does not take refuse the job before anything is asked.
     bool write = false;
     // Asked (StoreGroups) with the plan shown, before it is stored: No stores nothing.
-    Ask ask = AnswerYes;
+    Ask ask = AsRequested;
 };
 
 // The plan (the body), and with `write` the group numbers alone stored, the records in their

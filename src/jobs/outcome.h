@@ -49,14 +49,18 @@ struct Question {
         ReplaceOutput,   // the output exists: replace it?
         AcceptDuplicates,  // imported car numbers that others hold too: import all the same?
         StoreGroups,     // the plan shown: store its groups?
+        LeaveOutNotCheckedIn,  // a Checkin column says some are not checked in: leave them out?
     };
     Kind kind;
-    std::string path;  // the file it is about (ReplaceOutput)
+    std::string path;       // the file it is about
     Told shown;
+    std::size_t count = 0;  // the entrants it is about (LeaveOutNotCheckedIn)
 };
 using Ask = std::function<bool(const Question&)>;
 
-// The answer of a front end that asks nothing: Yes.
-inline bool AnswerYes(const Question&) { return true; }
+// The answers of a front end that asks nothing, whose request says all: go on as asked (replace
+// the output named, import duplicate numbers as warnings, store the groups asked to be written),
+// and leave out no one the request did not (its checkedInOnly).
+inline bool AsRequested(const Question& q) { return q.kind != Question::Kind::LeaveOutNotCheckedIn; }
 
 }  // namespace zemlok::jobs

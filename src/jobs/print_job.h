@@ -15,7 +15,7 @@ struct PrintRequest {
     std::string output;                  // .pdf or .txt, as sheets::SheetFormatOf takes it
     std::optional<sheets::Paper> paper;  // the system's paper when none is chosen
     std::string title;                   // the data file's name when empty
-    Ask ask = AnswerYes;                 // ReplaceOutput, when the output exists: No writes nothing
+    Ask ask = AsRequested;                 // ReplaceOutput, when the output exists: No writes nothing
 };
 
 // The sheet written whole, dated by sheets::SheetDateText (a SOURCE_DATE_EPOCH that is no number

@@ -43,16 +43,16 @@ void TellSummary(const exchange::ImportResult& result, Outcome& out) {
     if (!lines.empty()) out.tell(Report{std::move(lines), true});
 }
 
-// What the registrar sees while the question about duplicate car numbers is asked: those lines
-// first, then the rest of what the import would tell.
-Told DuplicatesShown(const exchange::ImportResult& result, const Outcome& out) {
-    const std::vector<std::string> duplicates = exchange::DuplicateLines(result);
+// What the registrar sees while a question about some of the summary's lines is asked (the
+// duplicate car numbers, who is not checked in): those lines first, then the rest of what the
+// import tells.
+Told ShownFirst(const std::vector<std::string>& lines, const Outcome& out) {
     Told shown;
-    shown.head.push_back(Report{duplicates});
+    shown.head.push_back(Report{lines});
     for (Message m : out.body) {
         if (auto* report = std::get_if<Report>(&m))
             std::erase_if(report->lines, [&](const std::string& line) {
-                return std::find(duplicates.begin(), duplicates.end(), line) != duplicates.end();
+                return std::find(lines.begin(), lines.end(), line) != lines.end();
             });
         shown.body.push_back(std::move(m));
     }
@@ -114,8 +114,20 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     request.classItems = std::move(classItems);
     request.held = std::move(held);
     request.addClasses = r.addClasses;
+    request.checkedInOnly = r.checkedInOnly;
     request.stopRequested = r.stopRequested;
     exchange::ImportResult result = exchange::ImportEntrants(request);
+    // Asked once the file is read, for the whole of it: the import is then made again without them.
+    if (!r.checkedInOnly && result.notCheckedIn.count > 0) {
+        Outcome summed;
+        summed.tell(ImportOf{r.csvFile});
+        TellSummary(result, summed);
+        if (r.ask({Question::Kind::LeaveOutNotCheckedIn, r.csvFile,
+                   ShownFirst(exchange::NotCheckedInLines(result), summed), result.notCheckedIn.count})) {
+            request.checkedInOnly = true;
+            result = exchange::ImportEntrants(request);
+        }
+    }
 
     std::optional<std::string> newClassFile;
     if (result.succeeded() && !result.newClasses.empty()) {
@@ -145,7 +157,7 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
         return out;
     }
     if (!result.duplicates.empty() &&
-        !r.ask({Question::Kind::AcceptDuplicates, r.csvFile, DuplicatesShown(result, out)})) {
+        !r.ask({Question::Kind::AcceptDuplicates, r.csvFile, ShownFirst(exchange::DuplicateLines(result), out)})) {
         out.status = Status::Refused;
         out.tellFirst(Closing{exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
         out.tellFirst(Unchanged{Job::Import, Cause::Declined, dataFile, existed});

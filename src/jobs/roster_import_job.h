@@ -22,9 +22,12 @@ struct ImportFileRequest {
     ImportMode mode = ImportMode::Create;
     bool addClasses = false;  // classes the class file lacks are appended to it, else they refuse the import
     bool dryRun = false;      // reads and tells, writes nothing (and holds no lock)
+    // The entrants a Checkin column says are not checked in are left out from the start; else,
+    // when the file names some, LeaveOutNotCheckedIn is asked, those lines shown first.
+    bool checkedInOnly = false;
     // Asked (AcceptDuplicates) when imported car numbers are held by others too, those lines
     // shown first: No imports nothing.
-    Ask ask = AnswerYes;
+    Ask ask = AsRequested;
     // Asked between the pieces of the file as it is read: true stops the import, with nothing
     // written (the program is asked to end meanwhile).
     std::function<bool()> stopRequested;

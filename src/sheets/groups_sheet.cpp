@@ -112,7 +112,7 @@ Section GroupSection(const SheetInput& input, std::int16_t group,
 
 SheetContent GroupsSheet(const SheetInput& input) {
     SheetContent sheet{"Run groups", {SummarySection(input)}};
-    const auto shared = SharedCarNumbers(input.entrants);
+    const auto shared = SharedCarNumbers(input.entrants, input.classItems);
     for (std::int16_t group : GroupsInPrintOrder(input.entrants)) {
         sheet.sections.push_back(GroupSection(input, group, shared));
     }

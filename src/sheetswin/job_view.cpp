@@ -37,6 +37,13 @@ jobs::Ask AskerOf(const SheetsWindow& window) {
                 // The plan stands in the list's first rows, below the question's box.
                 ShowResult(window.results, jobs::ForWindow(q.shown));
                 return AskYesNo(window, "Store these groups?", BalanceTitle);
+            case jobs::Question::Kind::LeaveOutNotCheckedIn:
+                // The list's first rows name who is not checked in.
+                ShowResult(window.results, jobs::ForWindow(q.shown));
+                return AskYesNo(window,
+                                q.count == 1 ? "1 entrant is not checked in.  Leave it out?"
+                                             : std::to_string(q.count) + " entrants are not checked in.  Leave them out?",
+                                screens::ProblemAlertTitle);
         }
         return false;
     };

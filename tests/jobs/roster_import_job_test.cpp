@@ -4,7 +4,9 @@
 // the writes failing at each of their steps, after which the class file and the data file each
 // hold their old content or their new, whole, a new data file never with the old class file, and
 // a held roster agrees with the data file.
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "jobs/roster_import_job.h"
 #include "job_fixture.h"
@@ -159,6 +161,52 @@ TEST_F(ImportJob, DuplicateCarNumbersAreAskedOnceForTheWholeImport) {
             EXPECT_EQ(Read("R.DAT"), Bytes(yes ? all : kHeld));
             EXPECT_EQ(Bytes(store.held()), Read("R.DAT"));
             EXPECT_EQ(Window(out).front(), yes ? "2 entrants imported, 2 warnings" : "0 entrants imported, 2 warnings");
+        }
+    }
+}
+
+// A Checkin column that says some are not checked in: asked once, those lines first; Yes leaves
+// them out, No (as a front end that asks nothing answers) imports everyone; checkedInOnly leaves
+// them out without a question.
+TEST_F(ImportJob, WhoIsNotCheckedInIsLeftOutAfterAYesOrAsRequested) {
+    Write("e.tsv", "First Name\tLast Name\tNumber\tCheckin\r\nAnn\tLee\t12\tYes\r\nBob\tRay\t7\tNo\r\n");
+    const std::string named = "1 entrant not checked in (Checkin No): line 3 (Bob Ray)";
+    const EntrantRecord ann = Entrant("Ann", "Lee", 12, -1), bob = Entrant("Bob", "Ray", 7, -1);
+    const struct {
+        const char* name;
+        bool checkedInOnly;
+        std::optional<bool> answer;  // nothing: as requested
+        int asked;
+        std::vector<EntrantRecord> imported;
+    } cases[] = {
+        {"Yes", false, true, 1, {ann}},
+        {"No", false, false, 1, {ann, bob}},
+        {"as requested", false, std::nullopt, 1, {ann, bob}},
+        {"checked in only", true, true, 0, {ann}},
+    };
+    for (Kind kind : BothKinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(kind)) + ": " + c.name);
+            Write("R.DAT", Bytes(kHeld));
+            Store store(kind, "R.DAT");
+            ImportFileRequest r = Append("e.tsv");
+            r.checkedInOnly = c.checkedInOnly;
+            int asked = 0;
+            r.ask = [&](const Question& q) {
+                ++asked;
+                EXPECT_EQ(q.kind, Question::Kind::LeaveOutNotCheckedIn);
+                EXPECT_EQ(q.count, 1u);
+                EXPECT_EQ(Window(q.shown).front(), named);
+                return c.answer ? *c.answer : AsRequested(q);
+            };
+            const Outcome out = jobs::Run(r, *store);
+            EXPECT_EQ(asked, c.asked);
+            std::vector<EntrantRecord> all = kHeld;
+            all.insert(all.end(), c.imported.begin(), c.imported.end());
+            EXPECT_EQ(Read("R.DAT"), Bytes(all));
+            EXPECT_EQ(Bytes(store.held()), Bytes(all));
+            const Lines window = Window(out);
+            EXPECT_NE(std::find(window.begin(), window.end(), named), window.end());
         }
     }
 }
