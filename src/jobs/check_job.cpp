@@ -16,8 +16,8 @@ Outcome Run(const CheckRequest&, RosterStore& store) {
         out.status = findings.empty() ? Status::Done : Status::Found;
         std::vector<std::string> lines;
         for (const check::Finding& f : findings) lines.push_back(f.text);
-        out.tell(Report{std::move(lines)});
-        out.tellFirst(FindingsCount{findings.size()});
+        out.tellInBody(Report{std::move(lines)});
+        out.tellInHead(FindingsCount{findings.size()});
         return out;
     });
 }

@@ -19,7 +19,7 @@ Outcome Export(const ExportRequest& r, RosterStore& store) {
     Outcome out;
     TellRecordsLeftOut(Job::Export, store, out);
     exchange::ExportResult result = exchange::ExportRoster(entrants, classes.Items(), r.format);
-    if (!result.warnings.empty()) out.tell(ExportWarnings{store.dataFile(), result.warnings});
+    if (!result.warnings.empty()) out.tellInBody(ExportWarnings{store.dataFile(), result.warnings});
     if (!toFile) {
         out.text = std::move(result.text);
         return out;

@@ -17,8 +17,8 @@ Outcome FailedOutcome(Failure failure, Unchanged unchanged) {
     Outcome out;
     out.status = Status::Refused;
     if (failure.inUse) unchanged.cause = Cause::InUse;
-    out.tellFirst(std::move(failure));
-    out.tellFirst(std::move(unchanged));
+    out.tellInHead(std::move(failure));
+    out.tellInHead(std::move(unchanged));
     return out;
 }
 

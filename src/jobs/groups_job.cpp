@@ -14,8 +14,8 @@ Outcome RefusedGrouping(const GroupsRequest& r, RosterStore& store, const balanc
     Outcome out;
     out.status = refusal.reason == balanced::GroupingRefusal::Reason::GroupCount ? Status::AnswerRefused
                                                                                  : Status::Refused;
-    if (r.write) out.tellFirst(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
-    out.tell(GroupingRefused{store.dataFile(), refusal.reason,
+    if (r.write) out.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
+    out.tellInBody(GroupingRefused{store.dataFile(), refusal.reason,
                              balanced::RefusalLines(refusal, entrants, balanced::Wording::Clause),
                              balanced::RefusalLines(refusal, entrants, balanced::Wording::Sentence)});
     return out;
@@ -55,14 +55,14 @@ Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
         return refused;
     }
     const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(grouping);
-    out.tell(Report{balanced::PlanLines(plan, classes.Items())});
+    out.tellInBody(Report{balanced::PlanLines(plan, classes.Items())});
     if (!r.write) {
-        out.tellFirst(PlanNotStored{store.dataFile()});
+        out.tellInHead(PlanNotStored{store.dataFile()});
         return out;
     }
     if (!r.ask({Question::Kind::StoreGroups, store.dataFile(), {{}, out.body}})) {
         out.status = Status::Refused;
-        out.tellFirst(Unchanged{Job::Groups, Cause::Declined, store.dataFile()});
+        out.tellInHead(Unchanged{Job::Groups, Cause::Declined, store.dataFile()});
         return out;
     }
     StoreEntrants(Job::Groups, store, balanced::WithGroups(entrants, plan), {}, "Groups written to " + store.dataFile(),

@@ -11,7 +11,7 @@ std::optional<Outcome> KeptDataFileRefusal(Job job, RosterStore& store, std::spa
     if (!k) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
-    out.tellFirst(DataFileIsKept{job, store.dataFile(), k->role});
+    out.tellInHead(DataFileIsKept{job, store.dataFile(), k->role});
     return out;
 }
 
@@ -20,14 +20,14 @@ std::optional<Outcome> RecordsDroppedRefusal(Job job, RosterStore& store) {
     if (lacked.empty()) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
-    out.tellFirst(Unchanged{job, Cause::WouldDrop, store.dataFile()});
-    for (const check::Finding& f : lacked) out.tell(RecordNotTaken{job, store.dataFile(), f.text});
-    out.tell(WouldDropRecords{job});
+    out.tellInHead(Unchanged{job, Cause::WouldDrop, store.dataFile()});
+    for (const check::Finding& f : lacked) out.tellInBody(RecordNotTaken{job, store.dataFile(), f.text});
+    out.tellInBody(WouldDropRecords{job});
     return out;
 }
 
 void TellRecordsLeftOut(Job job, RosterStore& store, Outcome& out) {
-    for (const check::Finding& f : store.recordsReadingLeftOut()) out.tell(RecordNotTaken{job, store.dataFile(), f.text});
+    for (const check::Finding& f : store.recordsReadingLeftOut()) out.tellInBody(RecordNotTaken{job, store.dataFile(), f.text});
 }
 
 void StoreEntrants(Job job, RosterStore& store, const std::vector<EntrantRecord>& entrants,
@@ -36,20 +36,20 @@ void StoreEntrants(Job job, RosterStore& store, const std::vector<EntrantRecord>
     const StoreWrite write = store.write(entrants, kept);
     if (write.stands) {
         out.written = true;
-        out.tellFirst(Closing{closing, !write.failed()});
+        out.tellInHead(Closing{closing, !write.failed()});
         if (write.failed()) {
             out.status = Status::Refused;
             out.uncertain = true;
-            out.tellFirst(*write.failure);
-            out.tellFirst(NotSureOnDisk{job, store.dataFile()});
+            out.tellInHead(*write.failure);
+            out.tellInHead(NotSureOnDisk{job, store.dataFile()});
         }
         return;
     }
     out.status = Status::Refused;
     const Cause cause = write.failure->inUse ? Cause::InUse : Cause::WriteFailed;
-    out.tellFirst(*write.failure);
-    out.tellFirst(Unchanged{job, cause, store.dataFile(), existed});
-    if (notWritten) out.tellFirst(Closing{*notWritten});
+    out.tellInHead(*write.failure);
+    out.tellInHead(Unchanged{job, cause, store.dataFile(), existed});
+    if (notWritten) out.tellInHead(Closing{*notWritten});
 }
 
 namespace {
@@ -69,7 +69,7 @@ std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std:
     if (!k) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
-    out.tellFirst(OutputIsKept{job, path, k->role});
+    out.tellInHead(OutputIsKept{job, path, k->role});
     return out;
 }
 
@@ -77,7 +77,7 @@ std::optional<Outcome> ReplaceDeclined(const std::string& path, const Ask& ask) 
     if (!platform::FileExists(path) || ask({Question::Kind::ReplaceOutput, path, {}})) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
-    out.tellFirst(OutputNotReplaced{path});
+    out.tellInHead(OutputNotReplaced{path});
     return out;
 }
 
@@ -86,12 +86,12 @@ void WriteOutput(Job job, RosterStore& store, const std::function<void(std::span
     const std::vector<platform::KeptFile> kept = KeptByOutput(store, alsoKept);
     if (std::optional<Failure> failure = Attempted(store.dataFile(), [&] { write(kept); })) {
         out.status = Status::Refused;
-        out.tellFirst(*failure);
-        out.tellFirst(Unchanged{job, failure->inUse ? Cause::InUse : Cause::WriteFailed, store.dataFile()});
+        out.tellInHead(*failure);
+        out.tellInHead(Unchanged{job, failure->inUse ? Cause::InUse : Cause::WriteFailed, store.dataFile()});
         return;
     }
     out.written = true;
-    out.tellFirst(std::move(done));
+    out.tellInHead(std::move(done));
 }
 
 }  // namespace zemlok::jobs

@@ -18,8 +18,8 @@ namespace zemlok::jobs {
 enum class Job { Import, Groups, Export, Print, Check };
 
 // Lines of the job's own report, the same words in every front end: a plan, an import's summary,
-// the check's findings, "N entrants exported to FILE". `long` lists are cut in the window to the
-// first MaxShownLines (and "... and N more"), whole on the command line.
+// the check's findings, "N entrants exported to FILE". Long lists (isLong) are cut in the window
+// to the first MaxShownFindings (and "... and N more"), whole on the command line.
 struct Report {
     std::vector<std::string> lines;
     bool isLong = false;

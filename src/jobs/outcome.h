@@ -37,8 +37,9 @@ struct Outcome : Told {
     bool uncertain = false;  // ... but the system could not make sure that it is safe on disk
     std::string text;        // an export asked for on standard output: its text
 
-    void tellFirst(Message m) { head.push_back(std::move(m)); }
-    void tell(Message m) { body.push_back(std::move(m)); }
+    // Told after what the head holds already, or after what the body does.
+    void tellInHead(Message m) { head.push_back(std::move(m)); }
+    void tellInBody(Message m) { body.push_back(std::move(m)); }
 };
 
 // A question a job asks when it comes to it, with what the registrar should see while deciding.

@@ -38,9 +38,9 @@ void RestoreClassFile(const std::string& path, const ClassFileRead& before) {
 // The summary: its first line (how the file was read), then the findings, a long list.
 void TellSummary(const exchange::ImportResult& result, Outcome& out) {
     std::vector<std::string> lines = exchange::SummaryLines(result);
-    out.tell(Report{{lines.front()}});
+    out.tellInBody(Report{{lines.front()}});
     lines.erase(lines.begin());
-    if (!lines.empty()) out.tell(Report{std::move(lines), true});
+    if (!lines.empty()) out.tellInBody(Report{std::move(lines), true});
 }
 
 // What the registrar sees while a question about some of the summary's lines is asked (the
@@ -66,7 +66,7 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     const std::vector<platform::KeptFile> keptByDataFile = {{r.csvFile, "CSV file"}};
     const std::vector<platform::KeptFile> keptByClassFile = {{r.csvFile, "CSV file"}, {dataFile, "data file"}};
     if (std::optional<Outcome> refused = KeptDataFileRefusal(Job::Import, store, keptByDataFile)) {
-        refused->tell(ImportOf{r.csvFile});
+        refused->tellInBody(ImportOf{r.csvFile});
         return *refused;
     }
     // Held until the data file is written: a copy of zemlok that has the file in use would
@@ -76,10 +76,10 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     Outcome out;
     out.status = Status::Refused;
     if (existed && r.mode == ImportMode::Create) {
-        out.tellFirst(DataFileExists{dataFile});
+        out.tellInHead(DataFileExists{dataFile});
         return out;
     }
-    out.tell(ImportOf{r.csvFile});
+    out.tellInBody(ImportOf{r.csvFile});
 
     std::vector<EntrantRecord> held;
     if (existed && r.mode == ImportMode::Append) {
@@ -104,8 +104,8 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
 
     const std::optional<std::string> bytes = platform::ReadFileUpTo(r.csvFile, exchange::MaxImportBytes);
     if (!bytes) {
-        out.tellFirst(Unchanged{Job::Import, Cause::TooLarge, dataFile, existed});
-        out.tell(TooLargeToImport{r.csvFile});
+        out.tellInHead(Unchanged{Job::Import, Cause::TooLarge, dataFile, existed});
+        out.tellInBody(TooLargeToImport{r.csvFile});
         return out;
     }
 
@@ -120,7 +120,7 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     // Asked once the file is read, for the whole of it: the import is then made again without them.
     if (!r.checkedInOnly && result.notCheckedIn.count > 0) {
         Outcome summed;
-        summed.tell(ImportOf{r.csvFile});
+        summed.tellInBody(ImportOf{r.csvFile});
         TellSummary(result, summed);
         if (r.ask({Question::Kind::LeaveOutNotCheckedIn, r.csvFile,
                    ShownFirst(exchange::NotCheckedInLines(result), summed), result.notCheckedIn.count})) {
@@ -139,28 +139,28 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
 
     TellSummary(result, out);
     if (!result.succeeded()) {
-        out.tellFirst(Closing{exchange::ClosingLine(result)});
-        out.tellFirst(Unchanged{Job::Import, Cause::Refused, dataFile, existed});
-        out.tell(ImportErrors{r.csvFile, exchange::ErrorLines(result)});
-        if (!r.addClasses && !result.unknownClasses.empty()) out.tell(ClassesNotAdded{store.classFile()});
+        out.tellInHead(Closing{exchange::ClosingLine(result)});
+        out.tellInHead(Unchanged{Job::Import, Cause::Refused, dataFile, existed});
+        out.tellInBody(ImportErrors{r.csvFile, exchange::ErrorLines(result)});
+        if (!r.addClasses && !result.unknownClasses.empty()) out.tellInBody(ClassesNotAdded{store.classFile()});
         return out;
     }
     out.status = Status::Done;
     if (r.dryRun) {
-        out.tellFirst(Closing{exchange::ClosingLine(result, exchange::ImportOutcome::DryRun)});
-        out.tellFirst(DryRun{});
+        out.tellInHead(Closing{exchange::ClosingLine(result, exchange::ImportOutcome::DryRun)});
+        out.tellInHead(DryRun{});
         return out;
     }
     // Nothing to add to the roster there is: nothing to write.
     if (result.imported == 0 && existed && r.mode == ImportMode::Append) {
-        out.tellFirst(Closing{exchange::ClosingLine(result)});
+        out.tellInHead(Closing{exchange::ClosingLine(result)});
         return out;
     }
     if (!result.duplicates.empty() &&
         !r.ask({Question::Kind::AcceptDuplicates, r.csvFile, ShownFirst(exchange::DuplicateLines(result), out)})) {
         out.status = Status::Refused;
-        out.tellFirst(Closing{exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
-        out.tellFirst(Unchanged{Job::Import, Cause::Declined, dataFile, existed});
+        out.tellInHead(Closing{exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten)});
+        out.tellInHead(Unchanged{Job::Import, Cause::Declined, dataFile, existed});
         return out;
     }
 
@@ -172,9 +172,9 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
             })) {
             RestoreClassFile(store.classFile(), classFile);
             out.status = Status::Refused;
-            out.tellFirst(*failure);
-            out.tellFirst(Unchanged{Job::Import, failure->inUse ? Cause::InUse : Cause::WriteFailed, dataFile, existed});
-            out.tellFirst(Closing{notWritten});
+            out.tellInHead(*failure);
+            out.tellInHead(Unchanged{Job::Import, failure->inUse ? Cause::InUse : Cause::WriteFailed, dataFile, existed});
+            out.tellInHead(Closing{notWritten});
             return out;
         }
     }
