@@ -30,16 +30,6 @@ std::string NotReplacedText(const OutputNotReplaced& m) { return m.path + " is k
 
 std::string GroupsNotWrittenSentence() { return "No groups were written; the data file is unchanged."; }
 
-std::string SheetTitle(sheets::SheetKind kind) {
-    switch (kind) {
-        case sheets::SheetKind::Groups: return "Groups sheet";
-        case sheets::SheetKind::Checkin: return "Check-in sheet";
-        case sheets::SheetKind::Classes: return "Classes sheet";
-        case sheets::SheetKind::All: return "All three sheets";
-    }
-    return "Sheet";
-}
-
 // --- The command line ---------------------------------------------------------------------------
 
 // Whether the command line tells that the data file (or the output) is unchanged: where the job
@@ -187,7 +177,7 @@ std::vector<std::string> WindowLines(const Message& message) {
             [](const OutputNotReplaced& m) { return Lines{NotReplacedText(m)}; },
             [](const ExportWarnings& m) { return m.lines; },
             [](const SheetPrinted& m) {
-                return Lines{SheetTitle(m.kind) + " of " + Entrants(m.entrants) + " written to " + m.path};
+                return Lines{std::string(sheets::SheetKindTitle(m.kind)) + " of " + Entrants(m.entrants) + " written to " + m.path};
             },
             [](const FindingsCount& m) {
                 return Lines{m.findings == 0 ? "No findings" : check::ClosingLine(m.findings)};

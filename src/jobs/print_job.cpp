@@ -24,7 +24,7 @@ Outcome Print(const PrintRequest& r, RosterStore& store) {
     };
     WriteOutput(
         Job::Print, store,
-        [&](auto kept) { sheets::WriteSheetFile(r.output, request, {entrants, classes.Items()}, kept); },
+        [&](auto kept) { sheets::WriteSheetFile(r.output, request, {entrants, classes.Items()}, r.pdf, kept); },
         SheetPrinted{r.kind, entrants.size(), r.output}, out);
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include "jobs/outcome.h"
 #include "jobs/roster_store.h"
+#include "sheets/pdf_module.h"
 #include "sheets/sheets.h"
 
 namespace zemlok::jobs {
@@ -16,6 +17,7 @@ struct PrintRequest {
     std::optional<sheets::Paper> paper;  // the system's paper when none is chosen
     std::string title;                   // the data file's name when empty
     Ask ask = AsRequested;                 // ReplaceOutput, when the output exists: No writes nothing
+    sheets::PdfModule& pdf;                // what a PDF is made by: its owner's (zemlok-roster's run, the sheets window)
 };
 
 // The sheet written whole, dated by sheets::SheetDateText (a SOURCE_DATE_EPOCH that is no number

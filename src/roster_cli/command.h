@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jobs/outcome.h"
+#include "sheets/pdf_module.h"
 
 namespace zemlok::cli {
 
@@ -25,6 +26,7 @@ struct Run {
     std::ostream& out;
     std::ostream& err;
     int status = Succeeded;  // set by the subcommand that ran
+    sheets::PdfModule pdf;   // what a PDF is made by, loaded by the first, let go at the end
 };
 
 // Adds a subcommand and its options to the program; its callback does the job and sets the

@@ -14,7 +14,8 @@ void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind) {
                                      .output = SheetPathFor(store.dataFile(), kind),
                                      .paper = ChosenPaper(window.paper),
                                      .title = ChosenTitle(window.title, store.dataFile()),
-                                     .ask = AskerOf(window)};
+                                     .ask = AskerOf(window),
+                                     .pdf = window.pdf};
     ShowOutcome(window, jobs::Run(request, store));
 }
 

@@ -19,7 +19,14 @@ namespace {
 using namespace jobfix;
 using namespace zemlok::jobs;
 
-using OutputJobs = EventFolder;
+// The PDF module the print requests name: this build's, which a test program stands beside none of.
+class OutputJobs : public EventFolder {
+protected:
+    PrintRequest PrintTo(const std::string& path, bool yes = true) {
+        return {.kind = sheets::SheetKind::Checkin, .output = path, .ask = [yes](const Question&) { return yes; }, .pdf = pdf};
+    }
+    sheets::PdfModule pdf{ZEMLOK_PDF_MODULE_FILE};
+};
 
 const std::vector<EntrantRecord> kRoster = {Entrant("Ann", "Lee", 12, 1, 1), Entrant("Bob", "Ray", 7, 0, 2)};
 
@@ -28,9 +35,6 @@ ExportRequest ExportTo(const std::string& path, bool yes = true) {
                 EXPECT_EQ(q.kind, Question::Kind::ReplaceOutput);
                 return yes;
             }};
-}
-PrintRequest PrintTo(const std::string& path, bool yes = true) {
-    return {.kind = sheets::SheetKind::Checkin, .output = path, .ask = [yes](const Question&) { return yes; }};
 }
 
 TEST_F(OutputJobs, NoOutputReplacesTheDataFileOrTheClassFileUnderAnyName) {
