@@ -47,10 +47,7 @@ void BalanceRunGroups(const SheetsWindow& window) {
     }
     // The main window after the groups are stored: the list in its order, the selected row still
     // selected, its details (the group) read again.
-    ShowOutcome(window, outcome, [&window, row] {
-        window.list.rebuild();
-        window.list.select(row);
-    });
+    ShowOutcome(window, outcome, {.rows = RowsChange::Rebuilt, .row = row, .detail = DetailChange::Selected});
 }
 
 }  // namespace zemlok

@@ -16,14 +16,12 @@ void ImportCsvFile(const SheetsWindow& window, const std::string& path) {
     // A terminating signal that comes while a large file is read ends the reading: nothing is
     // written yet, and the program ends at once.
     request.stopRequested = [&window] { return window.tk.endRequested(); };
+    const jobs::Outcome outcome = jobs::Run(request, store);
     // The main window as after an add: the list rebuilt, the last imported entrant selected with
     // its details, the Edit menu's items shown and the sort label hidden.
-    ShowOutcome(window, jobs::Run(request, store), [&window] {
-        window.list.rebuild();
-        window.list.showWorkingMenus();
-        window.list.hideSortLabel();
-        window.list.select(window.state.roster.RosterCount() - 1);
-    });
+    ShowOutcome(window, outcome,
+                {.rows = RowsChange::Rebuilt, .row = window.state.roster.RosterCount() - 1, .menus = MenusChange::Shown,
+                 .sortLabel = SortLabelChange::Hidden, .detail = DetailChange::Selected});
 }
 
 }  // namespace zemlok

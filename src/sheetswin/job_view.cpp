@@ -49,13 +49,12 @@ jobs::Ask AskerOf(const SheetsWindow& window) {
     };
 }
 
-void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome,
-                 const std::function<void()>& refreshMainWindow) {
+void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome, const ViewChange& change) {
     if (outcome.status == jobs::Status::Cancelled) return;
     std::vector<std::string> lines = jobs::ForWindow(jobs::Told{outcome.head, {}});
-    if (outcome.written && refreshMainWindow) {
+    if (outcome.written) {
         try {
-            refreshMainWindow();
+            window.list.show(change);
         } catch (const platform::FileError& e) {
             lines.push_back(e.path() + ": " + e.what());
             window.tk.messageBox(e.what(), screens::FileAlertTitle);

@@ -8,6 +8,7 @@
 
 #include "jobs/outcome.h"
 #include "jobs/roster_store.h"
+#include "mainlist/view_change.h"
 #include "sheetswin/sheets_window.h"
 
 namespace zemlok {
@@ -23,11 +24,9 @@ jobs::HeldRosterStore StoreOf(const SheetsWindow& window);
 jobs::Ask AskerOf(const SheetsWindow& window);
 
 // The outcome in the list, what became of the job first, then the rest; the message of a failure
-// it tells in a box. Nothing for a cancelled job. When the job wrote the roster, `refreshMainWindow`
-// brings the main window up to date first; when that fails, only the detail panel is missing (the
-// roster and the data file hold the change): the list says why after the outcome's first lines,
-// and a box.
-void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome,
-                 const std::function<void()>& refreshMainWindow = {});
+// it tells in a box. Nothing for a cancelled job. When the job wrote the roster, the main window
+// shows `change` first; when that fails, only the detail panel is missing (the roster and the
+// data file hold the change): the list says why after the outcome's first lines, and a box.
+void ShowOutcome(const SheetsWindow& window, const jobs::Outcome& outcome, const ViewChange& change = {});
 
 }  // namespace zemlok
