@@ -52,7 +52,11 @@ auto KeyOf(const EntrantRecord& e) {
 // the keys took: the same comparisons and exchanges as on the records, each a few bytes.
 // A pass is a function of the keys alone: one that exchanged nothing leaves them as they were,
 // so every pass after it would exchange nothing too, whatever Greater makes of its values (a
-// NaN included). Ending there gives the order of all n passes.
+// NaN included). Ending there gives the order of all n passes. A pass also leaves at its last
+// exchange the greatest value before it and everything after it in order, so later passes
+// would exchange nothing from there on and stop short of it. (A lap estimate that is not a
+// number is never exchanged, so nothing passes it: between two of them, the values are
+// numbers, and the same holds.)
 template <SortKey Key>
 void Passes(std::span<EntrantRecord> slots, int n) {
     struct Item {
@@ -62,16 +66,18 @@ void Passes(std::span<EntrantRecord> slots, int n) {
     std::vector<Item> items(static_cast<std::size_t>(n) + 1);
     for (int j = 1; j <= n; ++j) items[j] = {KeyOf<Key>(slots[j]), j};
     bool reordered = false;
+    int last = n - 1;  // the last j of a pass
     for (int pass = 0; pass < n; ++pass) {
-        bool exchanged = false;
-        for (int j = 1; j <= n - 1; ++j) {
+        int exchangedAt = 0;
+        for (int j = 1; j <= last; ++j) {
             if (Greater(items[j].key, items[j + 1].key)) {
                 std::swap(items[j], items[j + 1]);
-                exchanged = true;
+                exchangedAt = j;
             }
         }
-        if (!exchanged) break;
+        if (exchangedAt == 0) break;
         reordered = true;
+        last = exchangedAt - 1;
     }
     if (!reordered) return;
     const std::vector<EntrantRecord> before(slots.begin(), slots.begin() + n + 1);
