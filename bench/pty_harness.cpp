@@ -16,6 +16,8 @@
 #include <fstream>
 #include <stdexcept>
 
+extern char** environ;
+
 namespace bench {
 
 namespace {
@@ -94,7 +96,7 @@ PtyProgram::~PtyProgram() {
     if (master_ >= 0) close(master_);
 }
 
-Burst PtyProgram::burst(double quietMs, double limitMs) {
+Burst PtyProgram::burst(double quietMs, const std::string& awaited, double limitMs) {
     Burst b;
     b.startMs = 0;
     const double limit = NowMs() + limitMs;
@@ -102,11 +104,12 @@ Burst PtyProgram::burst(double quietMs, double limitMs) {
     for (;;) {
         const double now = NowMs();
         if (now > limit) break;
-        const double wait = b.bytes == 0 ? limit - now : std::min(quietMs, limit - now);
+        const bool seen = b.bytes > 0 && b.output.find(awaited) != std::string::npos;
+        const double wait = seen ? std::min(quietMs, limit - now) : limit - now;
         pollfd fd{master_, POLLIN, 0};
         const int n = poll(&fd, 1, static_cast<int>(wait) + 1);
         if (n <= 0) {
-            if (b.bytes > 0) break;
+            if (seen) break;
             continue;
         }
         const ssize_t got = read(master_, buffer, sizeof buffer);
@@ -151,7 +154,6 @@ void PtyProgram::end() {
 }
 
 double TimeProcess(const std::vector<std::string>& argv, const std::string& folder, int maxStatus) {
-    extern char** environ;
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
     const double start = NowMs();

@@ -26,9 +26,10 @@ public:
     PtyProgram(const PtyProgram&) = delete;
     PtyProgram& operator=(const PtyProgram&) = delete;
 
-    // The output until none has come for quietMs (at most limitMs in all): its bytes, and when
-    // its last piece came, in milliseconds from the start or from the last send().
-    Burst burst(double quietMs, double limitMs = 10000);
+    // The output until none has come for quietMs once `awaited` has come (at most limitMs in
+    // all): its bytes, and when its last piece came, in milliseconds from the start or from the
+    // last send().
+    Burst burst(double quietMs, const std::string& awaited = "", double limitMs = 10000);
     // Writes keys to the program's terminal; the next burst is timed from here.
     void send(const std::string& keys);
     // The peak resident memory so far, in kB (VmHWM).

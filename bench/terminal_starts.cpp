@@ -43,23 +43,28 @@ struct Start {
 const std::vector<std::string> Environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin",
                                               "HOME=/nonexistent"};
 
-Start FirstScreen(const std::vector<std::string>& argv, const std::string& folder) {
+// To the first screen, whose output holds `awaited`.
+Start FirstScreen(const std::vector<std::string>& argv, const std::string& folder, const std::string& awaited) {
     PtyProgram p(argv, folder, Environment);
-    const Burst b = p.burst(QuietMs);
+    const Burst b = p.burst(QuietMs, awaited);
     Start s{b.endMs, static_cast<double>(b.bytes), static_cast<double>(p.peakKb())};
     p.end();
     return s;
 }
 
-// To the About box, then from an Enter to the list.
+// To the About box, then from an Enter to the list of the file, the last argument. Its backup
+// copy goes first, so that every run opens it as the first run does, without the question of
+// an existing backup.
 Start ToTheList(const std::vector<std::string>& argv, const std::string& folder) {
+    const std::string& data = argv.back();
+    std::remove((data.substr(0, data.rfind('.')) + ".bak").c_str());
     PtyProgram p(argv, folder, Environment);
-    const Burst about = p.burst(QuietMs);
+    const Burst about = p.burst(QuietMs, "About");
     p.send("\r");
-    const Burst list = p.burst(QuietMs);
+    const Burst list = p.burst(QuietMs, "Filename is");
     Start s{about.endMs + list.endMs, static_cast<double>(about.bytes + list.bytes), static_cast<double>(p.peakKb())};
     if (list.output.find("Filename is") == std::string::npos) {
-        std::fprintf(stderr, "zemlok FILE did not show the file's list\n");
+        std::fprintf(stderr, "zemlok FILE did not show the file's list: %zu bytes after the Enter\n", list.bytes);
         std::exit(2);
     }
     p.end();
@@ -83,10 +88,10 @@ int main(int argc, char** argv) {
 
     // name -> the work of one run
     std::map<std::string, std::function<Start()>> starts = {
-        {"floor", [&] { return FirstScreen({build + "/bench/start_floor"}, folder); }},
-        {"zemlok", [&] { return FirstScreen({zemlok}, folder); }},
-        {"dialog", [&] { return FirstScreen({"dialog", "--msgbox", "hi", "10", "30"}, folder); }},
-        {"minimal", [&] { return FirstScreen({build + "/bench/minimal_curses"}, folder); }},
+        {"floor", [&] { return FirstScreen({build + "/bench/start_floor"}, folder, "x"); }},
+        {"zemlok", [&] { return FirstScreen({zemlok}, folder, "About"); }},
+        {"dialog", [&] { return FirstScreen({"dialog", "--msgbox", "hi", "10", "30"}, folder, "hi"); }},
+        {"minimal", [&] { return FirstScreen({build + "/bench/minimal_curses"}, folder, "hi"); }},
         {"zemlok FILE", [&] { return ToTheList({zemlok, data}, folder); }},
         {"read", [&] { return Start{bench::TimeProcess({build + "/bench/read_roster", data}, folder)}; }},
         {"check", [&] { return Start{bench::TimeProcess({roster, "check", data}, folder, 1)}; }},
