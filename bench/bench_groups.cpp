@@ -1,9 +1,13 @@
 // Balanced run groups for a field of 200 entrants in 60 classes, as a large event has them:
 // the plan alone (the search included) for 2 to 10 groups by time and by count, the entrants one
 // by one, a field of 16 large classes (few enough parts for the branch and bound to run), and
-// the whole command with the data file replaced crash-safely.
+// the whole command with the data file replaced crash-safely; then small fields (12 to 20 parts,
+// 25 entrants), how long the search takes and how near the heaviest group comes to the bound.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "balanced_groups/balanced_groups.h"
+#include "balanced_groups/group_search.h"
 #include "bench_fixture.h"
 #include "entrants/entrant_record.h"
 #include "entrants/roster_file_content.h"
@@ -96,5 +101,94 @@ void GroupsCommand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * bench::FieldSize);
 }
 BENCHMARK(GroupsCommand)->Unit(benchmark::kMicrosecond);
+
+// splitmix64: the same small fields on every machine.
+std::uint64_t NextRandom(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// A class of 1 to 8 entrants, each an estimate of 45 to 95 s to the millisecond: its load.
+std::int64_t ClassLoad(std::uint64_t& state) {
+    const int entrants = 1 + static_cast<int>(NextRandom(state) % 8);
+    std::int64_t load = 0;
+    for (int k = 0; k < entrants; ++k) load += 45000 + static_cast<std::int64_t>(NextRandom(state) % 50000);
+    return load;
+}
+
+// Ten small fields of `parts` classes in `groups` groups: the time of the slowest search, and the
+// heaviest group against the bound no placement can beat (1 is the optimum, proven), the worst
+// and the mean of the ten.
+void SmallFields(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0)), groups = static_cast<int>(state.range(1));
+    std::vector<zemlok::balanced::PartsProblem> fields(10);
+    std::uint64_t seed = static_cast<std::uint64_t>(parts * 100 + groups);
+    for (auto& p : fields) {
+        p.groups = groups;
+        for (int k = 0; k < parts; ++k) p.weights.push_back(ClassLoad(seed));
+        p.apart.resize(static_cast<std::size_t>(parts));
+    }
+    double slowest = 0, worst = 0, sum = 0;
+    for (auto _ : state) {
+        worst = sum = 0;
+        for (const auto& p : fields) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto found = zemlok::balanced::SearchGroups(p);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+            const double ratio = static_cast<double>(zemlok::balanced::LargestLoad(p, found.assignment)) /
+                                 static_cast<double>(zemlok::balanced::LoadLowerBound(p));
+            worst = std::max(worst, ratio);
+            sum += ratio;
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["worst_vs_bound"] = worst;
+    state.counters["mean_vs_bound"] = sum / static_cast<double>(fields.size());
+}
+BENCHMARK(SmallFields)
+    ->ArgsProduct({{12, 14, 16, 18, 20}, {2, 3, 4, 5, 6, 8, 10}})
+    ->Unit(benchmark::kMillisecond);
+
+// 25 entrants of 1 to 3 a class, by time, in 6 to 10 groups, classes whole and one by one: the
+// heaviest group's share of an even one, the worst of ten fields.
+void TwentyFiveEntrants(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    const bool split = state.range(1) != 0;
+    std::vector<std::vector<EntrantRecord>> fields;
+    std::uint64_t seed = static_cast<std::uint64_t>(2500 + groups);
+    for (int f = 0; f < 10; ++f) {
+        std::vector<EntrantRecord> field;
+        for (int cls = 0; field.size() < 25; ++cls) {
+            const int size = 1 + static_cast<int>(NextRandom(seed) % 3);
+            for (int k = 0; k < size && field.size() < 25; ++k) {
+                EntrantRecord r = zemlok::ClearedRecord();
+                r.IDCar = static_cast<std::int16_t>(field.size() + 1);
+                r.ClassIdx = static_cast<std::int16_t>(cls);
+                r.LapEst = 45.0f + static_cast<float>(NextRandom(seed) % 50000) / 1000.0f;
+                field.push_back(r);
+            }
+        }
+        fields.push_back(field);
+    }
+    GroupingOptions options;
+    options.groups = groups;
+    options.splitClasses = split;
+    double worst = 0;
+    for (auto _ : state) {
+        worst = 0;
+        for (const auto& field : fields) {
+            auto outcome = zemlok::balanced::BalanceGroups(field, 25, options);
+            if (const auto* plan = std::get_if<zemlok::balanced::GroupPlan>(&outcome))
+                worst = std::max(worst, plan->largestShare);
+            else
+                state.SkipWithError("refused");
+        }
+    }
+    state.counters["worst_share_of_even"] = worst;
+}
+BENCHMARK(TwentyFiveEntrants)->ArgsProduct({{6, 8, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,16 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "balanced_groups/grouping_terms.h"
 #include "entrants/entrant_record.h"
 
 namespace zemlok::balanced {
-
-// The group numbers the program counts as groups.
-inline constexpr int MaxGroups = 10;
-
-// Entrants with no class, or a class index outside the class file, form one set that may be
-// split freely; this stands for it wherever classes are listed (after the real ones).
-inline constexpr int NoClass = -1;
 
 enum class Measure {
     Time,   // the sum of the estimated laps of a group

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "balanced_groups/balanced_groups.h"
+#include "balanced_groups/grouping_terms.h"
 #include "entrants/car_sharing.h"
 
 namespace zemlok::balanced {
