@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "balanced_groups/balanced_groups.h"
+#include "balanced_groups/exact_groups.h"
 #include "balanced_groups/group_search.h"
 #include "bench_fixture.h"
 #include "entrants/entrant_record.h"
@@ -118,9 +119,9 @@ std::int64_t ClassLoad(std::uint64_t& state) {
     return load;
 }
 
-// Ten small fields of `parts` classes in `groups` groups: the time of the slowest search, and the
-// heaviest group against the bound no placement can beat (1 is the optimum, proven), the worst
-// and the mean of the ten.
+// Ten small fields of `parts` classes in `groups` groups: the time of the slowest search, the
+// heaviest group against the bound no placement can beat (1 is the optimum), the worst and the
+// mean of the ten, and how many of them the exact search left unproven (0: every one optimal).
 void SmallFields(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0)), groups = static_cast<int>(state.range(1));
     std::vector<zemlok::balanced::PartsProblem> fields(10);
@@ -129,6 +130,13 @@ void SmallFields(benchmark::State& state) {
         p.groups = groups;
         for (int k = 0; k < parts; ++k) p.weights.push_back(ClassLoad(seed));
         p.apart.resize(static_cast<std::size_t>(parts));
+    }
+    int unproven = 0;
+    for (const auto& p : fields) {
+        const auto start = zemlok::balanced::LargestFirst(p);
+        const auto exact = zemlok::balanced::ExactGroups(p, zemlok::balanced::LargestLoad(p, *start),
+                                                         zemlok::balanced::ExactSearchSteps);
+        unproven += !exact.proven;
     }
     double slowest = 0, worst = 0, sum = 0;
     for (auto _ : state) {
@@ -147,6 +155,7 @@ void SmallFields(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest;
     state.counters["worst_vs_bound"] = worst;
     state.counters["mean_vs_bound"] = sum / static_cast<double>(fields.size());
+    state.counters["unproven"] = unproven;
 }
 BENCHMARK(SmallFields)
     ->ArgsProduct({{12, 14, 16, 18, 20}, {2, 3, 4, 5, 6, 8, 10}})
