@@ -127,8 +127,7 @@ int LightestOpen(const PartsProblem& p, const Assignment& a, const std::vector<s
     return best;
 }
 
-// The counted parts first, most first, each into the group of fewest that may take it (the
-// lighter, then the lower, on a tie); the others then largest first.
+// The counted parts as the least spread places them, the others then largest first.
 std::optional<Assignment> CountsFirst(const PartsProblem& p);
 
 bool PlaceLargestFirst(const PartsProblem& p, const std::vector<int>& parts, Assignment& a,
@@ -287,26 +286,140 @@ Assignment ApartFirst(const PartsProblem& p, std::vector<int>& tangled) {
     return a;
 }
 
+// --- The least spread of a count ---------------------------------------------------------
+
+class LeastSpread {
+public:
+    explicit LeastSpread(const PartsProblem& p)
+        : p_(p), counts_(BaseCounts(p)), a_(p.weights.size(), Unplaced), alike_(GroupsAlike(p)) {
+        for (int part : AllParts(p)) {
+            if (Count(p, part) > 0) parts_.push_back(part);
+        }
+        std::stable_sort(parts_.begin(), parts_.end(), [&](int x, int y) { return Count(p, x) > Count(p, y); });
+        for (int c : counts_) total_ += c;
+        for (int part : parts_) {
+            total_ += Count(p, part);
+            for (int q : p.apart[static_cast<std::size_t>(part)]) apartCounted_ = apartCounted_ || Count(p, q) > 0;
+        }
+        held_.assign(static_cast<std::size_t>(p.groups), 0);
+    }
+
+    int run() {
+        best_ = Greedy();
+        if (parts_.size() <= SpreadExactParts) search(0);
+        return best_;
+    }
+
+    // The counted parts placed at the least spread found (the others Unplaced); empty when none
+    // was found.
+    const Assignment& placement() const { return placement_; }
+
+private:
+    int spread(const std::vector<int>& counts) const {
+        const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
+        return *most - *fewest;
+    }
+
+    // Most first into the group of fewest that may take it (the lower on a tie), then single
+    // moves while they make the counts more even.
+    int Greedy() {
+        Assignment a(p_.weights.size(), Unplaced);
+        std::vector<int> counts = counts_;
+        for (int part : parts_) {
+            int best = Unplaced;
+            for (int g = 0; g < p_.groups; ++g) {
+                if (MayJoin(p_, a, part, g) && (best == Unplaced || counts[static_cast<std::size_t>(g)] < counts[static_cast<std::size_t>(best)])) best = g;
+            }
+            if (best == Unplaced) return std::numeric_limits<int>::max();  // the search below decides
+
+            a[static_cast<std::size_t>(part)] = best;
+            counts[static_cast<std::size_t>(best)] += Count(p_, part);
+        }
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int part : parts_) {
+                const int c = Count(p_, part);
+                const std::size_t from = static_cast<std::size_t>(a[static_cast<std::size_t>(part)]);
+                for (int g = 0; g < p_.groups && !moved; ++g) {
+                    const std::size_t to = static_cast<std::size_t>(g);
+                    if (to == from || !MayJoin(p_, a, part, g)) continue;
+                    // Squares fall when the receiving group ends below where the giving one was.
+                    if (counts[to] + c < counts[from]) {
+                        counts[from] -= c;
+                        counts[to] += c;
+                        a[static_cast<std::size_t>(part)] = g;
+                        moved = true;
+                    }
+                }
+            }
+        }
+        placement_ = a;
+        return spread(counts);
+    }
+
+    // Every placement of the counted parts, most first; where the groups are alike, groups of
+    // equal counts are alike too (only groups yet without a counted part when counted parts must
+    // be apart). A branch ends where the most so far less the fewest any group can end with (the
+    // even share, rounded down) is no better than the best.
+    void search(std::size_t k) {
+        if (--steps_ < 0 || best_ <= (total_ % p_.groups != 0 ? 1 : 0)) return;
+        const int most = *std::max_element(counts_.begin(), counts_.end());
+        if (most - total_ / p_.groups >= best_) return;
+        if (k == parts_.size()) {
+            if (spread(counts_) < best_) {
+                best_ = spread(counts_);
+                placement_ = a_;
+            }
+            return;
+        }
+        const int part = parts_[k];
+        for (int g = 0; g < p_.groups; ++g) {
+            if (!MayJoin(p_, a_, part, g)) continue;
+            bool seen = false;
+            for (int h = 0; h < g && alike_ && !seen; ++h) {
+                const std::size_t gs = static_cast<std::size_t>(g), hs = static_cast<std::size_t>(h);
+                seen = counts_[hs] == counts_[gs] && (!apartCounted_ || (held_[hs] == 0 && held_[gs] == 0));
+            }
+            if (seen) continue;
+            set(part, g, +1);
+            search(k + 1);
+            set(part, g, -1);
+        }
+    }
+
+    void set(int part, int g, int sign) {
+        a_[static_cast<std::size_t>(part)] = sign > 0 ? g : Unplaced;
+        counts_[static_cast<std::size_t>(g)] += sign * Count(p_, part);
+        held_[static_cast<std::size_t>(g)] += sign;
+    }
+
+    const PartsProblem& p_;
+    std::vector<int> parts_;   // the counted parts, most first
+    std::vector<int> counts_;  // by group
+    std::vector<int> held_;    // the counted parts in each group
+    Assignment a_;             // the counted parts placed so far
+    Assignment placement_;     // at the best
+    bool alike_;
+    bool apartCounted_ = false;  // some counted parts must be apart
+    int total_ = 0;
+    int best_ = 0;
+    long steps_ = SpreadSteps;
+};
+
 // --- Counted parts first -----------------------------------------------------------------
 
 std::optional<Assignment> CountsFirst(const PartsProblem& p) {
-    Assignment a(p.weights.size(), Unplaced);
+    LeastSpread least(p);
+    least.run();
+    Assignment a = least.placement();
+    if (a.empty()) return std::nullopt;
+    std::vector<int> rest;
+    for (int part : AllParts(p)) {
+        if (a[static_cast<std::size_t>(part)] == Unplaced) rest.push_back(part);
+    }
     std::vector<std::int64_t> loads = BaseLoads(p);
-    std::vector<int> counts = BaseCounts(p);
-    std::vector<int> counted, rest;
-    for (int part : HeaviestFirst(p, AllParts(p))) (Count(p, part) > 0 ? counted : rest).push_back(part);
-    std::stable_sort(counted.begin(), counted.end(), [&](int x, int y) { return Count(p, x) > Count(p, y); });
-    for (int part : counted) {
-        int best = Unplaced;
-        for (int g = 0; g < p.groups; ++g) {
-            if (!MayJoin(p, a, part, g)) continue;
-            const std::size_t gi = static_cast<std::size_t>(g), bi = static_cast<std::size_t>(best);
-            if (best == Unplaced || counts[gi] < counts[bi] || (counts[gi] == counts[bi] && loads[gi] < loads[bi])) best = g;
-        }
-        if (best == Unplaced) return std::nullopt;
-        a[static_cast<std::size_t>(part)] = best;
-        loads[static_cast<std::size_t>(best)] += Weight(p, part);
-        counts[static_cast<std::size_t>(best)] += Count(p, part);
+    for (std::size_t part = 0; part < a.size(); ++part) {
+        if (a[part] != Unplaced) loads[static_cast<std::size_t>(a[part])] += p.weights[part];
     }
     if (!PlaceLargestFirst(p, rest, a, loads)) return std::nullopt;
     return a;
@@ -445,98 +558,6 @@ private:
     std::int64_t ruleShortfall_ = 0;
     Score score_;
     long triesLeft_ = ImproveTries;
-};
-
-// --- The least spread of a count ---------------------------------------------------------
-
-class LeastSpread {
-public:
-    explicit LeastSpread(const PartsProblem& p) : p_(p), counts_(BaseCounts(p)), alike_(GroupsAlike(p)) {
-        for (int part : AllParts(p)) {
-            if (Count(p, part) > 0) parts_.push_back(part);
-        }
-        std::stable_sort(parts_.begin(), parts_.end(), [&](int x, int y) { return Count(p, x) > Count(p, y); });
-        for (int c : counts_) total_ += c;
-        for (int part : parts_) total_ += Count(p, part);
-    }
-
-    int run() {
-        best_ = Greedy();
-        if (parts_.size() <= SpreadExactParts) search(0);
-        return best_;
-    }
-
-private:
-    int spread() const {
-        const auto [fewest, most] = std::minmax_element(counts_.begin(), counts_.end());
-        return *most - *fewest;
-    }
-
-    // Most first into the group of fewest (the lower on a tie), then single moves while they make
-    // the counts more even.
-    int Greedy() {
-        std::vector<int> group(parts_.size(), 0);
-        std::vector<int> counts = counts_;
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
-            int best = Unplaced;
-            for (int g = 0; g < p_.groups; ++g) {
-                if (Allowed(p_, parts_[k], g) && (best == Unplaced || counts[static_cast<std::size_t>(g)] < counts[static_cast<std::size_t>(best)])) best = g;
-            }
-            group[k] = best;
-            counts[static_cast<std::size_t>(best)] += Count(p_, parts_[k]);
-        }
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (std::size_t k = 0; k < parts_.size(); ++k) {
-                const int c = Count(p_, parts_[k]);
-                const std::size_t from = static_cast<std::size_t>(group[k]);
-                for (int g = 0; g < p_.groups && !moved; ++g) {
-                    const std::size_t to = static_cast<std::size_t>(g);
-                    if (to == from || !Allowed(p_, parts_[k], g)) continue;
-                    // Squares fall when the receiving group ends below where the giving one was.
-                    if (counts[to] + c < counts[from]) {
-                        counts[from] -= c;
-                        counts[to] += c;
-                        group[k] = g;
-                        moved = true;
-                    }
-                }
-            }
-        }
-        const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
-        return *most - *fewest;
-    }
-
-    // Every placement of the counted parts, most first; groups of equal counts are alike when the
-    // groups are. A branch ends where the most so far less the fewest any group can end with
-    // (the even share, rounded down) is no better than the best.
-    void search(std::size_t k) {
-        if (--steps_ < 0 || best_ <= (total_ % p_.groups != 0 ? 1 : 0)) return;
-        const int most = *std::max_element(counts_.begin(), counts_.end());
-        if (most - total_ / p_.groups >= best_) return;
-        if (k == parts_.size()) {
-            best_ = std::min(best_, spread());
-            return;
-        }
-        const int part = parts_[k];
-        for (int g = 0; g < p_.groups; ++g) {
-            if (!Allowed(p_, part, g)) continue;
-            bool seen = false;
-            for (int h = 0; h < g && alike_ && !seen; ++h) seen = counts_[static_cast<std::size_t>(h)] == counts_[static_cast<std::size_t>(g)];
-            if (seen) continue;
-            counts_[static_cast<std::size_t>(g)] += Count(p_, part);
-            search(k + 1);
-            counts_[static_cast<std::size_t>(g)] -= Count(p_, part);
-        }
-    }
-
-    const PartsProblem& p_;
-    std::vector<int> parts_;   // the counted parts, most first
-    std::vector<int> counts_;  // by group
-    bool alike_;
-    int total_ = 0;
-    int best_ = 0;
-    long steps_ = SpreadSteps;
 };
 
 }  // namespace

@@ -56,9 +56,10 @@ std::int64_t LoadLowerBound(const PartsProblem& problem);
 // above the widest allowed, plus what the rule says. 0 when everything is met.
 std::int64_t Unmet(const PartsProblem& problem, const Assignment& assignment);
 
-// The least spread between the groups' counts that the parts allow, the apart pairs left aside
-// (the search may then come only near it). Exact for up to 16 parts with a count; beyond,
-// largest first into the group of fewest, then moves and swaps.
+// The least spread between the groups' counts that the parts allow, keeping apart the parts with
+// a count (those apart from parts without one left aside: the search may then come only near
+// it). Exact for up to 16 parts with a count; beyond, most first into the group of fewest, then
+// single moves.
 int LeastCountSpread(const PartsProblem& problem);
 
 // The yardstick: the parts largest first (equal ones by lower index), each into the lightest

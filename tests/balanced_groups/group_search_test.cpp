@@ -282,8 +282,11 @@ TEST(GroupSearch, PostedLoadsAllowedGroupsAndASpreadCountAgainstBruteForce) {
             EXPECT_EQ(Unmet(p, *exact.assignment), 0);
             EXPECT_EQ(LargestLoad(p, *exact.assignment), best->second);
         }
-        if (p.countSpread && p.apart == std::vector<std::vector<int>>(p.weights.size())) {
-            // Without apart pairs the least spread is what the brute force finds at spread 0.
+        bool apartCounted = true;
+        for (std::size_t x = 0; x < p.apart.size(); ++x) apartCounted = apartCounted && (p.apart[x].empty() || (x < p.counts.size() && p.counts[x] > 0));
+        if (p.countSpread && apartCounted) {
+            // With apart pairs only between counted parts, the least spread is the least at which
+            // the brute force meets it.
             PartsProblem spread = p;
             int least = 0;
             for (;; ++least) {
