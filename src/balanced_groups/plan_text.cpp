@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "entrants/class_table.h"
 #include "entrants/texts.h"
+#include "text/counted.h"
 
 namespace zemlok::balanced {
 namespace {
@@ -16,22 +18,6 @@ std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-// "1", "1 and 2", "1, 2 and 3"
-std::string Series(const std::vector<std::string>& items) {
-    std::string out;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (k > 0) out += k + 1 == items.size() ? " and " : ", ";
-        out += items[k];
-    }
-    return out;
-}
-
-std::string ClassText(const std::vector<std::string>& classItems, int classIdx) {
-    if (classIdx == NoClass || static_cast<std::size_t>(classIdx) >= classItems.size()) return "no class";
-    const std::string name = TrimSpaces(classItems[static_cast<std::size_t>(classIdx)]);
-    return name.empty() ? "class " + std::to_string(classIdx + 1) + " (no name)" : name;
-}
-
 std::string LapText(std::int64_t millis) { return LapTimeText(static_cast<float>(static_cast<double>(millis) / 1000.0)); }
 
 std::string MeasureNote(const GroupPlan& plan) {
@@ -42,9 +28,7 @@ std::string MeasureNote(const GroupPlan& plan) {
 }
 
 std::string EntrantText(const std::vector<EntrantRecord>& entrants, std::size_t i) {
-    const std::string name = NameText(entrants[i]);
-    return (name.empty() ? "entrant " + std::to_string(i + 1) : name) + " (car " +
-           std::to_string(entrants[i].IDCar) + ")";
+    return EntrantName(entrants[i], i + 1) + " (car " + std::to_string(entrants[i].IDCar) + ")";
 }
 
 }  // namespace
@@ -69,7 +53,7 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
     for (std::size_t k = 0; k < plan.groups.size(); ++k) {
         const GroupSummary& g = plan.groups[k];
         std::vector<std::string> classes;
-        for (int c : g.classes) classes.push_back(ClassText(classItems, c));
+        for (int c : g.classes) classes.push_back(ClassItemText(classItems, c));
         std::string line = "Group " + RightAligned(numbers[k], numberWidth) + "   " +
                            RightAligned(cars[k], carsWidth) + (g.cars == 1 ? " car    " : " cars   ") +
                            RightAligned(laps[k], lapWidth);
@@ -95,24 +79,24 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
     }
     for (const std::vector<int>& set : plan.together) {
         std::vector<std::string> names, groups;
-        for (int c : set) names.push_back(ClassText(classItems, c));
+        for (int c : set) names.push_back(ClassItemText(classItems, c));
         for (const GroupSummary& g : plan.groups) {
             if (std::any_of(set.begin(), set.end(), [&](int c) { return std::count(g.classes.begin(), g.classes.end(), c) > 0; }))
                 groups.push_back(std::to_string(g.number));
         }
         if (groups.empty()) continue;
-        lines.push_back("Classes " + Series(names) + " run together in " + (groups.size() == 1 ? "group " : "groups ") +
-                        Series(groups));
+        lines.push_back("Classes " + text::Series(names) + " run together in " + (groups.size() == 1 ? "group " : "groups ") +
+                        text::Series(groups));
     }
     if (plan.coDrivers == CoDrivers::Together && plan.sharedCars) lines.push_back("Drivers of one car run in one group");
     for (const SplitClass& split : plan.splitForCoDrivers) {
         std::vector<std::string> groups;
         for (int g : split.groups) groups.push_back(std::to_string(g));
-        lines.push_back("Class " + ClassText(classItems, split.classIdx) + " split over groups " + Series(groups) +
+        lines.push_back("Class " + ClassItemText(classItems, split.classIdx) + " split over groups " + text::Series(groups) +
                         (split.asPosted ? " as posted" : " for drivers sharing a car"));
     }
     if (!empty.empty())
-        lines.push_back((empty.size() == 1 ? "Group " : "Groups ") + Series(empty) +
+        lines.push_back((empty.size() == 1 ? "Group " : "Groups ") + text::Series(empty) +
                         (empty.size() == 1 ? " has" : " have") +
                         " no entrants: the classes kept whole are fewer than the groups");
     if (!plan.keptPosted && plan.changedGroup > 0)
@@ -177,7 +161,7 @@ std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std:
                 lines.push_back("car " + std::to_string(entrants[car.front()].IDCar) + " has " +
                                 std::to_string(car.size()) + " drivers but there " +
                                 (refusal.groups == 1 ? "is only 1 group" : "are only " + std::to_string(refusal.groups) + " groups") +
-                                " to keep them apart: " + Series(drivers));
+                                " to keep them apart: " + text::Series(drivers));
             }
             return lines;
         }

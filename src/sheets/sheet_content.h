@@ -18,7 +18,7 @@ SheetContent CheckinSheet(const SheetInput& input);
 // the class file last, under "No class".
 SheetContent ClassesSheet(const SheetInput& input);
 
-// The sheets a kind prints: one, or the three of All.
+// The sheets a kind prints: one, or every other of All (sheet_kinds.cpp).
 std::vector<SheetContent> SheetsOfKind(SheetKind kind, const SheetInput& input);
 
 }  // namespace sheets

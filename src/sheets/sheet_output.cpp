@@ -16,13 +16,13 @@ std::string SheetText(const SheetRequest& request, const SheetInput& input) {
 }
 
 void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
-                    std::span<const platform::KeptFile> kept) {
+                    PdfModule& module, std::span<const platform::KeptFile> kept) {
     const auto format = SheetFormatOf(path);
     if (!format) {
         throw std::invalid_argument("A sheet file's name must end in .pdf or .txt: " + path);
     }
     const std::string bytes =
-        *format == SheetFormat::Pdf ? SheetPdf(request, input) : SheetText(request, input);
+        *format == SheetFormat::Pdf ? SheetPdf(request, input, module) : SheetText(request, input);
     platform::ReplaceFileContents(path, bytes, kept);
 }
 

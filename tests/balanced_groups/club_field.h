@@ -56,9 +56,9 @@ inline ClubField PostedField(Rng& rng, int early, int late, int groups) {
     add(late);
     const std::vector<EntrantRecord> all = Roster(drivers);
     for (std::size_t i = f.entrants.size(); i < all.size(); ++i) {
-        EntrantRecord late = all[i];
-        late.GroupNo = 0;
-        f.entrants.push_back(late);
+        EntrantRecord entrant = all[i];
+        entrant.GroupNo = 0;
+        f.entrants.push_back(entrant);
     }
     // Shared numbers named after the posting, as a registrar adds them at the table.
     for (std::size_t i = 0; i < f.entrants.size(); ++i) f.entrants[i].SN = drivers[i].shared;
@@ -66,10 +66,10 @@ inline ClubField PostedField(Rng& rng, int early, int late, int groups) {
 }
 
 // Whether the drivers of each car keep the co-driver rule.
-inline void ExpectCoDriverRule(const std::vector<EntrantRecord>& e, const GroupPlan& plan,
+inline void ExpectCoDriverRule(const std::vector<EntrantRecord>& e, std::size_t classCount, const GroupPlan& plan,
                                zemlok::balanced::CoDrivers rule, const std::string& where) {
     SCOPED_TRACE(where);
-    const std::vector<std::size_t> leader = CarLeaders(e);
+    const std::vector<std::size_t> leader = CarLeaders(e, classCount);
     std::map<std::size_t, std::multiset<int>> groupsOfCar;
     for (std::size_t i = 0; i < e.size(); ++i) groupsOfCar[leader[i]].insert(plan.groupOf[i]);
     for (const auto& [car, groups] : groupsOfCar) {

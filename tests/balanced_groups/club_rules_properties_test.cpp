@@ -62,7 +62,7 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
             }
         }
         const std::vector<std::vector<int>> sets = {{0, 1}, {2, 3, 4}};
-        const std::vector<std::size_t> leader = groupfix::CarLeaders(f.entrants);
+        const std::vector<std::size_t> leader = groupfix::CarLeaders(f.entrants, f.classes.size());
         std::vector<int> driversOfCar(f.entrants.size(), 0);
         for (std::size_t l : leader) ++driversOfCar[l];
         for (const Combination& c : combinations) {
@@ -77,7 +77,7 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
             o.noviceClasses = NoviceClasses(f.classes, DefaultNovicePrefix);
             if (c.together) o.together = sets;
             const GroupingOutcome out = BalanceGroups(f.entrants, f.classes.size(), o);
-            if (c.coDrivers == CoDrivers::Apart && groupfix::CarBeyond(f.entrants, groups)) {
+            if (c.coDrivers == CoDrivers::Apart && groupfix::CarBeyond(f.entrants, f.classes.size(), groups)) {
                 ASSERT_TRUE(std::holds_alternative<GroupingRefusal>(out));
                 continue;
             }
@@ -86,7 +86,7 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
             ++plans;
             ASSERT_EQ(plan.groupOf.size(), f.entrants.size());
             for (std::int16_t g : plan.groupOf) ASSERT_TRUE(g >= 1 && g <= groups);
-            groupfix::ExpectCoDriverRule(f.entrants, plan, c.coDrivers, "co-drivers");
+            groupfix::ExpectCoDriverRule(f.entrants, f.classes.size(), plan, c.coDrivers, "co-drivers");
 
             std::vector<bool> listed(f.entrants.size(), false), placed(f.entrants.size(), false);
             for (const EntrantMove& m : plan.moved) listed[m.entrant] = true;
@@ -138,7 +138,9 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
                         in.insert(plan.groupOf[i]);
                         shared = shared || driversOfCar[leader[i]] > 1;
                     }
-                    if (!shared || c.coDrivers == CoDrivers::Together) EXPECT_LE(in.size(), 1u) << "set of class " << set[0];
+                    if (!shared || c.coDrivers == CoDrivers::Together) {
+                        EXPECT_LE(in.size(), 1u) << "set of class " << set[0];
+                    }
                 }
             }
 

@@ -50,9 +50,9 @@ TEST(PostedGroups, KeepPlacesOnlyTheLateEntrantsAndMovesNoOne) {
         const int groups = rng.between(2, 5);
         const groupfix::ClubField f = groupfix::PostedField(rng, rng.between(60, 160), rng.between(1, 6), groups);
         const GroupPlan plan = PlanOf(f.entrants, f.classes.size(), Keep(groups));
-        groupfix::ExpectCoDriverRule(f.entrants, plan, CoDrivers::Apart, "apart");
+        groupfix::ExpectCoDriverRule(f.entrants, f.classes.size(), plan, CoDrivers::Apart, "apart");
         int posted = 0, late = 0;
-        const std::vector<std::size_t> leader = groupfix::CarLeaders(f.entrants);
+        const std::vector<std::size_t> leader = groupfix::CarLeaders(f.entrants, f.classes.size());
         for (std::size_t i = 0; i < f.entrants.size(); ++i) {
             if (f.entrants[i].GroupNo > 0) {
                 ++posted;
@@ -164,7 +164,9 @@ TEST(PostedGroups, AtMostKPostedEntrantsMoveAndEachIsListed) {
         // Only whole classes move.
         for (std::size_t i = 0; i < e.size(); ++i) {
             for (std::size_t j = 0; j < e.size(); ++j) {
-                if (e[i].ClassIdx == e[j].ClassIdx) EXPECT_EQ(plan.groupOf[i], plan.groupOf[j]);
+                if (e[i].ClassIdx == e[j].ClassIdx) {
+                    EXPECT_EQ(plan.groupOf[i], plan.groupOf[j]);
+                }
             }
         }
         // The heaviest group: 12 cars against 4 without moves; the class of 3 alone gives 9 and
@@ -215,8 +217,8 @@ TEST(PostedGroups, ARuleOverWholeGroupsIsMetByEveryWayOfGrouping) {
         const int groups = rng.between(2, 4);
         const groupfix::ClubField f = groupfix::PostedField(rng, rng.between(10, 40), rng.between(1, 4), groups);
         const std::vector<EntrantRecord>& e = f.entrants;
-        if (groupfix::CarBeyond(e, groups)) continue;
-        const std::vector<std::size_t> leader = groupfix::CarLeaders(e);
+        if (groupfix::CarBeyond(e, f.classes.size(), groups)) continue;
+        const std::vector<std::size_t> leader = groupfix::CarLeaders(e, f.classes.size());
         std::vector<std::size_t> alone;  // entrants of no shared car
         for (std::size_t i = 1; i < e.size(); ++i) {
             if (std::count(leader.begin(), leader.end(), leader[i]) == 1) alone.push_back(i);
