@@ -82,6 +82,64 @@ BENCHMARK(OneByOne)->Arg(2)->Arg(4)->Arg(10)->Unit(benchmark::kMicrosecond);
 void FewLargeClasses(benchmark::State& state) { Plan(state, 16, static_cast<int>(state.range(0)), Measure::Time, false); }
 BENCHMARK(FewLargeClasses)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 
+// The 200 posted, five late entrants appended (two of them co-drivers of posted ones): the plan
+// that keeps the posted groups, with 0 and 3 moves allowed; and the field afresh with the novices
+// (every fifth class) spread and two sets of classes run together.
+std::vector<EntrantRecord> PostedField(int groups) {
+    std::vector<EntrantRecord> field = Field(60);
+    GroupingOptions options;
+    options.groups = groups;
+    const auto plan = std::get<zemlok::balanced::GroupPlan>(zemlok::balanced::BalanceGroups(field, 60, options));
+    field = zemlok::balanced::WithGroups(field, plan);
+    for (int k = 0; k < 5; ++k) {
+        EntrantRecord late = zemlok::ClearedRecord();
+        zemlok::StoreText(late.NameFirst, "Late" + std::to_string(k));
+        zemlok::StoreText(late.NameLast, "Comer");
+        late.IDCar = static_cast<std::int16_t>(700 + k);
+        late.ClassIdx = static_cast<std::int16_t>(k * 11 % 60);
+        late.LapEst = 60.0f + static_cast<float>(k);
+        if (k < 2) late.SN[0] = field[static_cast<std::size_t>(40 + k)].IDCar;
+        field.push_back(late);
+    }
+    return field;
+}
+
+std::vector<std::string> ClassNames() {
+    std::vector<std::string> names;
+    for (int c = 0; c < 60; ++c) names.push_back((c % 5 == 4 ? "NOV" : "C") + std::to_string(c));
+    return names;
+}
+
+void KeepPosted(benchmark::State& state) {
+    const std::vector<EntrantRecord> field = PostedField(4);
+    const std::vector<std::string> names = ClassNames();
+    GroupingOptions options;
+    options.groups = 4;
+    options.keepPosted = true;
+    options.moves = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto outcome = zemlok::balanced::BalanceGroups(field, names, options);
+        if (!std::holds_alternative<zemlok::balanced::GroupPlan>(outcome)) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(KeepPosted)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void ClubRules(benchmark::State& state) {
+    const std::vector<EntrantRecord> field = Field(60);
+    const std::vector<std::string> names = ClassNames();
+    GroupingOptions options;
+    options.groups = static_cast<int>(state.range(0));
+    options.spreadNovices = true;
+    options.together = {{0, 1, 2}, {10, 11}};
+    for (auto _ : state) {
+        auto outcome = zemlok::balanced::BalanceGroups(field, names, options);
+        if (!std::holds_alternative<zemlok::balanced::GroupPlan>(outcome)) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(ClubRules)->Arg(2)->Arg(4)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 void GroupsCommand(benchmark::State& state) {
     bench::Folder folder;
     std::string classFile;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "balanced_groups/club_rules.h"
 #include "balanced_groups/group_parts.h"
 #include "balanced_groups/grouping_field.h"
 #include "balanced_groups/posted_groups.h"
@@ -77,15 +78,17 @@ void PostedMoves(const Grouped& grouped, const std::vector<int>& carOf, GroupPla
     plan.changedGroup = static_cast<int>(plan.moved.size() + plan.forced.size());
 }
 
-GroupingField FieldOf(const std::vector<EntrantRecord>& entrants, std::size_t classCount, const GroupingOptions& options,
-                      const std::vector<int>& carOf, const std::vector<std::int64_t>& weightOf) {
+GroupingField FieldOf(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems,
+                      const GroupingOptions& options, const std::vector<int>& carOf,
+                      const std::vector<std::int64_t>& weightOf) {
+    const std::size_t classCount = classItems.size();
+    const std::vector<bool> novice = NoviceClasses(classItems, options.novicePrefix);
     GroupingField field{entrants, options.groups, carOf, weightOf, {}, TogetherUnits(classCount, options.together), {},
                         options.coDrivers == CoDrivers::Apart, options.splitClasses, options.spreadNovices,
                         options.groupRule};
     for (const EntrantRecord& e : entrants) {
         const int cls = ClassOf(e, classCount);
-        field.noviceOf.push_back(cls != NoClass && static_cast<std::size_t>(cls) < options.noviceClasses.size() &&
-                                 options.noviceClasses[static_cast<std::size_t>(cls)]);
+        field.noviceOf.push_back(cls != NoClass && novice[static_cast<std::size_t>(cls)]);
         field.before.push_back(e.GroupNo >= 1 && e.GroupNo <= options.groups ? e.GroupNo : 0);
     }
     return field;
@@ -208,7 +211,7 @@ GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const 
         weightOf.push_back(byTime ? std::max<std::int64_t>(lap, 1) : 1);
     }
 
-    const GroupingField field = FieldOf(entrants, classCount, options, carOf, weightOf);
+    const GroupingField field = FieldOf(entrants, classItems, options, carOf, weightOf);
     const Grouped grouped = options.keepPosted ? KeepPostedGrouping(field, options.moves) : FreshGrouping(field);
     if (const std::int64_t shortfall = RuleShortfall(field, grouped.groupOf); shortfall > 0) {
         GroupingRefusal unmet = Refusal(GroupingRefusal::Reason::RuleUnmet, options, entrants.size());

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -21,11 +22,6 @@ namespace zemlok::balanced {
 enum class Measure {
     Time,   // the sum of the estimated laps of a group
     Count,  // the number of its cars
-};
-
-enum class CoDrivers {
-    Apart,     // the drivers of one car in different groups (one car cannot be in two places)
-    Together,  // in one group, one after the other
 };
 
 struct GroupingOptions {
@@ -43,9 +39,9 @@ struct GroupingOptions {
     CoDrivers coDrivers = CoDrivers::Apart;
     // Sets of classes (indices into the class file) that run in one group, as one part.
     std::vector<std::vector<int>> together;
-    // For each class of the class file whether it is a novice class (NoviceClasses in
-    // club_rules.h); the plan counts each group's novices.
-    std::vector<bool> noviceClasses;
+    // A novice's class name begins with this (NoviceClasses in club_rules.h); the plan counts
+    // each group's novices (none against a class file known by its count only).
+    std::string novicePrefix = DefaultNovicePrefix;
     // The novices' counts per group differ by at most 2, or as little as the parts allow.
     bool spreadNovices = false;
     // A rule over whole groups the grouping must meet (none: no rule).

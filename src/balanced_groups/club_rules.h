@@ -13,12 +13,11 @@
 #include <variant>
 #include <vector>
 
-#include "balanced_groups/balanced_groups.h"
+#include "balanced_groups/grouping_terms.h"
 
 namespace zemlok::balanced {
 
 inline constexpr const char* ClubRulesFileName = "groups.txt";
-inline constexpr const char* DefaultNovicePrefix = "NOV";
 
 struct ClubRules {
     std::vector<std::vector<int>> together;  // each set's classes (class file positions), as named

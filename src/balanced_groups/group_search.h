@@ -84,7 +84,7 @@ struct SearchOutcome {
 // start is ranked so, the exact search keeps the spread as it goes and its answer is taken only
 // when it ranks better, and no move or swap is taken that makes Unmet larger. The rule is asked
 // only about whole assignments, and (once it is met) only about those that would be taken.
-// Every entrant then stays within the groups `allowed` gives, whatever the rules say.
+// Every part stays within the groups `allowed` gives it, whatever the count and the rule say.
 SearchOutcome SearchGroups(const PartsProblem& problem);
 
 }  // namespace zemlok::balanced

@@ -14,6 +14,14 @@ inline constexpr int MaxGroups = 10;
 // split freely; this stands for it wherever classes are listed (after the real ones).
 inline constexpr int NoClass = -1;
 
+// The prefix of a novice class's name where the club gives none ("NOVCS" beside "CS").
+inline constexpr const char* DefaultNovicePrefix = "NOV";
+
+enum class CoDrivers {
+    Apart,     // the drivers of one car in different groups (one car cannot be in two places)
+    Together,  // in one group, one after the other
+};
+
 // How far groups are from meeting a club's rule over whole groups (say, that every working turn
 // can staff its roles): 0 when met, more the further. It is given each entrant's group number
 // (1 .. N, in roster order) as the plan would post them, only for whole groupings that keep every

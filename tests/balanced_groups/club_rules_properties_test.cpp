@@ -74,9 +74,8 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
             o.splitClasses = c.split;
             o.coDrivers = c.coDrivers;
             o.spreadNovices = c.spread;
-            o.noviceClasses = NoviceClasses(f.classes, DefaultNovicePrefix);
             if (c.together) o.together = sets;
-            const GroupingOutcome out = BalanceGroups(f.entrants, f.classes.size(), o);
+            const GroupingOutcome out = BalanceGroups(f.entrants, f.classes, o);
             if (c.coDrivers == CoDrivers::Apart && groupfix::CarBeyond(f.entrants, f.classes.size(), groups)) {
                 ASSERT_TRUE(std::holds_alternative<GroupingRefusal>(out));
                 continue;
@@ -146,7 +145,7 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
 
             int novices = 0;
             for (std::size_t i = 0; i < f.entrants.size(); ++i)
-                novices += o.noviceClasses[static_cast<std::size_t>(f.entrants[i].ClassIdx)];
+                novices += NoviceClasses(f.classes, DefaultNovicePrefix)[static_cast<std::size_t>(f.entrants[i].ClassIdx)];
             EXPECT_EQ(plan.novicesSpread, c.spread && novices > 0);
             if (plan.novicesSpread) {
                 const auto [fewest, most] = std::minmax_element(
@@ -159,7 +158,7 @@ TEST(ClubRulesProperties, TheRulesHoldInEveryCombination) {
             for (const GroupSummary& g : plan.groups) counted += g.novices;
             EXPECT_EQ(counted, novices);
 
-            const GroupingOutcome again = BalanceGroups(f.entrants, f.classes.size(), o);
+            const GroupingOutcome again = BalanceGroups(f.entrants, f.classes, o);
             EXPECT_EQ(std::get<GroupPlan>(again).groupOf, plan.groupOf);
         }
     }

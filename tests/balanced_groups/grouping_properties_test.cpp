@@ -88,8 +88,8 @@ TEST(GroupingProperties, NovicesSpreadOnRealShapedFieldsStillWithinThreePercent)
     for (int round = 0; round < 150; ++round) {
         int classes = 0;
         const std::vector<EntrantRecord> e = groupfix::Roster(RealShapedField(rng, classes));
-        std::vector<bool> novice(static_cast<std::size_t>(classes));
-        for (int c = 0; c < classes; ++c) novice[static_cast<std::size_t>(c)] = c % 4 == 3;
+        std::vector<std::string> names;
+        for (int c = 0; c < classes; ++c) names.push_back((c % 4 == 3 ? "NOV" : "C") + std::to_string(c));
         std::vector<std::int64_t> classLoad(static_cast<std::size_t>(classes), 0);
         std::int64_t total = 0;
         for (const EntrantRecord& r : e) {
@@ -104,8 +104,7 @@ TEST(GroupingProperties, NovicesSpreadOnRealShapedFieldsStillWithinThreePercent)
             o.groups = n;
             o.measure = Measure::Time;
             o.spreadNovices = true;
-            o.noviceClasses = novice;
-            const GroupingOutcome out = BalanceGroups(e, static_cast<std::size_t>(classes), o);
+            const GroupingOutcome out = BalanceGroups(e, names, o);
             ASSERT_TRUE(std::holds_alternative<GroupPlan>(out));
             const GroupPlan& plan = std::get<GroupPlan>(out);
             groupfix::ExpectHardRules(e, static_cast<std::size_t>(classes), n, false, plan, "novices spread");

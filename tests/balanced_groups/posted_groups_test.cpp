@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "balanced_groups/club_rules.h"
 #include "balanced_groups/plan_text.h"
 #include "club_field.h"
 
@@ -16,8 +17,9 @@ using groupfix::Roster;
 using zemlok::EntrantRecord;
 using Lines = std::vector<std::string>;
 
-GroupPlan PlanOf(const std::vector<EntrantRecord>& e, std::size_t classCount, const GroupingOptions& o) {
-    const GroupingOutcome out = BalanceGroups(e, classCount, o);
+template <typename Classes>
+GroupPlan PlanOf(const std::vector<EntrantRecord>& e, const Classes& classes, const GroupingOptions& o) {
+    const GroupingOutcome out = BalanceGroups(e, classes, o);
     if (!std::holds_alternative<GroupPlan>(out)) {
         ADD_FAILURE() << "refused";
         return {};
@@ -282,8 +284,7 @@ TEST(PostedGroups, TheClubsRulesAsThePlanSaysThem) {
     o.together = {{0, 1, 2}};
     o.coDrivers = CoDrivers::Together;
     o.spreadNovices = true;
-    o.noviceClasses = NoviceClasses(classes, DefaultNovicePrefix);
-    const GroupPlan plan = PlanOf(e, classes.size(), o);
+    const GroupPlan plan = PlanOf(e, classes, o);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(plan.groupOf[i], plan.groupOf[0]);
     for (std::size_t i = 10; i < 12; ++i) EXPECT_EQ(plan.groupOf[i], plan.groupOf[9]);
     EXPECT_EQ(plan.groups[0].novices + plan.groups[1].novices, 5);
