@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "entrants/texts.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/path_parts.h"
+#include "text/utf8.h"
 
 namespace zemlok::balanced {
 namespace {
@@ -40,7 +44,9 @@ std::variant<std::vector<int>, std::string> ClassesNamed(std::string_view names,
     return classes;
 }
 
-std::variant<ClubRules, std::string> ParseClubRules(std::string_view text, const std::vector<std::string>& classItems) {
+std::variant<ClubRules, std::string> ParseClubRules(std::string_view bytes, const std::vector<std::string>& classItems) {
+    const std::string content = text::IsValidUtf8(bytes) ? std::string(bytes) : Cp437ToUtf8(bytes);
+    std::string_view text = content;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     ClubRules rules;
     int number = 0;
@@ -69,6 +75,19 @@ std::variant<ClubRules, std::string> ParseClubRules(std::string_view text, const
         }
     }
     return rules;
+}
+
+std::string ClubRulesFileBeside(const std::string& dataFile) {
+    return platform::JoinPath(platform::ParentDirectory(dataFile), ClubRulesFileName);
+}
+
+std::variant<ClubRules, std::string> ReadClubRulesBeside(const std::string& dataFile,
+                                                         const std::vector<std::string>& classItems) {
+    const std::string path = ClubRulesFileBeside(dataFile);
+    const std::optional<platform::FileStart> read = platform::ReadFileStartIfPresent(path, ClubRulesFileMaxBytes);
+    if (!read) return ClubRules{};
+    if (!read->whole) throw platform::FileError("File too large for a groups file (over 64 KB)", path);
+    return ParseClubRules(read->bytes, classItems);
 }
 
 std::vector<bool> NoviceClasses(const std::vector<std::string>& classItems, std::string_view prefix) {

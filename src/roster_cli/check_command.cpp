@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 
+#include "balanced_groups/club_rules.h"
 #include "entrants/class_table.h"
 #include "exchange/data_file.h"
 #include "roster_check/roster_check.h"
@@ -16,11 +17,22 @@ struct CheckOptions {
     std::string dataFile, classes;
 };
 
+// What the event's groups file rules for the check: co-drivers in one group are no finding where
+// the club runs them together. A groups file that cannot be taken is said, and rules nothing.
+check::CheckRules CheckRulesOf(const std::string& dataFile, const ClassTable& classes, Run& run) {
+    const auto rules = balanced::ReadClubRulesBeside(dataFile, classes.Items());
+    if (const auto* error = std::get_if<std::string>(&rules)) {
+        Message(run, balanced::ClubRulesFileBeside(dataFile) + ": " + *error);
+        return {};
+    }
+    return {.coDriversTogether = std::get<balanced::ClubRules>(rules).coDrivers == balanced::CoDrivers::Together};
+}
+
 int RunCheck(const CheckOptions& o, Run& run) {
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const ClassTable classes = ReadClassTable(o.classes);
-    const std::vector<check::Finding> findings =
-        check::CheckRosterOfFile(file.entrants, classes.Items(), file.records, file.endsAtBlankLastName);
+    const std::vector<check::Finding> findings = check::CheckRosterOfFile(
+        file.entrants, classes.Items(), file.records, file.endsAtBlankLastName, CheckRulesOf(o.dataFile, classes, run));
     for (const check::Finding& f : findings) run.out << f.text << '\n';
     run.out << check::ClosingLine(findings.size()) << '\n';
     return findings.empty() ? Succeeded : Failed;
@@ -36,8 +48,9 @@ void AddCheck(CLI::App& program, Run& run) {
         "without the sharing named back), a shared number held by several entrants of which none is\n"
         "the one meant (none listing back, none of the class or its novice variant), likely co-drivers\n"
         "not linked (one car text, numbers 100 apart or the same in two classes), drivers sharing a car\n"
-        "in one run group, one driver twice in one run group, classes outside the class file, entrants\n"
-        "without a group while others have one, and empty last names.\n"
+        "in one run group (unless the groups file beside the data file says \"Co-drivers: together\"),\n"
+        "one driver twice in one run group, classes outside the class file, entrants without a group\n"
+        "while others have one, and empty last names.\n"
         "Ends with \"N findings\"; the exit status is 1 when there are any.");
     c->callback([o, &run] { run.status = RunCheck(*o, run); });
 }

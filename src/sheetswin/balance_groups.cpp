@@ -1,14 +1,18 @@
 // Balance groups...: balanced run groups for the roster in use, made as zemlok-roster groups makes
-// them (co-drivers apart, classes whole, everyone placed, balanced by the default measure), shown
-// in the window's list and stored only after a Yes, as groups --write stores them: the group
-// numbers alone, the records in their order, the data file replaced whole under its lock.
+// them (co-drivers apart, classes whole, everyone placed, balanced by the default measure, the
+// novices spread, the club's rules of the event's groups file), shown in the window's list and
+// stored only after a Yes, as groups --write stores them: the group numbers alone, the records in
+// their order, the data file replaced whole under its lock. Where entrants already have groups
+// the registrar is asked whether they may move; No keeps them, as groups --keep does.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "balanced_groups/balanced_groups.h"
+#include "balanced_groups/club_rules.h"
 #include "balanced_groups/plan_text.h"
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
@@ -25,6 +29,7 @@ namespace {
 constexpr const char* BalanceTitle = "Balance Groups";
 constexpr const char* GroupCountPrompt = "Enter number of groups.";
 constexpr const char* StoreQuestion = "Store these groups?";
+constexpr const char* MoveQuestion = "Move entrants who already have a group?";
 constexpr const char* NothingWritten = "No groups were written; the data file is unchanged.";
 
 // The typed number of groups; 0, which the grouping refuses as it refuses any number outside
@@ -105,11 +110,36 @@ void BalanceRunGroups(const SheetsWindow& window) {
         window.tk.messageBox(Sentence(balanced::RefusalLines(none, held).front()), BalanceTitle);
         return;
     }
+    // The club's rules, before anything is asked: a groups file that cannot be taken says why.
+    const std::vector<std::string>& classItems = window.state.classes.Items();
+    std::variant<balanced::ClubRules, std::string> rules;
+    try {
+        rules = balanced::ReadClubRulesBeside(roster.DataFileName(), classItems);
+    } catch (const platform::FileError& e) {
+        ShowJobError(window, e.path(), e.what(), {NothingWritten});
+        return;
+    }
+    if (const auto* error = std::get_if<std::string>(&rules)) {
+        ShowResult(window.results, {NothingWritten, balanced::ClubRulesFileBeside(roster.DataFileName()) + ": " + *error});
+        return;
+    }
     const std::string answer = window.tk.inputBox(GroupCountPrompt, BalanceTitle);
     if (TrimSpaces(answer).empty()) return;  // cancelled, or nothing typed: nothing asked for
     balanced::GroupingOptions options;  // the measure by default, classes whole, as the command line's
     options.groups = GroupsOfAnswer(answer);
-    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(held, window.state.classes.Items(), options);
+    options.together = std::get<balanced::ClubRules>(rules).together;
+    options.coDrivers = std::get<balanced::ClubRules>(rules).coDrivers.value_or(balanced::CoDrivers::Apart);
+    options.spreadNovices = true;  // the plan says so when there are novices
+    // Entrants posted in one of the groups asked for stay unless the registrar lets them move.
+    const bool posted = options.groups >= 1 && options.groups <= balanced::MaxGroups &&
+                        static_cast<std::size_t>(options.groups) <= held.size() &&
+                        std::any_of(held.begin(), held.end(), [&](const EntrantRecord& e) {
+                            return e.GroupNo >= 1 && e.GroupNo <= options.groups;
+                        });
+    if (posted)
+        options.keepPosted = window.tk.messageBox(MoveQuestion, BalanceTitle, forms::MsgButtons::YesNo,
+                                                  forms::MsgResult::No) != forms::MsgResult::Yes;
+    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(held, classItems, options);
 
     if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&outcome)) {
         std::vector<std::string> lines;
@@ -123,7 +153,8 @@ void BalanceRunGroups(const SheetsWindow& window) {
         return;
     }
     const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(outcome);
-    const std::vector<std::string> planLines = balanced::PlanLines(plan, window.state.classes.Items());
+    // The placed and moved entrants first, then the groups.
+    const std::vector<std::string> planLines = balanced::PlanLines(plan, classItems, held);
     // The plan stands in the list's first rows, below the question's box, while it is asked.
     ShowResult(window.results, planLines);
     if (window.tk.messageBox(StoreQuestion, BalanceTitle, forms::MsgButtons::YesNo, forms::MsgResult::No) !=

@@ -1,4 +1,5 @@
 // Check roster: what must be fixed before the event, in the window's list.
+#include "balanced_groups/club_rules.h"
 #include "exchange/data_file.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -24,14 +25,28 @@ void RunRosterCheck(const SheetsWindow& window) {
             return;
         }
     }
+    // Co-drivers in one group are no finding where the event's groups file runs them together; a
+    // groups file that cannot be taken leads the list.
+    check::CheckRules rules;
+    std::vector<std::string> lines;
+    try {
+        const auto club = balanced::ReadClubRulesBeside(roster.DataFileName(), window.state.classes.Items());
+        if (const auto* error = std::get_if<std::string>(&club))
+            lines.push_back(balanced::ClubRulesFileBeside(roster.DataFileName()) + ": " + *error);
+        else
+            rules.coDriversTogether = std::get<balanced::ClubRules>(club).coDrivers == balanced::CoDrivers::Together;
+    } catch (const platform::FileError& e) {
+        lines.push_back(e.path() + ": " + e.what());
+    }
     const std::vector<check::Finding> findings = check::CheckRosterOfFile(
-        entrants, window.state.classes.Items(), file.records, file.endsAtBlankLastName);
+        entrants, window.state.classes.Items(), file.records, file.endsAtBlankLastName, rules);
     if (findings.empty()) {
-        ShowResult(window.results, {"No findings"});
+        lines.push_back("No findings");
+        ShowResult(window.results, lines);
         return;
     }
     // How many first, then what they are.
-    std::vector<std::string> lines = {check::ClosingLine(findings.size())};
+    lines.push_back(check::ClosingLine(findings.size()));
     for (const check::Finding& f : findings) lines.push_back(f.text);
     ShowResult(window.results, lines);
 }
