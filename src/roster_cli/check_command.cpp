@@ -2,10 +2,7 @@
 #include <memory>
 #include <ostream>
 
-#include "balanced_groups/club_rules.h"
-#include "entrants/class_table.h"
-#include "exchange/data_file.h"
-#include "roster_check/roster_check.h"
+#include "jobs/check_job.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -17,25 +14,9 @@ struct CheckOptions {
     std::string dataFile, classes;
 };
 
-// What the event's groups file rules for the check: co-drivers in one group are no finding where
-// the club runs them together. A groups file that cannot be taken is said, and rules nothing.
-check::CheckRules CheckRulesOf(const std::string& dataFile, const ClassTable& classes, Run& run) {
-    const auto rules = balanced::ReadClubRulesBeside(dataFile, classes.Items());
-    if (const auto* error = std::get_if<std::string>(&rules)) {
-        Message(run, balanced::ClubRulesFileBeside(dataFile) + ": " + *error);
-        return {};
-    }
-    return {.coDriversTogether = std::get<balanced::ClubRules>(rules).coDrivers == balanced::CoDrivers::Together};
-}
-
 int RunCheck(const CheckOptions& o, Run& run) {
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const ClassTable classes = ReadClassTable(o.classes);
-    const std::vector<check::Finding> findings = check::CheckRosterOfFile(
-        file.entrants, classes.Items(), file.records, file.endsAtBlankLastName, CheckRulesOf(o.dataFile, classes, run));
-    for (const check::Finding& f : findings) run.out << f.text << '\n';
-    run.out << check::ClosingLine(findings.size()) << '\n';
-    return findings.empty() ? Succeeded : Failed;
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    return Show(run, jobs::Run(jobs::CheckRequest{}, store));
 }
 
 void AddCheck(CLI::App& program, Run& run) {

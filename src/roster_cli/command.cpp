@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "jobs/message_text.h"
+
 namespace zemlok::cli {
 namespace {
 
@@ -32,19 +34,33 @@ void AddClassesOption(CLI::App& command, std::string& path) {
         ->capture_default_str();
 }
 
+CLI::Validator DecimalNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits) return text + " is not a number in decimal digits";
+            text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+            return std::string();
+        },
+        "");
+}
+
 void Message(Run& run, std::string_view text) { run.err << ProgramName << ": " << text << '\n'; }
 
-void FileMessage(Run& run, const std::string& path, std::string_view message) {
-    Message(run, (path.empty() ? std::string() : path + ": ") + std::string(message));
-}
-
-void InUseMessage(Run& run, const std::string& path, const std::string& dataFile) {
-    Message(run, path + (path == dataFile ? ": the data file" : ": the file") +
-                     " is in use by another program (it may be open in zemlok)");
-}
-
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) out << line << '\n';
+int Show(Run& run, const jobs::Outcome& outcome) {
+    run.out << outcome.text;
+    const jobs::CommandLineText text = jobs::ForCommandLine(outcome);
+    for (const std::string& line : text.out) run.out << line << '\n';
+    for (const std::string& line : text.err) Message(run, line);
+    switch (outcome.status) {
+        case jobs::Status::Done: return Succeeded;
+        case jobs::Status::BadSetting: return UsageError;
+        case jobs::Status::Found:
+        case jobs::Status::Refused:
+        case jobs::Status::AnswerRefused:
+        case jobs::Status::Cancelled: return Failed;
+    }
+    return Failed;
 }
 
 }  // namespace zemlok::cli

@@ -3,18 +3,10 @@
 // file.
 #include <memory>
 #include <optional>
-#include <ostream>
 
 #include "balanced_groups/balanced_groups.h"
 #include "balanced_groups/club_rules.h"
-#include "balanced_groups/plan_text.h"
-#include "entrants/class_table.h"
-#include "entrants/roster.h"
-#include "exchange/data_file.h"
-#include "platform/file_error.h"
-#include "platform/file_lock.h"
-#include "platform/files.h"
-#include "roster_check/roster_check.h"
+#include "jobs/groups_job.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -29,111 +21,25 @@ struct GroupsOptions {
     std::vector<std::string> together;
 };
 
-void Unchanged(Run& run, const std::string& dataFile) {
-    Message(run, "no groups were written; " + dataFile + " is unchanged.");
-}
-
-// The grouping asked for: the options, then the club's rules of the groups file beside the data
-// file (--together adds to its sets, --codrivers overrides it). A rule that cannot be taken is
-// said and its exit status returned.
-std::optional<int> ClubRulesInto(const GroupsOptions& o, const ClassTable& classes, balanced::GroupingOptions& options,
-                                 Run& run) {
-    auto read = balanced::ReadClubRulesBeside(o.dataFile, classes.Items());
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        Message(run, balanced::ClubRulesFileBeside(o.dataFile) + ": " + *error);
-        return Failed;
-    }
-    const balanced::ClubRules& rules = std::get<balanced::ClubRules>(read);
-    options.together = rules.together;
-    for (const std::string& names : o.together) {
-        auto named = balanced::ClassesNamed(names, classes.Items());
-        if (const auto* error = std::get_if<std::string>(&named)) {
-            Message(run, "--together: " + *error);
-            return UsageError;
-        }
-        options.together.push_back(std::get<std::vector<int>>(named));
-    }
-    options.coDrivers = o.coDrivers.empty() ? rules.coDrivers.value_or(balanced::CoDrivers::Apart)
-                        : o.coDrivers == "together" ? balanced::CoDrivers::Together
-                                                    : balanced::CoDrivers::Apart;
-    return std::nullopt;
-}
-
 int RunGroups(const GroupsOptions& o, Run& run) {
-    // Held until the data file is written, as the import holds it: a copy of zemlok with the
-    // file in use would write its roster over these groups, or they over its changes.
-    platform::FileLock lock;
-    const std::vector<platform::KeptFile> kept = {{o.classes, "class file"}};
-    if (o.write) {
-        if (platform::KeptFileNamedBy(o.dataFile, kept)) {
-            Message(run, o.dataFile + ": the data file must be another file than the class file");
-            return Failed;
-        }
-        try {
-            lock = platform::FileLock(o.dataFile);
-        } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile, o.dataFile);
-            Unchanged(run, o.dataFile);
-            return Failed;
-        }
-    }
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        Message(run, o.dataFile + ": " + f.text + " (nor grouped)");
-    // Writing the roster back would drop the records File/Open does not take.
-    if (o.write && file.recordsNotTaken() > 0) {
-        Message(run, "writing the groups would drop those records.");
-        Unchanged(run, o.dataFile);
-        return Failed;
-    }
-    const ClassTable classes = ReadClassTable(o.classes);
-
-    balanced::GroupingOptions options;
-    options.groups = o.groups;
-    options.splitClasses = o.splitClasses;
-    if (o.by == "time") options.measure = balanced::Measure::Time;
-    if (o.by == "count") options.measure = balanced::Measure::Count;
-    options.keepPosted = o.keep;
-    options.moves = o.moves;
-    options.spreadNovices = o.spreadNovices;
-    options.novicePrefix = o.novicePrefix;
-    if (const std::optional<int> refused = ClubRulesInto(o, classes, options, run)) {
-        if (o.write) Unchanged(run, o.dataFile);
-        return *refused;
-    }
-    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(file.entrants, classes.Items(), options);
-    if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&outcome)) {
-        for (const std::string& line : balanced::RefusalLines(*refusal, file.entrants))
-            Message(run, o.dataFile + ": " + line);
-        if (refusal->reason == balanced::GroupingRefusal::Reason::NoEstimates) Message(run, "give --by count.");
-        if (o.write) Unchanged(run, o.dataFile);
-        return Failed;
-    }
-    const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(outcome);
-    PrintLines(run.out, balanced::PlanLines(plan, classes.Items(), file.entrants));
-    if (!o.write) {
-        Message(run, "nothing was written; give --write to store these groups in " + o.dataFile + ".");
-        return Succeeded;
-    }
-
-    const std::vector<EntrantRecord> grouped = balanced::WithGroups(file.entrants, plan);
-    try {
-        RosterHolding(o.dataFile, grouped).RewriteRosterFile(kept);
-    } catch (const platform::RunTimeError& e) {  // a file error, or more entrants than a roster holds
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
-        else FileMessage(run, e.path(), e.what());
-        // A replacement whose last step (making the rename safe on disk) failed has still put
-        // the new content in place.
-        if (exchange::DataFileHolds(o.dataFile, grouped)) {
-            Message(run, o.dataFile + " holds the new groups, but the system could not make sure that they are "
-                                      "safe on disk.");
-        } else {
-            Unchanged(run, o.dataFile);
-        }
-        return Failed;
-    }
-    run.out << "Groups written to " << o.dataFile << '\n';
-    return Succeeded;
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::GroupsRequest request;
+    request.groups = [n = o.groups] { return std::optional<int>(n); };
+    if (o.by == "time") request.measure = balanced::Measure::Time;
+    if (o.by == "count") request.measure = balanced::Measure::Count;
+    request.splitClasses = o.splitClasses;
+    request.write = o.write;
+    request.moves = o.moves;
+    request.together = o.together;
+    if (!o.coDrivers.empty())
+        request.coDrivers = o.coDrivers == "together" ? balanced::CoDrivers::Together : balanced::CoDrivers::Apart;
+    request.spreadNovices = o.spreadNovices;
+    request.novicePrefix = o.novicePrefix;
+    // The posted groups move only without --keep.
+    request.ask = [keep = o.keep](const jobs::Question& q) {
+        return q.kind == jobs::Question::Kind::MovePosted ? !keep : jobs::AsRequested(q);
+    };
+    return Show(run, jobs::Run(request, store));
 }
 
 void AddGroups(CLI::App& program, Run& run) {
@@ -144,6 +50,7 @@ void AddGroups(CLI::App& program, Run& run) {
     c->add_option("-g,--groups", o->groups, "the number of groups, 1 to 10 (at most the number of entrants)")
         ->required()
         ->type_name("N")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(1, balanced::MaxGroups));
     c->add_option("--by", o->by,
                   "balance the sum of estimated laps (time) or the number of cars (count); by default time "
@@ -157,6 +64,7 @@ void AddGroups(CLI::App& program, Run& run) {
     c->add_option("--moves", o->moves,
                   "with --keep: at most K posted entrants may move where that makes the heaviest group lighter")
         ->type_name("K")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(0, 10000))
         ->needs(keep);
     c->add_option("--together", o->together,
