@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "balanced_groups/group_search.h"
+#include "balanced_groups/parts_problem.h"
 
 namespace zemlok::balanced {
 

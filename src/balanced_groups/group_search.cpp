@@ -47,11 +47,8 @@ int Count(const PartsProblem& p, int part) {
     return at < p.counts.size() ? p.counts[at] : 0;
 }
 
-std::vector<std::int64_t> BaseLoads(const PartsProblem& p) {
-    std::vector<std::int64_t> loads(static_cast<std::size_t>(p.groups), 0);
-    for (std::size_t g = 0; g < loads.size() && g < p.base.size(); ++g) loads[g] = p.base[g];
-    return loads;
-}
+// The loads already in the groups.
+std::vector<std::int64_t> BaseLoads(const PartsProblem& p) { return GroupLoads(p, {}); }
 
 std::vector<int> BaseCounts(const PartsProblem& p) {
     std::vector<int> counts(static_cast<std::size_t>(p.groups), 0);
@@ -561,18 +558,6 @@ private:
 };
 
 }  // namespace
-
-std::vector<std::int64_t> GroupLoads(const PartsProblem& problem, const Assignment& assignment) {
-    std::vector<std::int64_t> loads = BaseLoads(problem);
-    for (std::size_t part = 0; part < assignment.size(); ++part)
-        loads[static_cast<std::size_t>(assignment[part])] += problem.weights[part];
-    return loads;
-}
-
-std::int64_t LargestLoad(const PartsProblem& problem, const Assignment& assignment) {
-    const std::vector<std::int64_t> loads = GroupLoads(problem, assignment);
-    return *std::max_element(loads.begin(), loads.end());
-}
 
 std::int64_t LoadLowerBound(const PartsProblem& problem) {
     const std::vector<std::int64_t> base = BaseLoads(problem);
