@@ -3,6 +3,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "forms/terminal/mouse_decoder.h"
 #include "forms/terminal/screen_diff.h"
 #include "forms/terminal/terminal_modes.h"
+#include "forms/terminal/terminal_check.h"
 #include "forms/terminal/terminal_codes.h"
 #include "forms/terminal/terminal_signals.h"
 #include "text/utf8.h"
@@ -74,9 +76,20 @@ ColourScheme StartColours() {
 CursesBackend::CursesBackend(const sigset_t& waitMask)
     : waitMask_(waitMask), colours_(false, 0, 0), decoder_(DefaultEscDelayMs) {
     utf8_ = LocaleIsUtf8();
+    // The description is read once, here: a refusal reads it again only to say why.
+    termios before{};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &before) == 0;
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) throw std::runtime_error("cannot set up the terminal");
+    if (screen_ == nullptr) throw std::runtime_error(DescriptionProblem());
     set_term(screen_);
+    if (!CanPlaceCursor()) {
+        // A terminal without cursor addressing has no strings for newterm to write: only its
+        // modes, which newterm changed, go back.
+        delscreen(screen_);
+        screen_ = nullptr;
+        if (haveModes) tcsetattr(STDOUT_FILENO, TCSANOW, &before);
+        throw std::runtime_error(CannotPlaceCursor());
+    }
     open_ = true;
     raw();
     noecho();

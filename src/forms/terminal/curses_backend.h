@@ -19,8 +19,9 @@ namespace forms::terminal {
 class CursesBackend : public Backend {
 public:
     // Starts ncurses on standard input and output (TerminalProblem() found nothing). waitMask:
-    // the signal mask in force while waiting for input. Throws std::runtime_error when the
-    // terminal cannot be set up.
+    // the signal mask in force while waiting for input. Throws std::runtime_error, with the
+    // line to print, when the terminal cannot be set up (its description unknown or unable to
+    // place the cursor, terminal_check.h).
     explicit CursesBackend(const sigset_t& waitMask);
     ~CursesBackend() override;
     CursesBackend(const CursesBackend&) = delete;

@@ -104,6 +104,7 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
     const auto changed = [&](int row, int col) { return previous == nullptr || !(previous->at(row, col) == next.at(row, col)); };
 
     for (int row = 0; row < ScreenRows; ++row) {
+        int plainUntil = -1;  // the rest of a run of blanks found too short to erase
         for (int col = 0; col < ScreenCols; ++col) {
             if (!changed(row, col)) continue;
             const Cell cell = next.at(row, col);
@@ -132,7 +133,8 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
             // A run of changed blanks, where the terminal blanks cells in the current background:
             // erased in one string when that and the address after it cost less.
             const Rendition& r = shown.rendition;
-            if (codes_.erase && !atEnd_ && shown.bytes == " " && !r.bold && !r.reverse && !r.underline) {
+            if (codes_.erase && col > plainUntil && !atEnd_ && shown.bytes == " " && !r.bold && !r.reverse &&
+                !r.underline) {
                 int count = 1;
                 while (col + count < ScreenCols && changed(row, col + count) && next.at(row, col + count) == cell) ++count;
                 if (count > 2) {
@@ -145,6 +147,7 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
                         continue;
                     }
                 }
+                plainUntil = col + count - 1;
             }
             setRendition(out, r);
             out += shown.bytes;

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "forms/terminal/curses_api.h"
 #if __has_include(<ncursesw/term.h>)
@@ -42,12 +43,12 @@ std::optional<std::string> Capability(const char* name) {
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
 
-// A colour string by colour number, made once for each colour.
-std::function<std::string(int)> ColourString(const std::string& capability) {
+// A string of one number (a colour, a count of 0..255), made once for each number.
+std::function<std::string(int)> NumberString(const std::string& capability) {
     auto made = std::make_shared<std::array<std::string, 256>>();
-    return [capability, made](int colour) {
-        std::string& s = (*made)[static_cast<std::size_t>(colour & 0xFF)];
-        if (s.empty()) s = Expanded(tiparm(capability.c_str(), colour));
+    return [capability, made](int number) {
+        std::string& s = (*made)[static_cast<std::size_t>(number & 0xFF)];
+        if (s.empty()) s = Expanded(tiparm(capability.c_str(), number & 0xFF));
         return s;
     };
 }
@@ -62,17 +63,23 @@ std::optional<TerminalCodes> CodesOfTerminal(bool colours) {
     if (colours && (!setaf || !setab)) return std::nullopt;
 
     TerminalCodes codes;
-    codes.moveTo = [cup = *cup](int row, int col) { return Expanded(tiparm(cup.c_str(), row, col)); };
+    // Each cell's address made once: a screen's update asks for a few hundred.
+    auto addresses = std::make_shared<std::unordered_map<int, std::string>>();
+    codes.moveTo = [cup = *cup, addresses](int row, int col) {
+        auto [at, fresh] = addresses->try_emplace(row * 1024 + col);
+        if (fresh) at->second = Expanded(tiparm(cup.c_str(), row, col));
+        return at->second;
+    };
     if (colours) {
-        codes.foreground = ColourString(*setaf);
-        codes.background = ColourString(*setab);
+        codes.foreground = NumberString(*setaf);
+        codes.background = NumberString(*setab);
     }
     codes.plain = Expanded(plain->c_str());
     codes.bold = Expanded(Capability("bold").value_or("").c_str());
     codes.reverse = Expanded(Capability("rev").value_or("").c_str());
     codes.underline = Expanded(Capability("smul").value_or("").c_str());
     if (const std::optional<std::string> ech = Capability("ech"); ech && Flag("bce"))
-        codes.erase = [ech = *ech](int count) { return Expanded(tiparm(ech.c_str(), count)); };
+        codes.erase = NumberString(*ech);  // a run within a row of 80
     codes.wrapsAtEnd = Flag("am") && Flag("xenl");
     return codes;
 }
