@@ -1,6 +1,7 @@
 // The bytes of a screen update.
 #include "forms/terminal/screen_output.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -101,13 +102,16 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
         }
         return lastLook;
     };
-    const auto changed = [&](int row, int col) { return previous == nullptr || !(previous->at(row, col) == next.at(row, col)); };
 
     for (int row = 0; row < ScreenRows; ++row) {
+        const Cell* now = &next.at(row, 0);
+        const Cell* before = previous ? &previous->at(row, 0) : nullptr;
+        if (before && std::equal(now, now + ScreenCols, before)) continue;
+        const auto changed = [&](int col) { return before == nullptr || !(before[col] == now[col]); };
         int plainUntil = -1;  // the rest of a run of blanks found too short to erase
         for (int col = 0; col < ScreenCols; ++col) {
-            if (!changed(row, col)) continue;
-            const Cell cell = next.at(row, col);
+            if (!changed(col)) continue;
+            const Cell cell = now[col];
             if (row_ != row || col_ != col) {
                 // A few unchanged cells of the rendition in force are cheaper written again than
                 // passed by a cursor address.
@@ -115,7 +119,7 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
                 bool cheaper = row_ == row && col_ >= 0 && col_ < col && !atEnd_;
                 std::string between;
                 for (int k = col_; cheaper && k < col; ++k) {
-                    const CellLook& gap = lookOf(next.at(row, k));
+                    const CellLook& gap = lookOf(now[k]);
                     between += gap.bytes;
                     cheaper = gap.rendition == current_ && between.size() < address.size();
                 }
@@ -136,7 +140,7 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
             if (codes_.erase && col > plainUntil && !atEnd_ && shown.bytes == " " && !r.bold && !r.reverse &&
                 !r.underline) {
                 int count = 1;
-                while (col + count < ScreenCols && changed(row, col + count) && next.at(row, col + count) == cell) ++count;
+                while (col + count < ScreenCols && changed(col + count) && now[col + count] == cell) ++count;
                 if (count > 2) {
                     const std::string erase = codes_.erase(count);
                     const std::size_t after = col + count < ScreenCols ? codes_.moveTo(row, col + count).size() : 0;

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "forms/terminal/curses_api.h"
 #if __has_include(<ncursesw/term.h>)
@@ -43,6 +43,9 @@ std::optional<std::string> Capability(const char* name) {
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
 
+// ESC [ row + 1 ; column + 1 H, without padding.
+constexpr std::string_view AnsiCursorAddress = "\033[%i%p1%d;%p2%dH";
+
 // A string of one number (a colour, a count of 0..255), made once for each number.
 std::function<std::string(int)> NumberString(const std::string& capability) {
     auto made = std::make_shared<std::array<std::string, 256>>();
@@ -63,13 +66,14 @@ std::optional<TerminalCodes> CodesOfTerminal(bool colours) {
     if (colours && (!setaf || !setab)) return std::nullopt;
 
     TerminalCodes codes;
-    // Each cell's address made once: a screen's update asks for a few hundred.
-    auto addresses = std::make_shared<std::unordered_map<int, std::string>>();
-    codes.moveTo = [cup = *cup, addresses](int row, int col) {
-        auto [at, fresh] = addresses->try_emplace(row * 1024 + col);
-        if (fresh) at->second = Expanded(tiparm(cup.c_str(), row, col));
-        return at->second;
-    };
+    if (*cup == AnsiCursorAddress) {
+        // The form of nearly every terminal, made without going through tiparm's printf.
+        codes.moveTo = [](int row, int col) {
+            return "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+        };
+    } else {
+        codes.moveTo = [cup = *cup](int row, int col) { return Expanded(tiparm(cup.c_str(), row, col)); };
+    }
     if (colours) {
         codes.foreground = NumberString(*setaf);
         codes.background = NumberString(*setab);
