@@ -1,12 +1,13 @@
 // ZEMLOK: the roster manager. It runs in the terminal and reads Class.txt from the current
 // directory, and opens the data file named on the command line, if any, after the About box;
 // --help and --version answer without a terminal.
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "forms/terminal/held_errors.h"
 #include "forms/terminal/terminal_backend.h"
 #include "forms/toolkit.h"
 #include "mainwin/program.h"
@@ -59,9 +60,9 @@ std::filesystem::path ReadmePath() {
 // Writes an answer to standard output; a write that fails (a full disk, a closed pipe) is an
 // error, not a silent success.
 int Answer(std::string_view text) {
-    std::cout << text << std::flush;
-    if (std::cout) return 0;
-    std::cerr << "zemlok: cannot write to standard output\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0) return 0;
+    forms::terminal::WriteError("zemlok: cannot write to standard output\n");
     return 1;
 }
 
@@ -80,13 +81,13 @@ int main(int argc, char** argv) {
         const bool fileName = argc == 2 && !arg.empty() && !arg.starts_with('-');
         if (!fileName) {
             const char* unknown = argc > 2 && (help || version || !arg.starts_with('-')) ? argv[2] : argv[1];
-            std::cerr << "zemlok: unknown argument \"" << unknown << "\"\n" << Usage;
+            forms::terminal::WriteError("zemlok: unknown argument \"" + std::string(unknown) + "\"\n" + std::string(Usage));
             return 2;
         }
         dataFile = arg;
     }
     return forms::RunInTerminal([&dataFile](forms::Toolkit& tk) {
         zemlok::InstallProgram(tk, dataFile);
-        return zemlok::RunProgram(tk);
+        return zemlok::RunProgram(tk, forms::terminal::WriteError);
     });
 }
