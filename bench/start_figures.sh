@@ -16,9 +16,17 @@ fi
 command -v dialog >/dev/null || { echo "dialog is not installed" >&2; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/zemlok-starts.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The programs run as installed copies, as dialog is: how much of a program a start maps depends
+# on how its file came into memory, and a file the linker has just written comes in pieces
+# smaller than a copy's.
+mkdir "$work/bin" "$work/bin/bench" "$work/event"
+install -m 755 "$build/zemlok" "$build/zemlok-roster" "$work/bin/"
+for program in terminal_starts read_roster write_roster start_floor minimal_curses; do
+  install -m 755 "$build/bench/$program" "$work/bin/bench/"
+done
 # shellcheck source=bench/real_field.sh
 source "$root/bench/real_field.sh"
-real_field "$work" "$build/zemlok-roster"
+real_field "$work/event" "$work/bin/zemlok-roster"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-"$build/bench/terminal_starts" "$work" "$work/ROSTER.DAT" "$build" "${ROUNDS:-30}"
+"$work/bin/bench/terminal_starts" "$work/event" "$work/event/ROSTER.DAT" "$work/bin" "${ROUNDS:-30}"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
