@@ -98,20 +98,25 @@ RenderPdfEntry* LoadedPdfRenderer() {
 }
 
 std::string SheetPdf(const SheetRequest& request, const SheetInput& input) {
-    // First, so that a missing module costs no work and shows at once.
+    // The module first, so that a missing one costs no work and shows at once.
+    LoadedPdfRenderer();
+    return ContentPdf(SheetsOfKind(request.kind, input), request.paper, request.title, request.date);
+}
+
+std::string ContentPdf(const std::vector<SheetContent>& content, Paper paper, const std::string& titleText,
+                       const std::string& date) {
     RenderPdfEntry* render = LoadedPdfRenderer();
-    const std::vector<SheetContent> content = SheetsOfKind(request.kind, input);
-    const std::vector<Page> pages = Paginate(content, PdfMeasure(request.paper));
-    const std::string title = PrintableText(request.title);
+    const std::vector<Page> pages = Paginate(content, PdfMeasure(paper));
+    const std::string title = PrintableText(titleText);
     const std::optional<std::int64_t> epoch = ReproducibleEpoch();
     const std::string creation = epoch ? IsoDateTimeOf(*epoch) : "";
 
     PdfDocument document;
     document.sheets = &content;
     document.pages = &pages;
-    document.paper = PaperSizeOf(request.paper);
+    document.paper = PaperSizeOf(paper);
     document.title = title.c_str();
-    document.date = request.date.c_str();
+    document.date = date.c_str();
     document.creationDate = epoch ? creation.c_str() : nullptr;
     PdfOutput out;
     PdfSink sink;

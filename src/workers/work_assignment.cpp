@@ -64,6 +64,10 @@ WorkOutcome AssignWork(const std::vector<EntrantRecord>& entrants, const std::ve
     return work;
 }
 
+int CaptainStation(std::size_t k, int stations) {
+    return static_cast<int>(k) < stations ? static_cast<int>(k) + 1 : 0;
+}
+
 std::vector<EntrantWork> WorkOfEntrants(const WorkAssignment& work, std::size_t entrants) {
     std::vector<EntrantWork> out(entrants);
     for (const TurnWork& t : work.turns) {
@@ -75,8 +79,7 @@ std::vector<EntrantWork> WorkOfEntrants(const WorkAssignment& work, std::size_t 
             for (std::size_t k = 0; k < filled.size(); ++k) {
                 if (filled[k] >= entrants) continue;
                 out[filled[k]].role = r;
-                // The captains take the stations in turn; one beyond the stations has none.
-                if (r == Role::Captain && static_cast<int>(k) < work.stations) out[filled[k]].station = static_cast<int>(k) + 1;
+                if (r == Role::Captain) out[filled[k]].station = CaptainStation(k, work.stations);
             }
         }
         for (std::size_t s = 0; s < t.stations.size(); ++s) {

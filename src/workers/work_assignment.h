@@ -58,6 +58,10 @@ struct EntrantWork {
     int station = 0;                 // 1 ..: a worker's or captain's station; 0 for none
 };
 
+// The station of a turn's captain k (from 0, in the order of the filled slots): k + 1, or 0 for
+// one beyond the stations.
+int CaptainStation(std::size_t k, int stations);
+
 // For each entrant, in roster order, what it does: every entrant exactly once.
 std::vector<EntrantWork> WorkOfEntrants(const WorkAssignment& work, std::size_t entrants);
 
