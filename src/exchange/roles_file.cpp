@@ -8,11 +8,15 @@
 #include "exchange/csv_reader.h"
 #include "exchange/import_job.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/path_parts.h"
 
 namespace zemlok::exchange {
 namespace {
 
 using workers::Answer;
+
+constexpr const char* TooLargeForRolesText = "the file is larger than 16 MB: it is no list of members";
 using workers::Role;
 
 struct RoleColumn {
@@ -41,7 +45,7 @@ ColumnMap NameColumns(const ColumnMap& all) {
 RolesFile ReadWithin(std::string_view bytes) {
     RolesFile file;
     if (bytes.size() > MaxImportBytes) {
-        file.errors.push_back({0, "the file is larger than 16 MB: it is no list of members"});
+        file.errors.push_back({0, TooLargeForRolesText});
         return file;
     }
     InputDecoder decoder(bytes);
@@ -129,6 +133,18 @@ RolesFile ReadRolesFile(std::string_view bytes) {
         return failed;
     }
 }
+
+RolesFile ReadRolesFileAt(const std::string& path) {
+    const std::optional<std::string> bytes = platform::ReadFileUpTo(path, MaxImportBytes);
+    if (!bytes) {
+        RolesFile tooLarge;
+        tooLarge.errors.push_back({0, TooLargeForRolesText});
+        return tooLarge;
+    }
+    return ReadRolesFile(*bytes);
+}
+
+std::string DefaultRolesPath(const std::string& dataFile) { return platform::BesideFile(dataFile, "-roles.csv"); }
 
 std::vector<std::string> RolesFileLines(const RolesFile& file) {
     std::string columns;

@@ -36,6 +36,15 @@ struct RolesFile {
 // that runs out and a libcsv that cannot be loaded are errors, as a malformed file is.
 RolesFile ReadRolesFile(std::string_view bytes);
 
+// Reads the roles file at path and its members, as ReadRolesFile reads bytes: a file larger than
+// MaxImportBytes is an error of the result, read no further. Throws platform::FileError when it
+// cannot be read ("File not found" when it does not exist; "Bad file name" for anything but a
+// plain file).
+RolesFile ReadRolesFileAt(const std::string& path);
+
+// The roles file kept beside a data file: ROSTER.DAT gives ROSTER-roles.csv in its folder.
+std::string DefaultRolesPath(const std::string& dataFile);
+
 // How the file was read and its findings, a line each: "Read as UTF-8, comma-separated: 12 lines;
 // roles from Timing, Grid", "line 4: Timing "maybe" is neither yes nor no: read as no".
 std::vector<std::string> RolesFileLines(const RolesFile& file);

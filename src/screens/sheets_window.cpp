@@ -1,6 +1,6 @@
 // "Sheets": the jobs around the event as buttons, four print buttons over the export, the import,
-// the check and Close; the title and the paper of the printed sheets, and beside them the balanced
-// run groups; and below them the list of what the last job did.
+// the check and Close; the title and the paper of the printed sheets, and beside them the worker
+// sheet and the balanced run groups; and below them the list of what the last job did.
 #include "screens/control_builders.h"
 #include "screens/names.h"
 #include "screens/windows.h"
@@ -26,7 +26,8 @@ forms::WindowDef SheetsWindow() {
     forms::ControlDef title = Control(n::EventTitle, 7, 15, 1, 30, 7, 0, "", 8);
     title.borderStyle = 1;
     // Each access key belongs to one control. The groups' button stands right of the title and
-    // paper rows, wider than the others for its caption, its right edge under theirs. The list's
+    // paper rows, wider than the others for its caption, its right edge under theirs; the worker
+    // sheet's between it and the paper, as the work follows from the groups. The list's
     // first rows lie below the middle of the screen, where a question's box stands, so that a
     // question never hides the lines that explain it.
     w.controls = {
@@ -42,9 +43,10 @@ forms::WindowDef SheetsWindow() {
         title,
         fieldCaption("Label3", 9, 12, "&Paper", n::PaperList.name),
         Control(n::PaperList, 8, 15, 4, 10, 7, 0, "", 9),
-        Control(n::BalanceGroupscmd, 8, 51, 3, 21, 7, 0, "&Balance groups...", 10),
+        Control(n::PrintWorkerscmd, 8, 31, 3, 18, 7, 0, "Print &workers", 10),
+        Control(n::BalanceGroupscmd, 8, 51, 3, 21, 7, 0, "&Balance groups...", 11),
         Caption("Label1", 12, 2, 10, "Last job"),
-        Control(n::ResultList, 13, 2, 8, 70, 7, 0, "", 11),
+        Control(n::ResultList, 13, 2, 8, 70, 7, 0, "", 12),
     };
     return w;
 }

@@ -56,6 +56,7 @@ ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& st
         const SheetKind kind = p.kind;
         tk.on(p.button, Event::Click, [window, kind] { RunJob(*window, [&] { PrintSheet(*window, kind); }); });
     }
+    tk.on(sw::PrintWorkerscmd, Event::Click, [window] { RunJob(*window, [&] { PrintWorkerSheet(*window); }); });
     tk.on(sw::Exportcmd, Event::Click, [window] { RunJob(*window, [&] { ExportCsv(*window); }); });
     tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
     tk.on(sw::Checkcmd, Event::Click, [window] { RunJob(*window, [&] { RunRosterCheck(*window); }); });

@@ -96,4 +96,9 @@ TEST(ReadRolesFile, AListLongerThanAnyClubsIsRefused) {
     EXPECT_EQ(ReadRolesFile(bytes).members.size(), zemlok::exchange::MaxRolesRows);
 }
 
+TEST(ReadRolesFile, TheDefaultFileStandsBesideTheDataFile) {
+    EXPECT_EQ(zemlok::exchange::DefaultRolesPath("/events/SPRING.DAT"), "/events/SPRING-roles.csv");
+    EXPECT_EQ(zemlok::exchange::DefaultRolesPath("spring"), "spring-roles.csv");
+}
+
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
         {U'h', sw::Checkcmd.name, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
         {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown("Fileio"); }},
         {U'b', sw::BalanceGroupscmd.name, [](SheetsRun& t) { return t.screenShows("Enter number of groups."); }},
+        {U'w', sw::PrintWorkerscmd.name,
+         [](SheetsRun& t) { return t.screenShows("There is no roles file beside the data file."); }},
         {U't', sw::EventTitle.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle.name; }},
         {U'p', sw::PaperList.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList.name; }},
         {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown("Sheets"); }},
