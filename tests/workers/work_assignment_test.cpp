@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "work_fixtures.h"
 #include "workers/work_text.h"
 
 namespace {
@@ -39,45 +40,6 @@ void AddStaffedGroup(std::vector<EntrantRecord>& e, std::vector<RoleSet>& roles,
     }
 }
 
-// Every entrant exactly once: in the turn its group works, its role one of its own or none, a
-// station for workers and captains; the turns' roles and stations add up to the groups.
-void ExpectEveryEntrantOnce(const std::vector<EntrantRecord>& e, const std::vector<RoleSet>& roles,
-                            const WorkAssignment& work) {
-    const std::vector<EntrantWork> of = WorkOfEntrants(work, e.size());
-    ASSERT_EQ(of.size(), e.size());
-    std::vector<int> seen(e.size(), 0);
-    for (const TurnWork& t : work.turns) {
-        for (std::size_t i : t.members) {
-            ++seen[i];
-            EXPECT_EQ(e[i].GroupNo, t.turn.working);
-            EXPECT_EQ(of[i].worksDuring, t.turn.running);
-        }
-        std::size_t placed = 0;
-        for (Role r : AllRoles) {
-            EXPECT_LE(static_cast<int>(t.filled[RoleIndex(r)].size()), t.needs[RoleIndex(r)]);
-            for (std::size_t i : t.filled[RoleIndex(r)]) {
-                EXPECT_TRUE(roles[i].has(r));
-                EXPECT_EQ(of[i].role, r);
-            }
-            placed += t.filled[RoleIndex(r)].size();
-        }
-        for (std::size_t s = 0; s < t.stations.size(); ++s) {
-            for (std::size_t i : t.stations[s]) {
-                EXPECT_FALSE(of[i].role);
-                EXPECT_EQ(of[i].station, static_cast<int>(s) + 1);
-            }
-            placed += t.stations[s].size();
-        }
-        EXPECT_EQ(placed, t.members.size());
-    }
-    for (std::size_t i : work.ungrouped) {
-        ++seen[i];
-        EXPECT_FALSE(of[i].worksDuring);
-        EXPECT_FALSE(of[i].role);
-    }
-    for (std::size_t i = 0; i < e.size(); ++i) EXPECT_EQ(seen[i], 1) << "entrant " << i;
-}
-
 TEST(AssignWork, TwoGroupsWorkForEachOther) {
     std::vector<EntrantRecord> e;
     std::vector<RoleSet> roles;
@@ -95,7 +57,7 @@ TEST(AssignWork, TwoGroupsWorkForEachOther) {
     EXPECT_EQ(work.turns[1].turn.working, 1);
     EXPECT_TRUE(work.staffed());
     EXPECT_EQ(work.ungrouped, std::vector<std::size_t>{e.size() - 1});
-    ExpectEveryEntrantOnce(e, roles, work);
+    workfix::ExpectEveryEntrantOnce(e, roles, work);
     // Group 1's 7 workers dealt over 5 stations in roster order: 2, 2, 1, 1, 1.
     const TurnWork& g1 = work.turns[1];
     ASSERT_EQ(g1.stations.size(), 5u);
@@ -132,7 +94,7 @@ TEST(AssignWork, FourGroupsRotateAndNovicesRaiseTheInstructorsOfTheNextGroup) {
               "Instructor: 4 needed while group 3 runs, 3 members of group 4 hold it in all: 1 short");
     EXPECT_TRUE(work.turns[0].staffed());
     EXPECT_FALSE(work.staffed());
-    ExpectEveryEntrantOnce(e, roles, work);
+    workfix::ExpectEveryEntrantOnce(e, roles, work);
 }
 
 TEST(AssignWork, MissingRolesAreGapsAndTheRestStillWork) {
@@ -161,7 +123,7 @@ TEST(AssignWork, MissingRolesAreGapsAndTheRestStillWork) {
     EXPECT_EQ(staffing.front(),
               "Group 2 works while group 1 runs: NOT STAFFED, 0 of 3 instructors for 0 novices, 2 timing, 0 of 2 "
               "grid, 0 of 1 start, 0 of 5 captains, 3 workers at 5 stations");
-    ExpectEveryEntrantOnce(e, roles, work);
+    workfix::ExpectEveryEntrantOnce(e, roles, work);
 }
 
 TEST(AssignWork, RefusedWithoutTwoGroups) {
@@ -196,7 +158,7 @@ TEST(AssignWork, StationsAsGivenAndCaptainsBeyondThemHaveNone) {
     EXPECT_EQ(of[4].station, 2);
     EXPECT_EQ(of[5].station, 0);
     EXPECT_EQ(of[5].role, Role::Captain);
-    ExpectEveryEntrantOnce(e, roles, work);
+    workfix::ExpectEveryEntrantOnce(e, roles, work);
 }
 
 }  // namespace
