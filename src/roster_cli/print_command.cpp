@@ -6,10 +6,9 @@
 #include "entrants/class_table.h"
 #include "exchange/data_file.h"
 #include "platform/files.h"
-#include "platform/path_parts.h"
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
-#include "sheets/sheet_date.h"
+#include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
 #include "text/counted.h"
 
@@ -19,17 +18,11 @@ namespace {
 constexpr const char* kName = "print";
 
 struct PrintOptions {
-    std::string sheet, dataFile, output, title, paper, classes;  // no paper: the system's
+    std::string sheet, dataFile, output, classes;
+    PageOptions page;
 };
 
-// A name the sheets library knows; anything else is a usage error.
-CLI::Validator Named(std::string what, bool (*known)(const std::string&)) {
-    return CLI::Validator(
-        [what, known](std::string& text) { return known(text) ? std::string() : what + ": " + text; }, "");
-}
-
 bool KnownSheet(const std::string& name) { return sheets::SheetKindNamed(name).has_value(); }
-bool KnownPaper(const std::string& name) { return sheets::PaperNamed(name).has_value(); }
 bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
 
 int RunPrint(const PrintOptions& o, Run& run) {
@@ -38,14 +31,8 @@ int RunPrint(const PrintOptions& o, Run& run) {
         Message(run, o.output + ": the sheet would replace the " + k->role + ".  Nothing was printed.");
         return Failed;
     }
-    std::string date;
-    try {
-        date = sheets::SheetDateText();  // the PDF's creation date reads the same setting
-    } catch (const sheets::SheetDateError& e) {
-        // A setting of the caller's, as an option would be.
-        Message(run, e.what());
-        return UsageError;
-    }
+    const std::optional<std::string> date = SheetDate(run);
+    if (!date) return UsageError;
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const ClassTable classes = ReadClassTable(o.classes);
     for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
@@ -53,9 +40,9 @@ int RunPrint(const PrintOptions& o, Run& run) {
 
     const sheets::SheetRequest request{
         .kind = *sheets::SheetKindNamed(o.sheet),
-        .paper = o.paper.empty() ? sheets::SystemPaper() : *sheets::PaperNamed(o.paper),
-        .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
-        .date = date,
+        .paper = o.page.chosenPaper(),
+        .title = o.page.chosenTitle(o.dataFile),
+        .date = *date,
     };
     sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, kept);
     run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
@@ -69,19 +56,13 @@ void AddPrint(CLI::App& program, Run& run) {
     c->add_option("SHEET", o->sheet, "groups, checkin, classes, or all (the three in one file)")
         ->required()
         ->type_name("NAME")
-        ->check(Named("unknown sheet", KnownSheet));
+        ->check(Accepted("unknown sheet", KnownSheet));
     c->add_option("DATAFILE", o->dataFile, "the data file to read")->required()->type_name("FILE");
     c->add_option("-o,--output", o->output, "the sheet file, written whole: .pdf for PDF, .txt for plain text")
         ->required()
         ->type_name("FILE")
-        ->check(Named("the sheet file's name must end in .pdf or .txt", KnownFormat));
-    c->add_option("--title", o->title, "the title at the top of every page (default: the data file's name)")
-        ->type_name("TEXT");
-    c->add_option("--paper", o->paper,
-                  "the PDF's paper size (default: the system's, as PAPERSIZE or /etc/papersize sets it; "
-                  "A4 when none is set)")
-        ->type_name("a4|letter")
-        ->check(Named("unknown paper", KnownPaper));
+        ->check(Accepted("the sheet file's name must end in .pdf or .txt", KnownFormat));
+    AddPageOptions(*c, o->page);
     AddClassesOption(*c, o->classes);
     c->footer(
         "Sheets:\n"

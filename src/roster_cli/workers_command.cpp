@@ -9,10 +9,9 @@
 #include "exchange/workers_export.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/path_parts.h"
 #include "roster_check/roster_check.h"
 #include "roster_cli/command.h"
-#include "sheets/sheet_date.h"
+#include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
 #include "sheets/worker_sheet.h"
 #include "text/counted.h"
@@ -26,7 +25,8 @@ namespace {
 constexpr const char* kName = "workers";
 
 struct WorkersOptions {
-    std::string dataFile, roles, output, title, paper, classes;
+    std::string dataFile, roles, output, classes;
+    PageOptions page;
     int stations = workers::DefaultStations;
     std::vector<std::string> needs;
 };
@@ -37,13 +37,7 @@ bool IsCsv(const std::string& path) {
     return lowered.ends_with(".csv");
 }
 
-CLI::Validator Checked(std::string what, bool (*ok)(const std::string&)) {
-    return CLI::Validator([what, ok](std::string& text) { return ok(text) ? std::string() : what + ": " + text; },
-                          "");
-}
-
 bool KnownOutput(const std::string& path) { return IsCsv(path) || sheets::SheetFormatOf(path).has_value(); }
-bool KnownPaper(const std::string& name) { return sheets::PaperNamed(name).has_value(); }
 bool KnownNeed(const std::string& text) { return workers::GivenNeedOf(text).has_value(); }
 
 int RunWorkers(const WorkersOptions& o, Run& run) {
@@ -56,15 +50,8 @@ int RunWorkers(const WorkersOptions& o, Run& run) {
         return Failed;
     }
     const bool csv = IsCsv(o.output);
-    std::string date;
-    if (!csv) {
-        try {
-            date = sheets::SheetDateText();
-        } catch (const sheets::SheetDateError& e) {
-            Message(run, e.what());
-            return UsageError;
-        }
-    }
+    std::optional<std::string> date;
+    if (!csv && !(date = SheetDate(run))) return UsageError;
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const ClassTable classes = ReadClassTable(o.classes);
     for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
@@ -109,9 +96,9 @@ int RunWorkers(const WorkersOptions& o, Run& run) {
         platform::ReplaceFileContents(o.output, exchange::WorkersCsv(file.entrants, classes.Items(), work), kept);
     } else {
         const sheets::WorkerSheetRequest request{
-            .paper = o.paper.empty() ? sheets::SystemPaper() : *sheets::PaperNamed(o.paper),
-            .title = o.title.empty() ? platform::BaseName(o.dataFile) : o.title,
-            .date = date,
+            .paper = o.page.chosenPaper(),
+            .title = o.page.chosenTitle(o.dataFile),
+            .date = *date,
         };
         sheets::WriteWorkerSheetFile(o.output, request, {file.entrants, classes.Items(), work}, kept);
     }
@@ -136,7 +123,7 @@ void AddWorkers(CLI::App& program, Run& run) {
                   "the output, written whole: .csv for a row an entrant, .pdf or .txt for the worker sheet")
         ->required()
         ->type_name("FILE")
-        ->check(Checked("the output's name must end in .csv, .pdf or .txt", KnownOutput));
+        ->check(Accepted("the output's name must end in .csv, .pdf or .txt", KnownOutput));
     c->add_option("--roles", o->roles,
                   "the roles file, CSV or tab-separated (default: NAME-roles.csv beside the data file NAME.DAT)")
         ->type_name("FILE");
@@ -146,12 +133,8 @@ void AddWorkers(CLI::App& program, Run& run) {
     c->add_option("--need", o->needs,
                   "how many a turn needs of a role, instead of its rule (Timing=3); may be given for each role")
         ->type_name("ROLE=N")
-        ->check(Checked("not a role and a number from 0 to 200", KnownNeed));
-    c->add_option("--title", o->title, "the title at the top of every page (default: the data file's name)")
-        ->type_name("TEXT");
-    c->add_option("--paper", o->paper, "the PDF's paper size (default: the system's; A4 when none is set)")
-        ->type_name("a4|letter")
-        ->check(Checked("unknown paper", KnownPaper));
+        ->check(Accepted("not a role and a number from 0 to 200", KnownNeed));
+    AddPageOptions(*c, o->page);
     AddClassesOption(*c, o->classes);
     c->footer(
         "While group k runs, group k + 1 works the course, and the first group while the last runs.\n"
@@ -160,7 +143,7 @@ void AddWorkers(CLI::App& program, Run& run) {
         "beginning with NOV); --need changes one (for Instructor, the least number). Who may fill a\n"
         "role comes from the roles file: a row a member, named by First Name and Last Name (or Name)\n"
         "and by Number where given; columns named for the roles (Instructor, Timing, Grid, Start,\n"
-        "Captain) holding Yes, Y, X, 1 or True, or a Roles column naming them, separated by ; or ,.\n"
+        "Captain) holding Yes, Y, X, 1 or True, or a Roles column naming them (by ; or , apart).\n"
         "Rows that match no entrant, or two, are listed. Each member fills at most one role a turn,\n"
         "as many slots filled as can be; the rest of the working group are workers, spread over the\n"
         "stations. The CSV has a row an entrant: Works during, Role, Station, First Name, Last Name,\n"

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "balanced_groups/grouping_fixtures.h"
+
 namespace {
 
 using namespace zemlok::workers;
@@ -127,27 +129,19 @@ TEST(Shortages, RolesWithoutSharedMembersAreToldApart) {
     EXPECT_EQ(s[2].missing, 1);
 }
 
-// splitmix64, the same numbers everywhere.
-std::uint64_t Next(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
 TEST(StaffTurn, FillsAsManySlotsAsAnyChoiceAndTheShortagesAccountForTheRest) {
-    std::uint64_t state = 34;
+    groupfix::Rng rng(34);
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::size_t count = Next(state) % 8;
+        const std::size_t count = rng.next() % 8;
         std::vector<RoleSet> members;
         // Most members hold nothing or one role, as on a real field.
         for (std::size_t m = 0; m < count; ++m) {
-            const std::uint64_t draw = Next(state);
+            const std::uint64_t draw = rng.next();
             members.push_back(draw % 3 == 0 ? RoleSet{} : RoleSet::OfBits(static_cast<std::uint8_t>(draw >> 8)));
         }
         RoleCounts needs{};
-        for (int& n : needs) n = static_cast<int>(Next(state) % 3);
+        for (int& n : needs) n = static_cast<int>(rng.next() % 3);
         const Staffing s = StaffTurn(members, needs);
         ExpectSound(members, needs, s);
         int total = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "balanced_groups/grouping_fixtures.h"
 #include "work_fixtures.h"
 #include "workers/staffing.h"
 
@@ -11,21 +12,7 @@ namespace {
 using namespace zemlok::workers;
 using zemlok::EntrantRecord;
 
-// splitmix64, the same numbers everywhere.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using groupfix::Rng;
 
 const std::vector<std::string> kClasses = {"CS", "NOVCS", "STX", "NOVSTX"};
 
