@@ -108,7 +108,8 @@ int RunWorkers(const WorkersOptions& o, Run& run) {
         std::int64_t short_ = 0;
         for (const workers::TurnWork& t : work.turns) short_ += t.staffed() ? 0 : 1;
         Message(run, text::Counted(short_, "turn") + " cannot be staffed: " +
-                         (csv ? "their empty slots have no row." : "the sheet marks their empty slots NOT STAFFED."));
+                         (csv ? "" : "the sheet marks ") + (short_ == 1 ? "its" : "their") +
+                         (csv ? " empty slots have no row." : " empty slots NOT STAFFED."));
         return Failed;
     }
     return Succeeded;

@@ -62,7 +62,7 @@ pdfinfo work.pdf | grep -q "^Page size: *612 x 792" || e2e_fail "not on Letter: 
 "$ROSTER" groups SPRING.DAT --groups 4 --write > /dev/null || e2e_fail "cannot store four groups"
 "$ROSTER" workers SPRING.DAT -o short.pdf > out.txt 2> err.txt; status=$?
 [ "$status" = 1 ] || e2e_fail "an unstaffed turn: status $status"
-grep -q "cannot be staffed: the sheet marks their empty slots NOT STAFFED." err.txt || e2e_fail "no message: $(cat err.txt)"
+grep -Eq "cannot be staffed: the sheet marks (its|their) empty slots NOT STAFFED." err.txt || e2e_fail "no message: $(cat err.txt)"
 grep -Eq '^[A-Za-z, ]+: [0-9]+ needed while group [1-4] runs, ([0-9]+ members? of|no member of) group [1-4] holds? (it|one of them)( in all)?: [0-9]+ short$' out.txt \
     || e2e_fail "no line naming what is missing: $(cat out.txt)"
 [ -s short.pdf ] || e2e_fail "no sheet written"

@@ -58,7 +58,7 @@ TEST_F(WorkersCommand, ATurnThatCannotBeStaffedIsPrintedWithItsGapsAndFails) {
     Write("club.csv", "Name,Roles\nAnn Lee,Timing\nCy Moss,Captain\nEd Ox,captain; grid\n");
     const auto o = Run(Args({"workers", "roster.dat", "--roles", "club.csv", "-o", "work.txt", "--title", "Spring"}));
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "zemlok-roster: 1 turn cannot be staffed: the sheet marks their empty slots NOT STAFFED.\n");
+    EXPECT_EQ(o.err, "zemlok-roster: 1 turn cannot be staffed: the sheet marks its empty slots NOT STAFFED.\n");
     EXPECT_NE(o.out.find("Group 2 works while group 1 runs: NOT STAFFED, 0 instructors for 0 novices, 0 of 1 timing, "
                          "0 grid, 0 start, 1 captain, 2 workers at 1 station\n"
                          "Timing: 1 needed while group 1 runs, no member of group 2 holds it: 1 short\n"),
