@@ -41,7 +41,8 @@ int RunCommand(std::vector<std::string> args) {
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     std::ostringstream out, err;
-    return zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+    return zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err,
+                                         zemlok::cli::CommandSetUp::Named, ZEMLOK_PDF_MODULE_FILE);
 }
 
 void ImportJob(benchmark::State& state) {

@@ -32,7 +32,8 @@ void PdfFirstInProcess(benchmark::State& state, sheets::SheetKind kind) {
     for (auto _ : state) {
         const pid_t child = ::fork();
         if (child == 0) {
-            const bool made = !sheets::SheetPdf(request, {event.entrants, event.classes}).empty();
+            sheets::PdfModule module(ZEMLOK_PDF_MODULE_FILE);
+            const bool made = !sheets::SheetPdf(request, {event.entrants, event.classes}, module).empty();
             ::_exit(made ? 0 : 1);
         }
         int status = 0;
@@ -42,14 +43,14 @@ void PdfFirstInProcess(benchmark::State& state, sheets::SheetKind kind) {
 }
 BENCHMARK_CAPTURE(PdfFirstInProcess, all, sheets::SheetKind::All)->Unit(benchmark::kMillisecond);
 
-template <std::string (*Render)(const sheets::SheetRequest&, const sheets::SheetInput&)>
-void Sheet(benchmark::State& state, sheets::SheetKind kind, const sheets::PageMeasure& measure) {
+template <class Render>
+void Sheet(benchmark::State& state, sheets::SheetKind kind, const sheets::PageMeasure& measure, Render render) {
     const Event event;
     const sheets::SheetRequest request{kind, sheets::Paper::A4, "Spring Sprint", "18 May 2024"};
     const sheets::SheetInput input{event.entrants, event.classes};
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string out = Render(request, input);
+        const std::string out = render(request, input);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -59,10 +60,15 @@ void Sheet(benchmark::State& state, sheets::SheetKind kind, const sheets::PageMe
 }
 
 void Text(benchmark::State& state, sheets::SheetKind kind) {
-    Sheet<sheets::SheetText>(state, kind, sheets::TextMeasure());
+    Sheet(state, kind, sheets::TextMeasure(), sheets::SheetText);
 }
+// Through one module, loaded by the first iteration, as a program's PDFs are.
 void Pdf(benchmark::State& state, sheets::SheetKind kind) {
-    Sheet<sheets::SheetPdf>(state, kind, sheets::PdfMeasure(sheets::Paper::A4));
+    sheets::PdfModule module(ZEMLOK_PDF_MODULE_FILE);
+    Sheet(state, kind, sheets::PdfMeasure(sheets::Paper::A4),
+          [&](const sheets::SheetRequest& request, const sheets::SheetInput& input) {
+              return sheets::SheetPdf(request, input, module);
+          });
 }
 
 BENCHMARK_CAPTURE(Text, groups, sheets::SheetKind::Groups)->Unit(benchmark::kMillisecond);

@@ -68,11 +68,17 @@ bool HasEstimate(const EntrantRecord& entrant) { return std::isfinite(entrant.La
 
 GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
                               const GroupingOptions& options) {
+    return BalanceGroups(entrants, std::vector<std::string>(classCount), options);
+}
+
+GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems,
+                              const GroupingOptions& options) {
+    const std::size_t classCount = classItems.size();
     const int n = options.groups;
     if (n < 1 || n > MaxGroups || static_cast<std::size_t>(n) > entrants.size())
         return Refusal(GroupingRefusal::Reason::GroupCount, options, entrants.size());
 
-    const std::vector<int> carOf = CarsOfEntrants(entrants);
+    const std::vector<int> carOf = CarsOfEntrants(entrants, classItems);
     GroupingRefusal crowded = Refusal(GroupingRefusal::Reason::TooManyDrivers, options, entrants.size());
     for (std::vector<std::size_t>& drivers : DriversOfCars(carOf)) {
         if (drivers.size() > static_cast<std::size_t>(n)) crowded.cars.push_back(std::move(drivers));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -76,10 +77,14 @@ struct GroupingRefusal {
 
 using GroupingOutcome = std::variant<GroupPlan, GroupingRefusal>;
 
-// The groups for the entrants (in roster order), against a class file of classCount items.
-// Every entrant is placed; two entrants who share a car (entrants/car_sharing.h), or who drive
-// one car through others who share it, never share a group. The same entrants and options give
-// the same plan every time.
+// The groups for the entrants (in roster order), against the class file's items (ClassIdx k is
+// item k). Every entrant is placed; two entrants who share a car (entrants/car_sharing.h), or who
+// drive one car through others who share it, never share a group. The same entrants and options
+// give the same plan every time.
+GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems,
+                              const GroupingOptions& options);
+// The same against a class file known by its number of items only: no class name is known, so
+// no shared number is told apart by a class's novice variant.
 GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
                               const GroupingOptions& options);
 

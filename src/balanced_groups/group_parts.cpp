@@ -20,24 +20,8 @@ std::vector<int> DriversPerCar(const std::vector<int>& carOf) {
 
 }  // namespace
 
-std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants) {
-    constexpr int None = -1;
-    std::vector<int> carOf(entrants.size(), None);
-    int cars = 0;
-    for (std::size_t first = 0; first < entrants.size(); ++first) {
-        if (carOf[first] != None) continue;
-        carOf[first] = cars;
-        std::vector<std::size_t> drivers{first};
-        for (std::size_t at = 0; at < drivers.size(); ++at) {
-            for (std::size_t other = 0; other < entrants.size(); ++other) {
-                if (carOf[other] != None || !ShareACar(entrants[drivers[at]], entrants[other])) continue;
-                carOf[other] = cars;
-                drivers.push_back(other);
-            }
-        }
-        ++cars;
-    }
-    return carOf;
+std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems) {
+    return CarSharing(entrants, classItems).carOf();
 }
 
 std::vector<std::vector<std::size_t>> DriversOfCars(const std::vector<int>& carOf) {

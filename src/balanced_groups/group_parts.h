@@ -2,6 +2,7 @@
 // What the search places: the cars of a roster (drivers joined by sharing) and the parts that go
 // whole into one group each (a class, a share of a class, or one entrant).
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "entrants/entrant_record.h"
@@ -9,9 +10,10 @@
 namespace zemlok::balanced {
 
 // For each entrant the number of its car, 0, 1, ... in the roster order of the cars' first
-// drivers. Entrants who share a car (ShareACar), directly or through other drivers of it (12
-// names 112, 112 names 212), drive one car.
-std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants);
+// drivers. Entrants who share a car by the rule of entrants/car_sharing.h (against the class
+// file's items), directly or through other drivers of it (12 names 112, 112 names 212), drive
+// one car.
+std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems);
 
 // The drivers of each car, in roster order; the cars in the order of their numbers.
 std::vector<std::vector<std::size_t>> DriversOfCars(const std::vector<int>& carOf);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "entrants/class_table.h"
 #include "entrants/texts.h"
+#include "text/counted.h"
 
 namespace zemlok::balanced {
 namespace {
@@ -16,22 +18,6 @@ std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-// "1", "1 and 2", "1, 2 and 3"
-std::string Series(const std::vector<std::string>& items) {
-    std::string out;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (k > 0) out += k + 1 == items.size() ? " and " : ", ";
-        out += items[k];
-    }
-    return out;
-}
-
-std::string ClassText(const std::vector<std::string>& classItems, int classIdx) {
-    if (classIdx == NoClass || static_cast<std::size_t>(classIdx) >= classItems.size()) return "no class";
-    const std::string name = TrimSpaces(classItems[static_cast<std::size_t>(classIdx)]);
-    return name.empty() ? "class " + std::to_string(classIdx + 1) + " (no name)" : name;
-}
-
 std::string LapText(std::int64_t millis) { return LapTimeText(static_cast<float>(static_cast<double>(millis) / 1000.0)); }
 
 std::string MeasureNote(const GroupPlan& plan) {
@@ -42,9 +28,7 @@ std::string MeasureNote(const GroupPlan& plan) {
 }
 
 std::string EntrantText(const std::vector<EntrantRecord>& entrants, std::size_t i) {
-    const std::string name = NameText(entrants[i]);
-    return (name.empty() ? "entrant " + std::to_string(i + 1) : name) + " (car " +
-           std::to_string(entrants[i].IDCar) + ")";
+    return EntrantName(entrants[i], i + 1) + " (car " + std::to_string(entrants[i].IDCar) + ")";
 }
 
 }  // namespace
@@ -66,7 +50,7 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
     for (std::size_t k = 0; k < plan.groups.size(); ++k) {
         const GroupSummary& g = plan.groups[k];
         std::vector<std::string> classes;
-        for (int c : g.classes) classes.push_back(ClassText(classItems, c));
+        for (int c : g.classes) classes.push_back(ClassItemText(classItems, c));
         std::string line = "Group " + RightAligned(numbers[k], numberWidth) + "   " +
                            RightAligned(cars[k], carsWidth) + (g.cars == 1 ? " car    " : " cars   ") +
                            RightAligned(laps[k], lapWidth);
@@ -85,11 +69,11 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
     for (const SplitClass& split : plan.splitForCoDrivers) {
         std::vector<std::string> groups;
         for (int g : split.groups) groups.push_back(std::to_string(g));
-        lines.push_back("Class " + ClassText(classItems, split.classIdx) + " split over groups " + Series(groups) +
+        lines.push_back("Class " + ClassItemText(classItems, split.classIdx) + " split over groups " + text::Series(groups) +
                         " for drivers sharing a car");
     }
     if (!empty.empty())
-        lines.push_back((empty.size() == 1 ? "Group " : "Groups ") + Series(empty) +
+        lines.push_back((empty.size() == 1 ? "Group " : "Groups ") + text::Series(empty) +
                         (empty.size() == 1 ? " has" : " have") +
                         " no entrants: the classes kept whole are fewer than the groups");
     return lines;
@@ -115,7 +99,7 @@ std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std:
                 lines.push_back("car " + std::to_string(entrants[car.front()].IDCar) + " has " +
                                 std::to_string(car.size()) + " drivers but there " +
                                 (refusal.groups == 1 ? "is only 1 group" : "are only " + std::to_string(refusal.groups) + " groups") +
-                                " to keep them apart: " + Series(drivers));
+                                " to keep them apart: " + text::Series(drivers));
             }
             return lines;
         }

@@ -62,4 +62,10 @@ std::string ClassTable::ClassName(int classIdx) const {
 
 ClassTable ReadClassTable(const std::string& path) { return ClassTable(ReadClassItems(path)); }
 
+std::string ClassItemText(const std::vector<std::string>& classItems, int classIdx) {
+    if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= classItems.size()) return "no class";
+    const std::string name = TrimSpaces(classItems[static_cast<std::size_t>(classIdx)]);
+    return name.empty() ? "class " + std::to_string(classIdx + 1) + " (no name)" : name;
+}
+
 }  // namespace zemlok

@@ -8,6 +8,10 @@
 
 namespace zemlok {
 
+// A class as messages name it, from the class file's items: the item without spaces around it;
+// "no class" for an index outside them (-1 among them); "class 3 (no name)" for an empty item.
+std::string ClassItemText(const std::vector<std::string>& classItems, int classIdx);
+
 // Name of the class list file, read from the current directory at start-up.
 inline constexpr const char* ClassFileName = "Class.txt";
 

@@ -14,4 +14,9 @@ std::string NameText(const EntrantRecord& record) {
     return std::string(TrimSpaces(row));
 }
 
+std::string EntrantName(const EntrantRecord& record, std::size_t position) {
+    std::string name = NameText(record);
+    return name.empty() ? "entrant " + std::to_string(position) : name;
+}
+
 }  // namespace zemlok

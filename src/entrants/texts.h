@@ -1,6 +1,7 @@
 #pragma once
 // The text rules every screen uses: the list row, the number texts, the lap-time text, and how a
 // typed number is read.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ std::string RowText(const EntrantRecord& record);
 // The row text without spaces around it, as messages name an entrant: "Ann Lee", "Lee"; empty
 // when both names are.
 std::string NameText(const EntrantRecord& record);
+// As messages name an entrant: NameText, or "entrant 3" (the position from 1) without a name.
+std::string EntrantName(const EntrantRecord& record, std::size_t position);
 
 // A space or "-", then the digits: 5 -> " 5", -12 -> "-12".
 std::string NumberText(std::int16_t value);

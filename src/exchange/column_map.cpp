@@ -28,13 +28,14 @@ constexpr Alias kAliases[] = {
     {"heat", Column::Group},            {"shared1", Column::Shared1},
     {"shared2", Column::Shared2},       {"shared3", Column::Shared3},
     {"lap1", Column::Lap1},             {"lap2", Column::Lap2},
-    {"lap3", Column::Lap3},
+    {"lap3", Column::Lap3},             {"checkin", Column::CheckedIn},
+    {"checkedin", Column::CheckedIn},
 };
 
 constexpr std::string_view kTitles[ColumnCount] = {
     "First Name", "Last Name", "Name",     "Number",   "Class",    "Modifier",
     "Vehicle",    "Color",     "Est Lap",  "Group",    "Shared 1", "Shared 2",
-    "Shared 3",   "Lap 1",     "Lap 2",    "Lap 3",
+    "Shared 3",   "Lap 1",     "Lap 2",    "Lap 3",    "Checkin",
 };
 
 bool IsAsciiAlnum(char c) {

@@ -12,15 +12,16 @@ namespace zemlok::exchange {
 enum class Column {
     FirstName, LastName, WholeName, CarNumber, Class, Modifier, CarModel, CarColor, EstLap,
     Group, Shared1, Shared2, Shared3, Lap1, Lap2, Lap3,
+    CheckedIn,  // who is here: a timing tool's Yes or No; no field of the record
 };
-inline constexpr std::size_t ColumnCount = 16;
+inline constexpr std::size_t ColumnCount = 17;
 
 // A header as it is compared: lower case, without spaces and punctuation, "#" read as "number":
 // "Car #" -> "carnumber", "Est. Lap" -> "estlap".
 std::string NormalizedHeader(std::string_view header);
 
 // The column a header names, by its usual names: "First Name", "Given Name", "Surname", "Driver",
-// "Car #", "Vehicle", "Colour", "Est Lap", "Run Group", "Shared 1", "Lap 3", ...
+// "Car #", "Vehicle", "Colour", "Est Lap", "Run Group", "Shared 1", "Lap 3", "Checked In", ...
 std::optional<Column> ColumnForHeader(std::string_view header);
 
 // The column's name in messages and in the export's header: "First Name", "Number", "Vehicle".

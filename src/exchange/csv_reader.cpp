@@ -80,11 +80,12 @@ std::string_view WholeCharacters(std::string_view text) {
 // What the parser's callbacks build. They are called from C and must never throw: a failure is
 // noted, and the reading stops.
 struct Building {
-    explicit Building(std::size_t rowsWanted) : maxRows(rowsWanted) {}
+    Building(std::size_t rowsWanted, const CsvRowKept& keeps) : maxRows(rowsWanted), kept(keeps) {}
 
     CsvTable table;
     CsvRow row;
     std::size_t maxRows;
+    const CsvRowKept& kept;
     int line = 1;            // the line being fed to the parser
     int breaksInRow = 0;     // line breaks inside the quoted fields of the row so far
     int breaksDropped = 0;   // line breaks of the open field that its dropped part held
@@ -119,7 +120,7 @@ struct Building {
             row.line = line - breaksInRow;
             const bool empty = std::all_of(row.fields.begin(), row.fields.end(),
                                            [](const std::string& f) { return f.empty(); });
-            if (!empty) table.rows.push_back(std::move(row));
+            if (!empty && (!kept || kept(row))) table.rows.push_back(std::move(row));
             row = CsvRow{};
             breaksInRow = 0;
             if (table.rows.size() >= maxRows) table.stopped = done = true;
@@ -231,8 +232,9 @@ char DelimiterOf(std::string_view text) {
     return scan.delimiter();
 }
 
-CsvTable ReadCsvPieces(const std::function<std::optional<std::string_view>()>& nextPiece, std::size_t maxRows) {
-    Building b(maxRows);
+CsvTable ReadCsvPieces(const std::function<std::optional<std::string_view>()>& nextPiece, std::size_t maxRows,
+                       const CsvRowKept& kept) {
+    Building b(maxRows, kept);
     // The delimiter comes from the first line, so the pieces before its end wait for it.
     DelimiterScan scan;
     std::vector<std::string> waiting;

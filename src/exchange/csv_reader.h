@@ -58,9 +58,13 @@ char DelimiterOf(std::string_view text);
 // Throws CsvUnavailable when libcsv cannot be loaded.
 CsvTable ReadCsv(std::string_view text, std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
+// Whether a row read is kept: one that is not is neither kept nor counted against maxRows. It
+// may throw only std::bad_alloc.
+using CsvRowKept = std::function<bool(const CsvRow&)>;
+
 // The same for a text that comes a piece at a time: nextPiece gives each piece in turn (UTF-8,
-// never parting a CR LF) and nothing at the end.
+// never parting a CR LF) and nothing at the end; with kept, only the rows it keeps.
 CsvTable ReadCsvPieces(const std::function<std::optional<std::string_view>()>& nextPiece,
-                       std::size_t maxRows = std::numeric_limits<std::size_t>::max());
+                       std::size_t maxRows = std::numeric_limits<std::size_t>::max(), const CsvRowKept& kept = {});
 
 }  // namespace zemlok::exchange

@@ -181,7 +181,28 @@ FittedEntrant FitRow(const CsvRow& row, const ColumnMap& columns) {
                                              std::string(SpacesTrimmed(f.textField(Column::Class))),
                                          controls);
     f.out().className = std::string(SpacesTrimmed(f.out().className));
+
+    if (columns.has(Column::CheckedIn)) {
+        const std::string_view t = SpacesTrimmed(f.field(Column::CheckedIn));
+        f.out().checkedIn = CheckinValue(t);
+        // Kept, as without the column: only a plain No leaves anyone out.
+        if (!f.out().checkedIn) {
+            f.finding(std::string(ColumnTitle(Column::CheckedIn)) + " " + Quoted(t) +
+                      " is neither Yes nor No: taken as checked in");
+            f.out().checkedIn = true;
+        }
+    }
     return std::move(f.out());
+}
+
+std::optional<bool> CheckinValue(std::string_view field) {
+    std::string t;
+    for (char c : SpacesTrimmed(field)) t += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char* yes : {"yes", "y", "true", "1", "x"})
+        if (t == yes) return true;
+    for (const char* no : {"no", "n", "false", "0", ""})
+        if (t == no) return false;
+    return std::nullopt;
 }
 
 }  // namespace zemlok::exchange

@@ -69,6 +69,11 @@ void AssignClasses(const ImportRequest& request, std::vector<FittedEntrant>& fit
         result.errors.push_back({0, "too many classes for a class index"});
 }
 
+// "line 3 (Ann Lee)"
+std::string LineLabel(int line, const EntrantRecord& record) {
+    return "line " + std::to_string(line) + " (" + EntrantLabel(record) + ")";
+}
+
 // Car numbers that more than one entrant holds, compared as the entrant dialog compares them:
 // the number as it is stored (rounded, kept in range), with the numbers stored before it.
 void FindDuplicates(const ImportRequest& request, const std::vector<FittedEntrant>& fitted,
@@ -81,7 +86,7 @@ void FindDuplicates(const ImportRequest& request, const std::vector<FittedEntran
     }
     for (const FittedEntrant& e : fitted) {
         const std::int16_t number = e.record.IDCar;
-        byNumber[number].holders.push_back("line " + std::to_string(e.line) + " (" + EntrantLabel(e.record) + ")");
+        byNumber[number].holders.push_back(LineLabel(e.line, e.record));
         anyImported[number] = true;
     }
     for (auto& [number, duplicate] : byNumber) {
@@ -119,7 +124,25 @@ ImportResult ImportWithin(const ImportRequest& request) {
         }
         return decoder.next();
     };
-    CsvTable table = ReadCsvPieces(nextPiece, 1 + room + 1);
+    // The header maps the columns; each row after it that a Checkin column says is not checked in
+    // is named, and with checkedInOnly neither kept nor counted against the room.
+    std::optional<ColumnMap> header;
+    NotCheckedIn& absent = result.notCheckedIn;
+    const auto kept = [&](const CsvRow& row) {
+        if (!header) {
+            header = MapColumns(row.fields);
+            absent.column = header->has(Column::CheckedIn);
+            absent.asked = request.checkedInOnly;
+            absent.leftOut = request.checkedInOnly && absent.column;
+            return true;
+        }
+        if (!absent.column) return true;
+        const std::size_t at = *header->at(Column::CheckedIn);
+        if (CheckinValue(at < row.fields.size() ? row.fields[at] : "").value_or(true)) return true;
+        if (++absent.count <= MaxNamedNotCheckedIn) absent.entrants.push_back(LineLabel(row.line, FitRow(row, *header).record));
+        return !absent.leftOut;
+    };
+    CsvTable table = ReadCsvPieces(nextPiece, 1 + room + 1, kept);
     if (stopped) {
         result.errors.push_back({0, ImportStoppedText});
         return result;
@@ -202,11 +225,29 @@ std::vector<std::string> SummaryLines(const ImportResult& result) {
             ignored += (k ? ", " : "") + Quoted(result.ignoredColumns[k]);
         lines.push_back(ignored);
     }
+    for (std::string& line : NotCheckedInLines(result)) lines.push_back(std::move(line));
     for (const Finding& f : result.findings) lines.push_back(FindingLine(f));
     for (std::string& line : DuplicateLines(result)) lines.push_back(std::move(line));
     for (std::size_t k = 0; k < result.newClasses.size(); ++k)
         lines.push_back("new class " + Quoted(result.newClasses[k]) + " for " +
                         LineList(result.unknownClasses[k].lines));
+    return lines;
+}
+
+std::vector<std::string> NotCheckedInLines(const ImportResult& result) {
+    std::vector<std::string> lines;
+    const NotCheckedIn& absent = result.notCheckedIn;
+    if (absent.count > 0) {
+        std::vector<std::string> named = absent.entrants;
+        if (absent.count > named.size()) named.push_back(std::to_string(absent.count - named.size()) + " more");
+        lines.push_back(text::Counted(static_cast<std::int64_t>(absent.count), "entrant") + " not checked in (" +
+                        std::string(ColumnTitle(Column::CheckedIn)) + " No): " + text::Series(named));
+        if (absent.leftOut)
+            lines.push_back("Not imported: " + text::Counted(static_cast<std::int64_t>(absent.count), "entrant") +
+                            " not checked in");
+    } else if (absent.asked && !absent.column) {
+        lines.push_back("No " + std::string(ColumnTitle(Column::CheckedIn)) + " column: every entrant is imported");
+    }
     return lines;
 }
 

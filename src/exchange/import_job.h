@@ -19,6 +19,7 @@ struct ImportRequest {
     std::vector<std::string> classItems;  // the class file's items, UTF-8, in file order
     std::vector<EntrantRecord> held;      // entrants that stay in front of the imported ones
     bool addClasses = false;              // unknown classes become new class items
+    bool checkedInOnly = false;           // rows a Checkin column says are not checked in are left out
     // Asked between the pieces of the file as it is read: true stops the reading, and the import
     // fails with nothing to write (the program is asked to end meanwhile).
     std::function<bool()> stopRequested;
@@ -35,6 +36,17 @@ struct DuplicateCarNumber {
     std::vector<std::string> holders;  // "line 3 (Ann Lee)" for imported, "entrant 4 (Cy Doe)" for held
 };
 
+// The entrants a Checkin column says are not checked in (CheckinValue), in file order.
+struct NotCheckedIn {
+    bool column = false;                // the file has a Checkin column
+    std::size_t count = 0;
+    std::vector<std::string> entrants;  // "line 4 (Ann Lee)", the first MaxNamedNotCheckedIn of them
+    bool asked = false;                 // checkedInOnly was asked for
+    bool leftOut = false;               // left out of the import (checkedInOnly): neither read further nor counted
+};
+// No list names more; a file of thousands of no-shows is told by their count.
+inline constexpr std::size_t MaxNamedNotCheckedIn = 200;
+
 struct ImportResult {
     InputEncoding encoding = InputEncoding::Utf8;
     char delimiter = ',';
@@ -44,6 +56,7 @@ struct ImportResult {
     std::size_t imported = 0;           // entrants the file gave
     std::vector<Finding> findings;      // what fitting the fields changed, by line
     std::vector<DuplicateCarNumber> duplicates;
+    NotCheckedIn notCheckedIn;
     std::vector<UnknownClass> unknownClasses;  // in name order, without regard to case
     std::vector<std::string> newClasses;       // to append to the class file (addClasses), in that order
     std::vector<Finding> errors;          // any error: nothing may be written
@@ -63,11 +76,15 @@ inline constexpr const char* TooLargeToImportText = "the file is larger than 16 
 // malformed file is; nothing is thrown.
 ImportResult ImportEntrants(const ImportRequest& request);
 
-// The summary a registrar reads: how the file was read, the ignored columns, the findings, the
-// duplicate car numbers, the classes added; then the closing line.
+// The summary a registrar reads: how the file was read, the ignored columns, who is not checked
+// in ("3 entrants not checked in (Checkin No): line 4 (Ann Lee), ...", and whether they were left
+// out), the findings, the duplicate car numbers, the classes added; then the closing line.
 std::vector<std::string> SummaryLines(const ImportResult& result);
 // What became of an import's entrants, for its closing line.
 enum class ImportOutcome { Written, NotWritten, DryRun };
+// The summary's lines about the entrants a Checkin column says are not checked in: who they are,
+// and whether they were left out (or that no Checkin column was found to leave anyone out by).
+std::vector<std::string> NotCheckedInLines(const ImportResult& result);
 // The summary's lines about car numbers that more than one entrant holds.
 std::vector<std::string> DuplicateLines(const ImportResult& result);
 // "N entrants imported, M warnings" (0 entrants when the import failed or was not written); a

@@ -16,7 +16,8 @@ namespace zemlok {
 
 namespace mw = screens::main_window;
 
-void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile) {
+void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile,
+                    const std::string& pdfModule) {
     screens::DefineAll(tk);
     const MainList list(tk, state);
     RegisterMainWindowHandlers(tk, state, list, dataFile);
@@ -29,8 +30,8 @@ void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& 
     const ShowFileDialogInMode showFileDialog =
         RegisterFileDialogHandlers(tk, state, list, [importFile](const std::string& path) { (*importFile)(path); });
     RegisterSecondaryHandlers(tk, state);
-    *importFile = RegisterSheetsWindowHandlers(tk, state, list,
-                                               [showFileDialog] { showFileDialog(FileDialogMode::ImportCsv); });
+    *importFile = RegisterSheetsWindowHandlers(
+        tk, state, list, [showFileDialog] { showFileDialog(FileDialogMode::ImportCsv); }, pdfModule);
 }
 
 void InstallProgram(forms::Toolkit& tk, const std::string& dataFile) {

@@ -11,8 +11,10 @@ namespace zemlok {
 // the handlers reach the roster and the classes. Every control the handlers reach is resolved
 // here, so a name of the wrong kind fails before any window shows. The state must outlive the
 // toolkit's run. A dataFile named (the command line's) is opened after the About box, as
-// File/Open opens a file.
-void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile = {});
+// File/Open opens a file. PDFs are made by the PDF module at pdfModule, by default the
+// program's own.
+void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile = {},
+                    const std::string& pdfModule = {});
 // The same with the program's own state, which lives for the whole run.
 void InstallProgram(forms::Toolkit& tk, const std::string& dataFile = {});
 

@@ -2,7 +2,8 @@
 // Libraries loaded with dlopen when a job first needs them, not as the program starts. Every
 // library a program is linked with is mapped and bound on each start, yet most runs never read
 // a CSV file, ask the system's paper size or print a PDF; those libraries are loaded by their
-// users through this. A library stays loaded for the life of the process.
+// users through this. A library stays loaded for the life of the process unless its user lets it
+// go (the PDF module's owner does, sheets::PdfModule).
 #include <stdexcept>
 #include <string>
 
@@ -32,8 +33,9 @@ public:
         return reinterpret_cast<Function*>(function(name));
     }
 
-    // Lets a library go that turned out not to fit (it lacks what the caller needs), so that a
-    // later Load of the same path loads the file anew. Nothing of it may be used afterwards.
+    // Lets the library go (dlclose): one that turned out not to fit (it lacks what the caller
+    // needs), or that its user is done with, so that a later Load of the same path loads the
+    // file anew (unless the library is marked to stay). Nothing of it may be used afterwards.
     void unload();
 
     const std::string& name() const { return name_; }

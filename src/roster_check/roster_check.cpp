@@ -1,9 +1,14 @@
 #include "roster_check/roster_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <span>
+#include <string_view>
+#include <tuple>
 
 #include "entrants/car_sharing.h"
+#include "entrants/class_table.h"
 #include "entrants/texts.h"
 #include "text/counted.h"
 
@@ -38,32 +43,149 @@ void CarNumbersTwice(const Entrants& e, const CarNumberIndex& index, std::vector
     }
 }
 
-void SharedNumberClashes(const Entrants& e, const CarNumberIndex& index, std::vector<Finding>& out) {
-    for (std::size_t x = 0; x < e.size(); ++x) {
-        for (std::int16_t shared : e[x].SN) {
-            if (shared == 0 || shared == e[x].IDCar) continue;
-            for (const std::size_t y : index.holders(shared)) {
-                if (y == x || ListsSharedNumber(e[y], e[x].IDCar)) continue;
-                const std::string name = NameText(e[y]).empty() ? "entrant " + std::to_string(y + 1) : NameText(e[y]);
-                out.push_back({FindingKind::SharedNumberClash,
-                               "car number " + std::to_string(shared) + " is used twice: by " +
-                                   Who(e, y, false) + " and as a shared number of " + Who(e, x) +
-                                   "; if they share a car, give " + name + " the shared number " +
-                                   std::to_string(e[x].IDCar),
-                               {static_cast<int>(y + 1), static_cast<int>(x + 1)}});
-            }
+// A shared number names holders who do not list the entrant's number back: the sharing is
+// named on one side only.
+void SharedNumberClashes(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
+    for (const SharedNumberLink& link : sharing.links()) {
+        const std::size_t x = link.entrant;
+        if (!link.named() || link.number == e[x].IDCar) continue;
+        for (const std::size_t y : link.holders) {
+            if (ListsSharedNumber(e[y], e[x].IDCar)) continue;
+            out.push_back({FindingKind::SharedNumberClash,
+                           "car number " + std::to_string(link.number) + " is used twice: by " + Who(e, y, false) +
+                               " and as a shared number of " + Who(e, x) + "; if they share a car, give " +
+                               EntrantName(e[y], y + 1) + " the shared number " + std::to_string(e[x].IDCar),
+                           {static_cast<int>(y + 1), static_cast<int>(x + 1)}});
         }
     }
 }
 
-void CoDriversInOneGroup(const Entrants& e, std::vector<Finding>& out) {
-    for (const auto& [a, b] : SharingPairs(e)) {
-        if (e[a].GroupNo == 0 || e[a].GroupNo != e[b].GroupNo) continue;
+// "Ann Ash (car 35) shares car 12, which 2 entrants hold: Ben Birch (CAM-C) and Cy Cole (DST)"
+void AmbiguousSharedNumbers(const Entrants& e, const std::vector<std::string>& classItems,
+                            const CarSharing& sharing, std::vector<Finding>& out) {
+    for (const SharedNumberLink& link : sharing.links()) {
+        if (link.named()) continue;
+        const std::size_t x = link.entrant;
+        Finding f{FindingKind::AmbiguousSharedNumber, "", {static_cast<int>(x + 1)}};
+        std::vector<std::string> holders;
+        for (const std::size_t y : link.holders) {
+            holders.push_back(EntrantName(e[y], y + 1) + " (" + ClassItemText(classItems, e[y].ClassIdx) + ")");
+            f.entrants.push_back(static_cast<int>(y + 1));
+        }
+        f.text = EntrantName(e[x], x + 1) + " (car " + std::to_string(e[x].IDCar) + ") shares car " +
+                 std::to_string(link.number) + ", which " + std::to_string(link.holders.size()) +
+                 " entrants hold: " + text::Series(holders);
+        out.push_back(std::move(f));
+    }
+}
+
+// Bytes without spaces and with ASCII capitals made small: names and car texts compared "case and
+// spaces aside".
+std::string Folded(std::string_view bytes) {
+    std::string out;
+    for (char c : bytes) {
+        if (c == ' ' || c == '\0') continue;
+        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+// The same car by its text: the model given on both and the same, and the colour the same when
+// both give one.
+bool SameCarText(const EntrantRecord& a, const EntrantRecord& b) {
+    const std::string model = Folded(FieldBytes(a.ModCar));
+    if (model.empty() || model != Folded(FieldBytes(b.ModCar))) return false;
+    const std::string colourA = Folded(FieldBytes(a.CarColor)), colourB = Folded(FieldBytes(b.CarColor));
+    return colourA.empty() || colourB.empty() || colourA == colourB;
+}
+
+// "Mazda Miata, Red": the first one's model, and the colour either gives.
+std::string CarText(const EntrantRecord& a, const EntrantRecord& b) {
+    const std::string model = Cp437ToUtf8(TrimSpaces(FieldBytes(a.ModCar)));
+    std::string colour = TrimSpaces(FieldBytes(a.CarColor));
+    if (colour.empty()) colour = TrimSpaces(FieldBytes(b.CarColor));
+    return colour.empty() ? model : model + ", " + Cp437ToUtf8(colour);
+}
+
+// Registration exports seldom say who shares a car: two entrants of one car text whose numbers
+// differ by 100, or are the same in two classes, are the usual sign. The other entrant is looked
+// up by its number, so no pair of entrants is looked at for nothing.
+void LikelyCoDrivers(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
+    std::vector<std::pair<std::size_t, std::size_t>> likely;
+    const auto consider = [&](std::size_t a, std::size_t b) {
+        if (sharing.carOf()[a] == sharing.carOf()[b] || !SameCarText(e[a], e[b])) return;
+        if (ListsSharedNumber(e[a], e[b].IDCar) || ListsSharedNumber(e[b], e[a].IDCar)) return;
+        likely.emplace_back(std::min(a, b), std::max(a, b));
+    };
+    for (std::size_t a = 0; a < e.size(); ++a) {
+        if (e[a].IDCar + 100 <= INT16_MAX) {
+            for (const std::size_t b : sharing.index().holders(static_cast<std::int16_t>(e[a].IDCar + 100))) consider(a, b);
+        }
+        for (const std::size_t b : sharing.index().holders(e[a].IDCar)) {
+            if (b > a && e[b].ClassIdx != e[a].ClassIdx) consider(a, b);
+        }
+    }
+    std::sort(likely.begin(), likely.end());
+    for (const auto& [a, b] : likely) {
+        out.push_back({FindingKind::LikelyCoDrivers,
+                       Who(e, a) + " and " + Who(e, b) + " may share one car (" + CarText(e[a], e[b]) +
+                           "): if so, enter the shared number " + std::to_string(e[b].IDCar) + " for " +
+                           EntrantName(e[a], a + 1) + " and " + std::to_string(e[a].IDCar) + " for " +
+                           EntrantName(e[b], b + 1),
+                       {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
+    }
+}
+
+// Drivers of one car, joined directly or through others, in one group: the car would run twice
+// at once.
+void CoDriversInOneGroup(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
+    std::vector<std::vector<std::size_t>> driversOf(e.size());
+    for (std::size_t i = 0; i < e.size(); ++i) driversOf[static_cast<std::size_t>(sharing.carOf()[i])].push_back(i);
+    std::vector<std::pair<std::size_t, std::size_t>> together;
+    for (const std::vector<std::size_t>& drivers : driversOf) {
+        for (std::size_t k = 0; k < drivers.size(); ++k) {
+            for (std::size_t l = k + 1; l < drivers.size(); ++l) {
+                const std::size_t a = drivers[k], b = drivers[l];
+                if (e[a].GroupNo != 0 && e[a].GroupNo == e[b].GroupNo) together.emplace_back(a, b);
+            }
+        }
+    }
+    std::sort(together.begin(), together.end());
+    for (const auto& [a, b] : together) {
         out.push_back({FindingKind::CoDriversSameGroup,
                        Who(e, a) + " and " + Who(e, b) + " share a car but are both in run group " +
                            std::to_string(e[a].GroupNo),
                        {static_cast<int>(a + 1), static_cast<int>(b + 1)}});
     }
+}
+
+// One driver cannot drive two cars of one group at once: the same first and last name, case and
+// spaces aside, on entrants of one group. Entrants without a last name are no one's.
+void DriversTwiceInOneGroup(const Entrants& e, std::vector<Finding>& out) {
+    std::map<std::tuple<std::int16_t, std::string, std::string>, std::vector<std::size_t>> entrantsOf;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const std::string last = Folded(FieldBytes(e[i].NameLast));
+        if (e[i].GroupNo == 0 || last.empty()) continue;
+        entrantsOf[{e[i].GroupNo, Folded(FieldBytes(e[i].NameFirst)), last}].push_back(i);
+    }
+    std::vector<Finding> found;
+    for (const auto& [key, list] : entrantsOf) {
+        if (list.size() < 2) continue;
+        Finding f{FindingKind::DriverTwiceInGroup, "", {}};
+        std::vector<std::string> cars;
+        for (const std::size_t i : list) {
+            cars.push_back("car " + std::to_string(e[i].IDCar) + " (entrant " + std::to_string(i + 1) + ")");
+            f.entrants.push_back(static_cast<int>(i + 1));
+        }
+        f.text = NameText(e[list.front()]) + " is entered " +
+                 (list.size() == 2 ? std::string("twice") : std::to_string(list.size()) + " times") +
+                 " in run group " + std::to_string(e[list.front()].GroupNo) + ", with " + text::Series(cars) +
+                 ": a driver cannot drive two cars of one group at once";
+        found.push_back(std::move(f));
+    }
+    // In roster order of their first entrants, as every other finding.
+    std::sort(found.begin(), found.end(), [](const Finding& x, const Finding& y) { return x.entrants < y.entrants; });
+    for (Finding& f : found) out.push_back(std::move(f));
 }
 
 void ClassesOutsideFile(const Entrants& e, std::size_t classCount, std::vector<Finding>& out) {
@@ -99,13 +221,16 @@ void EmptyLastNames(const Entrants& e, std::vector<Finding>& out) {
 
 }  // namespace
 
-std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std::size_t classCount) {
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems) {
     std::vector<Finding> out;
-    const CarNumberIndex index(entrants);
-    CarNumbersTwice(entrants, index, out);
-    SharedNumberClashes(entrants, index, out);
-    CoDriversInOneGroup(entrants, out);
-    ClassesOutsideFile(entrants, classCount, out);
+    const CarSharing sharing(entrants, classItems);
+    CarNumbersTwice(entrants, sharing.index(), out);
+    SharedNumberClashes(entrants, sharing, out);
+    AmbiguousSharedNumbers(entrants, classItems, sharing, out);
+    LikelyCoDrivers(entrants, sharing, out);
+    CoDriversInOneGroup(entrants, sharing, out);
+    DriversTwiceInOneGroup(entrants, out);
+    ClassesOutsideFile(entrants, classItems.size(), out);
     WithoutGroup(entrants, out);
     EmptyLastNames(entrants, out);
     return out;
@@ -132,9 +257,10 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
              {}}};
 }
 
-std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
-                                       std::int64_t records, bool endsAtBlankLastName) {
-    std::vector<Finding> findings = CheckRoster(entrants, classCount);
+std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants,
+                                       const std::vector<std::string>& classItems, std::int64_t records,
+                                       bool endsAtBlankLastName) {
+    std::vector<Finding> findings = CheckRoster(entrants, classItems);
     for (Finding& f : RecordsNotLoaded(records, entrants.size(), endsAtBlankLastName)) findings.push_back(std::move(f));
     return findings;
 }

@@ -13,7 +13,10 @@ namespace zemlok::check {
 enum class FindingKind {
     CarNumberTwice,      // two entrants with one car number
     SharedNumberClash,   // a shared number that is another entrant's car number, not shared back
+    AmbiguousSharedNumber,  // a shared number held by several, none of whom the rule can name
+    LikelyCoDrivers,     // one car text, numbers 100 apart (or equal in two classes), not linked
     CoDriversSameGroup,  // entrants sharing a car in the same run group
+    DriverTwiceInGroup,  // one driver's name on two entrants of one run group
     ClassOutsideFile,    // no class, or a class index past the class file
     NoGroup,             // without a group while others have one
     EmptyLastName,       // a blank last name, in the roster or ending it in the file
@@ -26,9 +29,10 @@ struct Finding {
     std::vector<int> entrants;  // their positions in the roster, from 1
 };
 
-// The findings for the entrants (in roster order) against a class file of classCount items,
-// grouped by kind in the order of FindingKind.
-std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, std::size_t classCount);
+// The findings for the entrants (in roster order) against the class file's items (ClassIdx k is
+// item k), grouped by kind in the order of FindingKind. Sharing is read by the rule of
+// entrants/car_sharing.h.
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems);
 
 // The data file's records that File/Open does not take: those from a record with a blank last
 // name on (taken + 1 is that record), or those past 200. Nothing when every record is taken.
@@ -36,8 +40,9 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
 
 // The whole check of a roster as its data file holds it: CheckRoster's findings for the entrants
 // taken, then the file's records that File/Open does not take (RecordsNotLoaded).
-std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
-                                       std::int64_t records, bool endsAtBlankLastName);
+std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants,
+                                       const std::vector<std::string>& classItems, std::int64_t records,
+                                       bool endsAtBlankLastName);
 
 // "N findings"
 std::string ClosingLine(std::size_t findings);

@@ -20,7 +20,7 @@ int RunCheck(const CheckOptions& o, Run& run) {
     const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
     const ClassTable classes = ReadClassTable(o.classes);
     const std::vector<check::Finding> findings =
-        check::CheckRosterOfFile(file.entrants, classes.size(), file.records, file.endsAtBlankLastName);
+        check::CheckRosterOfFile(file.entrants, classes.Items(), file.records, file.endsAtBlankLastName);
     for (const check::Finding& f : findings) run.out << f.text << '\n';
     run.out << check::ClosingLine(findings.size()) << '\n';
     return findings.empty() ? Succeeded : Failed;
@@ -33,8 +33,11 @@ void AddCheck(CLI::App& program, Run& run) {
     AddClassesOption(*c, o->classes);
     c->footer(
         "Finds car numbers used twice (also a shared number that is another entrant's car number\n"
-        "without the sharing named back), drivers sharing a car in one run group, classes outside\n"
-        "the class file, entrants without a group while others have one, and empty last names.\n"
+        "without the sharing named back), a shared number held by several entrants of which none is\n"
+        "the one meant (none listing back, none of the class or its novice variant), likely co-drivers\n"
+        "not linked (one car text, numbers 100 apart or the same in two classes), drivers sharing a car\n"
+        "in one run group, one driver twice in one run group, classes outside the class file, entrants\n"
+        "without a group while others have one, and empty last names.\n"
         "Ends with \"N findings\"; the exit status is 1 when there are any.");
     c->callback([o, &run] { run.status = RunCheck(*o, run); });
 }

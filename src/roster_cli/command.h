@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sheets/pdf_module.h"
+
 namespace zemlok::cli {
 
 inline constexpr const char* ProgramName = "zemlok-roster";
@@ -23,6 +25,7 @@ struct Run {
     std::ostream& out;
     std::ostream& err;
     int status = Succeeded;  // set by the subcommand that ran
+    sheets::PdfModule pdf;   // what a PDF is made by, loaded by the first, let go at the end
 };
 
 // Adds a subcommand and its options to the program; its callback does the job and sets the

@@ -62,7 +62,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
     options.splitClasses = o.splitClasses;
     if (o.by == "time") options.measure = balanced::Measure::Time;
     if (o.by == "count") options.measure = balanced::Measure::Count;
-    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(file.entrants, classes.size(), options);
+    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(file.entrants, classes.Items(), options);
     if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&outcome)) {
         for (const std::string& line : balanced::RefusalLines(*refusal, file.entrants))
             Message(run, o.dataFile + ": " + line);

@@ -21,7 +21,7 @@ constexpr const char* kName = "import";
 
 struct ImportOptions {
     std::string csv, dataFile, classes;
-    bool append = false, replace = false, addClasses = false, dryRun = false;
+    bool append = false, replace = false, addClasses = false, dryRun = false, checkedInOnly = false;
 };
 
 constexpr const char* Columns =
@@ -35,6 +35,7 @@ constexpr const char* Columns =
     "  estimate    Est Lap, Estimated Lap, Lap Estimate (seconds, or m:ss.sss)\n"
     "  group       Group, Run Group, Heat\n"
     "  shared      Shared 1, Shared 2, Shared 3        laps    Lap 1, Lap 2, Lap 3\n"
+    "  checked in  Checkin, Checked In: Yes (Y, True, X, 1) or No (N, False, 0, empty)\n"
     "Other columns are ignored. The file is CSV, or tab-separated when its header line holds a\n"
     "tab and no comma; UTF-8 (with or without a byte order mark), UTF-16 (with a byte order mark,\n"
     "or without one when its header line is plain ASCII), or else Windows-1252; at most 16 MB.\n"
@@ -118,6 +119,7 @@ int RunImport(const ImportOptions& o, Run& run) {
     request.classItems = classes.Items();
     request.held = std::move(held);
     request.addClasses = o.addClasses;
+    request.checkedInOnly = o.checkedInOnly;
     exchange::ImportResult result = exchange::ImportEntrants(request);
 
     std::optional<std::string> classFile;
@@ -182,6 +184,8 @@ void AddImport(CLI::App& program, Run& run) {
     replace->excludes(append);
     c->add_flag("--add-classes", o->addClasses,
                 "append classes the class file lacks to it, in name order (else they fail the import)");
+    c->add_flag("--checked-in-only", o->checkedInOnly,
+                "leave out the entrants a Checkin column says are not checked in (the summary names them)");
     c->add_flag("--dry-run", o->dryRun, "write nothing; print the summary");
     c->footer(std::string("Without --append or --replace an existing data file is not touched.\n") + Columns);
     c->callback([o, &run] { run.status = RunImport(*o, run); });

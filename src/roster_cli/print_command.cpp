@@ -23,6 +23,34 @@ struct PrintOptions {
 };
 
 bool KnownSheet(const std::string& name) { return sheets::SheetKindNamed(name).has_value(); }
+
+// The sheets by name for the SHEET argument ("groups, checkin, classes, or all (the three in one
+// file)"), and what each holds for the help's list.
+std::string SheetNames() {
+    std::string names;
+    for (const sheets::SheetKindText& k : sheets::SheetKinds()) {
+        if (k.kind == sheets::SheetKind::All) {
+            names += "or " + std::string(k.name) + " (" + std::string(k.holds) + ")";
+        } else {
+            names += std::string(k.name) + ", ";
+        }
+    }
+    return names;
+}
+std::string SheetList() {
+    constexpr std::size_t indent = 11;  // "  groups   ": the name, then what it holds
+    std::string list = "Sheets:\n";
+    for (const sheets::SheetKindText& k : sheets::SheetKinds()) {
+        if (k.kind == sheets::SheetKind::All) continue;
+        std::string entry = "  " + std::string(k.name);
+        entry.resize(indent, ' ');
+        entry += k.holds;
+        for (std::size_t at = entry.find('\n'); at != std::string::npos; at = entry.find('\n', at + 1))
+            entry.insert(at + 1, indent, ' ');
+        list += entry + "\n";
+    }
+    return list;
+}
 bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
 
 int RunPrint(const PrintOptions& o, Run& run) {
@@ -44,7 +72,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
         .title = o.page.chosenTitle(o.dataFile),
         .date = *date,
     };
-    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, kept);
+    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, run.pdf, kept);
     run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
             << '\n';
     return Succeeded;
@@ -53,7 +81,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
 void AddPrint(CLI::App& program, Run& run) {
     auto o = std::make_shared<PrintOptions>();
     CLI::App* c = program.add_subcommand(kName, "write printable sheets of the roster as PDF or plain text");
-    c->add_option("SHEET", o->sheet, "groups, checkin, classes, or all (the three in one file)")
+    c->add_option("SHEET", o->sheet, SheetNames())
         ->required()
         ->type_name("NAME")
         ->check(Accepted("unknown sheet", KnownSheet));
@@ -64,12 +92,7 @@ void AddPrint(CLI::App& program, Run& run) {
         ->check(Accepted("the sheet file's name must end in .pdf or .txt", KnownFormat));
     AddPageOptions(*c, o->page);
     AddClassesOption(*c, o->classes);
-    c->footer(
-        "Sheets:\n"
-        "  groups   a page summing up the run groups (cars and estimated time as bars), then each\n"
-        "           group (\"Not grouped\" last) by estimated lap with boxes for three run times\n"
-        "  checkin  every entrant by last and first name, with a box to tick and a line to sign\n"
-        "  classes  a section per class in class-file order, its entrants by name\n"
+    c->footer(SheetList() +
         "Every page carries the title, the sheet's name, the date and \"page x of y\". The text form\n"
         "is 80 columns with pages separated by form feeds, ready for lp. With SOURCE_DATE_EPOCH set,\n"
         "the date comes from it and the same roster gives the same bytes.");

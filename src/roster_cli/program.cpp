@@ -27,7 +27,8 @@ std::vector<RegisteredCommand> CommandsToSetUp(int argc, const char* const* argv
 
 }  // namespace
 
-int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err, CommandSetUp setUp) {
+int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err, CommandSetUp setUp,
+                     const std::string& pdfModule) {
     CLI::App app{"Roster jobs before and after the event, on the data files and class file of zemlok.",
                  ProgramName};
     app.set_version_flag("--version", ProgramVersion, "print the version and exit");
@@ -36,7 +37,7 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         "Run 'zemlok-roster SUBCOMMAND --help' for the options of each.\n"
         "Exit status: 0 success; 1 the job failed, or check found problems; 2 a usage error.");
 
-    Run run{out, err};
+    Run run{out, err, Succeeded, sheets::PdfModule(pdfModule)};
     for (const RegisteredCommand& command : CommandsToSetUp(argc, argv, setUp)) command.setup(app, run);
 
     try {

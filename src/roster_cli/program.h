@@ -1,6 +1,7 @@
 #pragma once
 // The zemlok-roster program: its command line, the subcommand that runs, and its exit status.
 #include <iosfwd>
+#include <string>
 
 namespace zemlok::cli {
 
@@ -11,9 +12,9 @@ namespace zemlok::cli {
 enum class CommandSetUp { Named, All };
 
 // Parses the command line and runs the subcommand it names; results go to out, messages to err.
-// Returns the exit status: 0 success, 1 the job failed or the check found problems, 2 a usage
-// error.
+// A PDF is made by the PDF module at pdfModule, by default the program's own. Returns the exit
+// status: 0 success, 1 the job failed or the check found problems, 2 a usage error.
 int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                     CommandSetUp setUp = CommandSetUp::Named);
+                     CommandSetUp setUp = CommandSetUp::Named, const std::string& pdfModule = {});
 
 }  // namespace zemlok::cli

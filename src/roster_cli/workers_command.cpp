@@ -100,7 +100,7 @@ int RunWorkers(const WorkersOptions& o, Run& run) {
             .title = o.page.chosenTitle(o.dataFile),
             .date = *date,
         };
-        sheets::WriteWorkerSheetFile(o.output, request, {file.entrants, classes.Items(), work}, kept);
+        sheets::WriteWorkerSheetFile(o.output, request, {file.entrants, classes.Items(), work}, run.pdf, kept);
     }
     run.out << "Work of " << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant")
             << " written to " << o.output << '\n';

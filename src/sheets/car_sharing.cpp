@@ -6,19 +6,21 @@
 #include "sheets/print_texts.h"
 
 namespace sheets {
+
 std::vector<std::vector<std::int16_t>> SharedCarNumbers(
-    const std::vector<zemlok::EntrantRecord>& entrants) {
+    const std::vector<zemlok::EntrantRecord>& entrants, const std::vector<std::string>& classItems) {
     std::vector<std::vector<std::int16_t>> out(entrants.size());
-    for (std::size_t i = 0; i < entrants.size(); ++i) {
-        for (std::size_t j = 0; j < entrants.size(); ++j) {
-            if (i == j) continue;
-            const bool shares = zemlok::ShareACar(entrants[i], entrants[j]);
-            std::vector<std::int16_t>& numbers = out[i];
-            if (shares &&
-                std::find(numbers.begin(), numbers.end(), entrants[j].IDCar) == numbers.end()) {
-                numbers.push_back(entrants[j].IDCar);
-            }
-        }
+    const auto add = [&](std::size_t to, std::size_t of) {
+        std::vector<std::int16_t>& numbers = out[to];
+        if (std::find(numbers.begin(), numbers.end(), entrants[of].IDCar) == numbers.end())
+            numbers.push_back(entrants[of].IDCar);
+    };
+    // The pairs come in roster order of the first, then of the second, so each entrant meets the
+    // others it shares with in roster order.
+    const zemlok::CarSharing sharing(entrants, classItems);
+    for (const auto& [a, b] : sharing.pairs()) {
+        add(a, b);
+        add(b, a);
     }
     return out;
 }

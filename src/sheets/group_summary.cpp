@@ -33,6 +33,7 @@ std::vector<GroupFigure> GroupFigures(const std::vector<zemlok::EntrantRecord>& 
             // A damaged estimate does not wipe out the group's total.
             if (!IsLapEstimate(e.LapEst)) continue;
             f.seconds += e.LapEst;
+            ++f.estimates;
             f.estimated = true;
         }
         figures.push_back(f);
@@ -48,6 +49,13 @@ std::vector<GroupFigure> GroupFigures(const std::vector<zemlok::EntrantRecord>& 
         f.secondsFraction = longest > 0 ? std::clamp(f.seconds / longest, 0.0, 1.0) : 0;
     }
     return figures;
+}
+
+bool SomeGroupedLackEstimates(const std::vector<GroupFigure>& figures) {
+    const bool any = std::any_of(figures.begin(), figures.end(), [](const GroupFigure& f) { return f.estimated; });
+    const bool lacking = std::any_of(figures.begin(), figures.end(),
+                                     [](const GroupFigure& f) { return f.group != 0 && f.estimates < f.cars; });
+    return any && lacking;
 }
 
 }  // namespace sheets

@@ -20,6 +20,7 @@ struct GroupFigure {
     std::int16_t group = 0;
     int cars = 0;
     double seconds = 0;          // the sum of the finite estimates
+    int estimates = 0;           // its entrants with an estimated lap
     bool estimated = false;      // an entrant of the group has an estimated lap
     double carsFraction = 0;     // of the most cars in a group
     double secondsFraction = 0;  // of the longest total; 0 when no group has a positive total
@@ -27,5 +28,11 @@ struct GroupFigure {
 
 // One figure per group, in print order.
 std::vector<GroupFigure> GroupFigures(const std::vector<zemlok::EntrantRecord>& entrants);
+
+// Whether some entrant in a group (any number but 0) lacks an estimated lap while another entrant
+// has one. Groups are then balanced by their cars, not their times (balanced run groups are), and
+// a total of the few estimates given would read as an imbalance: the summary shows how many of
+// each group's entrants have an estimate instead.
+bool SomeGroupedLackEstimates(const std::vector<GroupFigure>& figures);
 
 }  // namespace sheets

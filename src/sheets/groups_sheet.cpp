@@ -43,6 +43,19 @@ const Table kSummaryTable = {
     20,
 };
 
+// The summary of groups balanced by their cars: the car bars, and beside them how many of each
+// group's entrants have an estimate, in the room of the time and its bar.
+const Table kSummaryByCarsTable = {
+    {
+        {"Group", CellKind::Text, {0, 0, 12}, 0, 90},
+        {"Cars", CellKind::Number, {0, 13, 4}, 92, 36},
+        {"", CellKind::Bar, {0, 18, 24}, 136, 150},
+        {"Est time", CellKind::Text, {0, 44, 36}, 292, 228},
+    },
+    1,
+    20,
+};
+
 // Fastest first; an entrant without an estimate (0, or a value that is no number) goes after all
 // those with one, not first as if it were the fastest.
 bool LapBefore(float a, float b) {
@@ -55,8 +68,30 @@ std::string EstimatedTimePrint(bool estimated, double seconds) {
     return estimated ? zemlok::LapTimeText(static_cast<float>(seconds)) : "";
 }
 
+// "3 of 42 estimated".
+std::string EstimatesPrint(int estimates, int cars) {
+    return std::to_string(estimates) + " of " + std::to_string(cars) + " estimated";
+}
+
+Section SummaryByCars(const std::vector<GroupFigure>& figures) {
+    Section s{"Cars per group (some entrants have no estimated lap time)", &kSummaryByCarsTable, {}, true};
+    int cars = 0;
+    int estimates = 0;
+    for (const GroupFigure& f : figures) {
+        s.rows.push_back({{{GroupHeading(f.group)},
+                           {std::to_string(f.cars)},
+                           {"", f.carsFraction},
+                           {EstimatesPrint(f.estimates, f.cars)}}});
+        cars += f.cars;
+        estimates += f.estimates;
+    }
+    s.rows.push_back({{{"All groups"}, {std::to_string(cars)}, {}, {EstimatesPrint(estimates, cars)}}});
+    return s;
+}
+
 Section SummarySection(const SheetInput& input) {
     const std::vector<GroupFigure> figures = GroupFigures(input.entrants);
+    if (SomeGroupedLackEstimates(figures)) return SummaryByCars(figures);
     const bool anyEstimate =
         std::any_of(figures.begin(), figures.end(), [](const GroupFigure& f) { return f.estimated; });
     // Without a single estimate only the cars can show the balance, and the heading says so.
@@ -112,7 +147,7 @@ Section GroupSection(const SheetInput& input, std::int16_t group,
 
 SheetContent GroupsSheet(const SheetInput& input) {
     SheetContent sheet{"Run groups", {SummarySection(input)}};
-    const auto shared = SharedCarNumbers(input.entrants);
+    const auto shared = SharedCarNumbers(input.entrants, input.classItems);
     for (std::int16_t group : GroupsInPrintOrder(input.entrants)) {
         sheet.sections.push_back(GroupSection(input, group, shared));
     }

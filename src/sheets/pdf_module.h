@@ -1,51 +1,50 @@
 #pragma once
 // The PDF form of the sheets lives in a module of its own (src/sheets/pdf/), the only code that
 // uses cairo and pango. The sheets library loads it with dlopen the first time a PDF is asked
-// for, so a program that prints no PDF never loads those libraries. This is the whole interface
-// between the two: one entry point taking the pages as the painter draws them.
-#include <cstddef>
+// for, so a program that prints no PDF never loads those libraries. What passes between the two
+// is plain C (sheets/pdf/pdf_interface.h): the sheets library turns its sheets and pages into
+// that form for the call (pdf_document.h).
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "sheets/pagination.h"
-#include "sheets/pdf_page_frame.h"
-#include "sheets/sheet_layout.h"
+#include "platform/system_library.h"
+#include "sheets/pdf/pdf_interface.h"
 
 namespace sheets {
 
-// What the PDF holds: the sheets and their pages, as the text form gets them too.
-struct PdfDocument {
-    const std::vector<SheetContent>* sheets = nullptr;
-    const std::vector<Page>* pages = nullptr;
-    PaperSize paper;
-    const char* title = "";                // UTF-8, printable
-    const char* date = "";                 // the date at the top of every page
-    const char* creationDate = nullptr;    // "2024-05-18T02:40:00" for the metadata; null: now
-};
+using RenderPdfEntry = zemlok_render_pdf_entry;
+inline constexpr const char* RenderPdfEntryName = ZEMLOK_RENDER_PDF_ENTRY_NAME;
 
-// Where the module puts the PDF's bytes, in order, and the message when it cannot make it.
-struct PdfSink {
-    void* closure = nullptr;
-    void (*append)(void* closure, const char* bytes, std::size_t length) = nullptr;
-    void (*fail)(void* closure, const char* message) = nullptr;
-};
-
-// The entry point: 0 when the PDF was made, else nonzero after `fail` was given the message.
-// Nothing is thrown across it. Its name carries the interface's version, so a module of another
-// version is refused when it is loaded, never called with the wrong layout.
-using RenderPdfEntry = int(const PdfDocument* document, const PdfSink* sink) noexcept;
-inline constexpr const char* RenderPdfEntryName = "zemlok_render_pdf_1";
-
-// The module's file name, in the program's library folder (lib/zemlok/ beside bin/ once
-// installed) or beside the program itself (the build tree).
+// The module's file name, beside the program itself (the build tree) or in the program's library
+// folder (lib/zemlok/ beside bin/ once installed): see pdf_module_file.h.
 inline constexpr const char* PdfModuleFileName = "zemlok-pdf.so";
 
-// The module a program that stands beside none (a test, a benchmark) loads instead; an empty
-// path goes back to the one found beside the program.
-void UsePdfModule(const std::string& path);
+// A program's PDF module: loaded by the first PDF made through it, let go (dlclose) when the
+// object ends. Its owner holds it for as long as the program may print (zemlok-roster's run, the
+// sheets window) and hands it to every PDF (SheetPdf, WriteSheetFile); nothing else holds a
+// module. Not for two threads at once.
+class PdfModule {
+public:
+    // The program's own module, found when it is first loaded: beside the program, else in the
+    // installed place (pdf_module_file.h).
+    PdfModule() = default;
+    // The module file at path (a test, a benchmark, which stand beside none); an empty path is
+    // the program's own.
+    explicit PdfModule(std::string path) : path_(std::move(path)) {}
+    ~PdfModule();
+    PdfModule(const PdfModule&) = delete;
+    PdfModule& operator=(const PdfModule&) = delete;
 
-// The entry point of the module, loaded on the first call. Throws PdfUnavailable when the
-// module is missing or broken.
-RenderPdfEntry* LoadedPdfRenderer();
+    // The module's entry point, the module loaded first when it is not yet. Throws PdfUnavailable
+    // when it cannot be loaded; a later call tries again, so a module put in place meanwhile is
+    // loaded then.
+    RenderPdfEntry* renderer();
+
+private:
+    std::string path_;
+    std::optional<platform::SystemLibrary> library_;
+    RenderPdfEntry* entry_ = nullptr;
+};
 
 }  // namespace sheets

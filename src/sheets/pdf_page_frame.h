@@ -11,16 +11,10 @@ struct PaperSize {
     double height = 0;
 };
 
-// The page's frame, in points.
-constexpr double Margin = 36;        // half an inch on every side
-constexpr double HeaderHeight = 50;  // title, sheet name, rule
-constexpr double FooterHeight = 22;  // page number
-constexpr double SectionHeadingHeight = 22;
-constexpr double ColumnHeadingsHeight = 16;
-constexpr double PartGap = 12;
-
 PaperSize PaperSizeOf(Paper paper);
 
+// The room the parts of a page take, in the frame the module draws (the ZEMLOK_PDF_ sizes of
+// sheets/pdf/pdf_interface.h).
 PageMeasure PdfMeasure(Paper paper);
 
 }  // namespace sheets

@@ -1,19 +1,10 @@
-// The names by which a caller chooses a sheet and a paper size.
-#include <array>
+// The names by which a caller chooses a sheet, a paper size and a format.
 #include <cctype>
-#include <utility>
 
 #include "sheets/sheets.h"
 
 namespace sheets {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, SheetKind>, 4> kKindNames = {{
-    {"groups", SheetKind::Groups},
-    {"checkin", SheetKind::Checkin},
-    {"classes", SheetKind::Classes},
-    {"all", SheetKind::All},
-}};
 
 std::string Lowered(std::string_view text) {
     std::string out(text);
@@ -25,17 +16,10 @@ std::string Lowered(std::string_view text) {
 
 std::optional<SheetKind> SheetKindNamed(std::string_view name) {
     const std::string lowered = Lowered(name);
-    for (const auto& [text, kind] : kKindNames) {
-        if (text == lowered) return kind;
+    for (const SheetKindText& kind : SheetKinds()) {
+        if (kind.name == lowered) return kind.kind;
     }
     return std::nullopt;
-}
-
-std::string_view SheetKindName(SheetKind kind) {
-    for (const auto& [text, k] : kKindNames) {
-        if (k == kind) return text;
-    }
-    return {};
 }
 
 std::optional<Paper> PaperNamed(std::string_view name) {

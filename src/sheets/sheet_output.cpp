@@ -18,19 +18,21 @@ std::string SheetText(const SheetRequest& request, const SheetInput& input) {
 }
 
 void WriteContentFile(const std::string& path, const std::vector<SheetContent>& sheets, Paper paper,
-                      const std::string& title, const std::string& date, std::span<const platform::KeptFile> kept) {
+                      const std::string& title, const std::string& date, PdfModule& module,
+                      std::span<const platform::KeptFile> kept) {
     const auto format = SheetFormatOf(path);
     if (!format) {
         throw std::invalid_argument("A sheet file's name must end in .pdf or .txt: " + path);
     }
-    const std::string bytes =
-        *format == SheetFormat::Pdf ? ContentPdf(sheets, paper, title, date) : ContentText(sheets, title, date);
+    const std::string bytes = *format == SheetFormat::Pdf ? ContentPdf(sheets, paper, title, date, module)
+                                                          : ContentText(sheets, title, date);
     platform::ReplaceFileContents(path, bytes, kept);
 }
 
 void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
-                    std::span<const platform::KeptFile> kept) {
-    WriteContentFile(path, SheetsOfKind(request.kind, input), request.paper, request.title, request.date, kept);
+                    PdfModule& module, std::span<const platform::KeptFile> kept) {
+    WriteContentFile(path, SheetsOfKind(request.kind, input), request.paper, request.title, request.date, module,
+                     kept);
 }
 
 }  // namespace sheets

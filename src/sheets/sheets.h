@@ -11,14 +11,30 @@
 #include "entrants/entrant_record.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "sheets/pdf_module.h"
 
 namespace sheets {
 
+// The kinds of sheet, each made as its line in sheet_kinds.cpp says. All stays last: it prints
+// every other kind, in this order, in one file.
 enum class SheetKind { Groups, Checkin, Classes, All };
+
+// A kind of sheet as its callers name and describe it.
+struct SheetKindText {
+    SheetKind kind = SheetKind::All;
+    std::string_view name;   // "groups": the command line's word, the end of a window's file name
+    std::string_view title;  // "Groups sheet": what the sheets window says it wrote
+    std::string_view holds;  // what it holds, for the command line's help; lines end in '\n'
+                             // where the help breaks them
+};
+
+// Every kind, All last.
+std::vector<SheetKindText> SheetKinds();
 
 // "groups", "checkin", "classes", "all" (any case); nothing for any other name.
 std::optional<SheetKind> SheetKindNamed(std::string_view name);
 std::string_view SheetKindName(SheetKind kind);
+std::string_view SheetKindTitle(SheetKind kind);
 
 enum class Paper { A4, Letter };
 
@@ -47,10 +63,10 @@ struct SheetInput {
 // The sheet as UTF-8 text: 80 columns, pages separated by form feeds.
 std::string SheetText(const SheetRequest& request, const SheetInput& input);
 
-// The sheet as the bytes of a PDF file. With SOURCE_DATE_EPOCH set, the same input gives the same
-// bytes. The PDF module is loaded on the first call; throws PdfUnavailable when it cannot be, and
-// PdfFailed when it cannot make the PDF.
-std::string SheetPdf(const SheetRequest& request, const SheetInput& input);
+// The sheet as the bytes of a PDF file, made by the module (loaded by the first PDF made through
+// it). With SOURCE_DATE_EPOCH set, the same input gives the same bytes. Throws PdfUnavailable
+// when the module cannot be loaded, and PdfFailed when it cannot make the PDF.
+std::string SheetPdf(const SheetRequest& request, const SheetInput& input, PdfModule& module);
 
 // The PDF module is missing or broken: "PDF printing is not available: " and the reason, which
 // names the module. Only the PDF fails; text sheets still print, and a job that asked for a PDF
@@ -73,14 +89,14 @@ enum class SheetFormat { Pdf, Text };
 // By the file name's extension, ".pdf" or ".txt" in any case; nothing for any other name.
 std::optional<SheetFormat> SheetFormatOf(const std::string& path);
 
-// Writes the sheet file whole, in the format its extension names: the old file, if any, stays
-// until the new one is complete, and a kept file (the data file, the class file) is never
-// replaced (platform::ReplaceFileContents). Throws std::invalid_argument for a name without .pdf
-// or .txt (a fault of the caller, who checks the name first), platform::FileError when the file
-// cannot be written, SheetDateError, PdfUnavailable or PdfFailed when the sheet cannot be made
-// (and then writes nothing).
+// Writes the sheet file whole, in the format its extension names (a PDF through the module): the
+// old file, if any, stays until the new one is complete, and a kept file (the data file, the
+// class file) is never replaced (platform::ReplaceFileContents). Throws std::invalid_argument for
+// a name without .pdf or .txt (a fault of the caller, who checks the name first),
+// platform::FileError when the file cannot be written, SheetDateError, PdfUnavailable or
+// PdfFailed when the sheet cannot be made (and then writes nothing).
 void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
-                    std::span<const platform::KeptFile> kept = {});
+                    PdfModule& module, std::span<const platform::KeptFile> kept = {});
 
 // The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is
 // set, so that outputs can be reproduced, else today. Throws SheetDateError (sheet_date.h) when

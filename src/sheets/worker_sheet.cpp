@@ -141,13 +141,13 @@ std::string WorkerSheetText(const WorkerSheetRequest& request, const WorkerSheet
     return ContentText(WorkerSheets(input), request.title, request.date);
 }
 
-std::string WorkerSheetPdf(const WorkerSheetRequest& request, const WorkerSheetInput& input) {
-    return ContentPdf(WorkerSheets(input), request.paper, request.title, request.date);
+std::string WorkerSheetPdf(const WorkerSheetRequest& request, const WorkerSheetInput& input, PdfModule& module) {
+    return ContentPdf(WorkerSheets(input), request.paper, request.title, request.date, module);
 }
 
 void WriteWorkerSheetFile(const std::string& path, const WorkerSheetRequest& request, const WorkerSheetInput& input,
-                          std::span<const platform::KeptFile> kept) {
-    WriteContentFile(path, WorkerSheets(input), request.paper, request.title, request.date, kept);
+                          PdfModule& module, std::span<const platform::KeptFile> kept) {
+    WriteContentFile(path, WorkerSheets(input), request.paper, request.title, request.date, module, kept);
 }
 
 }  // namespace sheets

@@ -3,7 +3,9 @@
 // chief of workers' clipboard. First, where the turn cannot be staffed, what is missing; then the
 // roles with their members (an empty slot marked NOT STAFFED, to write a name in); then the
 // workers station by station. Everyone with a box to tick at the work check and a line to sign.
-// Entrants in no group come last, on a page of their own.
+// Entrants in no group come last, on a page of their own. It is no kind of the sheets' table
+// (sheet_kinds.cpp), whose kinds are made of the roster alone and print together as All: it is
+// made of a work assignment, by the workers job.
 #include <span>
 #include <string>
 #include <vector>
@@ -36,10 +38,10 @@ inline constexpr const char* NotStaffedText = "NOT STAFFED";
 std::vector<SheetContent> WorkerSheets(const WorkerSheetInput& input);
 
 std::string WorkerSheetText(const WorkerSheetRequest& request, const WorkerSheetInput& input);
-std::string WorkerSheetPdf(const WorkerSheetRequest& request, const WorkerSheetInput& input);
+std::string WorkerSheetPdf(const WorkerSheetRequest& request, const WorkerSheetInput& input, PdfModule& module);
 
 // Writes the sheet file whole, .pdf or .txt, as WriteSheetFile writes a sheet.
 void WriteWorkerSheetFile(const std::string& path, const WorkerSheetRequest& request, const WorkerSheetInput& input,
-                          std::span<const platform::KeptFile> kept = {});
+                          PdfModule& module, std::span<const platform::KeptFile> kept = {});
 
 }  // namespace sheets

@@ -109,7 +109,7 @@ void BalanceRunGroups(const SheetsWindow& window) {
     if (TrimSpaces(answer).empty()) return;  // cancelled, or nothing typed: nothing asked for
     balanced::GroupingOptions options;  // the measure by default, classes whole, as the command line's
     options.groups = GroupsOfAnswer(answer);
-    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(held, window.state.classes.size(), options);
+    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(held, window.state.classes.Items(), options);
 
     if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&outcome)) {
         std::vector<std::string> lines;

@@ -25,7 +25,7 @@ void RunRosterCheck(const SheetsWindow& window) {
         }
     }
     const std::vector<check::Finding> findings = check::CheckRosterOfFile(
-        entrants, window.state.classes.size(), file.records, file.endsAtBlankLastName);
+        entrants, window.state.classes.Items(), file.records, file.endsAtBlankLastName);
     if (findings.empty()) {
         ShowResult(window.results, {"No findings"});
         return;

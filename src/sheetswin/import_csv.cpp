@@ -138,6 +138,27 @@ bool StoreImported(const SheetsWindow& window, const exchange::ImportResult& res
     return true;
 }
 
+// "3 entrants are not checked in.  Leave them out?"
+std::string NotCheckedInQuestion(std::size_t count) {
+    return count == 1 ? "1 entrant is not checked in.  Leave it out?"
+                      : std::to_string(count) + " entrants are not checked in.  Leave them out?";
+}
+
+// Whether to import again without the entrants a Checkin column says are not checked in, asked
+// while the list's first rows, below the question's box, name them; the rest of the summary
+// follows without them.
+bool LeaveOutNotCheckedIn(const SheetsWindow& window, const exchange::ImportResult& result,
+                          const std::vector<std::string>& lines) {
+    if (result.notCheckedIn.count == 0) return false;
+    const std::vector<std::string> named = exchange::NotCheckedInLines(result);
+    std::vector<std::string> rest;
+    for (const std::string& line : lines)
+        if (std::find(named.begin(), named.end(), line) == named.end()) rest.push_back(line);
+    ShowOutcome(window, named, rest);
+    return window.tk.messageBox(NotCheckedInQuestion(result.notCheckedIn.count), screens::ProblemAlertTitle,
+                                forms::MsgButtons::YesNo, forms::MsgResult::No) == forms::MsgResult::Yes;
+}
+
 }  // namespace
 
 void ImportCsvFile(const SheetsWindow& window, const std::string& path) {
@@ -153,10 +174,19 @@ void ImportCsvFile(const SheetsWindow& window, const std::string& path) {
     // A terminating signal that comes while a large file is read ends the reading: nothing is
     // written yet, and the program ends at once.
     request.stopRequested = [&window] { return window.tk.endRequested(); };
-    const exchange::ImportResult result = exchange::ImportEntrants(request);
+    exchange::ImportResult result = exchange::ImportEntrants(request);
     // The summary line and the first few hundred findings: a list a registrar can read.
-    for (std::string& line : FirstLines(exchange::SummaryLines(result), 1 + MaxShownFindings))
-        lines.push_back(std::move(line));
+    const auto summed = [&lines](const exchange::ImportResult& r) {
+        std::vector<std::string> out = lines;
+        for (std::string& line : FirstLines(exchange::SummaryLines(r), 1 + MaxShownFindings))
+            out.push_back(std::move(line));
+        return out;
+    };
+    if (LeaveOutNotCheckedIn(window, result, summed(result))) {
+        request.checkedInOnly = true;
+        result = exchange::ImportEntrants(request);
+    }
+    lines = summed(result);
     std::vector<std::string> outcome = {exchange::ClosingLine(result)};
     if (!AcceptImport(window, result, lines) || !StoreImported(window, result, outcome)) return;
 

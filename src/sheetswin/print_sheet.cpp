@@ -10,20 +10,6 @@
 
 namespace zemlok {
 
-namespace {
-
-std::string SheetTitle(sheets::SheetKind kind) {
-    switch (kind) {
-        case sheets::SheetKind::Groups: return "Groups sheet";
-        case sheets::SheetKind::Checkin: return "Check-in sheet";
-        case sheets::SheetKind::Classes: return "Classes sheet";
-        case sheets::SheetKind::All: return "All three sheets";
-    }
-    return "Sheet";
-}
-
-}  // namespace
-
 void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind) {
     const EntrantRoster& roster = window.state.roster;
     const std::string path = SheetPathFor(roster.DataFileName(), kind);
@@ -36,9 +22,9 @@ void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind) {
                                                .paper = ChosenPaper(window.paper),
                                                .title = ChosenTitle(window.title, roster.DataFileName()),
                                                .date = sheets::SheetDateText()};
-            sheets::WriteSheetFile(path, request, {entrants, classes}, kept);
+            sheets::WriteSheetFile(path, request, {entrants, classes}, window.pdf, kept);
         },
-        {SheetTitle(kind) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
+        {std::string(sheets::SheetKindTitle(kind)) + " of " + text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") +
          " written to " + path});
 }
 

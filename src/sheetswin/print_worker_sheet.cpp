@@ -64,7 +64,7 @@ void PrintWorkerSheet(const SheetsWindow& window) {
             const sheets::WorkerSheetRequest request{.paper = ChosenPaper(window.paper),
                                                      .title = ChosenTitle(window.title, roster.DataFileName()),
                                                      .date = sheets::SheetDateText()};
-            sheets::WriteWorkerSheetFile(path, request, {entrants, classes, work}, kept);
+            sheets::WriteWorkerSheetFile(path, request, {entrants, classes, work}, window.pdf, kept);
         },
         lines);
 }

@@ -10,13 +10,16 @@
 #include "entrants/program_state.h"
 #include "forms/toolkit.h"
 #include "mainlist/main_list.h"
+#include "sheets/pdf_module.h"
 
 namespace zemlok {
 
 // The window as its handlers and jobs see it: what it works on, its controls resolved once when
-// the program is installed, and the data file its title box was last set for.
+// the program is installed, the data file its title box was last set for, and the PDF module
+// its print buttons make PDFs by (the program's own unless pdfModule names one), loaded by the
+// first and let go with the window.
 struct SheetsWindow {
-    SheetsWindow(forms::Toolkit& tk, ProgramState& state, MainList list);
+    SheetsWindow(forms::Toolkit& tk, ProgramState& state, MainList list, const std::string& pdfModule = {});
 
     forms::Toolkit& tk;
     ProgramState& state;
@@ -25,6 +28,7 @@ struct SheetsWindow {
     forms::ListBox paper;    // PaperList, A4 or Letter
     forms::ListBox results;  // ResultList, what the last job did
     std::string titledFor;
+    mutable sheets::PdfModule pdf;
 };
 
 // What Import CSV... runs: the file dialog in the mode "Import CSV File", whose OK runs the import
@@ -35,6 +39,6 @@ using ChooseFileToImport = std::function<void()>;
 using ImportFromFile = std::function<void(const std::string& path)>;
 
 ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
-                                            ChooseFileToImport chooseFile);
+                                            ChooseFileToImport chooseFile, const std::string& pdfModule = {});
 
 }  // namespace zemlok

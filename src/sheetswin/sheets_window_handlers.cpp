@@ -13,13 +13,15 @@ namespace zemlok {
 namespace sw = screens::sheets_window;
 namespace mw = screens::main_window;
 
-SheetsWindow::SheetsWindow(forms::Toolkit& toolkit, ProgramState& programState, MainList mainList)
+SheetsWindow::SheetsWindow(forms::Toolkit& toolkit, ProgramState& programState, MainList mainList,
+                           const std::string& pdfModule)
     : tk(toolkit),
       state(programState),
       list(mainList),
       title(tk.control(sw::EventTitle)),
       paper(tk.control(sw::PaperList)),
-      results(tk.control(sw::ResultList)) {}
+      results(tk.control(sw::ResultList)),
+      pdf(pdfModule) {}
 
 namespace {
 
@@ -39,10 +41,10 @@ void ShowSheetsWindow(SheetsWindow& window) {
 }  // namespace
 
 ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list,
-                                            ChooseFileToImport chooseFile) {
+                                            ChooseFileToImport chooseFile, const std::string& pdfModule) {
     using forms::Event;
     using sheets::SheetKind;
-    auto window = std::make_shared<SheetsWindow>(tk, state, list);
+    auto window = std::make_shared<SheetsWindow>(tk, state, list, pdfModule);
     const struct {
         forms::ControlId<forms::Button> button;
         SheetKind kind;

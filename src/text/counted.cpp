@@ -10,4 +10,13 @@ std::string Counted(std::int64_t count, std::string_view singular, std::string_v
     return out;
 }
 
+std::string Series(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += k + 1 == items.size() ? " and " : ", ";
+        out += items[k];
+    }
+    return out;
+}
+
 }  // namespace text

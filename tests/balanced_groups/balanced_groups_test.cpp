@@ -83,6 +83,32 @@ TEST(BalancedGroups, CoDriversApartClassesWholeEveryonePlaced) {
     }
 }
 
+// Car numbers that repeat from class to class: a shared number joins only the holder the rule
+// names (the one listing back, the one of the class or of its novice variant), so two groups do
+// for cars that "everyone holding the number" would have made one car of four drivers.
+TEST(BalancedGroups, ASharedNumberHeldInSeveralClassesJoinsOnlyTheNamedHolder) {
+    const std::vector<std::string> classes = {"CAM-C", "DST", "CS", "NOVCS"};
+    const auto e = Roster({
+        {12, 0, 60, {112, 0, 0}},  // 0 and 1: one car in CAM-C
+        {112, 0, 61, {12, 0, 0}},
+        {12, 1, 62, {35, 0, 0}},  // 2 and 3: one car in DST, the number 12 again
+        {35, 1, 63, {12, 0, 0}},
+        {7, 3, 64, {107, 0, 0}},  // 4 names 107 of CS (5), its class without the novice prefix
+        {107, 2, 65},
+        {107, 1, 66},
+    });
+    const GroupingOutcome out = BalanceGroups(e, classes, Groups(2));
+    ASSERT_TRUE(std::holds_alternative<GroupPlan>(out));
+    const GroupPlan& plan = std::get<GroupPlan>(out);
+    EXPECT_NE(plan.groupOf[0], plan.groupOf[1]);
+    EXPECT_NE(plan.groupOf[2], plan.groupOf[3]);
+    EXPECT_NE(plan.groupOf[4], plan.groupOf[5]);
+    // Only the classes of the two cars of one class each are split for co-drivers.
+    ASSERT_EQ(plan.splitForCoDrivers.size(), 2u);
+    EXPECT_EQ(plan.splitForCoDrivers[0].classIdx, 0);
+    EXPECT_EQ(plan.splitForCoDrivers[1].classIdx, 1);
+}
+
 TEST(BalancedGroups, ARingOfClassesIsSplitOnlyAtItsCoDriversAndSaysSo) {
     // Classes 0, 1 and 2 each hold a driver of a car whose other driver runs in the next class:
     // with two groups some class must be split, and only its shared-car drivers leave it.

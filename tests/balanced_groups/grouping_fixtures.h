@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "balanced_groups/balanced_groups.h"
-#include "entrants/car_sharing.h"
 #include "entrants/entrant_record.h"
+#include "entrants/sharing_reference.h"
 
 namespace groupfix {
 
@@ -69,24 +69,11 @@ private:
     std::uint64_t state_;
 };
 
-// The drivers of each car as the tests see them: entrants joined by sharing, directly or through
-// others; for each entrant the lowest position among the drivers of its car.
-inline std::vector<std::size_t> CarLeaders(const std::vector<EntrantRecord>& e) {
-    std::vector<std::size_t> leader(e.size());
-    std::iota(leader.begin(), leader.end(), 0);
-    auto find = [&](std::size_t x) {
-        while (leader[x] != x) x = leader[x] = leader[leader[x]];
-        return x;
-    };
-    for (std::size_t a = 0; a < e.size(); ++a) {
-        for (std::size_t b = a + 1; b < e.size(); ++b) {
-            if (!zemlok::ShareACar(e[a], e[b])) continue;
-            const std::size_t x = find(a), y = find(b);
-            leader[std::max(x, y)] = std::min(x, y);
-        }
-    }
-    for (std::size_t i = 0; i < e.size(); ++i) leader[i] = find(i);
-    return leader;
+// The drivers of each car as the tests see them: entrants joined by sharing (the rule read
+// plainly, with classes known by their count only), directly or through others; for each entrant
+// the lowest position among the drivers of its car.
+inline std::vector<std::size_t> CarLeaders(const std::vector<EntrantRecord>& e, std::size_t classCount) {
+    return sharingref::CarLeaders(e, std::vector<std::string>(classCount));
 }
 
 inline int ClassKey(const EntrantRecord& r, std::size_t classCount) {
@@ -104,7 +91,7 @@ inline void ExpectHardRules(const std::vector<EntrantRecord>& e, std::size_t cla
     ASSERT_EQ(plan.groups.size(), static_cast<std::size_t>(n));
     for (std::int16_t g : plan.groupOf) ASSERT_TRUE(g >= 1 && g <= n) << "group " << g;
 
-    const std::vector<std::size_t> leader = CarLeaders(e);
+    const std::vector<std::size_t> leader = CarLeaders(e, classCount);
     std::map<std::size_t, std::set<int>> groupsOfCar;
     std::map<std::size_t, int> driversOfCar;
     for (std::size_t i = 0; i < e.size(); ++i) {
@@ -159,9 +146,9 @@ inline void ExpectHardRules(const std::vector<EntrantRecord>& e, std::size_t cla
 }
 
 // Whether a car of these entrants has more drivers than there are groups.
-inline bool CarBeyond(const std::vector<EntrantRecord>& e, int n) {
+inline bool CarBeyond(const std::vector<EntrantRecord>& e, std::size_t classCount, int n) {
     std::map<std::size_t, int> drivers;
-    for (std::size_t l : CarLeaders(e))
+    for (std::size_t l : CarLeaders(e, classCount))
         if (++drivers[l] > n) return true;
     return false;
 }

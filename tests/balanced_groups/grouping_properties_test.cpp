@@ -114,11 +114,11 @@ TEST(GroupingProperties, AnyRosterGetsAPlanOrTheRightRefusal) {
         if (badCount) {
             ASSERT_TRUE(std::holds_alternative<GroupingRefusal>(out));
             EXPECT_EQ(std::get<GroupingRefusal>(out).reason, Reason::GroupCount);
-        } else if (groupfix::CarBeyond(e, o.groups)) {
+        } else if (groupfix::CarBeyond(e, classCount, o.groups)) {
             ASSERT_TRUE(std::holds_alternative<GroupingRefusal>(out));
             const GroupingRefusal& r = std::get<GroupingRefusal>(out);
             EXPECT_EQ(r.reason, Reason::TooManyDrivers);
-            const std::vector<std::size_t> leader = groupfix::CarLeaders(e);
+            const std::vector<std::size_t> leader = groupfix::CarLeaders(e, classCount);
             ASSERT_FALSE(r.cars.empty());
             for (const auto& car : r.cars) {
                 EXPECT_GT(car.size(), static_cast<std::size_t>(o.groups));

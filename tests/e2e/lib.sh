@@ -24,7 +24,8 @@
 # Screen:    e2e_screen, e2e_screen_colours, e2e_line ROW, e2e_cells ROW COL WIDTH, e2e_find TEXT,
 #            e2e_attributes ROW COL WIDTH, e2e_look, e2e_wait_for TEXT [SECONDS], e2e_wait_gone
 #            TEXT [SECONDS], e2e_expect_screen TEXT
-# Checks:    e2e_assert_restored, e2e_fail MESSAGE, e2e_pass
+# Checks:    e2e_assert_restored, e2e_fail MESSAGE, e2e_pass, e2e_roster_tools (sets $ROSTER,
+#            zemlok-roster, and $TOOL, the tests' roster_tool, and fails without them)
 # Variables: $ZEMLOK, $E2E_WORK (the program's current directory, empty at first), $E2E_TMP
 #            (scratch space, not seen by the program), $E2E_SOURCE_DIR, $E2E_BUILD_DIR,
 #            E2E_TIMEOUT (seconds per wait, 10), E2E_STDERR=tty (standard error on the screen).
@@ -85,6 +86,13 @@ e2e_fail() {
 e2e_pass() {
     echo "PASS $E2E_NAME"
     exit 0
+}
+
+e2e_roster_tools() {
+    ROSTER="$E2E_BUILD_DIR/zemlok-roster"
+    TOOL="$E2E_BUILD_DIR/tests/e2e/roster_tool"
+    [ -x "$ROSTER" ] || e2e_fail "no executable at $ROSTER"
+    [ -x "$TOOL" ] || e2e_fail "no roster_tool in $E2E_BUILD_DIR/tests/e2e"
 }
 
 # e2e_start_cmd COMMAND-LINE: runs a sh command line in a new 80 x 25 pane (TERM=xterm-256color,

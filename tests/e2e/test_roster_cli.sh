@@ -10,7 +10,8 @@ cd "$E2E_WORK" || e2e_fail "no work folder"
 printf 'Stock\r\nCS\r\n' > Class.txt
 {
     printf 'First Name,Last Name,Car #,Class,Vehicle,Est Lap\r\n'
-    for i in $(seq 1 200); do printf 'Driver%d,Surname%d,%d,CS,Mazda Miata,1:%02d.5\r\n' "$i" "$i" "$i" $((i % 60)); done
+    # A car of its own each: one car text under numbers 100 apart would be likely co-drivers.
+    for i in $(seq 1 200); do printf 'Driver%d,Surname%d,%d,CS,Mazda Miata %d,1:%02d.5\r\n' "$i" "$i" "$i" "$i" $((i % 60)); done
 } > field.csv
 
 # Exit statuses and where the texts go.

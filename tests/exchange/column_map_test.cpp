@@ -29,7 +29,8 @@ TEST(ColumnForHeader, KnowsTheUsualNamesWhateverTheCaseSpacesAndPunctuation) {
         {"Shared 1", Column::Shared1},     {"shared2", Column::Shared2}, {"Shared 3", Column::Shared3},
         {"Lap 1", Column::Lap1},           {"Lap 2", Column::Lap2},      {"LAP 3", Column::Lap3},
         {"  Last Name  ", Column::LastName},
-        {"Member #", std::nullopt},        {"Checkin", std::nullopt},    {"", std::nullopt},
+        {"Checkin", Column::CheckedIn},    {"Checked In", Column::CheckedIn}, {"Check-in", Column::CheckedIn},
+        {"Member #", std::nullopt},        {"Checked", std::nullopt},    {"", std::nullopt},
         {"Lap 4", std::nullopt},           {"Nom", std::nullopt},        {"Pr\xC3\xA9nom", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ColumnForHeader(c.header), c.column) << c.header;
@@ -41,7 +42,8 @@ TEST(MapColumns, TakesTheFirstOfEachColumnAndNamesTheRest) {
     EXPECT_EQ(map.at(Column::LastName), 2u);
     EXPECT_EQ(map.at(Column::Class), 3u);
     EXPECT_FALSE(map.has(Column::CarNumber));
-    EXPECT_EQ(map.ignored, (std::vector<std::string>{"Member #", "Checkin", "class", "(column 7, no header)"}));
+    EXPECT_EQ(map.at(Column::CheckedIn), 4u);
+    EXPECT_EQ(map.ignored, (std::vector<std::string>{"Member #", "class", "(column 7, no header)"}));
 }
 
 TEST(MapColumns, PrefersSeparateNamesToAWholeName) {

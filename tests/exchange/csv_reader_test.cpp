@@ -155,6 +155,29 @@ TEST(ReadCsv, StopsAtTheRowsAskedFor) {
     EXPECT_EQ(t.lines, 1000001);
 }
 
+// Rows the caller does not keep are seen, with their lines, but neither kept nor counted against
+// the rows asked for.
+TEST(ReadCsvPieces, RowsNotKeptAreNotCounted) {
+    std::vector<int> seen;
+    const auto keptOdd = [&](const zemlok::exchange::CsvRow& row) {
+        seen.push_back(row.line);
+        return row.line % 2 == 1;
+    };
+    const std::string text = "h\n2\n3\n\n5\n6\n7\n8\n9\n";
+    std::size_t at = 0;
+    const CsvTable t = ReadCsvPieces(
+        [&]() -> std::optional<std::string_view> {
+            if (at > 0) return std::nullopt;
+            at = text.size();
+            return text;
+        },
+        3, keptOdd);
+    EXPECT_EQ(RowsOf(t), (Rows{{1, {"h"}}, {3, {"3"}}, {5, {"5"}}}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_TRUE(t.stopped);
+    EXPECT_EQ(t.lines, 9);
+}
+
 // What is kept of a row is bounded: a row of too many fields is an error naming its line, and a
 // long field is kept by its first MaxKeptFieldBytes (whole characters), marked cut, the lines of
 // the rows after it still right.

@@ -13,12 +13,14 @@ using zemlok::exchange::ImportResult;
 
 const std::vector<std::string> kClasses = {"Stock", "Street Touring", "CS", " Open "};
 
-ImportResult Import(const std::string& csv, std::vector<EntrantRecord> held = {}, bool addClasses = false) {
+ImportResult Import(const std::string& csv, std::vector<EntrantRecord> held = {}, bool addClasses = false,
+                    bool checkedInOnly = false) {
     ImportRequest request;
     request.bytes = csv;
     request.classItems = kClasses;
     request.held = std::move(held);
     request.addClasses = addClasses;
+    request.checkedInOnly = checkedInOnly;
     return ImportEntrants(request);
 }
 
@@ -196,7 +198,7 @@ TEST(ImportEntrants, SummarySaysHowTheFileWasReadWhatWasIgnoredAndWhatChanged) {
     EXPECT_EQ(zemlok::exchange::SummaryLines(r),
               (std::vector<std::string>{
                   "Read as UTF-8 with a byte order mark, tab-separated: 2 lines",
-                  "Ignored columns: \"Member #\", \"Checkin\"",
+                  "Ignored columns: \"Member #\"",
                   "line 2: First Name \"Bartholomew-Jonas\" cut to 15 characters: \"Bartholomew-Jon\""}));
     EXPECT_EQ(zemlok::exchange::ClosingLine(r), "1 entrant imported, 1 warning");
 }
@@ -206,6 +208,90 @@ TEST(ImportEntrants, ReadsWindows1252IntoThePcCharacterSet) {
     ASSERT_TRUE(r.succeeded());
     EXPECT_EQ(r.encoding, zemlok::exchange::InputEncoding::Windows1252);
     EXPECT_EQ(zemlok::FieldBytes(r.roster[0].NameLast), "M\x81ller              ");
+}
+
+TEST(CheckinValue, ReadsYesAndNoAsTimingToolsAndSpreadsheetsWriteThem) {
+    using zemlok::exchange::CheckinValue;
+    for (const char* yes : {"Yes", "YES", " y ", "True", "1", "x", "X"}) EXPECT_EQ(CheckinValue(yes), true) << yes;
+    for (const char* no : {"No", "no", "N", "false", "0", "", "  "}) EXPECT_EQ(CheckinValue(no), false) << no;
+    for (const char* other : {"maybe", "Yes!", "2", "checked"}) EXPECT_EQ(CheckinValue(other), std::nullopt) << other;
+}
+
+std::vector<std::string> LastNames(const std::vector<EntrantRecord>& roster) {
+    std::vector<std::string> out;
+    for (const auto& r : roster) out.push_back(zemlok::NameText(r));
+    return out;
+}
+
+// The timing tool's Checkin column: who is not checked in is named either way; only when asked
+// are they left out, and then their lines count for nothing (not the room, not an error).
+TEST(ImportEntrants, NamesTheEntrantsNotCheckedInAndLeavesThemOutWhenAsked) {
+    const std::string tsv = "First Name\tLast Name\tClass\tNumber\tCheckin\r\n"
+                            "Ann\tAsh\tCS\t12\tYes\r\n"
+                            "Ben\tBirch\tCS\t13\tNo\r\n"
+                            "Cy\tCole\tEVX\t14\t\r\n"  // a class the file lacks: no matter when left out
+                            "Di\tDunn\tCS\t15\tmaybe\r\n"
+                            "Ed\tEng\tStock\t16\tn\r\n";
+    const std::string named = "3 entrants not checked in (Checkin No): line 3 (Ben Birch), line 4 (Cy Cole) and "
+                              "line 6 (Ed Eng)";
+    const std::string maybe = "line 5: Checkin \"maybe\" is neither Yes nor No: taken as checked in";
+
+    const auto all = Import(tsv);
+    EXPECT_FALSE(all.succeeded());  // every line imported, so the unknown class counts
+    EXPECT_EQ(Texts(all.errors), std::vector<std::string>{"4: unknown class \"EVX\""});
+    EXPECT_EQ(zemlok::exchange::SummaryLines(all),
+              (std::vector<std::string>{"Read as UTF-8, tab-separated: 6 lines", named, maybe}));
+
+    const std::string known = std::string(tsv).replace(tsv.find("EVX"), 3, "CS");
+    const auto kept = Import(known);
+    ASSERT_TRUE(kept.succeeded());
+    EXPECT_EQ(LastNames(kept.roster), (std::vector<std::string>{"Ann Ash", "Ben Birch", "Cy Cole", "Di Dunn", "Ed Eng"}));
+    EXPECT_EQ(zemlok::exchange::ClosingLine(kept), "5 entrants imported, 1 warning");
+
+    const auto only = Import(tsv, {}, false, true);
+    ASSERT_TRUE(only.succeeded()) << ::testing::PrintToString(Texts(only.errors));
+    EXPECT_EQ(LastNames(only.roster), (std::vector<std::string>{"Ann Ash", "Di Dunn"}));
+    EXPECT_EQ(zemlok::exchange::SummaryLines(only),
+              (std::vector<std::string>{"Read as UTF-8, tab-separated: 6 lines", named,
+                                        "Not imported: 3 entrants not checked in", maybe}));
+    EXPECT_EQ(zemlok::exchange::ClosingLine(only), "2 entrants imported, 1 warning");
+}
+
+TEST(ImportEntrants, WithoutACheckinColumnEveryoneIsImportedAsBefore) {
+    const std::string csv = "Last,Class,#\nAsh,CS,1\nBirch,Stock,2\n";
+    const auto plain = Import(csv);
+    const auto asked = Import(csv, {}, false, true);
+    ASSERT_TRUE(plain.succeeded());
+    ASSERT_TRUE(asked.succeeded());
+    EXPECT_EQ(plain.roster, asked.roster);
+    EXPECT_EQ(plain.roster.size(), 2u);
+    EXPECT_EQ(zemlok::exchange::SummaryLines(plain), std::vector<std::string>{"Read as UTF-8, comma-separated: 3 lines"});
+    EXPECT_EQ(zemlok::exchange::SummaryLines(asked),
+              (std::vector<std::string>{"Read as UTF-8, comma-separated: 3 lines",
+                                        "No Checkin column: every entrant is imported"}));
+    // A column where everyone is checked in says nothing either way.
+    const auto here = Import("Last,Checked In,#\nAsh,Yes,1\nBirch,X,2\n", {}, false, true);
+    EXPECT_EQ(here.roster.size(), 2u);
+    EXPECT_EQ(zemlok::exchange::SummaryLines(here), std::vector<std::string>{"Read as UTF-8, comma-separated: 3 lines"});
+}
+
+// Left out, the entrants not checked in take none of the roster's room, however many; the list
+// names the first of them and counts the rest.
+TEST(ImportEntrants, EntrantsLeftOutTakeNoRoomAndAreCountedPastTheNamedOnes) {
+    std::string csv = "Last,Checkin\n";
+    const std::size_t absent = zemlok::exchange::MaxNamedNotCheckedIn + 3;
+    for (std::size_t k = 0; k < absent; ++k) csv += "Away" + std::to_string(k) + ",No\n";
+    for (int k = 0; k < 200; ++k) csv += "Here" + std::to_string(k) + ",Yes\n";
+    const auto only = Import(csv, {}, false, true);
+    ASSERT_TRUE(only.succeeded()) << ::testing::PrintToString(Texts(only.errors));
+    EXPECT_EQ(only.roster.size(), 200u);
+    EXPECT_EQ(only.notCheckedIn.count, absent);
+    EXPECT_EQ(only.notCheckedIn.entrants.size(), zemlok::exchange::MaxNamedNotCheckedIn);
+    const std::string line = zemlok::exchange::SummaryLines(only)[1];
+    EXPECT_EQ(line.substr(0, 58), "203 entrants not checked in (Checkin No): line 2 (Away0), ");
+    EXPECT_EQ(line.substr(line.size() - 29), "line 201 (Away199) and 3 more");
+    // Kept, they count as any other entrant: 403 are too many.
+    EXPECT_FALSE(Import(csv).succeeded());
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 # manual pages, the sample Class.txt and the README in their places, the installed programs answer
 # --version (and zemlok --help names the installed README), neither program links a PDF library
 # and the installed zemlok-roster prints a PDF through the installed module (and, without it, a
-# clear error for the PDF while a text sheet still prints), groff and man accept both manual pages
-# without a warning, and cpack builds a Debian package of the same files that declares its library
-# dependencies.
+# clear error for the PDF while a text sheet still prints; a copy of it loads the module beside it
+# before one in the installed place and refuses one others may change), groff and man accept both
+# manual pages without a warning, and cpack builds a Debian package of the same files that
+# declares its library dependencies.
 #
 #   bash tests/install/test_install.sh BUILD-DIR
 set -euo pipefail
@@ -81,6 +82,34 @@ status=0
 (cd "$work" && "$prefix/bin/zemlok-roster" print all roster.dat -o all.txt > /dev/null) || fail "a text sheet without the module"
 grep -q "Lee, Ann" "$work/all.txt" || fail "the text sheet lacks \"Lee, Ann\""
 mv "$tmp/module-aside" "$prefix/$module"
+
+# A copy of the program with its module beside it, unpacked where others could plant a module at
+# the installed place (lib/zemlok/ beside bin/): the one beside the program is loaded. A module
+# that others may change, or that another user owns, is not loaded, and the message says why.
+copy="$tmp/copy"
+mkdir -p "$copy/bin" "$(dirname "$copy/$module")"
+cp "$prefix/bin/zemlok-roster" "$prefix/$module" "$copy/bin/"
+head -c 4096 /dev/zero | tr '\0' 'x' > "$copy/$module"
+(cd "$work" && "$copy/bin/zemlok-roster" print checkin roster.dat -o copy.pdf > /dev/null 2> "$tmp/err") \
+    || fail "print through the module beside a copy: $(cat "$tmp/err")"
+pdftotext "$work/copy.pdf" - | grep -q "Lee, Ann" || fail "the copy's PDF lacks \"Lee, Ann\""
+refused() {  # REASON: the copy's PDF fails so, and writes nothing
+    local status=0
+    (cd "$work" && "$copy/bin/zemlok-roster" print all roster.dat -o refused.pdf > /dev/null 2> "$tmp/err") || status=$?
+    [ "$status" = 1 ] || fail "print through a module that is $1: status $status"
+    [ "$(cat "$tmp/err")" = "zemlok-roster: PDF printing is not available: $copy/bin/zemlok-pdf.so: $2" ] \
+        || fail "print through a module that is $1 said: $(cat "$tmp/err")"
+    [ ! -e "$work/refused.pdf" ] || fail "a PDF was written through a module that is $1"
+}
+chmod o+w "$copy/bin/zemlok-pdf.so"
+refused "writable by everyone" "other users can change it, so it is not loaded"
+chmod o-w,g+w "$copy/bin/zemlok-pdf.so"
+refused "writable by its group" "other users can change it, so it is not loaded"
+chmod g-w "$copy/bin/zemlok-pdf.so"
+if [ "$(id -u)" = 0 ]; then
+    chown 65534 "$copy/bin/zemlok-pdf.so"
+    refused "another user's" "it belongs to another user, so it is not loaded"
+fi
 
 # The manual pages: no warning from groff at its strictest, and man renders their sections.
 check_page() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "entrants/car_sharing.h"
+#include "entrants/sharing_reference.h"
 
 namespace {
 
@@ -27,6 +28,22 @@ EntrantRecord Entrant(const std::string& first, const std::string& last, std::in
     return r;
 }
 
+const std::vector<std::string> kThree = {"CS", "DST", "CAM-C"};
+const std::vector<std::string> kOne = {"CS"};
+
+EntrantRecord Driving(EntrantRecord r, const std::string& model, const std::string& colour) {
+    zemlok::StoreText(r.ModCar, model);
+    zemlok::StoreText(r.CarColor, colour);
+    return r;
+}
+
+std::vector<zemlok::check::Finding> OfKind(const std::vector<zemlok::check::Finding>& findings, FindingKind kind) {
+    std::vector<zemlok::check::Finding> out;
+    for (const auto& f : findings)
+        if (f.kind == kind) out.push_back(f);
+    return out;
+}
+
 std::vector<std::string> Texts(const std::vector<zemlok::check::Finding>& findings) {
     std::vector<std::string> out;
     for (const auto& f : findings) out.push_back(f.text);
@@ -40,8 +57,8 @@ TEST(CheckRoster, AWellKeptRosterHasNoFindings) {
         Entrant("Bob", "Lee", 112, 2, 0, {12, 0, 0}),
         Entrant("Cy", "Doe", 7, 1, 2),
     };
-    EXPECT_TRUE(CheckRoster(roster, 3).empty());
-    EXPECT_TRUE(CheckRoster({}, 0).empty());
+    EXPECT_TRUE(CheckRoster(roster, kThree).empty());
+    EXPECT_TRUE(CheckRoster({}, {}).empty());
 }
 
 TEST(CheckRoster, FindsEachKindNamingTheEntrants) {
@@ -53,7 +70,7 @@ TEST(CheckRoster, FindsEachKindNamingTheEntrants) {
         Entrant("Ed", "", 30, 2, 1),                    // 5: no last name
     };
     roster[4].NameLast.fill('\0');  // a fresh slot's code 0 shows blank too
-    const auto findings = CheckRoster(roster, 3);
+    const auto findings = CheckRoster(roster, kThree);
     EXPECT_EQ(Texts(findings),
               (std::vector<std::string>{
                   "car number 7 is used by 2 entrants: Cy Doe (entrant 3), Di Fox (entrant 4)",
@@ -80,51 +97,184 @@ TEST(CheckRoster, CoDriversAreFoundFromEitherSideAndOnlyInOneGroup) {
     // Named from the later entrant's side only. Group 0 is no group, so they are not in one; the
     // one-sided sharing is told.
     const std::vector<EntrantRecord> ungrouped = {Entrant("A", "A", 5, 0), Entrant("B", "B", 105, 0, 0, {5, 0, 0})};
-    const auto findings = CheckRoster(ungrouped, 1);
+    const auto findings = CheckRoster(ungrouped, kOne);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].kind, FindingKind::SharedNumberClash);
     const std::vector<EntrantRecord> grouped = {Entrant("A", "A", 5, 3), Entrant("B", "B", 105, 3, 0, {5, 0, 0})};
-    const auto same = CheckRoster(grouped, 1);
+    const auto same = CheckRoster(grouped, kOne);
     EXPECT_EQ(std::count_if(same.begin(), same.end(), [](const auto& f) { return f.kind == FindingKind::CoDriversSameGroup; }), 1);
 }
 
-// The rules between entrants (a car number twice, a shared number not named back, co-drivers in
-// one group) on seeded random rosters of few car numbers and groups, against the rules read
-// plainly over every entrant and every pair: the same findings, in the same order, naming the
-// same entrants in the same order. A failure names its round.
+TEST(CheckRoster, ASharedNumberHeldInSeveralClassesNamesItsHolderOrIsAmbiguous) {
+    const std::vector<std::string> classes = {"CS", "CAM-C", "DST"};
+    const std::vector<EntrantRecord> roster = {
+        Entrant("Ann", "Ash", 35, 1, 0, {12, 0, 0}),    // 1: 12 held in CAM-C and DST, not in CS
+        Entrant("Ben", "Birch", 12, 1, 1),              // 2
+        Entrant("Cy", "Cole", 12, 2, 2, {50, 0, 0}),    // 3: names Fay, who lists it back
+        Entrant("Di", "Dunn", 112, 2, 1, {12, 0, 0}),   // 4: names Ben (CAM-C), not named back
+        Entrant("Fay", "Ford", 50, 1, 2, {12, 0, 0}),   // 5: names Cy, who lists 50
+    };
+    const auto findings = CheckRoster(roster, classes);
+    EXPECT_EQ(Texts(findings),
+              (std::vector<std::string>{
+                  "car number 12 is used by 2 entrants: Ben Birch (entrant 2), Cy Cole (entrant 3)",
+                  "car number 12 is used twice: by Ben Birch (entrant 2) and as a shared number of Di Dunn "
+                  "(entrant 4, car 112); if they share a car, give Ben Birch the shared number 112",
+                  "Ann Ash (car 35) shares car 12, which 2 entrants hold: Ben Birch (CAM-C) and Cy Cole (DST)",
+              }));
+    ASSERT_EQ(findings.size(), 3u);
+    EXPECT_EQ(findings[2].kind, FindingKind::AmbiguousSharedNumber);
+    EXPECT_EQ(findings[2].entrants, (std::vector<int>{1, 2, 3}));
+
+    // Without names, and with a holder of no class: the places and "no class" say who.
+    std::vector<EntrantRecord> nameless = {Entrant("", "", 35, 0, 0, {12, 0, 0}), Entrant("", "", 12, 0, 1),
+                                           Entrant("", "", 12, 0, -1), Entrant("Cy", "Cole", 12, 0, 7)};
+    EXPECT_EQ(Texts(CheckRoster(nameless, classes))[1],
+              "entrant 1 (car 35) shares car 12, which 3 entrants hold: entrant 2 (CAM-C), entrant 3 (no class) "
+              "and Cy Cole (no class)");
+}
+
+struct PairCase {
+    std::string what;
+    std::vector<EntrantRecord> roster;
+    std::vector<std::vector<int>> found;  // the entrants of each finding of the kind
+};
+
+// The text of the roster's one finding of the kind; a failure, and "", when there is not one.
+std::string OneText(const std::vector<EntrantRecord>& roster, FindingKind kind) {
+    const auto found = OfKind(CheckRoster(roster, kThree), kind);
+    EXPECT_EQ(found.size(), 1u);
+    return found.size() == 1 ? found[0].text : "";
+}
+
+void ExpectPairs(const std::vector<PairCase>& cases, FindingKind kind) {
+    for (const PairCase& c : cases) {
+        std::vector<std::vector<int>> found;
+        for (const auto& f : OfKind(CheckRoster(c.roster, kThree), kind)) found.push_back(f.entrants);
+        EXPECT_EQ(found, c.found) << c.what;
+    }
+}
+
+TEST(CheckRoster, LikelyCoDriversAreOneCarTextWithNumbers100ApartOrEqualInTwoClasses) {
+    const auto car = [](const std::string& first, std::int16_t number, std::int16_t cls, const std::string& model,
+                        const std::string& colour, std::array<std::int16_t, 3> shared = {}) {
+        return Driving(Entrant(first, "Lee", number, 0, cls, shared), model, colour);
+    };
+    const std::vector<PairCase> cases = {
+        {"numbers 100 apart, model and colour the same", {car("A", 12, 0, "Miata", "Red"), car("B", 112, 1, "Miata", "Red")}, {{1, 2}}},
+        {"the higher number first in the roster", {car("A", 112, 0, "Miata", "Red"), car("B", 12, 0, "Miata", "Red")}, {{1, 2}}},
+        {"a colour given by one only", {car("A", 12, 0, "Miata", ""), car("B", 112, 0, "Miata", "Red")}, {{1, 2}}},
+        {"case and spaces aside", {car("A", 12, 0, "Mazda  MIATA", "red"), car("B", 112, 0, "mazda miata", "Red ")}, {{1, 2}}},
+        {"the same number in two classes", {car("A", 12, 0, "Miata", "Red"), car("B", 12, 1, "Miata", "Red")}, {{1, 2}}},
+        {"the same number in one class is a number used twice", {car("A", 12, 0, "Miata", "Red"), car("B", 12, 0, "Miata", "Red")}, {}},
+        {"colours that differ", {car("A", 12, 0, "Miata", "Red"), car("B", 112, 0, "Miata", "Blue")}, {}},
+        {"models that differ", {car("A", 12, 0, "Miata", "Red"), car("B", 112, 0, "MX-5", "Red")}, {}},
+        {"no model", {car("A", 12, 0, "", "Red"), car("B", 112, 0, "", "Red")}, {}},
+        {"numbers 200 apart", {car("A", 12, 0, "Miata", "Red"), car("B", 212, 0, "Miata", "Red")}, {}},
+        {"one lists the other", {car("A", 12, 0, "Miata", "Red", {112, 0, 0}), car("B", 112, 0, "Miata", "Red")}, {}},
+        {"joined through a third driver",
+         {car("A", 12, 0, "Miata", "Red"), car("B", 112, 0, "Miata", "Red"), car("C", 300, 0, "Miata", "Red", {12, 112, 0})}, {}},
+        {"the highest number has none 100 above it", {car("A", 32767, 0, "Miata", "Red"), car("B", 32667, 0, "Miata", "Red")}, {{1, 2}}},
+        {"two pairs, in roster order of their first entrants",
+         {car("A", 40, 0, "Civic", ""), car("B", 12, 0, "Miata", "Red"), car("C", 140, 0, "Civic", ""),
+          car("D", 112, 0, "Miata", "Red")},
+         {{1, 3}, {2, 4}}},
+    };
+    ExpectPairs(cases, FindingKind::LikelyCoDrivers);
+
+    EXPECT_EQ(OneText({Driving(Entrant("Ann", "Lee", 12, 1, 0), "Mazda Miata", ""),
+                       Driving(Entrant("Bob", "Lee", 112, 2, 1), "Mazda Miata", "Red")},
+                      FindingKind::LikelyCoDrivers),
+              "Ann Lee (entrant 1, car 12) and Bob Lee (entrant 2, car 112) may share one car (Mazda Miata, Red): if "
+              "so, enter the shared number 112 for Ann Lee and 12 for Bob Lee");
+}
+
+TEST(CheckRoster, OneDriverTwiceInOneGroupIsOneFindingNamingTheCars) {
+    const std::vector<PairCase> cases = {
+        {"two cars in one group", {Entrant("Ann", "Lee", 12, 1), Entrant("Ann", "Lee", 7, 1, 1)}, {{1, 2}}},
+        {"case and spaces aside", {Entrant("Ann", "Mc Lee", 12, 1), Entrant("ANN ", "McLee", 7, 1)}, {{1, 2}}},
+        {"three times, once", {Entrant("Ann", "Lee", 1, 2), Entrant("Bob", "Ray", 2, 2), Entrant("Ann", "Lee", 3, 2),
+                               Entrant("Ann", "Lee", 4, 2)}, {{1, 3, 4}}},
+        {"two groups", {Entrant("Ann", "Lee", 12, 1), Entrant("Ann", "Lee", 7, 2)}, {}},
+        {"no group", {Entrant("Ann", "Lee", 12, 0), Entrant("Ann", "Lee", 7, 0)}, {}},
+        {"another first name", {Entrant("Ann", "Lee", 12, 1), Entrant("Bob", "Lee", 7, 1)}, {}},
+        {"no last name", {Entrant("Ann", "", 12, 1), Entrant("Ann", "", 7, 1)}, {}},
+        {"in roster order of their first entrants",
+         {Entrant("Zed", "Zu", 1, 2), Entrant("Ann", "Lee", 2, 1), Entrant("Ann", "Lee", 3, 1), Entrant("Zed", "Zu", 4, 2)},
+         {{1, 4}, {2, 3}}},
+    };
+    ExpectPairs(cases, FindingKind::DriverTwiceInGroup);
+
+    EXPECT_EQ(OneText({Entrant("Ann", "Lee", 12, 2), Entrant("Bob", "Ray", 5, 2), Entrant("ann", "lee", 112, 2, 1)},
+                      FindingKind::DriverTwiceInGroup),
+              "Ann Lee is entered twice in run group 2, with car 12 (entrant 1) and car 112 (entrant 3): a driver "
+              "cannot drive two cars of one group at once");
+    EXPECT_EQ(OneText(cases[2].roster, FindingKind::DriverTwiceInGroup),
+              "Ann Lee is entered 3 times in run group 2, with car 1 (entrant 1), car 3 (entrant 3) and car 4 "
+              "(entrant 4): a driver cannot drive two cars of one group at once");
+}
+
+TEST(CheckRoster, TheNewFindingsAreCountedWithTheOthersInTheirPlace) {
+    const std::vector<EntrantRecord> roster = {
+        Driving(Entrant("Ann", "Lee", 12, 1, 0), "Miata", "Red"),
+        Driving(Entrant("Ann", "Lee", 112, 1, 1), "Miata", "Red"),  // likely co-driver, and twice in group 1
+        Entrant("Cy", "Doe", 7, 2, 2, {12, 0, 0}),                  // names Ann, who does not list 7
+    };
+    const auto findings = CheckRoster(roster, kThree);
+    std::vector<FindingKind> kinds;
+    for (const auto& f : findings) kinds.push_back(f.kind);
+    EXPECT_EQ(kinds, (std::vector<FindingKind>{FindingKind::SharedNumberClash, FindingKind::LikelyCoDrivers,
+                                               FindingKind::DriverTwiceInGroup}));
+    EXPECT_EQ(zemlok::check::ClosingLine(findings.size()), "3 findings");
+}
+
+// The rules between entrants (a car number twice, a shared number not named back, one that names
+// no one, co-drivers in one group) on seeded random rosters of few car numbers, classes and
+// groups, against the rules read plainly over every entrant and every pair (sharing by the rule
+// read plainly): the same findings, in the same order, naming the same entrants in the same
+// order. A failure names its round.
 TEST(CheckRoster, RulesBetweenEntrantsAgreeWithALookAtEveryPair) {
     using Seen = std::vector<std::pair<FindingKind, std::vector<int>>>;
     std::mt19937 random(7031);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::uniform_int_distribution<int> number(-1, 8), group(0, 2), size(0, 30);
+        std::uniform_int_distribution<int> number(-1, 8), group(0, 2), size(0, 30), cls(-1, 3);
         std::vector<EntrantRecord> e;
         for (int i = size(random); i > 0; --i) {
             const auto pick = [&] { return static_cast<std::int16_t>(random() % 3 ? 0 : number(random)); };
-            e.push_back(Entrant("A", "B", static_cast<std::int16_t>(number(random)),
-                                static_cast<std::int16_t>(group(random)), 0, {pick(), pick(), pick()}));
+            const auto car = static_cast<std::int16_t>(number(random));
+            const auto in = static_cast<std::int16_t>(group(random));
+            const auto of = static_cast<std::int16_t>(cls(random));
+            e.push_back(Entrant("A", "B", car, in, of, {pick(), pick(), pick()}));
         }
         Seen expected;
         std::map<std::int16_t, std::vector<int>> holders;
         for (std::size_t i = 0; i < e.size(); ++i) holders[e[i].IDCar].push_back(static_cast<int>(i + 1));
         for (const auto& [car, list] : holders)
             if (list.size() > 1) expected.push_back({FindingKind::CarNumberTwice, list});
-        for (std::size_t x = 0; x < e.size(); ++x)
-            for (std::int16_t shared : e[x].SN) {
-                if (shared == 0 || shared == e[x].IDCar) continue;
-                for (std::size_t y = 0; y < e.size(); ++y)
-                    if (y != x && e[y].IDCar == shared && !zemlok::ListsSharedNumber(e[y], e[x].IDCar))
-                        expected.push_back({FindingKind::SharedNumberClash, {int(y + 1), int(x + 1)}});
-            }
+        const auto links = sharingref::Links(e, kThree);
+        for (const auto& l : links) {
+            if (!l.named() || l.number == e[l.entrant].IDCar) continue;
+            for (std::size_t y : l.holders)
+                if (!zemlok::ListsSharedNumber(e[y], e[l.entrant].IDCar))
+                    expected.push_back({FindingKind::SharedNumberClash, {int(y + 1), int(l.entrant + 1)}});
+        }
+        for (const auto& l : links) {
+            if (l.named()) continue;
+            std::vector<int> named = {int(l.entrant + 1)};
+            for (std::size_t y : l.holders) named.push_back(int(y + 1));
+            expected.push_back({FindingKind::AmbiguousSharedNumber, named});
+        }
+        const auto leader = sharingref::CarLeaders(e, kThree);
         for (std::size_t a = 0; a < e.size(); ++a)
             for (std::size_t b = a + 1; b < e.size(); ++b)
-                if (e[a].GroupNo != 0 && e[a].GroupNo == e[b].GroupNo && zemlok::ShareACar(e[a], e[b]))
+                if (e[a].GroupNo != 0 && e[a].GroupNo == e[b].GroupNo && leader[a] == leader[b])
                     expected.push_back({FindingKind::CoDriversSameGroup, {int(a + 1), int(b + 1)}});
 
         Seen found;
-        for (const auto& f : CheckRoster(e, 1)) {
+        for (const auto& f : CheckRoster(e, kThree)) {
             if (f.kind == FindingKind::CarNumberTwice || f.kind == FindingKind::SharedNumberClash ||
-                f.kind == FindingKind::CoDriversSameGroup)
+                f.kind == FindingKind::AmbiguousSharedNumber || f.kind == FindingKind::CoDriversSameGroup)
                 found.push_back({f.kind, f.entrants});
         }
         EXPECT_EQ(found, expected);
@@ -147,12 +297,12 @@ TEST(RecordsNotLoaded, TellsWhatTheFileHoldsBeyondTheRoster) {
 
 TEST(CheckRosterOfFile, AddsTheRecordsNotLoadedAfterTheRostersFindings) {
     const std::vector<EntrantRecord> roster = {Entrant("A", "A", 5), Entrant("B", "B", 5)};
-    const auto findings = zemlok::check::CheckRosterOfFile(roster, 1, 4, true);
+    const auto findings = zemlok::check::CheckRosterOfFile(roster, kOne, 4, true);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(findings[0].kind, FindingKind::CarNumberTwice);
     EXPECT_EQ(findings[1].text, "record 3 of the data file has a blank last name, so the roster ends before it: it "
                                 "and the 1 record after it are not loaded");
-    EXPECT_EQ(Texts(zemlok::check::CheckRosterOfFile(roster, 1, 2, false)), Texts(CheckRoster(roster, 1)));
+    EXPECT_EQ(Texts(zemlok::check::CheckRosterOfFile(roster, kOne, 2, false)), Texts(CheckRoster(roster, kOne)));
 }
 
 }  // namespace

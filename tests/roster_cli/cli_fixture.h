@@ -44,7 +44,8 @@ protected:
         for (const auto& a : args) argv.push_back(a.c_str());
         std::ostringstream out, err;
         Outcome o;
-        o.status = zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err, setUp);
+        o.status =
+            zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err, setUp, pdfModule);
         o.out = out.str();
         o.err = err.str();
         return o;
@@ -54,6 +55,7 @@ protected:
     std::string Read(const std::string& name) { return scratch::ReadBytes(dir.file(name)); }
 
     static constexpr const char* kClassFile = "Stock\r\nCS\r\nStreet Touring\r\n";
+    std::string pdfModule = ZEMLOK_PDF_MODULE_FILE;  // what every run prints its PDFs through
     scratch::ScratchDir dir;
     scratch::InDirectory here{dir.path()};
 };

@@ -105,6 +105,30 @@ TEST_F(ImportCommand, DryRunWritesNothing) {
     EXPECT_EQ(Read("Class.txt"), kClassFile);
 }
 
+// A timing tool's export: the Checkin column names who is not checked in; --checked-in-only
+// leaves them out and says so; without the column the option changes nothing but says why.
+TEST_F(ImportCommand, CheckedInOnlyLeavesOutWhoIsNotCheckedIn) {
+    Write("e.tsv", "First Name\tLast Name\tNumber\tCheckin\r\nAnn\tLee\t12\tYes\r\nBob\tRay\t7\tNo\r\n");
+    const std::string named = "1 entrant not checked in (Checkin No): line 3 (Bob Ray)\n";
+    const auto all = Run({"import", "e.tsv", "all.dat"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_NE(all.out.find(named), std::string::npos) << all.out;
+    EXPECT_EQ(LastLine(all.out), "2 entrants imported, 0 warnings");
+    EXPECT_EQ(Read("all.dat"), RecordBytes(Entrant("Ann", "Lee", 12, -1)) + RecordBytes(Entrant("Bob", "Ray", 7, -1)));
+
+    const auto only = Run({"import", "--checked-in-only", "e.tsv", "here.dat"});
+    EXPECT_EQ(only.status, 0) << only.err;
+    EXPECT_NE(only.out.find(named + "Not imported: 1 entrant not checked in\n"), std::string::npos) << only.out;
+    EXPECT_EQ(LastLine(only.out), "1 entrant imported, 0 warnings");
+    EXPECT_EQ(Read("here.dat"), RecordBytes(Entrant("Ann", "Lee", 12, -1)));
+
+    Write("plain.csv", "Last,#\nLee,12\n");
+    const auto plain = Run({"import", "--checked-in-only", "plain.csv", "plain.dat"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.out.find("No Checkin column: every entrant is imported\n"), std::string::npos) << plain.out;
+    EXPECT_EQ(Read("plain.dat"), RecordBytes(Entrant("", "Lee", 12, -1)));
+}
+
 TEST_F(ImportCommand, AddedClassesKeepTheClassFileValid) {
     Write("roster.dat", RecordBytes(Entrant("", "Old", 1, 2)));
     Write("e.csv", "Last,Modifier,Class\nA,,EVX\nB,NOV,CS\nC,,evx\nD,,Stock\n");

@@ -1,7 +1,6 @@
 // print when the PDF module cannot be loaded or cannot make the PDF: a PDF ends with status 1 and
 // the message (naming the module it could not load), nothing written; a text sheet prints as ever.
 #include "cli_fixture.h"
-#include "sheets/other_pdf_module.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ protected:
 
 TEST_F(PrintWithoutPdfModule, APdfFailsWithTheMessageAndATextSheetPrints) {
     const std::string module = dir.file("missing/zemlok-pdf.so");
-    const sheetfix::OtherPdfModule other(module);
+    pdfModule = module;
     const std::vector<std::string> before = dir.names();
     const auto pdf = Run({"print", "all", "roster.dat", "-o", "sheets.pdf"});
     EXPECT_EQ(pdf.status, 1);
@@ -32,7 +31,7 @@ TEST_F(PrintWithoutPdfModule, APdfFailsWithTheMessageAndATextSheetPrints) {
 // A module that loads but cannot make the PDF (cairo out of memory): the message on standard
 // error and status 1, as for every failed job, never an abort; nothing is written.
 TEST_F(PrintWithoutPdfModule, APdfThatCannotBeMadeFailsWithItsMessage) {
-    const sheetfix::OtherPdfModule failing(FAILING_PDF_MODULE);
+    pdfModule = FAILING_PDF_MODULE;
     const std::vector<std::string> before = dir.names();
     for (const char* sheet : {"groups", "all"}) {
         SCOPED_TRACE(sheet);

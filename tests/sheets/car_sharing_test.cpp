@@ -17,7 +17,7 @@ TEST(CarSharing, EitherSideNamingTheOtherMakesTheMark) {
         {"Fay", "Ox", 130},
         {"Gus", "Ox", 230, 0, 1, 0, "", "", {30, 0, 0}},
     });
-    const auto shared = sheets::SharedCarNumbers(roster);
+    const auto shared = sheets::SharedCarNumbers(roster, sheetfix::Classes());
     EXPECT_EQ(shared[0], Numbers{112});
     EXPECT_EQ(shared[1], Numbers{12});
     EXPECT_EQ(shared[2], Numbers{});
@@ -33,13 +33,13 @@ TEST(CarSharing, EmptySharedNumbersAndTheSameCarNumberAreNoShare) {
         {"Bob", "Lee", 0},
         {"Cy", "Ng", 5},  // one number in two classes
         {"Di", "Ng", 5, 1},
-        {"Ed", "Ox", 9, 0, 0, 0, "", "", {5, 5, 0}},  // two entrants with the number: listed once
+        {"Ed", "Ox", 9, 0, 0, 0, "", "", {5, 5, 0}},  // listed twice: Cy, who runs in Ed's class
     });
-    const auto shared = sheets::SharedCarNumbers(roster);
+    const auto shared = sheets::SharedCarNumbers(roster, sheetfix::Classes());
     EXPECT_EQ(shared[0], Numbers{});
     EXPECT_EQ(shared[1], Numbers{});
     EXPECT_EQ(shared[2], Numbers{9});
-    EXPECT_EQ(shared[3], Numbers{9});
+    EXPECT_EQ(shared[3], Numbers{});
     EXPECT_EQ(shared[4], Numbers{5});
 }
 

@@ -68,4 +68,32 @@ TEST(GroupSummary, DamagedOrMissingEstimatesDoNotSpoilTheBars) {
     }
 }
 
+// The groups' totals mislead when some entrant in a group lacks an estimate while others gave
+// one: then the groups were balanced by their cars. The ungrouped are in no group balanced.
+TEST(GroupSummary, SomeGroupedEntrantsLackingEstimatesAreTold) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::int16_t, float>> entrants;
+        bool lacking;
+        std::vector<int> estimates;  // per figure, in print order
+    } cases[] = {
+        {"every one estimated", {{1, 60}, {2, 70}, {1, 65}}, false, {2, 1}},
+        {"one in a group without", {{1, 60}, {2, 0}, {2, 70}}, true, {1, 1}},
+        {"a group without any", {{1, 60}, {2, 0}}, true, {1, 0}},
+        {"only the ungrouped without", {{1, 60}, {0, 0}, {2, 70}}, false, {1, 1, 0}},
+        {"nobody estimated", {{1, 0}, {2, 0}}, false, {0, 0}},
+        {"a damaged estimate", {{1, 60}, {1, std::numeric_limits<float>::quiet_NaN()}}, true, {1}},
+        {"a group numbered below 0", {{-1, 0}, {1, 60}}, true, {0, 1}},
+        {"no entrants", {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto figures = sheets::GroupFigures(InGroups(c.entrants));
+        EXPECT_EQ(sheets::SomeGroupedLackEstimates(figures), c.lacking);
+        std::vector<int> estimates;
+        for (const auto& f : figures) estimates.push_back(f.estimates);
+        EXPECT_EQ(estimates, c.estimates);
+    }
+}
+
 }  // namespace

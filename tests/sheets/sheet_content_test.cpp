@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sheets/sheet_content.h"
 #include "sheets/sheet_fixtures.h"
 
@@ -55,6 +57,28 @@ TEST_F(SmallRosterSheets, GroupsInLapOrderThenByNameWithTheUngroupedLast) {
     EXPECT_EQ(CellsOf(sheet.sections[4].rows[0])[3], "");  // class index 7 is outside the file
 }
 
+// Two estimates among 126 entrants balanced by their cars: the summary draws the car bars only,
+// and each group tells how many of its entrants have an estimate, not a total (01:05.000,
+// 00:58.000 and nothing) that looks like an imbalance.
+TEST(GroupsSheet, GroupsBalancedByCarsShowTheCarsAndHowManyEstimated) {
+    const auto roster = sheetfix::FewEstimates();
+    const auto summary = sheets::GroupsSheet({roster, sheetfix::Classes()}).sections.at(0);
+    EXPECT_EQ(summary.heading, "Cars per group (some entrants have no estimated lap time)");
+    EXPECT_TRUE(summary.startsPage);
+    const auto& columns = summary.table->columns;
+    EXPECT_EQ(std::count_if(columns.begin(), columns.end(),
+                            [](const sheets::Column& c) { return c.kind == sheets::CellKind::Bar; }),
+              1);
+    std::vector<Texts> rows;
+    for (const auto& r : summary.rows) rows.push_back(CellsOf(r));
+    EXPECT_EQ(rows, (std::vector<Texts>{{"Group 1", "42", "", "1 of 42 estimated"},
+                                        {"Group 2", "42", "", "1 of 42 estimated"},
+                                        {"Group 3", "42", "", "0 of 42 estimated"},
+                                        {"All groups", "126", "", "2 of 126 estimated"}}));
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(summary.rows[k].cells[2].fraction, 1.0) << k;
+    EXPECT_EQ(summary.rows[3].cells[2].fraction, 0);
+}
+
 TEST_F(SmallRosterSheets, GroupSummaryRowsAndBars) {
     const auto summary = sheets::GroupsSheet(input).sections.at(0);
     const struct {
@@ -78,24 +102,28 @@ TEST_F(SmallRosterSheets, GroupSummaryRowsAndBars) {
 
 // An estimate of 0 is one nobody gave: the grid leaves its cell empty, and a group of such
 // entrants has no estimated time, where 00:00.000 would read as a time. Without a single estimate
-// only the car bars remain, and the summary's heading says so.
+// only the car bars remain, and the summary's heading says so. With some missing in the groups,
+// the groups were balanced by their cars: the car bars only, and how many have an estimate.
 TEST(GroupsSheet, EstimatesNobodyGaveStayEmpty) {
     const std::string withTimes = "Cars and estimated time per group";
     const std::string carsOnly = "Cars per group (no entrant has an estimated lap time)";
+    const std::string someMissing = "Cars per group (some entrants have no estimated lap time)";
     const struct {
         const char* name;
         std::vector<sheetfix::Entry> entries;
         std::string heading;
         std::vector<Texts> summary;  // the rows' texts, "All groups" last
-        std::vector<double> timeBars;
+        std::vector<double> timeBars;  // none: the summary has no column of time bars
         Texts laps;  // the Est lap cells of every grid row, in print order
     } cases[] = {
         // B, without an estimate, runs after A, not first as if 0 were the fastest lap.
         {"one group without estimates",
          {{"A", "One", 1, 0, 1, 60.0f}, {"B", "Two", 2, 0, 1, 0.0f}, {"C", "Three", 3, 0, 2, 0.0f}},
-         withTimes,
-         {{"Group 1", "2", "", "01:00.000", ""}, {"Group 2", "1", "", "", ""}, {"All groups", "3", "", "01:00.000", ""}},
-         {1.0, 0, 0},
+         someMissing,
+         {{"Group 1", "2", "", "1 of 2 estimated"},
+          {"Group 2", "1", "", "0 of 1 estimated"},
+          {"All groups", "3", "", "1 of 3 estimated"}},
+         {},
          {"01:00.000", "", ""}},
         {"no estimate at all",
          {{"A", "One", 1, 0, 1, 0.0f}, {"B", "Two", 2, 0, 2, 0.0f}, {"C", "Three", 3, 0, 2, 0.0f}},
@@ -119,7 +147,7 @@ TEST(GroupsSheet, EstimatesNobodyGaveStayEmpty) {
         std::vector<double> bars;
         for (const auto& r : summary.rows) {
             rows.push_back(CellsOf(r));
-            bars.push_back(r.cells[4].fraction);
+            if (summary.table->columns.size() > 4) bars.push_back(r.cells[4].fraction);
         }
         EXPECT_EQ(rows, c.summary) << c.name;
         EXPECT_EQ(bars, c.timeBars) << c.name;

@@ -87,6 +87,18 @@ inline std::vector<zemlok::EntrantRecord> Field200() {
     return Roster(entries);
 }
 
+// 126 entrants in three groups of 42, balanced by their cars because only two of them gave an
+// estimated lap: one in group 1 (65 s), one in group 2 (58 s).
+inline std::vector<zemlok::EntrantRecord> FewEstimates() {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 126; ++i) {
+        const float lap = i == 0 ? 65.0f : i == 1 ? 58.0f : 0.0f;
+        entries.push_back({"Ann", "Driver " + std::to_string(i), static_cast<std::int16_t>(i + 1), 0,
+                           static_cast<std::int16_t>(1 + i % 3), lap});
+    }
+    return Roster(entries);
+}
+
 inline sheets::SheetRequest Request(sheets::SheetKind kind,
                                     sheets::Paper paper = sheets::Paper::A4) {
     return {kind, paper, "Spring Sprint", "18 May 2024"};

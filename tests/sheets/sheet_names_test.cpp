@@ -26,6 +26,27 @@ TEST(SheetNames, KindsByName) {
     }
 }
 
+// The table of kinds: each kind once, in the order All prints them and All last, each with a name
+// and a title of its own and a text of what it holds.
+TEST(SheetNames, EveryKindOnceWithItsOwnNameAndTitle) {
+    const std::vector<sheets::SheetKindText> kinds = sheets::SheetKinds();
+    ASSERT_EQ(kinds.size(), 4u);
+    EXPECT_EQ(kinds.back().kind, SheetKind::All);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(std::string(kinds[i].name));
+        EXPECT_EQ(static_cast<std::size_t>(kinds[i].kind), i);
+        EXPECT_EQ(sheets::SheetKindName(kinds[i].kind), kinds[i].name);
+        EXPECT_EQ(sheets::SheetKindTitle(kinds[i].kind), kinds[i].title);
+        EXPECT_FALSE(kinds[i].holds.empty());
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(kinds[i].name, kinds[j].name);
+            EXPECT_NE(kinds[i].title, kinds[j].title);
+        }
+    }
+    EXPECT_EQ(sheets::SheetKindTitle(SheetKind::Checkin), "Check-in sheet");
+    EXPECT_EQ(sheets::SheetKindTitle(SheetKind::All), "All three sheets");
+}
+
 TEST(SheetNames, PapersByName) {
     EXPECT_EQ(sheets::PaperNamed("a4"), Paper::A4);
     EXPECT_EQ(sheets::PaperNamed("A4"), Paper::A4);

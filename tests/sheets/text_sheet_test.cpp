@@ -147,6 +147,21 @@ TEST(TextSheet, GroupSummaryBarsScaleToTheLargestGroup) {
     EXPECT_EQ(lines.at(10), "All groups" + gap(6) + "7 " + gap(24 + 3) + "06:00.000");
 }
 
+// Groups balanced by their cars: one bar a group, and how many of its entrants have an estimate
+// where the total time and its bar would stand.
+TEST(TextSheet, GroupsBalancedByCarsShowTheCarBarsAndHowManyEstimated) {
+    const auto lines = Split(Split(TextOf(SheetKind::Groups, sheetfix::FewEstimates()), '\f').at(0), '\n');
+    const auto bar = [](std::size_t n) { return std::string(n, '#'); };
+    const auto gap = [](std::size_t n) { return std::string(n, ' '); };
+    EXPECT_EQ(lines.at(4), "Cars per group (some entrants have no estimated lap time)");
+    EXPECT_EQ(lines.at(5), "Group" + gap(8) + "Cars" + gap(27) + "Est time");
+    EXPECT_EQ(lines.at(7), "Group 1" + gap(8) + "42 " + bar(24) + gap(2) + "1 of 42 estimated");
+    EXPECT_EQ(lines.at(8), "Group 2" + gap(8) + "42 " + bar(24) + gap(2) + "1 of 42 estimated");
+    EXPECT_EQ(lines.at(9), "Group 3" + gap(8) + "42 " + bar(24) + gap(2) + "0 of 42 estimated");
+    EXPECT_EQ(lines.at(10), "All groups" + gap(4) + "126" + gap(27) + "2 of 126 estimated");
+    EXPECT_EQ(lines.at(11), "");
+}
+
 TEST(TextSheet, AnEmptyRosterPrintsAPageSayingSo) {
     const std::vector<zemlok::EntrantRecord> none;
     for (SheetKind kind : {SheetKind::Checkin, SheetKind::Classes}) {

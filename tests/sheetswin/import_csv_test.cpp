@@ -231,6 +231,54 @@ TEST_F(ImportCsv, DuplicateCarNumbersAreAskedOnceForTheWholeImport) {
     run();
 }
 
+// A timing tool's file with its Checkin column: "Leave them out?" (No the default) while the list
+// names who is not checked in; No imports everyone, Yes only those checked in.
+TEST(ImportCsvCases, EntrantsNotCheckedInAreLeftOutOnlyAfterAYes) {
+    const std::string tsv = "First Name\tLast Name\tNumber\tClass\tCheckin\r\n"
+                            "Fay\tNg\t21\tStock\tYes\r\nGus\tOrr\t22\tOpen\tNo\r\nHal\tIto\t23\tOpen\tNo\r\n";
+    const std::string named = "2 entrants not checked in (Checkin No): line 3 (Gus Orr) and line 4 (Hal Ito)";
+    const struct {
+        const char* name;
+        bool yes;
+        Rows imported;
+        std::vector<std::string> outcome;  // the list's first lines
+    } cases[] = {
+        {"No, the default", false, {"Fay Ng", "Gus Orr", "Hal Ito"}, {"3 entrants imported, 0 warnings", "Import of "}},
+        {"Yes", true, {"Fay Ng"}, {"1 entrant imported, 0 warnings", "Import of "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportRun t;
+        const std::string path = t.file("timing.tsv");
+        WriteFile(path, tsv);
+        t.startWith(Field());
+        t.importFile(path);
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows("2 entrants are not checked in.  Leave them out?")) << t.resultText();
+            const Rows first = SheetsRun::shown({named});
+            const Rows rows = t.result();
+            ASSERT_GE(rows.size(), first.size());
+            EXPECT_EQ(Rows(rows.begin(), rows.begin() + static_cast<long>(first.size())), first) << t.resultText();
+            EXPECT_EQ(TextAt(t.h.screen(), ListRow0, ListCol, static_cast<int>(first[0].size())), first[0]);
+            if (c.yes) t.h.backend.type("y");
+            else t.h.backend.key(forms::KeyCode::Enter);
+        });
+        t.then([&] {
+            EXPECT_FALSE(t.screenShows("Leave them out?")) << "asked a second time";
+            const Rows rows = t.mainRows();
+            EXPECT_EQ(Rows(rows.begin() + 5, rows.end()), c.imported);
+            EXPECT_EQ(testing_support::ReadDataFile(t.dataFile).size(), 5 + c.imported.size());
+            const Rows list = t.result();
+            ASSERT_GE(list.size(), 2u);
+            EXPECT_EQ(list[0], c.outcome[0]);
+            EXPECT_EQ(list[1].rfind(c.outcome[1], 0), 0u) << list[1];
+            EXPECT_TRUE(t.resultHolds(named));
+            EXPECT_EQ(t.resultHolds("Not imported: 2 entrants not checked in"), c.yes);
+        });
+        t.run();
+    }
+}
+
 TEST_F(ImportCsv, CancelInTheFileDialogImportsNothing) {
     WriteFile(csv, LateEntries);
     startWith(Field());

@@ -141,6 +141,30 @@ TEST_F(PrintAndExport, CheckRosterListsItsFindingsOrNoFindings) {
     run();
 }
 
+TEST_F(PrintAndExport, CheckRosterListsLikelyCoDriversAndADriverTwiceInOneGroup) {
+    std::vector<zemlok::EntrantRecord> field = Field();
+    field[3].GroupNo = 2;
+    field[4].GroupNo = 1;
+    // Bob (12) and Ed, now 112, give one car and name no shared number; Cy is Ann again, in her group.
+    zemlok::StoreText(field[1].ModCar, "Miata");
+    zemlok::StoreText(field[1].CarColor, "Red");
+    zemlok::StoreText(field[4].ModCar, "Miata");
+    field[4].IDCar = 112;
+    zemlok::StoreText(field[2].NameFirst, "Ann");
+    zemlok::StoreText(field[2].NameLast, "Lee");
+    field[2].GroupNo = 2;
+    startWith(field);
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result(), shown({"2 findings",
+                                   "Bob Adams (entrant 2, car 12) and Ed Lee (entrant 5, car 112) may share one car "
+                                   "(Miata, Red): if so, enter the shared number 112 for Bob Adams and 12 for Ed Lee",
+                                   "Ann Lee is entered twice in run group 2, with car 11 (entrant 1) and car 13 "
+                                   "(entrant 3): a driver cannot drive two cars of one group at once"}));
+    });
+    run();
+}
+
 TEST_F(PrintAndExport, CheckRosterTellsOfRecordsTheDataFileHoldsBeyondTheRoster) {
     std::vector<zemlok::EntrantRecord> kept = Field();
     kept[3].GroupNo = 2;

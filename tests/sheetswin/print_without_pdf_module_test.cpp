@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "files/file_operations.h"
-#include "sheets/other_pdf_module.h"
+#include "platform/scratch_dir.h"
 #include "sheets_scenario.h"
 
 namespace {
@@ -12,11 +12,25 @@ namespace {
 using namespace sheets_scenario;
 using testing_support::ReadFile;
 
-class PrintWithoutPdfModule : public Scenario {};
+// A folder for the module the program is given, made before the program.
+struct ModuleFolder {
+    scratch::ScratchDir modules;
+};
+
+// The program given a module that is not there.
+class PrintWithoutPdfModule : public ::testing::Test, protected ModuleFolder, public SheetsRun {
+protected:
+    PrintWithoutPdfModule() : SheetsRun(modules.file("lib/zemlok-pdf.so")) {}
+};
+
+// The program given a module that cannot make the PDF.
+class PrintWithFailingPdfModule : public ::testing::Test, public SheetsRun {
+protected:
+    PrintWithFailingPdfModule() : SheetsRun(FAILING_PDF_MODULE) {}
+};
 
 TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
-    const std::string module = file("lib/zemlok-pdf.so");
-    const sheetfix::OtherPdfModule other(module);
+    const std::string module = modules.file("lib/zemlok-pdf.so");
     const std::string message = "PDF printing is not available: " + module + ": No such file or directory";
     startWith(Field());
     press(sw::PrintGroupscmd);
@@ -38,8 +52,7 @@ TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
 
 // A module that loads but cannot make the PDF (cairo out of memory): a run-time error of the job
 // like any other, shown in a box and the list; no sheet written, and the window going on.
-TEST_F(PrintWithoutPdfModule, APdfThatCannotBeMadeShowsWhyAndTheWindowGoesOn) {
-    const sheetfix::OtherPdfModule failing(FAILING_PDF_MODULE);
+TEST_F(PrintWithFailingPdfModule, APdfThatCannotBeMadeShowsWhyAndTheWindowGoesOn) {
     const std::string message = "The PDF could not be made: out of memory";
     startWith(Field());
     press(sw::PrintAllcmd);

@@ -37,9 +37,11 @@ inline std::vector<zemlok::EntrantRecord> Field() {
 // The bytes of a data file holding exactly these records.
 using testing_support::RecordsBytes;
 
-// One run of the program; a test may make several, one per case of a table.
+// One run of the program; a test may make several, one per case of a table. Its PDFs are made by
+// this build's module unless pdfModule names another.
 struct SheetsRun {
-    SheetsRun() : phases(h.backend) {}
+    explicit SheetsRun(const std::string& pdfModule = ZEMLOK_PDF_MODULE_FILE)
+        : h(testing_support::DefaultClasses, pdfModule), phases(h.backend) {}
 
     std::string file(const std::string& name) const { return h.dir.file(name); }
 

@@ -77,9 +77,9 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path) {
     return out;
 }
 
-AppHarness::AppHarness(const char* classes) : tk(backend) {
+AppHarness::AppHarness(const char* classes, const std::string& pdfModule) : tk(backend) {
     if (classes) WriteFile(dir.file("Class.txt"), classes);
-    zemlok::InstallProgram(tk, state);
+    zemlok::InstallProgram(tk, state, {}, pdfModule);
 }
 
 AppHarness::~AppHarness() = default;

@@ -47,8 +47,9 @@ void RunScriptToEnd(forms::Toolkit& tk, const forms::HeadlessBackend& backend,
                     int status = forms::InputEndedStatus, ScriptEnd end = ScriptEnd::Whole);
 
 struct AppHarness {
-    // Writes Class.txt (unless classes is null) and installs the program on a state of its own.
-    explicit AppHarness(const char* classes = DefaultClasses);
+    // Writes Class.txt (unless classes is null) and installs the program on a state of its own,
+    // its PDFs made by the PDF module at pdfModule (this build's unless a test names another).
+    explicit AppHarness(const char* classes = DefaultClasses, const std::string& pdfModule = ZEMLOK_PDF_MODULE_FILE);
     ~AppHarness();
 
     // Runs the program until the script ends; returns its status.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace sheets {
 namespace {
@@ -38,19 +39,33 @@ constexpr InkStyle kInks[] = {
     {0, 0.45, true},    // BarFill
 };
 
-bool AlignsRight(CellKind kind) { return kind == CellKind::Number || kind == CellKind::CarNumber; }
+constexpr double Margin = ZEMLOK_PDF_MARGIN;
+constexpr double HeaderHeight = ZEMLOK_PDF_HEADER_HEIGHT;
+constexpr double FooterHeight = ZEMLOK_PDF_FOOTER_HEIGHT;
+constexpr double SectionHeadingHeight = ZEMLOK_PDF_SECTION_HEADING_HEIGHT;
+constexpr double ColumnHeadingsHeight = ZEMLOK_PDF_COLUMN_HEADINGS_HEIGHT;
+constexpr double PartGap = ZEMLOK_PDF_PART_GAP;
+constexpr double TableWidth = ZEMLOK_PDF_TABLE_WIDTH;
+
+bool AlignsRight(int kind) { return kind == ZEMLOK_PDF_NUMBER || kind == ZEMLOK_PDF_CAR_NUMBER; }
+
+// The items of a C array as a range.
+template <class T>
+std::span<const T> Items(const T* items, std::size_t count) {
+    return count == 0 ? std::span<const T>() : std::span<const T>(items, count);
+}
 
 }  // namespace
 
-std::string ValidText(const std::string& utf8) {
-    if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return utf8;
+std::string ValidText(std::string_view utf8) {
+    if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return std::string(utf8);
     gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
     std::string out(valid);
     g_free(valid);
     return out;
 }
 
-PdfPainter::PdfPainter(cairo_t* cr, PaperSize size) : cr_(cr), size_(size) {
+PdfPainter::PdfPainter(cairo_t* cr, PageSize size) : cr_(cr), size_(size) {
     context_.reset(pango_cairo_create_context(cr));
     auto* context = static_cast<PangoContext*>(context_.get());
     // Sizes are in points: one user unit of a PDF surface.
@@ -67,42 +82,42 @@ PdfPainter::PdfPainter(cairo_t* cr, PaperSize size) : cr_(cr), size_(size) {
     scale_ = (size.width - 2 * Margin) / TableWidth;
 }
 
-void PdfPainter::page(const std::vector<SheetContent>& sheets, const Page& page, std::size_t number,
-                      std::size_t total, const std::string& title, const std::string& date) {
-    const SheetContent& sheet = sheets[page.sheet];
+void PdfPainter::page(const zemlok_pdf_document& document, const zemlok_pdf_page& page,
+                      std::size_t number) {
+    const zemlok_pdf_sheet& sheet = document.sheets[page.sheet];
     const double width = size_.width - 2 * Margin;
-    header(title, sheet.name, date);
+    header(document.title, sheet.name, document.date);
     double y = Margin + HeaderHeight;
-    for (std::size_t k = 0; k < page.parts.size(); ++k) {
-        const PagePart& part = page.parts[k];
-        const Section& section = sheet.sections[part.section];
+    const std::span<const zemlok_pdf_part> parts = Items(page.parts, page.part_count);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const zemlok_pdf_part& part = parts[k];
+        const zemlok_pdf_section& section = sheet.sections[part.section];
         if (k > 0) y += PartGap;
-        if (!section.heading.empty()) {
-            text(section.heading + (part.continued ? " (continued)" : ""), kSectionHeading, Margin,
-                 y, width, SectionHeadingHeight, Align::Left);
+        if (*section.heading != '\0') {
+            text(std::string(section.heading) + (part.continued ? " (continued)" : ""),
+                 kSectionHeading, Margin, y, width, SectionHeadingHeight, Align::Left);
             y += SectionHeadingHeight;
         }
         columnHeadings(*section.table, y);
         y += ColumnHeadingsHeight;
         const double rowsTop = y;
-        for (std::size_t r = part.firstRow; r < part.firstRow + part.rowCount; ++r) {
+        for (std::size_t r = part.first_row; r < part.first_row + part.row_count; ++r) {
             row(*section.table, section.rows[r], y);
-            y += section.table->pdfRowHeight;
+            y += section.table->row_height;
         }
         boxEdges(*section.table, rowsTop, y);
     }
-    if (page.parts.empty()) {
+    if (parts.empty()) {
         text("No entrants", kBody, Margin, y, width, SectionHeadingHeight, Align::Left);
     }
-    text("page " + std::to_string(number) + " of " + std::to_string(total), kBody, Margin,
-         size_.height - Margin - FooterHeight, width, FooterHeight, Align::Centre);
+    text("page " + std::to_string(number) + " of " + std::to_string(document.page_count), kBody,
+         Margin, size_.height - Margin - FooterHeight, width, FooterHeight, Align::Centre);
     drawShapes();
     drawGlyphs();
     cairo_show_page(cr_);
 }
 
-void PdfPainter::header(const std::string& title, const std::string& sheetName,
-                        const std::string& date) {
+void PdfPainter::header(std::string_view title, std::string_view sheetName, std::string_view date) {
     const double width = size_.width - 2 * Margin;
     const double dateWidth = fitted(date, kBody, width).width;
     text(title, kTitle, Margin, Margin, width - dateWidth - 12, 20, Align::Left);
@@ -111,53 +126,53 @@ void PdfPainter::header(const std::string& title, const std::string& sheetName,
     line(HeavyRule, Margin, Margin + HeaderHeight - 8, Margin + width, Margin + HeaderHeight - 8);
 }
 
-void PdfPainter::columnHeadings(const Table& table, double y) {
-    for (const Column& c : table.columns) {
-        if (c.heading.empty()) continue;
-        const Align align = AlignsRight(c.kind)                                      ? Align::Right
-                            : c.kind == CellKind::Box || c.kind == CellKind::TickBox ? Align::Centre
-                                                                                     : Align::Left;
-        text(std::string(c.heading), kColumnHeading, x(c), y, width(c), ColumnHeadingsHeight, align,
-             0.25);
+void PdfPainter::columnHeadings(const zemlok_pdf_table& table, double y) {
+    for (const zemlok_pdf_column& c : Items(table.columns, table.column_count)) {
+        if (*c.heading == '\0') continue;
+        const Align align = AlignsRight(c.kind)                                        ? Align::Right
+                            : c.kind == ZEMLOK_PDF_BOX || c.kind == ZEMLOK_PDF_TICK_BOX ? Align::Centre
+                                                                                       : Align::Left;
+        text(c.heading, kColumnHeading, x(c), y, width(c), ColumnHeadingsHeight, align, 0.25);
     }
     const double bottom = y + ColumnHeadingsHeight - 1;
     line(HeadingRule, Margin, bottom, Margin + TableWidth * scale_, bottom);
 }
 
-void PdfPainter::row(const Table& table, const Row& row, double top) {
-    const double h = table.pdfRowHeight;
-    const bool marked = std::any_of(table.columns.begin(), table.columns.end(),
-                                    [](const Column& c) { return c.kind == CellKind::Mark; });
+void PdfPainter::row(const zemlok_pdf_table& table, const zemlok_pdf_row& row, double top) {
+    const double h = table.row_height;
+    const std::span<const zemlok_pdf_column> columns = Items(table.columns, table.column_count);
+    const bool marked = std::any_of(columns.begin(), columns.end(),
+                                    [](const zemlok_pdf_column& c) { return c.kind == ZEMLOK_PDF_MARK; });
     // With a note under the text, the text keeps to the upper part of the row.
     const double mainHeight = marked ? h * 0.62 : h;
-    for (std::size_t k = 0; k < table.columns.size() && k < row.cells.size(); ++k) {
-        const Column& c = table.columns[k];
-        const Cell& cell = row.cells[k];
+    for (std::size_t k = 0; k < columns.size() && k < row.cell_count; ++k) {
+        const zemlok_pdf_column& c = columns[k];
+        const zemlok_pdf_cell& cell = row.cells[k];
         const double cx = x(c);
         const double cw = width(c);
         switch (c.kind) {
-            case CellKind::Text:
+            case ZEMLOK_PDF_TEXT:
                 text(cell.text, kBody, cx, top, cw, mainHeight, Align::Left);
                 break;
-            case CellKind::Number:
+            case ZEMLOK_PDF_NUMBER:
                 text(cell.text, kBody, cx, top, cw, mainHeight, Align::Right);
                 break;
-            case CellKind::CarNumber:
+            case ZEMLOK_PDF_CAR_NUMBER:
                 text(cell.text, kCarNumber, cx, top, cw, mainHeight, Align::Right);
                 break;
-            case CellKind::Mark:
+            case ZEMLOK_PDF_MARK:
                 text(cell.text, kMark, cx, top + h * 0.55, cw, h * 0.4, Align::Left);
                 break;
-            case CellKind::Box: break;  // drawn for the whole part by boxEdges
-            case CellKind::TickBox: {
+            case ZEMLOK_PDF_BOX: break;  // drawn for the whole part by boxEdges
+            case ZEMLOK_PDF_TICK_BOX: {
                 const double side = std::min(10.0, cw);
                 rectangle(TickLine, cx + (cw - side) / 2, top + (h - side) / 2, side, side);
                 break;
             }
-            case CellKind::SignatureLine:
+            case ZEMLOK_PDF_SIGNATURE_LINE:
                 line(SignatureRule, cx, top + h * 0.7, cx + cw, top + h * 0.7);
                 break;
-            case CellKind::Bar: {
+            case ZEMLOK_PDF_BAR: {
                 const double f = std::clamp(cell.fraction, 0.0, 1.0);
                 if (f > 0) rectangle(BarFill, cx, top + h * 0.2, cw * f, h * 0.6);
                 break;
@@ -246,11 +261,11 @@ PdfPainter::~PdfPainter() {
 
 // The upright edges of the boxes, one line each from the first row to the last: with the rules
 // between the rows they close every box, at a fraction of the drawing a box apiece would take.
-void PdfPainter::boxEdges(const Table& table, double top, double bottom) {
+void PdfPainter::boxEdges(const zemlok_pdf_table& table, double top, double bottom) {
     if (bottom <= top) return;
     std::vector<double> edges;
-    for (const Column& c : table.columns) {
-        if (c.kind != CellKind::Box) continue;
+    for (const zemlok_pdf_column& c : Items(table.columns, table.column_count)) {
+        if (c.kind != ZEMLOK_PDF_BOX) continue;
         for (double edge : {x(c), x(c) + width(c)}) {
             if (std::none_of(edges.begin(), edges.end(),
                              [&](double e) { return std::abs(e - edge) < 0.01; })) {
@@ -261,7 +276,7 @@ void PdfPainter::boxEdges(const Table& table, double top, double bottom) {
     for (double edge : edges) line(BoxLine, edge, top, edge, bottom);
 }
 
-const PdfPainter::SetText& PdfPainter::fitted(const std::string& utf8, const FontStyle& style,
+const PdfPainter::SetText& PdfPainter::fitted(std::string_view utf8, const FontStyle& style,
                                               double maxWidth) {
     // The style (one of the constants above) and the width by their bytes, then the text.
     const FontStyle* styleAt = &style;
@@ -305,7 +320,7 @@ const PdfPainter::SetText& PdfPainter::fitted(const std::string& utf8, const Fon
     return *texts_.emplace(std::move(key), std::move(set)).first->second;
 }
 
-void PdfPainter::text(const std::string& utf8, const FontStyle& style, double bx, double by,
+void PdfPainter::text(std::string_view utf8, const FontStyle& style, double bx, double by,
                       double bw, double bh, Align align, double grey) {
     if (utf8.empty() || bw <= 0) return;
     const SetText& set = fitted(utf8, style, bw);

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sheets/pagination.h"
-#include "sheets/pdf_page_frame.h"
-#include "sheets/sheet_layout.h"
+#include <string_view>
+
+#include "sheets/pdf/pdf_interface.h"
 
 namespace sheets {
 
@@ -22,17 +22,22 @@ struct FontStyle {
 
 // The text as valid UTF-8, which pango and the PDF's metadata need: a title taken from a file name
 // may hold bytes that are not.
-std::string ValidText(const std::string& utf8);
+std::string ValidText(std::string_view utf8);
+
+// The paper, in points.
+struct PageSize {
+    double width = 0;
+    double height = 0;
+};
 
 class PdfPainter {
 public:
-    PdfPainter(cairo_t* cr, PaperSize size);
+    PdfPainter(cairo_t* cr, PageSize size);
     ~PdfPainter();
     PdfPainter(const PdfPainter&) = delete;
     PdfPainter& operator=(const PdfPainter&) = delete;
 
-    void page(const std::vector<SheetContent>& sheets, const Page& page, std::size_t number,
-              std::size_t total, const std::string& title, const std::string& date);
+    void page(const zemlok_pdf_document& document, const zemlok_pdf_page& page, std::size_t number);
 
 private:
     enum class Align { Left, Right, Centre };
@@ -86,13 +91,13 @@ private:
         std::vector<cairo_text_cluster_t> clusters;
     };
 
-    void header(const std::string& title, const std::string& sheetName, const std::string& date);
-    void columnHeadings(const Table& table, double y);
-    void row(const Table& table, const Row& row, double top);
-    void boxEdges(const Table& table, double top, double bottom);
-    void text(const std::string& utf8, const FontStyle& style, double x, double y, double w,
-              double h, Align align, double grey = 0);
-    const SetText& fitted(const std::string& utf8, const FontStyle& style, double maxWidth);
+    void header(std::string_view title, std::string_view sheetName, std::string_view date);
+    void columnHeadings(const zemlok_pdf_table& table, double y);
+    void row(const zemlok_pdf_table& table, const zemlok_pdf_row& row, double top);
+    void boxEdges(const zemlok_pdf_table& table, double top, double bottom);
+    void text(std::string_view utf8, const FontStyle& style, double x, double y, double w, double h,
+              Align align, double grey = 0);
+    const SetText& fitted(std::string_view utf8, const FontStyle& style, double maxWidth);
     void shape(SetText& set, const FontStyle& style, double size);
     GList* itemize(const std::string& text, const FontStyle& style, double size);
     void line(Ink ink, double x0, double y0, double x1, double y1);
@@ -103,11 +108,11 @@ private:
                        double grey);
     GlyphRun& runFor(cairo_scaled_font_t* font, double grey);
     void drawGlyphs();
-    double x(const Column& c) const { return Margin + c.pdfX * scale_; }
-    double width(const Column& c) const { return c.pdfWidth * scale_; }
+    double x(const zemlok_pdf_column& c) const { return ZEMLOK_PDF_MARGIN + c.x * scale_; }
+    double width(const zemlok_pdf_column& c) const { return c.width * scale_; }
 
     cairo_t* cr_;
-    PaperSize size_;
+    PageSize size_;
     double scale_ = 1;
     GObjectPtr context_;
     // A style at a size: its attributes for pango, and the item a plain ASCII text gets.

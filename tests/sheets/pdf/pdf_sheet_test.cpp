@@ -11,6 +11,12 @@ namespace {
 using sheets::Paper;
 using sheets::SheetKind;
 
+// The sheet as a PDF through this build's module, loaded for the call and let go after it.
+std::string Pdf(const sheets::SheetRequest& request, const sheets::SheetInput& input) {
+    sheets::PdfModule module(ZEMLOK_PDF_MODULE_FILE);
+    return sheets::SheetPdf(request, input, module);
+}
+
 // The printed name of a row as its sheet shows it.
 std::string NameOnSheet(const sheets::SheetContent& sheet, const zemlok::EntrantRecord& e) {
     return sheet.name == "Run groups" ? sheets::DriverName(e) : sheets::NameLastFirst(e);
@@ -26,7 +32,7 @@ void ExpectPagesHold(const std::vector<zemlok::EntrantRecord>& roster, SheetKind
     const auto content = sheets::SheetsOfKind(kind, input);
     const auto pages = sheets::Paginate(content, sheets::PdfMeasure(paper));
 
-    const pdftools::PdfFile pdf(sheets::SheetPdf(sheetfix::Request(kind, paper), input));
+    const pdftools::PdfFile pdf(Pdf(sheetfix::Request(kind, paper), input));
     ASSERT_EQ(pdf.pages(), static_cast<int>(pages.size()));
     const auto texts = pdf.pageTexts();
     ASSERT_EQ(texts.size(), pages.size());
@@ -72,7 +78,7 @@ TEST(PdfSheet, EverySheetOfASmallRosterOnBothPapers) {
     for (Paper paper : {Paper::A4, Paper::Letter}) {
         for (const auto& c : cases) {
             const pdftools::PdfFile pdf(
-                sheets::SheetPdf(sheetfix::Request(c.kind, paper), {roster, sheetfix::Classes()}));
+                Pdf(sheetfix::Request(c.kind, paper), {roster, sheetfix::Classes()}));
             EXPECT_EQ(pdf.pages(), c.pages);
             EXPECT_EQ(pdf.info("Page size"),
                       paper == Paper::A4 ? "595.276 x 841.89 pts (A4)" : "612 x 792 pts (letter)");
@@ -84,7 +90,7 @@ TEST(PdfSheet, EverySheetOfASmallRosterOnBothPapers) {
 TEST(PdfSheet, TheGridShowsTheSharedCarsAndTheRunBoxes) {
     const auto roster = sheetfix::SmallRoster();
     const pdftools::PdfFile pdf(
-        sheets::SheetPdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()}));
+        Pdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()}));
     const auto pages = pdf.pageTexts();
     ASSERT_EQ(pages.size(), 5u);
     EXPECT_NE(pages[0].find("Cars and estimated time per group"), std::string::npos);
@@ -124,7 +130,7 @@ TEST(PdfSheet, EveryStoredCharacterPrintsInDejaVu) {
     }
     const auto roster = sheetfix::Roster(entries);
     const pdftools::PdfFile pdf(
-        sheets::SheetPdf(sheetfix::Request(SheetKind::Checkin), {roster, sheetfix::Classes()}));
+        Pdf(sheetfix::Request(SheetKind::Checkin), {roster, sheetfix::Classes()}));
     const std::string text = pdf.text();
     for (const auto& e : roster) {
         EXPECT_NE(text.find(sheets::NameLastFirst(e)), std::string::npos)
@@ -156,7 +162,7 @@ TEST(PdfSheet, ClassNamesInOtherScripts) {
     };
     const auto roster = sheetfix::Roster({{"Ann", "Lee", 1, 0}, {"Bob", "Ng", 2, 1}, {"Cy", "Ox", 3, 2}});
     const pdftools::PdfFile pdf(
-        sheets::SheetPdf(sheetfix::Request(SheetKind::Classes), {roster, classes}));
+        Pdf(sheetfix::Request(SheetKind::Classes), {roster, classes}));
     const std::string text = pdf.text();
     EXPECT_NE(text.find("\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA"), std::string::npos) << text;
     EXPECT_NE(text.find("Caf\xC3\xA9"), std::string::npos);
@@ -179,7 +185,7 @@ TEST(PdfSheet, ALongNameIsSetSmallerRatherThanCut) {
                                           {"C", "D", 3},
                                           {"E", "F", 4}});
     const pdftools::PdfFile pdf(
-        sheets::SheetPdf(sheetfix::Request(SheetKind::All), {roster, sheetfix::Classes()}));
+        Pdf(sheetfix::Request(SheetKind::All), {roster, sheetfix::Classes()}));
     const std::string text = pdf.text();
     EXPECT_NE(text.find("Bartholomew-Jon Featherstonehaugh-Sm"), std::string::npos);
     EXPECT_NE(text.find("Featherstonehaugh-Sm, Bartholomew-Jon"), std::string::npos);
@@ -208,18 +214,39 @@ TEST(PdfSheet, LongTextsOfManyLengthsPrintWholeAndInOrder) {
     ExpectPagesHold(roster, SheetKind::All, Paper::A4);
     ExpectPagesHold(roster, SheetKind::All, Paper::Letter);
     const std::string text =
-        pdftools::PdfFile(sheets::SheetPdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()})).text();
+        pdftools::PdfFile(Pdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()})).text();
     for (std::size_t n = 8; n <= car.size(); ++n) {
         EXPECT_NE(text.find(car.substr(0, n) + " "), std::string::npos) << car.substr(0, n);
     }
+}
+
+// Groups balanced by their cars, read back from the PDF: each group says how many of its entrants
+// have an estimate; no total of the two estimates given stands on the summary page.
+TEST(PdfSheet, GroupsBalancedByCarsSayHowManyEstimated) {
+    const auto roster = sheetfix::FewEstimates();
+    const auto pages =
+        pdftools::PdfFile(Pdf(sheetfix::Request(SheetKind::Groups), {roster, sheetfix::Classes()})).pageTexts();
+    ASSERT_FALSE(pages.empty());
+    const std::string& summary = pages[0];
+    EXPECT_NE(summary.find("Cars per group (some entrants have no estimated lap time)"), std::string::npos) << summary;
+    for (const char* line : {"Group 1", "Group 2", "Group 3"}) {
+        const std::size_t at = summary.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        const std::string row = summary.substr(at, summary.find('\n', at) - at);
+        EXPECT_NE(row.find(std::string(line) == "Group 3" ? "0 of 42 estimated" : "1 of 42 estimated"), std::string::npos)
+            << row;
+    }
+    EXPECT_NE(summary.find("2 of 126 estimated"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("01:05"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("00:58"), std::string::npos) << summary;
 }
 
 TEST(PdfSheet, TheSameInputGivesTheSameBytesUnderSourceDateEpoch) {
     const sheetfix::SourceDateEpoch epoch("1716000000");
     const auto roster = sheetfix::Field200();
     const sheets::SheetInput input{roster, sheetfix::Classes()};
-    const std::string first = sheets::SheetPdf(sheetfix::Request(SheetKind::All), input);
-    const std::string second = sheets::SheetPdf(sheetfix::Request(SheetKind::All), input);
+    const std::string first = Pdf(sheetfix::Request(SheetKind::All), input);
+    const std::string second = Pdf(sheetfix::Request(SheetKind::All), input);
     EXPECT_TRUE(first == second) << "the two PDFs differ";
     const pdftools::PdfFile pdf(first);
     EXPECT_EQ(pdf.info("CreationDate"), "Sat May 18 02:40:00 2024 UTC");
@@ -229,7 +256,7 @@ TEST(PdfSheet, ATitleThatIsNoTextStillMakesAPdf) {
     const auto roster = sheetfix::SmallRoster();
     auto request = sheetfix::Request(SheetKind::Checkin);
     request.title = "Sprint \xFF\xFE\f 2024";
-    const pdftools::PdfFile pdf(sheets::SheetPdf(request, {roster, sheetfix::Classes()}));
+    const pdftools::PdfFile pdf(Pdf(request, {roster, sheetfix::Classes()}));
     EXPECT_EQ(pdf.pages(), 1);
     EXPECT_NE(pdf.text().find("Sprint"), std::string::npos);
 }

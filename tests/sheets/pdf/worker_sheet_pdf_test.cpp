@@ -14,7 +14,8 @@ TEST(WorkerSheetPdf, APageATurnOnBothPapers) {
         SCOPED_TRACE(paper == sheets::Paper::A4 ? "A4" : "Letter");
         sheets::WorkerSheetRequest request = workfix::kRequest;
         request.paper = paper;
-        const pdftools::PdfFile pdf(sheets::WorkerSheetPdf(request, f.input()));
+        sheets::PdfModule module(ZEMLOK_PDF_MODULE_FILE);
+        const pdftools::PdfFile pdf(sheets::WorkerSheetPdf(request, f.input(), module));
         const std::vector<std::string> pages = pdf.pageTexts();
         ASSERT_EQ(pages.size(), 3u);
         EXPECT_EQ(pdf.pages(), 3);
