@@ -102,7 +102,7 @@ void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGr
     bool ran = false;
     input.key(forms::KeyCode::Enter).then([&] {
         PointDialogAt(program, data);
-        zemlok::OpenRoster(program.dialog);
+        program.list.show(zemlok::OpenRoster(program.dialog));
         if (programState.roster.RosterCount() != FieldSize) {
             state.SkipWithError("the roster did not load");
             return;

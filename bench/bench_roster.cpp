@@ -25,19 +25,21 @@ void PutBack(zemlok::EntrantRoster& roster, const zemlok::RosterSlots& loaded) {
 
 void LoadFile(benchmark::State& state) {
     WithOpenRoster(state, [&](bench::LiveProgram& program) {
-        for (auto _ : state) zemlok::OpenRoster(program.dialog);
+        for (auto _ : state) program.list.show(zemlok::OpenRoster(program.dialog));
         state.SetItemsProcessed(state.iterations() * bench::FieldSize);
     });
 }
 BENCHMARK(LoadFile)->Unit(benchmark::kMicrosecond);
 
-template <void (*Sort)(zemlok::EntrantRoster&, const zemlok::MainList&)>
+// A sort as its menu item runs it; by Class runs the whole name sort first, and shows it.
+template <zemlok::ViewChange (*Sort)(zemlok::EntrantRoster&)>
 void SortMenu(benchmark::State& state) {
     WithOpenRoster(state, [&](bench::LiveProgram& program) {
         const zemlok::RosterSlots loaded = program.roster().Roster();
         for (auto _ : state) {
             PutBack(program.roster(), loaded);
-            Sort(program.roster(), program.list);
+            if (Sort == zemlok::SortByClass) program.list.show(zemlok::SortByName(program.roster()));
+            program.list.show(Sort(program.roster()));
         }
     });
 }
@@ -71,7 +73,7 @@ void GroupFresh(benchmark::State& state) {
         for (auto _ : state) {
             PutBack(program.roster(), loaded);
             zemlok::GroupAfresh(program.roster(), 5);
-            program.list.rebuild();
+            program.list.show({.rows = zemlok::RowsChange::Rebuilt});
         }
     });
 }
@@ -85,7 +87,7 @@ void GroupKeepingGroups(benchmark::State& state) {
             for (auto _ : state) {
                 PutBack(program.roster(), loaded);
                 zemlok::GroupKeepingGroups(program.roster(), 5);
-                program.list.rebuild();
+                program.list.show({.rows = zemlok::RowsChange::Rebuilt});
             }
         },
         /*someGrouped=*/true);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -44,29 +45,37 @@ bool ListByTypedPattern(const FileDialog& dialog) {
     return true;
 }
 
-void RunModeOperation(FileDialog& dialog, const ImportFileOperation& importFile) {
+// The operation of the dialog's mode, and what the main window must show of it; nothing when the
+// dialog stays (a typed pattern listed).
+std::optional<ViewChange> RunModeOperation(FileDialog& dialog, const ImportFileOperation& importFile) {
     switch (dialog.mode) {
         case FileDialogMode::Open:
-            OpenRoster(dialog);
-            break;
+            return OpenRoster(dialog);
         case FileDialogMode::SaveAs:
-            SaveRosterAs(dialog);
-            break;
+            return SaveRosterAs(dialog);
         case FileDialogMode::New:
-            NewRoster(dialog);
-            break;
+            return NewRoster(dialog);
         case FileDialogMode::ImportCsv: {
-            if (ListByTypedPattern(dialog)) return;
+            if (ListByTypedPattern(dialog)) return std::nullopt;
             // The dialog goes first, so that the import's question comes over the window that
             // imports, whose list then shows the summary the question is about.
             const std::string path = dialog.name.text();
             dialog.tk.hide(fd::Window);
             if (importFile) importFile(path);
-            break;
+            return ViewChange{};
         }
         case FileDialogMode::None:
             break;
     }
+    return ViewChange{};
+}
+
+// OK, or a double click on a file: the mode's operation, its change shown while the dialog is up
+// (a notice about it comes over the dialog), then the dialog hidden.
+void PressOK(FileDialog& dialog, const ImportFileOperation& importFile) {
+    const std::optional<ViewChange> change = RunModeOperation(dialog, importFile);
+    if (!change) return;
+    dialog.list.show(*change);
     dialog.tk.hide(fd::Window);
 }
 
@@ -142,12 +151,12 @@ ShowFileDialogInMode RegisterFileDialogHandlers(forms::Toolkit& tk, ProgramState
     tk.on(fd::Drive1, Event::Change, [dialog] { DriveChanged(*dialog); });
     tk.on(fd::Dir1, Event::Change, [dialog] { DirectoryChanged(*dialog); });
     tk.on(fd::File1, Event::Click, [dialog] { ShowComposedPath(*dialog); });
-    tk.on(fd::File1, Event::DblClick, [dialog, import] { RunModeOperation(*dialog, *import); });
+    tk.on(fd::File1, Event::DblClick, [dialog, import] { PressOK(*dialog, *import); });
     tk.on(fd::Text1, Event::Change, [dialog] {
         // In Open mode the box always shows the lists' choice: any edit is replaced at once.
         if (dialog->mode == FileDialogMode::Open) ShowComposedPath(*dialog);
     });
-    tk.on(fd::OKcmd, Event::Click, [dialog, import] { RunModeOperation(*dialog, *import); });
+    tk.on(fd::OKcmd, Event::Click, [dialog, import] { PressOK(*dialog, *import); });
     tk.on(fd::Cancelcmd, Event::Click, [&tk] { tk.hide(fd::Window); });
 
     tk.on(mw::FileNewmnu, Event::Click, [dialog] { ShowDialog(*dialog, FileDialogMode::New); });

@@ -1,31 +1,33 @@
 #pragma once
 // The three operations the file dialog's OK runs, by its mode, and the opening of a data file
-// named elsewhere. Each reads what it needs from the dialog while it is still shown; a file error
-// propagates as platform::FileError.
+// named elsewhere. Each reads what it needs from the dialog while it is still shown and returns
+// what the main window must show of it (nothing after a No or a refusal); a file error propagates
+// as platform::FileError.
 #include <string>
 
 #include "entrants/program_state.h"
 #include "files/file_dialog.h"
 #include "forms/toolkit.h"
-#include "mainlist/main_list.h"
+#include "mainlist/view_change.h"
 #include "screens/alerts.h"
 
 namespace zemlok {
 
 // Starts an empty roster under the name in Text1; nothing is written until the first add.
-void NewRoster(FileDialog& dialog);
+ViewChange NewRoster(FileDialog& dialog);
 // Backs up and loads the file the lists point at.
-void OpenRoster(FileDialog& dialog);
+ViewChange OpenRoster(FileDialog& dialog);
 // The same for the file `fileName` in `directory`: the lock, the question about a file that
-// holds no entrant records, the backup beside it, the load, the main window.
-void OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& directory,
-                    const std::string& fileName);
+// holds no entrant records, the backup beside it, the load; the main window then shows the
+// entrants loaded, the first selected, and says so when only part of the file was loaded.
+ViewChange OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const std::string& directory,
+                          const std::string& fileName);
 // Opens the file at path (relative to the current directory or not) as OpenRoster opens the
 // file the dialog names; a path where nothing exists is "File not found" (or "Path not found"),
 // never a new empty file.
-void OpenNamedRoster(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& path);
+ViewChange OpenNamedRoster(forms::Toolkit& tk, ProgramState& state, const std::string& path);
 // Writes the roster to the name in Text1 and makes it the data file.
-void SaveRosterAs(FileDialog& dialog);
+ViewChange SaveRosterAs(FileDialog& dialog);
 
 // Texts of the questions and messages.
 inline constexpr const char* FileExistsQuestion =

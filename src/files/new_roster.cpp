@@ -23,13 +23,13 @@ bool IsBadNewName(const std::string& text) {
 
 }  // namespace
 
-void NewRoster(FileDialog& dialog) {
+ViewChange NewRoster(FileDialog& dialog) {
     forms::Toolkit& tk = dialog.tk;
     EntrantRoster& roster = dialog.state.roster;
     const std::string name = dialog.name.text();
     if (IsBadNewName(name)) {
         tk.messageBox(BadFileNameMessage, FileAlertTitle);
-        return;
+        return {};
     }
     // A file that another copy of the program has in use is neither asked about nor deleted
     // ("Permission denied"). A name with no file yet is locked by the first write.
@@ -41,18 +41,16 @@ void NewRoster(FileDialog& dialog) {
     if (platform::FileExists(name)) {
         if (tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
                           forms::MsgResult::No) != forms::MsgResult::Yes)
-            return;
+            return {};
         platform::DeleteFile(name);
     }
 
-    dialog.list.clearRows();
-    dialog.list.clearDetail();
     roster.SetDataFileName(name);
     roster.KeepDataFileLock(std::move(lock));
-    dialog.list.showFileName(platform::BaseName(name));
     roster.CreateRoster();
     roster.SetRosterCount(0);
-    dialog.list.showWorkingMenus();
+    return {.rows = RowsChange::Cleared, .fileName = platform::BaseName(name), .menus = MenusChange::Shown,
+            .detail = DetailChange::Cleared};
 }
 
 }  // namespace zemlok

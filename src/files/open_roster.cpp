@@ -36,24 +36,23 @@ void MakeBackup(forms::Toolkit& tk, const std::string& dataFile, const std::stri
 
 }  // namespace
 
-void OpenRoster(FileDialog& dialog) {
-    OpenRosterFile(dialog.tk, dialog.state, dialog.list, dialog.directories.path(), dialog.files.fileName());
+ViewChange OpenRoster(FileDialog& dialog) {
+    return OpenRosterFile(dialog.tk, dialog.state, dialog.directories.path(), dialog.files.fileName());
 }
 
-void OpenNamedRoster(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& path) {
+ViewChange OpenNamedRoster(forms::Toolkit& tk, ProgramState& state, const std::string& path) {
     // The file dialog offers only files that exist; a name given elsewhere may be a typing
     // error, and an empty file made of it would only hide that.
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) platform::ThrowFileError(ec ? ec.value() : ENOENT, path);
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     const std::string full = (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
-    OpenRosterFile(tk, state, list, platform::ParentDirectory(full), platform::BaseName(full));
+    return OpenRosterFile(tk, state, platform::ParentDirectory(full), platform::BaseName(full));
 }
 
-void OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const MainList& list, const std::string& directory,
-                    const std::string& fileName) {
+ViewChange OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const std::string& directory,
+                          const std::string& fileName) {
     EntrantRoster& roster = state.roster;
-    const int oldRows = list.rowCount();
     const std::string path = platform::JoinPath(directory, fileName);
     // First of all: a file that another copy of the program has in use is neither backed up nor
     // read ("Permission denied"). The file in use here shares its own lock.
@@ -64,7 +63,7 @@ void OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const MainList& lis
     if (!FileHoldsEntrantRecords(path) &&
         tk.messageBox(NotEntrantRecordsQuestion, FileDialogCaption(FileDialogMode::Open), forms::MsgButtons::YesNo,
                       forms::MsgResult::No) != forms::MsgResult::Yes)
-        return;
+        return {};
     roster.CreateRoster();
     roster.SetDataFileName(path);
 
@@ -73,17 +72,12 @@ void OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const MainList& lis
 
     const RosterLoad load = roster.LoadRosterFile();
     roster.KeepDataFileLock(std::move(lock));
-    // The new rows go after the old ones, which then leave from the front.
-    for (int n = 1; n <= load.taken; ++n) list.appendRow(n);
-    for (int k = 0; k < oldRows; ++k) list.removeRow(0);
     // Work files a killed run left beside this file would lie there for ever. Only under the
     // lock: those of another copy at work on the file are not leftovers.
     platform::RemoveLeftoverReplacements(roster.DataFileName());
 
-    list.showFileName(fileName);
-    list.showWorkingMenus();
-    list.select(0);
-    if (load.overLimit) tk.messageBox(RosterLimitMessage, FileAlertTitle);
+    return {.rows = RowsChange::Rebuilt, .row = 0, .fileName = fileName, .menus = MenusChange::Shown,
+            .detail = DetailChange::Selected, .notice = load.overLimit ? RosterLimitMessage : ""};
 }
 
 }  // namespace zemlok

@@ -10,7 +10,7 @@
 
 namespace zemlok {
 
-void SaveRosterAs(FileDialog& dialog) {
+ViewChange SaveRosterAs(FileDialog& dialog) {
     EntrantRoster& roster = dialog.state.roster;
     const std::string target = dialog.name.text();
     // Wildcards name no single file: nothing is asked, removed or written.
@@ -23,17 +23,17 @@ void SaveRosterAs(FileDialog& dialog) {
     if (!NamesNoSingleFile(target) && platform::FileExists(target)) {
         if (dialog.tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
                           forms::MsgResult::Yes) != forms::MsgResult::Yes)
-            return;
+            return {};
     }
 
     roster.SetDataFileName(target);
     roster.KeepDataFileLock(std::move(lock));
-    dialog.list.showFileName(platform::BaseName(target));
 
     // The file appears whole or not at all. An existing file of that name, which the registrar
     // agreed to overwrite, is replaced in the same step instead of being removed first, so that
     // a full disk never leaves neither the old file nor the new one.
     roster.RewriteRosterFile();
+    return {.fileName = platform::BaseName(target)};
 }
 
 }  // namespace zemlok

@@ -12,11 +12,12 @@
 #include "forms/definitions.h"
 #include "forms/directory_source.h"
 #include "forms/events.h"
+#include "forms/handler_events.h"
 #include "forms/painter.h"
-#include "forms/toolkit.h"
 
 namespace forms {
 
+class Control;
 struct WindowState;
 
 // What a window's controls and menu items may ask of the toolkit that holds them.

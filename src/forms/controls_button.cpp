@@ -22,19 +22,19 @@ public:
     }
 
     void draw(Painter& p, const Rect& r, bool hasFocus) const override {
-        int bg = def.bg, fg = def.fg;
-        p.fill(r, U' ', bg, fg);
+        const Colours colours = ColoursOf(def.colours);
+        p.fill(r, U' ', colours);
         int captionWidth = CellWidth(StripAccess(def.text));
         int room = r.width - 2;
         int col = r.left + 1 + (room > captionWidth ? (room - captionWidth) / 2 : 0);
         if (r.height >= 3) {
-            p.frame(r, hasFocus ? FrameLines::Double : FrameLines::Single, bg, fg);
-            p.caption(r.top + r.height / 2, col, def.text, bg, fg, AccentColour(fg), room);
+            p.frame(r, hasFocus ? FrameLines::Double : FrameLines::Single, colours);
+            p.caption(r.top + r.height / 2, col, def.text, colours, room);
         } else {
             // One row: the brackets mark the button, and turn into arrows while it has the focus.
-            p.put(r.top, r.left, hasFocus ? U'►' : U'[', bg, fg);
-            p.put(r.top, r.right(), hasFocus ? U'◄' : U']', bg, fg);
-            p.caption(r.top, col, def.text, bg, fg, AccentColour(fg), room);
+            p.put(r.top, r.left, hasFocus ? U'►' : U'[', colours);
+            p.put(r.top, r.right(), hasFocus ? U'◄' : U']', colours);
+            p.caption(r.top, col, def.text, colours, room);
         }
     }
 };

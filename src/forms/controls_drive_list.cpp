@@ -57,17 +57,17 @@ public:
     }
 
     void draw(Painter& p, const Rect& r, bool hasFocus) const override {
-        int bg = def.bg, fg = def.fg;
-        p.fill(r, U' ', bg, fg);
-        p.put(r.top, r.left, U'[', bg, fg);
+        const Colours colours = ColoursOf(def.colours);
+        p.fill(r, U' ', colours);
+        p.put(r.top, r.left, U'[', colours);
         // With the focus, the drive stands in the colours of a focused list's selected row: the
         // file dialog opens on this selector, and nothing else would show where the keys go.
         const int room = std::max(0, r.width - 3);
-        const int tbg = hasFocus ? 1 : bg, tfg = hasFocus ? 15 : fg;
-        p.fill({r.top, r.left + 1, 1, room}, U' ', tbg, tfg);
-        p.text(r.top, r.left + 1, drive_, tbg, tfg, room);
-        p.put(r.top, r.right() - 1, U'▼', bg, fg);
-        p.put(r.top, r.right(), U']', bg, fg);
+        const Colours drive = hasFocus ? ColoursOf(Palette::Selected) : colours;
+        p.fill({r.top, r.left + 1, 1, room}, U' ', drive);
+        p.text(r.top, r.left + 1, drive_, drive, room);
+        p.put(r.top, r.right() - 1, U'▼', colours);
+        p.put(r.top, r.right(), U']', colours);
     }
 
     void key(const KeyEvent& k) override {

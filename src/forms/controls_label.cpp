@@ -14,9 +14,10 @@ public:
 
     bool focusable() const override { return false; }
     void draw(Painter& p, const Rect& r, bool) const override {
-        p.fill(r, U' ', def.bg, def.fg);
-        if (def.accessFor.empty()) p.text(r.top, r.left, def.text, def.bg, def.fg, r.width);
-        else p.caption(r.top, r.left, def.text, def.bg, def.fg, AccentColour(def.fg), r.width);
+        const Colours colours = ColoursOf(def.colours);
+        p.fill(r, U' ', colours);
+        if (def.accessFor.empty()) p.text(r.top, r.left, def.text, colours, r.width);
+        else p.caption(r.top, r.left, def.text, colours, r.width);
     }
 };
 

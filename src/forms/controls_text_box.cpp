@@ -17,19 +17,19 @@ public:
     bool delivers(Event e) const override { return e == Event::Change; }
 
     void draw(Painter& p, const Rect& r, bool) const override {
-        int bg = def.bg, fg = def.fg;
-        p.fill(r, U' ', bg, fg);
-        if (framed()) p.frame(r, FrameLines::Single, bg, fg);
+        const Colours colours = ColoursOf(def.colours);
+        p.fill(r, U' ', colours);
+        if (framed()) p.frame(r, FrameLines::Single, colours);
         int row = r.top + textRowOffset();
         if (bracketed()) {
-            p.put(row, r.left, U'[', bg, fg);
-            p.put(row, r.right(), U']', bg, fg);
+            p.put(row, r.left, U'[', colours);
+            p.put(row, r.right(), U']', colours);
         }
         std::u32string codes = text::DecodeUtf8(def.text);
         int width = textWidth();
         if (width <= 0 || scroll_ >= static_cast<int>(codes.size())) return;
         std::u32string shown = codes.substr(static_cast<std::size_t>(scroll_), static_cast<std::size_t>(width));
-        p.text(row, r.left + textLeft(), text::EncodeUtf8(shown), bg, fg, width);
+        p.text(row, r.left + textLeft(), text::EncodeUtf8(shown), colours, width);
     }
 
     std::optional<Spot> cursor() const override {

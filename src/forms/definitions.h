@@ -1,7 +1,10 @@
 #pragma once
-// Window definitions held as data: the screens folder declares every window with these.
+// Window definitions held as data: the screens folder declares every window with these, each
+// field named (designated initialisers), the rest left at the value most take.
 #include <string>
 #include <vector>
+
+#include "forms/palette.h"
 
 namespace forms {
 
@@ -33,7 +36,7 @@ struct ControlDef {
     int index = -1;  // element index within a control array; -1 for a plain control
     // Position within the window's inner area; the size includes the control's own frame.
     int top = 0, left = 0, height = 1, width = 1;
-    int bg = 7, fg = 0;
+    Palette colours = Palette::Field;
     std::string text;    // caption of a label or button, text of a text box (UTF-8)
     // A label that names a field: the control its "&" letter gives the focus to (Alt+letter),
     // as a button's letter presses it. Empty: the label's text shows as written, "&" included.
@@ -57,7 +60,7 @@ struct WindowDef {
     bool controlBox = true;
     bool minButton = false;
     bool maxButton = false;
-    int bg = 7, fg = 0;
+    Palette colours = Palette::Window;
     std::vector<MenuDef> menus;  // empty: no menu bar
     std::vector<ControlDef> controls;
 };

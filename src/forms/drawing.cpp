@@ -9,11 +9,12 @@
 namespace forms {
 
 void Toolkit::Impl::draw() {
-    screen.fill(0, 0, ScreenRows, ScreenCols, U'░', 1, 7);
+    const Colours desktop = ColoursOf(Palette::Desktop), hint = ColoursOf(Palette::Hint);
+    screen.fill(0, 0, ScreenRows, ScreenCols, U'░', desktop.bg, desktop.fg);
     for (const auto& [row, text] : desktopHints) {
         if (row < 0 || row >= ScreenRows) continue;
-        screen.fill(row, 0, 1, ScreenCols, U' ', 7, 0);
-        screen.text(row, 0, text, 7, 0);
+        screen.fill(row, 0, 1, ScreenCols, U' ', hint.bg, hint.fg);
+        screen.text(row, 0, text, hint.bg, hint.fg);
     }
     WindowState* top = active();
     for (std::size_t i = 0; i < stack.size(); ++i) {
@@ -32,10 +33,11 @@ void Toolkit::Impl::draw() {
 void Toolkit::Impl::drawWindow(WindowState& w, bool isActive) {
     const WindowDef& d = w.def;
     Rect whole = WindowRect(w);
+    const Colours colours = ColoursOf(d.colours);
     Painter p(screen, whole);
-    p.fill(whole, U' ', d.bg, d.fg);
+    p.fill(whole, U' ', colours);
     if (d.border != BorderStyle::None)
-        p.frame(whole, d.border == BorderStyle::Sizable ? FrameLines::Double : FrameLines::Single, d.bg, d.fg);
+        p.frame(whole, d.border == BorderStyle::Sizable ? FrameLines::Double : FrameLines::Single, colours);
 
     // The caption centred in the top frame row, kept between the marks at its ends: a long one
     // ("Filename is " and a long file name) moves aside, and what still does not fit is cut at
@@ -47,10 +49,10 @@ void Toolkit::Impl::drawWindow(WindowState& w, bool isActive) {
     int titleLeft = d.left + std::max(1, (d.width - titleWidth) / 2);
     titleLeft = std::max(roomLeft, std::min(titleLeft, roomRight - titleWidth + 1));
     Painter titleRow(screen, {d.top, d.left + 1, 1, d.width - 2});
-    titleRow.text(d.top, titleLeft, title, d.bg, d.fg, std::max(0, roomRight - titleLeft + 1));
-    if (d.controlBox) titleRow.text(d.top, d.left + 1, "[■]", d.bg, d.fg, 3);
-    if (d.minButton) titleRow.put(d.top, d.left + d.width - 3, U'▼', d.bg, d.fg);
-    if (d.maxButton) titleRow.put(d.top, d.left + d.width - 2, U'▲', d.bg, d.fg);
+    titleRow.text(d.top, titleLeft, title, colours, std::max(0, roomRight - titleLeft + 1));
+    if (d.controlBox) titleRow.text(d.top, d.left + 1, "[■]", colours, 3);
+    if (d.minButton) titleRow.put(d.top, d.left + d.width - 3, U'▼', colours);
+    if (d.maxButton) titleRow.put(d.top, d.left + d.width - 2, U'▲', colours);
 
     if (HasMenuBar(w)) drawMenuBar(w);
     for (int i = 0; i < static_cast<int>(w.controls.size()); ++i) {

@@ -25,15 +25,21 @@ std::string Toolkit::Impl::inputBox(const std::string& prompt, const std::string
     auto box = MakeBox("#InputBox", title, lineCount + 8, innerWidth);
     innerWidth = box->def.width - 2;
     for (int i = 0; i < lineCount; ++i)
-        AddToBox(*box, *this, ControlKind::Label, "Prompt", 1 + i, 2, 1, innerWidth - 4, lines[static_cast<std::size_t>(i)], -1);
-    int field = AddToBox(*box, *this, ControlKind::TextBox, "Text", lineCount + 2, 2, 1, innerWidth - 4, "", 0);
-    box->controls[static_cast<std::size_t>(field)]->def.borderStyle = 1;
+        AddToBox(*box, *this,
+                 {.name = "Prompt", .kind = ControlKind::Label, .top = 1 + i, .left = 2, .width = innerWidth - 4,
+                  .text = lines[static_cast<std::size_t>(i)]});
+    int field = AddToBox(*box, *this,
+                         {.name = "Text", .kind = ControlKind::TextBox, .top = lineCount + 2, .left = 2,
+                          .width = innerWidth - 4, .tabIndex = 0, .borderStyle = 1});
 
     int left = (innerWidth - (2 * ButtonWidth + ButtonGap)) / 2;
-    int ok = AddToBox(*box, *this, ControlKind::Button, "OK", lineCount + 4, left, 3, ButtonWidth, "OK", 1);
-    int cancel = AddToBox(*box, *this, ControlKind::Button, "Cancel", lineCount + 4, left + ButtonWidth + ButtonGap, 3,
-                          ButtonWidth, "Cancel", 2);
-    box->controls[static_cast<std::size_t>(ok)]->def.isDefault = true;
+    int ok = AddToBox(*box, *this,
+                      {.name = "OK", .kind = ControlKind::Button, .top = lineCount + 4, .left = left, .height = 3,
+                       .width = ButtonWidth, .text = "OK", .tabIndex = 1, .isDefault = true});
+    int cancel = AddToBox(*box, *this,
+                          {.name = "Cancel", .kind = ControlKind::Button, .top = lineCount + 4,
+                           .left = left + ButtonWidth + ButtonGap, .height = 3, .width = ButtonWidth,
+                           .text = "Cancel", .tabIndex = 2});
 
     WindowState* self = box.get();
     std::string answer;

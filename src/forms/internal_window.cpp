@@ -19,25 +19,15 @@ std::unique_ptr<WindowState> MakeBox(const std::string& name, const std::string&
     d.left = (ScreenCols - d.width) / 2;
     d.border = BorderStyle::Sizable;
     d.controlBox = false;
-    d.bg = BoxColours::bg;
-    d.fg = BoxColours::fg;
+    d.colours = Palette::Window;
     return box;
 }
 
-int AddToBox(WindowState& box, ControlHost& host, ControlKind kind, std::string name, int top, int left,
-             int height, int width, std::string text, int tabIndex) {
-    ControlDef d;
-    d.name = std::move(name);
-    d.kind = kind;
-    d.top = top;
-    d.left = left;
-    d.height = height;
-    d.width = width;
-    d.bg = BoxColours::bg;
-    d.fg = BoxColours::fg;
-    d.text = std::move(text);
-    d.tabIndex = tabIndex;
-    box.controls.push_back(MakeControl(std::move(d), box, host));
+int AddToBox(WindowState& box, ControlHost& host, ControlDef control) {
+    control.colours = control.kind == ControlKind::Button    ? Palette::Button
+                      : control.kind == ControlKind::Label ? Palette::Window
+                                                           : Palette::Field;
+    box.controls.push_back(MakeControl(std::move(control), box, host));
     return static_cast<int>(box.controls.size()) - 1;
 }
 

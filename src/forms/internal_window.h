@@ -8,16 +8,12 @@
 
 namespace forms {
 
-struct BoxColours {
-    static constexpr int bg = 7;
-    static constexpr int fg = 0;
-};
-
-// A centred box of the given inner size, double-framed, with no control box.
+// A centred box of the given inner size, double-framed, with no control box, in the colours of a
+// window.
 std::unique_ptr<WindowState> MakeBox(const std::string& name, const std::string& title, int innerHeight,
                                      int innerWidth);
-// Adds a control to a box and returns its index.
-int AddToBox(WindowState& box, ControlHost& host, ControlKind kind, std::string name, int top, int left,
-             int height, int width, std::string text, int tabIndex);
+// Adds a control to a box and returns its index. Its colours are those of its kind in a window:
+// a button's, a field's, the window's own for a label.
+int AddToBox(WindowState& box, ControlHost& host, ControlDef control);
 
 }  // namespace forms

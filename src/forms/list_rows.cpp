@@ -40,30 +40,25 @@ int RowList::rowAt(int screenRow) const {
 }
 
 void RowList::drawRows(Painter& p, const Rect& r, int selected, bool hasFocus, int marked) const {
-    int bg = def.bg, fg = def.fg;
-    p.fill(r, U' ', bg, fg);
+    const Colours colours = ColoursOf(def.colours);
+    p.fill(r, U' ', colours);
     // A focused list is marked by its frame too, so the focus shows while no row is selected.
-    p.frame(r, hasFocus ? FrameLines::Double : FrameLines::Single, bg, fg);
+    p.frame(r, hasFocus ? FrameLines::Double : FrameLines::Single, colours);
     int visible = r.height - 2, width = r.width - 2;
     int n = count();
     for (int i = 0; i < visible && top_ + i < n; ++i) {
         int at = top_ + i;
-        int rowBg = bg, rowFg = fg;
-        if (at == selected && hasFocus) {
-            rowBg = 1;
-            rowFg = 15;
-        } else if (at == selected || at == marked) {
-            rowBg = fg;
-            rowFg = bg;
-        }
+        Colours row = colours;
+        if (at == selected && hasFocus) row = ColoursOf(Palette::Selected);
+        else if (at == selected || at == marked) row = Inverse(colours);
         Rect line{r.top + 1 + i, r.left + 1, 1, width};
-        p.fill(line, U' ', rowBg, rowFg);
-        p.text(line.top, line.left, items_[static_cast<std::size_t>(at)], rowBg, rowFg, width);
+        p.fill(line, U' ', row);
+        p.text(line.top, line.left, items_[static_cast<std::size_t>(at)], row, width);
     }
     if (n > visible && visible > 0) {
         int maxTop = n - visible;
         int pos = std::clamp(top_, 0, maxTop) * (visible - 1) / maxTop;
-        p.put(r.top + 1 + pos, r.right(), U'▓', bg, fg);
+        p.put(r.top + 1 + pos, r.right(), U'▓', colours);
     }
 }
 

@@ -230,15 +230,17 @@ bool Toolkit::Impl::menuPress(WindowState& w, int row, int col) {
 
 void Toolkit::Impl::drawMenuBar(WindowState& w) {
     Painter p(screen, WindowRect(w));
-    int bg = w.def.bg, fg = w.def.fg, row = MenuBarRow(w);
-    p.fill({row, w.def.left + 1, 1, w.def.width - 2}, U' ', bg, fg);
+    const Colours colours = ColoursOf(w.def.colours);
+    const int row = MenuBarRow(w);
+    p.fill({row, w.def.left + 1, 1, w.def.width - 2}, U' ', colours);
     Painter bar(screen, {row, w.def.left + 1, 1, w.def.width - 2});
     for (const auto& t : Titles(w)) {
         const MenuDef& m = w.def.menus[static_cast<std::size_t>(t.menu)];
-        bool open = menuWindow == &w && menuIndex == t.menu;
-        int tbg = open ? 0 : bg, tfg = open ? 15 : fg;
-        bar.fill({row, t.col, 1, t.width}, U' ', tbg, tfg);
-        bar.caption(row, t.col + 1, m.caption, tbg, tfg, open ? tfg : AccentColour(fg), t.width - 2);
+        const bool open = menuWindow == &w && menuIndex == t.menu;
+        // An open menu's title shows its letter plain: the letters that count are in its items.
+        const Colours title = open ? Plain(ColoursOf(Palette::MenuLit)) : colours;
+        bar.fill({row, t.col, 1, t.width}, U' ', title);
+        bar.caption(row, t.col + 1, m.caption, title, t.width - 2);
     }
 }
 
@@ -248,29 +250,28 @@ void Toolkit::Impl::drawOpenMenu() {
     Rect box = DropRect(w, menuIndex);
     if (box.width == 0) return;
     const MenuDef& m = w.def.menus[static_cast<std::size_t>(menuIndex)];
-    int bg = w.def.bg, fg = w.def.fg;
+    const Colours colours = ColoursOf(w.def.colours);
     Painter p(screen, box);
-    p.fill(box, U' ', bg, fg);
-    p.frame(box, FrameLines::Single, bg, fg);
+    p.fill(box, U' ', colours);
+    p.frame(box, FrameLines::Single, colours);
     auto shown = ShownItems(m);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         int row = box.top + 1 + static_cast<int>(i);
         const MenuDef& item = m.items[static_cast<std::size_t>(shown[i])];
         if (item.separator) {
-            p.put(row, box.left, U'├', bg, fg);
-            for (int col = box.left + 1; col < box.right(); ++col) p.put(row, col, U'─', bg, fg);
-            p.put(row, box.right(), U'┤', bg, fg);
+            p.put(row, box.left, U'├', colours);
+            for (int col = box.left + 1; col < box.right(); ++col) p.put(row, col, U'─', colours);
+            p.put(row, box.right(), U'┤', colours);
             continue;
         }
-        bool lit = shown[i] == menuItem;
-        int ibg = lit ? 0 : bg, ifg = lit ? 15 : fg;
-        p.fill({row, box.left + 1, 1, box.width - 2}, U' ', ibg, ifg);
-        p.caption(row, box.left + 2, SplitMenuCaption(item.caption).first, ibg, ifg, lit ? 4 : AccentColour(fg),
-                  box.width - 4);
+        const bool lit = shown[i] == menuItem;
+        const Colours itemColours = lit ? ColoursOf(Palette::MenuLit) : colours;
+        p.fill({row, box.left + 1, 1, box.width - 2}, U' ', itemColours);
+        p.caption(row, box.left + 2, SplitMenuCaption(item.caption).first, itemColours, box.width - 4);
         std::string shortcut = ShortcutText(item);
         if (!shortcut.empty()) {
             int width = CellWidth(shortcut);
-            p.text(row, box.right() - 1 - width, shortcut, ibg, ifg, width);
+            p.text(row, box.right() - 1 - width, shortcut, itemColours, width);
         }
     }
 }

@@ -41,15 +41,23 @@ MsgResult Toolkit::Impl::messageBox(const std::string& text, const std::string& 
     auto box = MakeBox("#MessageBox", title, lineCount + 5, innerWidth);
     innerWidth = box->def.width - 2;
     for (int i = 0; i < lineCount; ++i)
-        AddToBox(*box, *this, ControlKind::Label, "Text", 1 + i, 2, 1, innerWidth - 4, lines[static_cast<std::size_t>(i)], -1);
+        AddToBox(*box, *this,
+                 {.name = "Text", .kind = ControlKind::Label, .top = 1 + i, .left = 2, .width = innerWidth - 4,
+                  .text = lines[static_cast<std::size_t>(i)]});
 
     MsgResult result = choices.front().result;
     int firstFocus = -1;
     int left = (innerWidth - buttonsWidth) / 2;
     for (int k = 0; k < n; ++k) {
-        int at = AddToBox(*box, *this, ControlKind::Button, choices[static_cast<std::size_t>(k)].name, lineCount + 2,
-                          left + k * (ButtonWidth + ButtonGap), 3, ButtonWidth,
-                          choices[static_cast<std::size_t>(k)].caption, k);
+        int at = AddToBox(*box, *this,
+                          {.name = choices[static_cast<std::size_t>(k)].name,
+                           .kind = ControlKind::Button,
+                           .top = lineCount + 2,
+                           .left = left + k * (ButtonWidth + ButtonGap),
+                           .height = 3,
+                           .width = ButtonWidth,
+                           .text = choices[static_cast<std::size_t>(k)].caption,
+                           .tabIndex = k});
         MsgResult r = choices[static_cast<std::size_t>(k)].result;
         WindowState* self = box.get();
         box->controls[static_cast<std::size_t>(at)]->action = [this, self, r, &result] {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/cell_screen.h"
+#include "forms/palette.h"
 
 namespace forms {
 
@@ -24,21 +25,18 @@ class Painter {
 public:
     Painter(CellScreen& screen, Rect clip);
 
-    void put(int row, int col, char32_t ch, int bg, int fg, bool accessKey = false);
-    void fill(const Rect& r, char32_t ch, int bg, int fg);
+    void put(int row, int col, char32_t ch, Colours colours, bool accessKey = false);
+    void fill(const Rect& r, char32_t ch, Colours colours);
     // Writes UTF-8 text, at most maxWidth cells; returns the cells used.
-    int text(int row, int col, std::string_view utf8, int bg, int fg, int maxWidth);
-    void frame(const Rect& r, FrameLines lines, int bg, int fg);
-    // A caption whose "&" marks the access letter: the letter drawn in accentFg, and its cell
-    // marked as an access key unless accentFg is the text colour.
-    int caption(int row, int col, std::string_view caption, int bg, int fg, int accentFg, int maxWidth);
+    int text(int row, int col, std::string_view utf8, Colours colours, int maxWidth);
+    void frame(const Rect& r, FrameLines lines, Colours colours);
+    // A caption whose "&" marks the access letter: the letter drawn in the accent colour, and its
+    // cell marked as an access key unless the accent is the text colour.
+    int caption(int row, int col, std::string_view caption, Colours colours, int maxWidth);
 
 private:
     CellScreen& screen_;
     Rect clip_;
 };
-
-// The colour that marks access letters: red, or bright white where the text is already red.
-inline int AccentColour(int fg) { return fg == 4 ? 15 : 4; }
 
 }  // namespace forms

@@ -13,13 +13,11 @@
 #include "forms/backend.h"
 #include "forms/definitions.h"
 #include "forms/directory_source.h"
+#include "forms/handler_events.h"
 #include "forms/handles.h"
 
 namespace forms {
 
-// Close: the window's control box was clicked; its handler runs first, then the window is
-// hidden (closing by the control box never does more than hide it).
-enum class Event { Load, Click, DblClick, Change, Close };
 using Handler = std::function<void()>;
 
 enum class MsgButtons { OK, YesNo };

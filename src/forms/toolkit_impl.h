@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/cell_screen.h"
+#include "forms/control.h"
 #include "forms/toolkit.h"
 #include "forms/window_state.h"
 

@@ -5,6 +5,8 @@
 
 namespace forms {
 
+WindowState::~WindowState() = default;
+
 namespace {
 std::string ControlLabel(std::string_view window, std::string_view name, int index) {
     std::string s = std::string(window) + "." + std::string(name);

@@ -1,15 +1,26 @@
 #pragma once
 // A window as the toolkit holds it: its definition, its controls, whether it is loaded and shown,
-// where its focus is; and where it and its controls stand on the screen.
+// where its focus is; and where it and its controls stand on the screen. Its controls are owned
+// here but known only by name: a control reads its window's state (control.cpp), never the other
+// way round, so this header needs nothing of control.h.
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "forms/control.h"
+#include "forms/definitions.h"
+#include "forms/events.h"
+#include "forms/painter.h"
 
 namespace forms {
 
+class Control;
+
 struct WindowState {
+    WindowState() = default;
+    ~WindowState();  // where Control is complete (window_registry.cpp)
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
+
     WindowDef def;  // its controls live in `controls`
     std::vector<std::unique_ptr<Control>> controls;
     bool internal = false;  // one of the toolkit's own boxes

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "entrants/texts.h"
+#include "screens/alerts.h"
 #include "screens/names.h"
 
 namespace zemlok {
@@ -28,6 +29,70 @@ MainList::MainList(forms::Toolkit& tk, ProgramState& state)
       showItem_(tk.control(mw::EditDispmnu)),
       deleteItem_(tk.control(mw::EditDelmnu)) {
     static_assert(std::size(mw::WorkingMenus) == std::tuple_size_v<decltype(workingMenus_)>);
+}
+
+void MainList::show(const ViewChange& change) const {
+    switch (change.rows) {
+        case RowsChange::Kept:
+            break;
+        case RowsChange::Rebuilt:
+            rebuild();
+            break;
+        case RowsChange::LastAppended:
+            appendRow(state_->roster.RosterCount());
+            break;
+        case RowsChange::Replaced:
+            replaceRow(change.row + 1);
+            break;
+        case RowsChange::Removed:
+            names_.removeItem(change.row);
+            break;
+        case RowsChange::Cleared:
+            names_.clear();
+            break;
+    }
+    if (!change.fileName.empty()) showFileName(change.fileName);
+    switch (change.menus) {
+        case MenusChange::Kept:
+            break;
+        case MenusChange::Hidden:
+            hideWorkingMenus();
+            showDesktopHint();
+            break;
+        case MenusChange::Shown:
+            showWorkingMenus();
+            break;
+        case MenusChange::EntrantItems:
+            showEntrantItems();
+            break;
+    }
+    switch (change.sortLabel) {
+        case SortLabelChange::Kept:
+            break;
+        case SortLabelChange::Shown:
+            showSortLabel(change.sortCaption);
+            break;
+        case SortLabelChange::Hidden:
+            sortLabel_.setVisible(false);
+            break;
+        case SortLabelChange::Emptied:
+            sortLabel_.setText("");
+            break;
+    }
+    switch (change.detail) {
+        case DetailChange::Kept:
+            break;
+        case DetailChange::Selected:
+            select(change.row);
+            break;
+        case DetailChange::Reread:
+            refreshDetail();
+            break;
+        case DetailChange::Cleared:
+            clearDetail();
+            break;
+    }
+    if (!change.notice.empty()) tk_->messageBox(change.notice, screens::FileAlertTitle);
 }
 
 void MainList::appendRow(int n) const { names_.addItem(RowText(state_->roster.Roster(n))); }
@@ -70,7 +135,7 @@ void MainList::refreshDetail() const {
     const int n = row + 1;
     state_->roster.ReadRosterRecord(n);
     const EntrantRecord& e = state_->roster.Roster(n);
-    showClassOf(n);
+    classLabel_.setText(Cp437ToUtf8(state_->classes.ClassName(e.ClassIdx)));
     groupLabel_.setText(NumberText(e.GroupNo));
     carLabel_.setText(NumberText(e.IDCar));
     colourLabel_.setText(Cp437ToUtf8(FieldBytes(e.CarColor)));
@@ -78,10 +143,6 @@ void MainList::refreshDetail() const {
     modelLabel_.setText(Cp437ToUtf8(FieldBytes(e.ModCar)));
     for (int i = 0; i < 3; ++i) lapLabels_[static_cast<std::size_t>(i)].setText(NumberText(e.Lap[i]));
     for (int i = 0; i < 3; ++i) sharedLabels_[static_cast<std::size_t>(i)].setText(NumberText(e.SN[i]));
-}
-
-void MainList::showClassOf(int n) const {
-    classLabel_.setText(Cp437ToUtf8(state_->classes.ClassName(state_->roster.Roster(n).ClassIdx)));
 }
 
 void MainList::clearDetail() const {

@@ -1,12 +1,15 @@
 #pragma once
 // The main window's entrant list and detail panel kept in step with the roster (row k of NameList
 // shows slot k + 1), its sort label, its caption and its working menus: what the main window's own
-// handlers, the orderings, the file operations and the import all bring up to date.
+// handlers, the orderings, the file operations and the import change, each returning the change
+// for one place to show.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "entrants/program_state.h"
 #include "forms/toolkit.h"
+#include "mainlist/view_change.h"
 
 namespace zemlok {
 
@@ -17,56 +20,53 @@ inline constexpr const char* DesktopHintWithoutDataFile = " F10 Menu";
 inline constexpr const char* DesktopHintWithDataFile = " F2 Class view   F3 Sheets   F10 Menu";
 
 // The main window's controls, resolved once when the program is installed, showing the program
-// state's roster. Cheap to copy: every copy reaches the same controls.
+// state's roster. Cheap to copy: every copy reaches the same controls. The handlers read the
+// selection from it and return what they changed (view_change.h), which show() brings to the
+// views: nothing else changes them.
 class MainList {
 public:
     // The windows must be defined; a control of another kind than its name says fails here.
     MainList(forms::Toolkit& tk, ProgramState& state);
 
-    // --- the rows ---------------------------------------------------------------------------
     // The selected row of NameList, -1 for none.
     int selectedRow() const { return names_.index(); }
     int rowCount() const { return names_.count(); }
-    // Appends the row text of slot n as the last row of NameList.
-    void appendRow(int n) const;
-    // Row n - 1 shows slot n again (after an edit), at the same place.
-    void replaceRow(int n) const;
-    void removeRow(int row) const { names_.removeItem(row); }
-    void clearRows() const { names_.clear(); }
+
+    // Shows what a handler changed: the one place the main window's list, detail panel, sort
+    // label, caption, menus and key hint are brought up to date, in the order ViewChange gives. A
+    // file error reading the selected entrant's record propagates once the views before it show
+    // the change, and the notice is not shown then.
+    void show(const ViewChange& change) const;
+    // A handler that runs `work` and shows the change it returns: how the program registers each
+    // handler that changes what the main window shows.
+    template <class Work>
+    forms::Handler refreshing(Work work) const {
+        return [list = *this, work = std::move(work)] { list.show(work()); };
+    }
+
+private:
+    // The steps of show().
+    void appendRow(int n) const;   // the row text of slot n as the last row of NameList
+    void replaceRow(int n) const;  // row n - 1 shows slot n again, at the same place
     // Rebuilds NameList from slots 1..RosterCount, whatever number of rows it held: append each
     // new row, then remove the first row while old rows remain.
     void rebuild() const;
-
-    // --- the selection and the detail panel -----------------------------------------------------
     // Selects a row as the program's own choice and refreshes the detail panel for it; with an
     // empty list nothing is selected and the panel is emptied.
     void select(int row) const;
     // The detail refresh of a click: reads record n = selected row + 1 and fills the panel.
     void refreshDetail() const;
-    // The class label of the panel for slot n, as the refresh fills it.
-    void showClassOf(int n) const;
-    // Empties every value label of the panel, for when no entrant is selected.
-    void clearDetail() const;
-
-    // --- the sort label, the caption, the menus and the hint ----------------------------------------
-    // Sets LabelSort's caption and shows it.
+    void clearDetail() const;  // every value label of the panel emptied
     void showSortLabel(const std::string& caption) const;
-    void hideSortLabel() const { sortLabel_.setVisible(false); }
-    // Empties LabelSort's caption and leaves it shown or hidden.
-    void clearSortLabel() const { sortLabel_.setText(""); }
-    // "Filename is NAME": the data file in use.
-    void showFileName(const std::string& fileName) const;
-    // Hides the working menus, which make no sense until a data file is in use.
+    void showFileName(const std::string& fileName) const;  // "Filename is NAME"
     void hideWorkingMenus() const;
-    // Shows the working menus and the key hint of a data file in use; shows EditDispmnu and
-    // EditDelmnu only while entrants are held.
+    // The working menus and the key hint of a data file in use; EditDispmnu and EditDelmnu only
+    // while entrants are held.
     void showWorkingMenus() const;
-    // Shows the items of the Edit menu that need an entrant held.
-    void showEntrantItems() const;
-    // Shows the hint that fits: with or without a data file in use.
+    void showEntrantItems() const;  // the Edit menu's items that need an entrant held
+    // The hint that fits: with or without a data file in use.
     void showDesktopHint() const;
 
-private:
     forms::Toolkit* tk_;
     ProgramState* state_;
     forms::ListBox names_;

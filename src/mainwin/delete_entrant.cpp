@@ -12,16 +12,14 @@ void CloseUpRoster(EntrantRoster& roster, int n) {
     roster.ClearSlot(count);
 }
 
-void DeleteSelectedEntrant(EntrantRoster& roster, const MainList& list) {
-    const int row = list.selectedRow();
-    if (row < 0 || row >= roster.RosterCount()) return;
+ViewChange DeleteSelectedEntrant(EntrantRoster& roster, int row) {
+    if (row < 0 || row >= roster.RosterCount()) return {};
     CloseUpRoster(roster, row + 1);
-    list.removeRow(row);
-    // No row is selected now: the panel must not go on showing the entrant just removed.
-    list.clearDetail();
     roster.SetRosterCount(roster.RosterCount() - 1);
     // The file must hold exactly the entrants left, each at its new record number.
     RewriteThroughWorkFile(roster);
+    // No row is selected now: the panel must not go on showing the entrant just removed.
+    return {.rows = RowsChange::Removed, .row = row, .detail = DetailChange::Cleared};
 }
 
 }  // namespace zemlok

@@ -1,7 +1,7 @@
 #pragma once
 // Deleting an entrant: the roster closed up, the row removed, the data file rebuilt.
 #include "entrants/roster.h"
-#include "mainlist/main_list.h"
+#include "mainlist/view_change.h"
 
 namespace zemlok {
 
@@ -9,7 +9,8 @@ namespace zemlok {
 // whole, and the slot that falls out of use (RosterCount) is cleared. RosterCount is left as it is.
 void CloseUpRoster(EntrantRoster& roster, int n);
 
-// EditDelmnu: deletes the entrant of the selected row; nothing happens without a selected row.
-void DeleteSelectedEntrant(EntrantRoster& roster, const MainList& list);
+// EditDelmnu: deletes the entrant of the selected row (-1 for none, when nothing happens) and
+// returns the row removed with no entrant selected.
+ViewChange DeleteSelectedEntrant(EntrantRoster& roster, int row);
 
 }  // namespace zemlok

@@ -4,8 +4,8 @@
 
 namespace zemlok {
 
-void RunAdd(EntrantDialog& dialog) {
-    if (!AcceptDuplicateCarNumbers(dialog, 0)) return;
+ViewChange RunAdd(EntrantDialog& dialog) {
+    if (!AcceptDuplicateCarNumbers(dialog, 0)) return {};
     const float estimate = LapEstimateReading(dialog.lapEst.text());
 
     EntrantRoster& roster = dialog.state.roster;
@@ -18,11 +18,9 @@ void RunAdd(EntrantDialog& dialog) {
     roster.SetSlot(n, entrant);
     roster.WriteRosterRecord(n);
 
-    dialog.list.showEntrantItems();
     EmptyDialogBoxes(dialog);
-    dialog.list.appendRow(n);
-    dialog.list.select(n - 1);
-    dialog.list.hideSortLabel();
+    return {.rows = RowsChange::LastAppended, .row = n - 1, .menus = MenusChange::EntrantItems,
+            .sortLabel = SortLabelChange::Hidden, .detail = DetailChange::Selected};
 }
 
 }  // namespace zemlok

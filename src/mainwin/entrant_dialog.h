@@ -1,6 +1,7 @@
 #pragma once
 // The entrant dialog: opened by the main window for an add or an edit, its mode kept in its state
-// and shown by its caption; OK stores the entrant, writes its record and brings the list up to date.
+// and shown by its caption; OK stores the entrant, writes its record and returns the main window's
+// change.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -40,9 +41,10 @@ void OpenEntrantDialogForAdd(EntrantDialog& dialog);
 // without a selected row.
 void OpenEntrantDialogForEdit(EntrantDialog& dialog);
 
-// The OK button's work in each mode, after the dialog has been hidden.
-void RunAdd(EntrantDialog& dialog);
-void RunEdit(EntrantDialog& dialog);
+// The OK button's work in each mode, after the dialog has been hidden: what the main window must
+// show of it (nothing when the entrant was not stored).
+ViewChange RunAdd(EntrantDialog& dialog);
+ViewChange RunEdit(EntrantDialog& dialog);
 
 // Slots 1..RosterCount (except leaveOut) whose car number is carNumber.
 std::vector<int> SlotsWithCarNumber(const EntrantRoster& roster, std::int16_t carNumber, int leaveOut);

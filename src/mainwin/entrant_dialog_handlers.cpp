@@ -19,21 +19,20 @@ void LoadDialog(EntrantRoster& roster) {
     if (roster.RosterCount() == 0) roster.CreateRoster();
 }
 
-void PressOK(EntrantDialog& dialog) {
+ViewChange PressOK(EntrantDialog& dialog) {
     // Refusals keep the dialog open with everything as typed.
     if (DialogLastNameBlank(dialog)) {
         dialog.tk.messageBox("Last name is required.", ProblemAlertTitle);
-        return;
+        return {};
     }
     if (dialog.mode == EntrantDialogMode::Add && dialog.state.roster.RosterCount() >= RosterCapacity) {
         dialog.tk.messageBox(RosterFullMessage, ProblemAlertTitle);
-        return;
+        return {};
     }
     dialog.tk.hide(ed::Window);
-    if (dialog.mode == EntrantDialogMode::Add)
-        RunAdd(dialog);
-    else if (dialog.mode == EntrantDialogMode::Edit)
-        RunEdit(dialog);
+    if (dialog.mode == EntrantDialogMode::Add) return RunAdd(dialog);
+    if (dialog.mode == EntrantDialogMode::Edit) return RunEdit(dialog);
+    return {};
 }
 
 void PressCancel(EntrantDialog& dialog) {
@@ -47,7 +46,7 @@ void RegisterEntrantDialogHandlers(forms::Toolkit& tk, ProgramState& state, cons
     using forms::Event;
     auto dialog = std::make_shared<EntrantDialog>(tk, state, list);
     tk.on(ed::Window, "", Event::Load, [&state] { LoadDialog(state.roster); });
-    tk.on(ed::OKcmd, Event::Click, [dialog] { PressOK(*dialog); });
+    tk.on(ed::OKcmd, Event::Click, list.refreshing([dialog] { return PressOK(*dialog); }));
     tk.on(ed::Cancelcmd, Event::Click, [dialog] { PressCancel(*dialog); });
     // Closed by its control box, the dialog is cancelled too, so that the next add never opens
     // with what this showing left in the boxes.
@@ -56,7 +55,8 @@ void RegisterEntrantDialogHandlers(forms::Toolkit& tk, ProgramState& state, cons
     tk.on(mw::EditAddmnu, Event::Click, [dialog] { OpenEntrantDialogForAdd(*dialog); });
     tk.on(mw::EditDispmnu, Event::Click, [dialog] { OpenEntrantDialogForEdit(*dialog); });
     tk.on(mw::NameList, Event::DblClick, [dialog] { OpenEntrantDialogForEdit(*dialog); });
-    tk.on(mw::EditDelmnu, Event::Click, [&state, list] { DeleteSelectedEntrant(state.roster, list); });
+    tk.on(mw::EditDelmnu, Event::Click,
+          list.refreshing([&state, list] { return DeleteSelectedEntrant(state.roster, list.selectedRow()); }));
 }
 
 }  // namespace zemlok

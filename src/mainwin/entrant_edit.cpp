@@ -4,11 +4,11 @@
 
 namespace zemlok {
 
-void RunEdit(EntrantDialog& dialog) {
+ViewChange RunEdit(EntrantDialog& dialog) {
     EntrantRoster& roster = dialog.state.roster;
     const int n = dialog.list.selectedRow() + 1;
-    if (n < 1 || n > roster.RosterCount()) return;
-    if (!AcceptDuplicateCarNumbers(dialog, n)) return;
+    if (n < 1 || n > roster.RosterCount()) return {};
+    if (!AcceptDuplicateCarNumbers(dialog, n)) return {};
 
     // Read as the add reads it: the seconds the edit shows come back unchanged, and minutes and
     // seconds typed over them are taken as such.
@@ -19,10 +19,8 @@ void RunEdit(EntrantDialog& dialog) {
     roster.WriteRosterRecord(n);
 
     EmptyDialogBoxes(dialog);
-    dialog.list.replaceRow(n);
-    dialog.list.showClassOf(n);
-    dialog.list.select(n - 1);
-    dialog.list.hideSortLabel();
+    return {.rows = RowsChange::Replaced, .row = n - 1, .sortLabel = SortLabelChange::Hidden,
+            .detail = DetailChange::Selected};
 }
 
 }  // namespace zemlok

@@ -21,11 +21,12 @@ void RegisterMainWindowHandlers(forms::Toolkit& tk, ProgramState& state, const M
                                 const std::string& dataFile) {
     using forms::Event;
     const forms::ListBox classList = tk.control(ed::List1);
-    tk.on(mw::Window, "", Event::Load,
-          [&tk, &state, list, classList, dataFile] { StartUp(tk, state, list, classList, dataFile); });
+    tk.on(mw::Window, "", Event::Load, list.refreshing([&tk, &state, list, classList, dataFile] {
+              return StartUp(tk, state, list, classList, dataFile);
+          }));
     // Every change is already on disk: nothing to ask, nothing to write.
     tk.on(mw::FileExitmnu, Event::Click, [&tk] { tk.endProgram(0); });
-    tk.on(mw::NameList, Event::Click, [list] { list.refreshDetail(); });
+    tk.on(mw::NameList, Event::Click, list.refreshing([] { return ViewChange{.detail = DetailChange::Reread}; }));
     tk.on(mw::HelpAboutmnu, Event::Click, [&tk] { tk.showModal(ab::Window); });
 }
 

@@ -17,43 +17,42 @@ std::optional<std::int16_t> AskGroupSize(forms::Toolkit& tk) {
     return size;
 }
 
-void RunFreshGrouping(EntrantRoster& roster, const MainList& list, std::int16_t groupSize) {
-    if (GroupAfresh(roster, groupSize)) list.rebuild();
-    list.select(0);
-    list.showSortLabel("sorted by Group/Lap");
+// The list after a grouping: in the new order, the first row selected, the order named.
+ViewChange GroupOrder(bool reordered, const char* caption) {
+    return {.rows = reordered ? RowsChange::Rebuilt : RowsChange::Kept, .row = 0, .sortLabel = SortLabelChange::Shown,
+            .sortCaption = caption, .detail = DetailChange::Selected};
 }
 
-void RunKeepGroupsGrouping(EntrantRoster& roster, const MainList& list, std::int16_t groupSize) {
+ViewChange RunFreshGrouping(EntrantRoster& roster, std::int16_t groupSize) {
+    return GroupOrder(GroupAfresh(roster, groupSize), "sorted by Group/Lap");
+}
+
+ViewChange RunKeepGroupsGrouping(EntrantRoster& roster, std::int16_t groupSize) {
     GroupKeepingGroups(roster, groupSize);
-    list.rebuild();
-    list.select(0);
-    list.showSortLabel("sorted by Group");
+    return GroupOrder(true, "sorted by Group");
 }
 
 }  // namespace
 
-void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster, const MainList& list) {
+ViewChange DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster) {
     const std::int16_t average = AverageGroupSize(CountExistingGroups(roster.Roster(), roster.RosterCount()));
     if (average < 1) {
-        if (const auto size = AskGroupSize(tk)) RunFreshGrouping(roster, list, *size);
-        return;
+        if (const auto size = AskGroupSize(tk)) return RunFreshGrouping(roster, *size);
+        return {};
     }
     const forms::MsgResult answer =
         tk.messageBox(RedoGroupsQuestion, GroupTitle, forms::MsgButtons::YesNo, forms::MsgResult::No);
-    if (answer == forms::MsgResult::Yes) {
-        const auto size = AskGroupSize(tk);
-        if (!size) return;  // a refused answer leaves the groups as they are
-        const int count = roster.RosterCount();
-        roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ClearGroupNumbers(slots, count); });
-        RunFreshGrouping(roster, list, *size);
-    } else {
-        RunKeepGroupsGrouping(roster, list, average);
-    }
+    if (answer != forms::MsgResult::Yes) return RunKeepGroupsGrouping(roster, average);
+    const auto size = AskGroupSize(tk);
+    if (!size) return {};  // a refused answer leaves the groups as they are
+    const int count = roster.RosterCount();
+    roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ClearGroupNumbers(slots, count); });
+    return RunFreshGrouping(roster, *size);
 }
 
-void ClearGroups(EntrantRoster& roster, const MainList& list) {
+ViewChange ClearGroups(EntrantRoster& roster) {
     ClearRosterGroups(roster);
-    list.clearSortLabel();
+    return {.sortLabel = SortLabelChange::Emptied};
 }
 
 }  // namespace zemlok

@@ -3,7 +3,7 @@
 // existing groups) and clearing every group number.
 #include "entrants/roster.h"
 #include "forms/toolkit.h"
-#include "mainlist/main_list.h"
+#include "mainlist/view_change.h"
 
 namespace zemlok {
 
@@ -13,7 +13,9 @@ inline constexpr const char* RedoGroupsQuestion =
     "Click 'Yes' to clear groups and redo grouping.  Click 'No' to leave existing groups alone.";
 inline constexpr const char* GroupSizeRangeMessage = "Number of cars must be from 1 to 32767.";
 
-void DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster, const MainList& list);
-void ClearGroups(EntrantRoster& roster, const MainList& list);
+// Each returns what the main window must show: after a grouping the list in group order with the
+// first row selected and the order named, after clearing the sort label emptied.
+ViewChange DetermineGroups(forms::Toolkit& tk, EntrantRoster& roster);
+ViewChange ClearGroups(EntrantRoster& roster);
 
 }  // namespace zemlok

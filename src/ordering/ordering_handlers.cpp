@@ -11,13 +11,25 @@ namespace mw = screens::main_window;
 
 void RegisterOrderingHandlers(forms::Toolkit& tk, ProgramState& state, const MainList& list) {
     using forms::Event;
-    tk.on(mw::SortGroupmnu, Event::Click, [&state, list] { SortByGroup(state.roster, list); });
-    tk.on(mw::SortClassmnu, Event::Click, [&state, list] { SortByClass(state.roster, list); });
-    tk.on(mw::SortNamemnu, Event::Click, [&state, list] { SortByName(state.roster, list); });
-    tk.on(mw::SortCarIDmnu, Event::Click, [&state, list] { SortByCarID(state.roster, list); });
-    tk.on(mw::SortEstmnu, Event::Click, [&state, list] { SortByEstLap(state.roster, list); });
-    tk.on(mw::GroupDetmnu, Event::Click, [&tk, &state, list] { DetermineGroups(tk, state.roster, list); });
-    tk.on(mw::GroupClearmnu, Event::Click, [&state, list] { ClearGroups(state.roster, list); });
+    const struct {
+        forms::ControlId<forms::MenuItem> item;
+        ViewChange (*sort)(EntrantRoster&);
+    } sorts[] = {
+        {mw::SortGroupmnu, SortByGroup},
+        {mw::SortNamemnu, SortByName},
+        {mw::SortCarIDmnu, SortByCarID},
+        {mw::SortEstmnu, SortByEstLap},
+    };
+    for (const auto& s : sorts)
+        tk.on(s.item, Event::Click, list.refreshing([&state, sort = s.sort] { return sort(state.roster); }));
+    // The whole name sort first, shown as by Name shows it (its first entrant read again), then
+    // the class order within it.
+    tk.on(mw::SortClassmnu, Event::Click, list.refreshing([&state, list] {
+              list.show(SortByName(state.roster));
+              return SortByClass(state.roster);
+          }));
+    tk.on(mw::GroupDetmnu, Event::Click, list.refreshing([&tk, &state] { return DetermineGroups(tk, state.roster); }));
+    tk.on(mw::GroupClearmnu, Event::Click, list.refreshing([&state] { return ClearGroups(state.roster); }));
 }
 
 }  // namespace zemlok

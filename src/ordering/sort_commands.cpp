@@ -6,37 +6,26 @@ namespace zemlok {
 
 namespace {
 
-void RunSort(EntrantRoster& roster, const MainList& list, SortKey key, const char* caption) {
-    if (SortRoster(roster, key)) {
-        list.rebuild();
-        roster.WriteRosterRecord(1, roster.RosterCount());
-    }
-    list.select(0);
-    list.showSortLabel(caption);
+ViewChange RunSort(EntrantRoster& roster, SortKey key, const char* caption) {
+    const bool reordered = SortRoster(roster, key);
+    if (reordered) roster.WriteRosterRecord(1, roster.RosterCount());
+    return {.rows = reordered ? RowsChange::Rebuilt : RowsChange::Kept, .row = 0, .sortLabel = SortLabelChange::Shown,
+            .sortCaption = caption, .detail = DetailChange::Selected};
 }
 
 }  // namespace
 
-void SortByName(EntrantRoster& roster, const MainList& list) {
-    RunSort(roster, list, SortKey::LastName, "sorted by Name");
+ViewChange SortByName(EntrantRoster& roster) { return RunSort(roster, SortKey::LastName, "sorted by Name"); }
+
+ViewChange SortByClass(EntrantRoster& roster) { return RunSort(roster, SortKey::Class, "sorted by Class"); }
+
+ViewChange SortByCarID(EntrantRoster& roster) { return RunSort(roster, SortKey::CarID, "sorted by CarID"); }
+
+ViewChange SortByGroup(EntrantRoster& roster) {
+    if (roster.RosterCount() <= 1) return {};
+    return RunSort(roster, SortKey::Group, "sorted by Group");
 }
 
-void SortByClass(EntrantRoster& roster, const MainList& list) {
-    SortByName(roster, list);
-    RunSort(roster, list, SortKey::Class, "sorted by Class");
-}
-
-void SortByCarID(EntrantRoster& roster, const MainList& list) {
-    RunSort(roster, list, SortKey::CarID, "sorted by CarID");
-}
-
-void SortByGroup(EntrantRoster& roster, const MainList& list) {
-    if (roster.RosterCount() <= 1) return;
-    RunSort(roster, list, SortKey::Group, "sorted by Group");
-}
-
-void SortByEstLap(EntrantRoster& roster, const MainList& list) {
-    RunSort(roster, list, SortKey::EstLap, "sorted by EstLap");
-}
+ViewChange SortByEstLap(EntrantRoster& roster) { return RunSort(roster, SortKey::EstLap, "sorted by EstLap"); }
 
 }  // namespace zemlok

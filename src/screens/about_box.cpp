@@ -8,8 +8,8 @@ namespace zemlok::screens {
 namespace n = about_box;
 
 forms::WindowDef AboutBox() {
-    forms::WindowDef w = Window(n::Window, "About", 3, 28, 13, 36,
-                                forms::BorderStyle::Sizable, /*minMaxButtons=*/false, 15, 0);
+    forms::WindowDef w{.name = n::Window, .caption = "About", .top = 3, .left = 28, .height = 13, .width = 36,
+                       .border = forms::BorderStyle::Sizable, .colours = Palette::Notice};
 
     // The leading spaces centre the lines by eye in the 30 columns; they are part of the text.
     const char* lines[6] = {
@@ -20,10 +20,13 @@ forms::WindowDef AboutBox() {
         "  registration table",
         "  (c) 2026 ZEMLOK team",
     };
-    for (int i = 0; i < 6; ++i) w.controls.push_back(Element(Label("Label1", 1 + i, 2, 30, 15, 0, lines[i]), i));
+    for (int i = 0; i < 6; ++i)
+        w.controls.push_back(
+            Label("Label1", {.index = i, .top = 1 + i, .left = 2, .width = 30, .colours = Palette::Notice, .text = lines[i]}));
 
     // The only focusable control; not the default button, so Enter presses it only as the focus.
-    w.controls.push_back(Control(n::Command1, 8, 12, 3, 12, 7, 0, "OK", 0));
+    w.controls.push_back(Control(n::Command1, {.top = 8, .left = 12, .height = 3, .width = 12, .colours = Palette::Button,
+                                               .text = "OK", .tabIndex = 0}));
     return w;
 }
 

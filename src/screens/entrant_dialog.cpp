@@ -9,46 +9,50 @@ namespace n = entrant_dialog;
 
 namespace {
 
-forms::ControlDef Box(forms::ControlId<forms::TextBox> id, int top, int left, int width, int tabIndex) {
-    forms::ControlDef c = Control(id, top, left, 1, width, 7, 0, "", tabIndex);
-    c.borderStyle = 1;
-    return c;
+// A field: a text box in brackets.
+forms::ControlDef Box(forms::ControlId<forms::TextBox> id, forms::ControlDef def) {
+    def.colours = Palette::Field;
+    def.borderStyle = 1;
+    return Control(id, std::move(def));
 }
 
-forms::ControlDef Button(forms::ControlId<forms::Button> id, int top, int left, std::string text, int tabIndex) {
-    return Control(id, top, left, 3, 12, 7, 0, std::move(text), tabIndex);
+// A button of 3 rows by 12 columns.
+forms::ControlDef Button(forms::ControlId<forms::Button> id, forms::ControlDef def) {
+    def.height = 3;
+    def.width = 12;
+    def.colours = Palette::Button;
+    return Control(id, std::move(def));
 }
 
 }  // namespace
 
 forms::WindowDef EntrantDialog() {
-    forms::WindowDef w = Window(n::Window, "Add Entrant", 0, 17, 25, 50,
-                                forms::BorderStyle::Sizable, /*minMaxButtons=*/true, 7, 0);
-
-    forms::ControlDef ok = Button(n::OKcmd, 20, 9, "&OK", 10);
-    ok.isDefault = true;  // Enter in any field presses OK
+    forms::WindowDef w{.name = n::Window, .caption = "Add Entrant", .top = 0, .left = 17, .height = 25, .width = 50,
+                       .border = forms::BorderStyle::Sizable, .minButton = true, .maxButton = true,
+                       .colours = Palette::Window};
 
     w.controls = {
-        Caption("Label1", 1, 7, 12, "  First Name"),
-        Box(n::NameFirst, 1, 21, 22, 0),
-        Caption("Label2", 3, 7, 12, "   Last Name"),
-        Box(n::NameLast, 3, 21, 22, 1),
-        Control(n::List1, 4, 21, 6, 16, 7, 0, "", 2),
-        Caption("Label5", 6, 7, 12, "       Class"),
-        Caption("Label4", 10, 2, 17, "Estimated Laptime"),
-        Box(n::LapEst, 10, 21, 11, 3),
-        Caption("Label6", 12, 7, 12, "   Car Model"),
-        Box(n::ModCar, 12, 21, 17, 4),
-        Caption("Label8", 14, 7, 12, "   Car Color"),
-        Box(n::CarColor, 14, 21, 13, 5),
-        Caption("Label3", 16, 7, 12, "  Car Number"),
-        Box(n::IDCar, 16, 21, 6, 6),
-        Caption("Label7", 18, 5, 14, "Shared numbers"),
-        Element(Box(n::SN1, 18, 21, 6, 7), 0),
-        Element(Box(n::SN1, 18, 29, 6, 8), 1),
-        Element(Box(n::SN1, 18, 37, 6, 9), 2),
-        ok,
-        Button(n::Cancelcmd, 20, 26, "&Cancel", 11),
+        Caption("Label1", {.top = 1, .left = 7, .width = 12, .text = "  First Name"}),
+        Box(n::NameFirst, {.top = 1, .left = 21, .width = 22, .tabIndex = 0}),
+        Caption("Label2", {.top = 3, .left = 7, .width = 12, .text = "   Last Name"}),
+        Box(n::NameLast, {.top = 3, .left = 21, .width = 22, .tabIndex = 1}),
+        Control(n::List1, {.top = 4, .left = 21, .height = 6, .width = 16, .colours = Palette::Field, .tabIndex = 2}),
+        Caption("Label5", {.top = 6, .left = 7, .width = 12, .text = "       Class"}),
+        Caption("Label4", {.top = 10, .left = 2, .width = 17, .text = "Estimated Laptime"}),
+        Box(n::LapEst, {.top = 10, .left = 21, .width = 11, .tabIndex = 3}),
+        Caption("Label6", {.top = 12, .left = 7, .width = 12, .text = "   Car Model"}),
+        Box(n::ModCar, {.top = 12, .left = 21, .width = 17, .tabIndex = 4}),
+        Caption("Label8", {.top = 14, .left = 7, .width = 12, .text = "   Car Color"}),
+        Box(n::CarColor, {.top = 14, .left = 21, .width = 13, .tabIndex = 5}),
+        Caption("Label3", {.top = 16, .left = 7, .width = 12, .text = "  Car Number"}),
+        Box(n::IDCar, {.top = 16, .left = 21, .width = 6, .tabIndex = 6}),
+        Caption("Label7", {.top = 18, .left = 5, .width = 14, .text = "Shared numbers"}),
+        Box(n::SN1, {.index = 0, .top = 18, .left = 21, .width = 6, .tabIndex = 7}),
+        Box(n::SN1, {.index = 1, .top = 18, .left = 29, .width = 6, .tabIndex = 8}),
+        Box(n::SN1, {.index = 2, .top = 18, .left = 37, .width = 6, .tabIndex = 9}),
+        // Enter in any field presses OK.
+        Button(n::OKcmd, {.top = 20, .left = 9, .text = "&OK", .tabIndex = 10, .isDefault = true}),
+        Button(n::Cancelcmd, {.top = 20, .left = 26, .text = "&Cancel", .tabIndex = 11}),
     };
     return w;
 }

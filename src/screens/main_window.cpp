@@ -9,9 +9,10 @@ namespace n = main_window;
 
 namespace {
 
-// Value labels: black on white, empty until an entrant is shown.
-forms::ControlDef Value(forms::ControlId<forms::Label> id, int top, int left, int width) {
-    return Label(id, top, left, width, 15, 0);
+// Value labels: in the value colours, empty until an entrant is shown.
+forms::ControlDef Value(forms::ControlId<forms::Label> id, forms::ControlDef def) {
+    def.colours = Palette::Value;
+    return Label(id, std::move(def));
 }
 
 std::vector<forms::MenuDef> MainMenus() {
@@ -41,40 +42,39 @@ std::vector<forms::MenuDef> MainMenus() {
 }  // namespace
 
 forms::WindowDef MainWindow() {
-    forms::WindowDef w = Window(n::Window, "ZEMLOK", 2, 6, 22, 45,
-                                forms::BorderStyle::Sizable, /*minMaxButtons=*/true, 7, 0);
+    forms::WindowDef w{.name = n::Window, .caption = "ZEMLOK", .top = 2, .left = 6, .height = 22, .width = 45,
+                       .border = forms::BorderStyle::Sizable, .minButton = true, .maxButton = true,
+                       .colours = Palette::Window};
     w.menus = MainMenus();
 
-    forms::ControlDef labelSort = Caption(n::LabelSort, 1, 11, 17, "");
-    labelSort.visible = false;  // shown once a sort names the list's order
-
     w.controls = {
-        Caption("Label2", 1, 2, 9, "Entrants"),
-        labelSort,
-        Control(n::NameList, 2, 2, 8, 26, 7, 0, "", 0),
-        Caption("Label1", 2, 30, 12, "Class"),
-        Value(n::Classlbl, 3, 30, 12),
-        Caption("Label9", 5, 30, 12, "Group No."),
-        Value(n::Grouplbl, 6, 30, 12),
-        Caption("Label5", 8, 30, 12, "Estd Laptime"),
-        Value(n::EstLbl, 9, 31, 9),
-        Caption("Label3", 11, 2, 6, "Car ID"),
-        Caption("Label6", 11, 11, 12, "Car Color"),
-        Caption("Label10", 11, 26, 12, "Car Model"),
-        Value(n::CarIDLbl, 12, 2, 6),
-        Value(n::CarColorlbl, 12, 11, 12),
-        Value(n::CarModLbl, 12, 26, 12),
+        Caption("Label2", {.top = 1, .left = 2, .width = 9, .text = "Entrants"}),
+        // Shown once a sort names the list's order.
+        Caption(n::LabelSort, {.top = 1, .left = 11, .width = 17, .visible = false}),
+        Control(n::NameList, {.top = 2, .left = 2, .height = 8, .width = 26, .colours = Palette::Field, .tabIndex = 0}),
+        Caption("Label1", {.top = 2, .left = 30, .width = 12, .text = "Class"}),
+        Value(n::Classlbl, {.top = 3, .left = 30, .width = 12}),
+        Caption("Label9", {.top = 5, .left = 30, .width = 12, .text = "Group No."}),
+        Value(n::Grouplbl, {.top = 6, .left = 30, .width = 12}),
+        Caption("Label5", {.top = 8, .left = 30, .width = 12, .text = "Estd Laptime"}),
+        Value(n::EstLbl, {.top = 9, .left = 31, .width = 9}),
+        Caption("Label3", {.top = 11, .left = 2, .width = 6, .text = "Car ID"}),
+        Caption("Label6", {.top = 11, .left = 11, .width = 12, .text = "Car Color"}),
+        Caption("Label10", {.top = 11, .left = 26, .width = 12, .text = "Car Model"}),
+        Value(n::CarIDLbl, {.top = 12, .left = 2, .width = 6}),
+        Value(n::CarColorlbl, {.top = 12, .left = 11, .width = 12}),
+        Value(n::CarModLbl, {.top = 12, .left = 26, .width = 12}),
         // The trailing space falls outside the nine columns: the label shows "Shared as".
-        Caption("Label4", 14, 2, 9, "Shared as "),
-        Value(n::Share1Lbl, 14, 14, 5),
-        Value(n::Share2Lbl, 14, 22, 5),
-        Value(n::Share3Lbl, 14, 30, 5),
-        Element(Caption("Label7", 16, 2, 9, " Lap One"), 0),
-        Element(Caption("Label7", 16, 14, 9, " Lap Two"), 1),
-        Element(Caption("Label7", 16, 26, 9, "Lap Three"), 2),
-        Element(Value(n::LapLbl, 17, 2, 9), 0),
-        Element(Value(n::LapLbl, 17, 14, 9), 1),
-        Element(Value(n::LapLbl, 17, 26, 9), 2),
+        Caption("Label4", {.top = 14, .left = 2, .width = 9, .text = "Shared as "}),
+        Value(n::Share1Lbl, {.top = 14, .left = 14, .width = 5}),
+        Value(n::Share2Lbl, {.top = 14, .left = 22, .width = 5}),
+        Value(n::Share3Lbl, {.top = 14, .left = 30, .width = 5}),
+        Caption("Label7", {.index = 0, .top = 16, .left = 2, .width = 9, .text = " Lap One"}),
+        Caption("Label7", {.index = 1, .top = 16, .left = 14, .width = 9, .text = " Lap Two"}),
+        Caption("Label7", {.index = 2, .top = 16, .left = 26, .width = 9, .text = "Lap Three"}),
+        Value(n::LapLbl, {.index = 0, .top = 17, .left = 2, .width = 9}),
+        Value(n::LapLbl, {.index = 1, .top = 17, .left = 14, .width = 9}),
+        Value(n::LapLbl, {.index = 2, .top = 17, .left = 26, .width = 9}),
     };
     return w;
 }

@@ -52,10 +52,9 @@ std::vector<std::string> Concat(std::vector<std::string> first, const std::vecto
 // selected, its details (the group) read again. When only the detail panel fails, the groups are
 // stored all the same: the outcome says so.
 void ShowStoredGroups(const SheetsWindow& window, std::vector<std::string>& outcome) {
-    const int row = window.list.selectedRow();
     try {
-        window.list.rebuild();
-        window.list.select(row);
+        window.list.show(
+            {.rows = RowsChange::Rebuilt, .row = window.list.selectedRow(), .detail = DetailChange::Selected});
     } catch (const platform::FileError& e) {
         outcome.push_back(e.path() + ": " + e.what());
         window.tk.messageBox(e.what(), screens::FileAlertTitle);

@@ -30,10 +30,8 @@ void ShowOutcome(const SheetsWindow& window, std::vector<std::string> outcome, c
 // The main window as after an add: the list rebuilt, the last imported entrant selected with its
 // details, the Edit menu's items shown and the sort label hidden.
 void ShowImportedInMainWindow(const EntrantRoster& roster, const MainList& list) {
-    list.rebuild();
-    list.showWorkingMenus();
-    list.hideSortLabel();
-    list.select(roster.RosterCount() - 1);
+    list.show({.rows = RowsChange::Rebuilt, .row = roster.RosterCount() - 1, .menus = MenusChange::Shown,
+               .sortLabel = SortLabelChange::Hidden, .detail = DetailChange::Selected});
 }
 
 // The CSV file's bytes, or nothing once the list says why there are none: the data file itself

@@ -10,12 +10,36 @@ ROSTER="$E2E_BUILD_DIR/zemlok-roster"
 SAMPLE="$E2E_SOURCE_DIR/event/Class.txt"
 
 # run-event on this build folder (up to date, so nothing is compiled): both targets built, then
-# zemlok started, which without a terminal stops at once.
-(cd "$E2E_TMP" && ZEMLOK_BUILD_DIR="$E2E_BUILD_DIR" bash "$E2E_SOURCE_DIR/scripts/run-event") \
+# zemlok started, which without a terminal stops at once. What the build tool prints is its own
+# (Make says "Built target", Ninja "no work to do"), so the test asks what run-event asked of
+# CMake instead: a cmake first on the PATH notes its arguments, one a line, and runs the real one.
+# The build's success shows in zemlok's start, as run-event stops at the first failing step.
+real_cmake=$(command -v cmake) || e2e_fail "no cmake on the PATH"
+mkdir -p "$E2E_TMP/bin"
+cat > "$E2E_TMP/bin/cmake" <<SHIM
+#!/usr/bin/env bash
+printf '%s\n' "\$@" "--end-of-call--" >> "$E2E_TMP/cmake-calls"
+exec "$real_cmake" "\$@"
+SHIM
+chmod +x "$E2E_TMP/bin/cmake"
+(cd "$E2E_TMP" && PATH="$E2E_TMP/bin:$PATH" ZEMLOK_BUILD_DIR="$E2E_BUILD_DIR" bash "$E2E_SOURCE_DIR/scripts/run-event") \
     < /dev/null > "$E2E_TMP/run-event.out" 2> "$E2E_TMP/run-event.err" && e2e_fail "zemlok ran without a terminal"
+# The targets of the call that builds this folder: "--build DIR ... --target NAME...".
+built=$(awk -v dir="$E2E_BUILD_DIR" '
+    BEGIN { RS = "--end-of-call--\n"; FS = "\n" }  # a call a record, an argument a field
+    {
+        build = 0; targets = 0
+        for (i = 1; i <= NF; ++i) {
+            if ($i == "--build" && $(i + 1) == dir) build = 1
+            if (build && targets) printf " %s", $i
+            if ($i == "--target") targets = 1
+        }
+    }' "$E2E_TMP/cmake-calls" 2>/dev/null)
 for target in zemlok zemlok-roster; do
-    grep -qx "\[100%\] Built target $target" "$E2E_TMP/run-event.out" \
-        || e2e_fail "run-event did not build $target: $(cat "$E2E_TMP/run-event.out")"
+    case " $built " in
+        *" $target "*) ;;
+        *) e2e_fail "run-event did not build $target in $E2E_BUILD_DIR: $(tr '\n' ' ' < "$E2E_TMP/cmake-calls" 2>/dev/null)" ;;
+    esac
 done
 grep -qx "zemlok: standard input is not a terminal" "$E2E_TMP/run-event.err" \
     || e2e_fail "run-event did not start zemlok: $(cat "$E2E_TMP/run-event.err")"

@@ -15,6 +15,9 @@
 #include "entrants/roster.h"
 #include "mainlist/main_list.h"
 #include "ordering/group_commands.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
 
 namespace {
 
@@ -98,14 +101,14 @@ protected:
         then([this, what, entrants, key] {
             SCOPED_TRACE(what);
             ASSERT_EQ(roster().RosterCount(), static_cast<int>(entrants.size()));
-            EXPECT_EQ(tk().listBox("Main", "NameList").count(), roster().RosterCount());
+            EXPECT_EQ(tk().control(mw::NameList).count(), roster().RosterCount());
             const std::vector<std::string> onDisk = RecordsOf(ReadFile(roster().DataFileName()));
             ASSERT_GE(onDisk.size(), entrants.size());
             std::vector<std::string> inMemory, inFile, expected;
             for (int n = 1; n <= roster().RosterCount(); ++n) {
                 inMemory.push_back(key(Encoded(roster().Roster(n))));
                 inFile.push_back(key(onDisk[static_cast<std::size_t>(n - 1)]));
-                EXPECT_EQ(tk().listBox("Main", "NameList").item(n - 1), zemlok::RowText(roster().Roster(n)));
+                EXPECT_EQ(tk().control(mw::NameList).item(n - 1), zemlok::RowText(roster().Roster(n)));
             }
             for (const std::string& e : entrants) expected.push_back(key(e));
             EXPECT_EQ(inFile, inMemory) << "the data file and the roster differ";
@@ -155,12 +158,13 @@ TEST_F(BadDataFiles, EveryLengthFrom0To300BytesOpensAsTheRecordCountRuleSays) {
                     EXPECT_EQ(count, expected);
                 }
             EXPECT_EQ(roster().RosterCount(), count);
-            EXPECT_EQ(tk().listBox("Main", "NameList").count(), count);
+            EXPECT_EQ(tk().control(mw::NameList).count(), count);
             for (int k = 0; k < count && (k + 1) * zemlok::RecordLength <= length; ++k)
-                EXPECT_EQ(tk().listBox("Main", "NameList").item(k), "F" + std::to_string(k + 1) + " Lee" + std::to_string(k + 1));
-            EXPECT_EQ(tk().caption("Main"), "Filename is DATA");
-            EXPECT_EQ(tk().menuItem("Main", "EditDelmnu").visible(), count > 0);
-            EXPECT_EQ(tk().listBox("Main", "NameList").index(), count > 0 ? 0 : -1);
+                EXPECT_EQ(tk().control(mw::NameList).item(k),
+                          "F" + std::to_string(k + 1) + " Lee" + std::to_string(k + 1));
+            EXPECT_EQ(tk().caption(mw::Window), "Filename is DATA");
+            EXPECT_EQ(tk().control(mw::EditDelmnu).visible(), count > 0);
+            EXPECT_EQ(tk().control(mw::NameList).index(), count > 0 ? 0 : -1);
             EXPECT_EQ(ReadFile(file("DATA")), bytes) << "Open changed the file";
         });
     }
@@ -185,8 +189,8 @@ TEST(BadDataFilesLimit, MoreRecordsThanTheRosterHoldsLoadTheFirst200AndKeepTheRe
             .then([&] {
                 EXPECT_TRUE(ScreenShowsText(app.screen(), zemlok::RosterLimitMessage));
                 EXPECT_EQ(app.roster.RosterCount(), Capacity);
-                EXPECT_EQ(app.tk.listBox("Main", "NameList").count(), Capacity);
-                EXPECT_EQ(app.tk.listBox("Main", "NameList").item(Capacity - 1), "F200 Lee200");
+                EXPECT_EQ(app.tk.control(mw::NameList).count(), Capacity);
+                EXPECT_EQ(app.tk.control(mw::NameList).item(Capacity - 1), "F200 Lee200");
                 app.backend.key(forms::KeyCode::Enter);
             })
             // A sort rewrites records 1 to 200 and leaves every record after them as it was.
@@ -199,7 +203,7 @@ TEST(BadDataFilesLimit, MoreRecordsThanTheRosterHoldsLoadTheFirst200AndKeepTheRe
                 std::vector<std::string> first = RecordsOf(now.substr(0, Capacity * zemlok::RecordLength));
                 std::vector<std::string> loaded = RecordsOf(bytes.substr(0, Capacity * zemlok::RecordLength));
                 EXPECT_EQ(Sorted(first), Sorted(loaded));
-                EXPECT_EQ(app.tk.label("Main", "LabelSort").text(), "sorted by CarID");
+                EXPECT_EQ(app.tk.control(mw::LabelSort).text(), "sorted by CarID");
             });
         steps.start();
         app.runScript();
@@ -230,8 +234,8 @@ TEST_F(BadDataFiles, RandomBytesOpenAndEveryOrderKeepsTheEntrantsWhole) {
         // The detail panel of every row.
         then([this, count] {
             for (int row = 0; row < count; ++row) {
-                zemlok::MainList(tk(), state()).select(row);
-                EXPECT_EQ(tk().label("Main", "Grouplbl").text(), zemlok::NumberText(roster().Roster(row + 1).GroupNo));
+                zemlok::MainList(tk(), state()).show({.row = row, .detail = zemlok::DetailChange::Selected});
+                EXPECT_EQ(tk().control(mw::Grouplbl).text(), zemlok::NumberText(roster().Roster(row + 1).GroupNo));
             }
         });
         workOnEveryOrder(entrants);
@@ -282,20 +286,21 @@ TEST_F(BadDataFiles, OutOfRangeFieldsShowSoundTextsAndSurviveEveryOrder) {
         ASSERT_EQ(roster().RosterCount(), static_cast<int>(std::size(odd)));
         for (std::size_t i = 0; i < std::size(odd); ++i) {
             SCOPED_TRACE(odd[i].what);
-            zemlok::MainList(tk(), state()).select(static_cast<int>(i));
-            EXPECT_EQ(tk().label("Main", "Classlbl").text(), odd[i].classText);
-            EXPECT_EQ(tk().label("Main", "Grouplbl").text(), odd[i].groupText);
-            const std::string est = tk().label("Main", "EstLbl").text();
+            zemlok::MainList(tk(), state())
+                .show({.row = static_cast<int>(i), .detail = zemlok::DetailChange::Selected});
+            EXPECT_EQ(tk().control(mw::Classlbl).text(), odd[i].classText);
+            EXPECT_EQ(tk().control(mw::Grouplbl).text(), odd[i].groupText);
+            const std::string est = tk().control(mw::EstLbl).text();
             if (odd[i].lapEstText) {
                 EXPECT_EQ(est, odd[i].lapEstText);
             }
             EXPECT_NE(est.find(':'), std::string::npos) << est;
             if (odd[i].lap0Text) {
-                EXPECT_EQ(tk().label("Main", "LapLbl", 0).text(), odd[i].lap0Text);
+                EXPECT_EQ(tk().control(mw::LapLbl, 0).text(), odd[i].lap0Text);
             }
-            EXPECT_FALSE(tk().label("Main", "LapLbl", 0).text().empty());
-            EXPECT_EQ(tk().label("Main", "Share1Lbl").text(), "-32768");
-            EXPECT_EQ(tk().label("Main", "Share2Lbl").text(), " 32767");
+            EXPECT_FALSE(tk().control(mw::LapLbl, 0).text().empty());
+            EXPECT_EQ(tk().control(mw::Share1Lbl).text(), "-32768");
+            EXPECT_EQ(tk().control(mw::Share2Lbl).text(), " 32767");
         }
     });
     workOnEveryOrder(entrants);

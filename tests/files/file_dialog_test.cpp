@@ -10,6 +10,10 @@
 
 #include "entrants/class_table.h"
 #include "mainwin/program.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 namespace {
 
@@ -71,7 +75,7 @@ protected:
         phases.start();
         testing_support::RunScriptToEnd(tk, backend);
     }
-    std::string nameBox() { return tk.textBox("Fileio", "Text1").text(); }
+    std::string nameBox() { return tk.control(fd::Text1).text(); }
     bool shows(const std::string& text) { return testing_support::ScreenShowsText(backend.screen(), text); }
 
     testing_support::TempDir folder;
@@ -87,14 +91,14 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
     testing_support::CloseAboutBox(backend);
     std::string mainCaption;
     then([&] {
-        mainCaption = tk.caption("Main");
+        mainCaption = tk.caption(mw::Window);
         ChooseOpen(backend);
     });
     then([&] {
-        EXPECT_EQ(tk.caption("Fileio"), "Open File");
-        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/");
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/home/ann/club");
-        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/home/ann/club");
+        EXPECT_EQ(tk.caption(fd::Window), "Open File");
+        EXPECT_EQ(tk.control(fd::Drive1).drive(), "/");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/home/ann/club");
+        EXPECT_EQ(tk.control(fd::File1).path(), "/home/ann/club");
         EXPECT_EQ(nameBox(), "/home/ann/club/");  // no file selected: the trailing separator
         ClickFile(backend, tk, "ROSTER.DAT");
     });
@@ -105,7 +109,7 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
     then([&] { EXPECT_EQ(nameBox(), "/home/ann/club/notes.txt"); });
     then([&] { ChooseDirectory(backend, tk, "/"); });
     then([&] {
-        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/");
+        EXPECT_EQ(tk.control(fd::File1).path(), "/");
         EXPECT_EQ(nameBox(), "/");
         ClickFile(backend, tk, "BOOT.DAT");
     });
@@ -115,17 +119,17 @@ TEST_F(FakeMachine, TheNameBoxShowsTheComposedPathBelowAndAtTheRoot) {
     });
     then([&] {
         // Browsing and Cancel leave the program as it was.
-        EXPECT_FALSE(tk.isShown("Fileio"));
+        EXPECT_FALSE(tk.isShown(fd::Window));
         EXPECT_EQ(roster.DataFileName(), "");
         EXPECT_EQ(roster.RosterCount(), 0);
-        EXPECT_EQ(tk.caption("Main"), mainCaption);
-        EXPECT_FALSE(tk.menuItem("Main", "Editmnu").visible());
+        EXPECT_EQ(tk.caption(mw::Window), mainCaption);
+        EXPECT_FALSE(tk.control(mw::Editmnu).visible());
         ChooseOpen(backend);
     });
     then([&] {
         // Shown again, the dialog is where it was left.
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/");
-        EXPECT_EQ(tk.fileList("Fileio", "File1").fileName(), "BOOT.DAT");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/");
+        EXPECT_EQ(tk.control(fd::File1).fileName(), "BOOT.DAT");
         EXPECT_EQ(nameBox(), "/BOOT.DAT");
     });
     run();
@@ -140,12 +144,12 @@ TEST_F(FakeMachine, TheOpenModeNameBoxRefusesTyping) {
         backend.key(forms::KeyCode::Backspace).key(forms::KeyCode::Backspace);
     });
     then([&] {
-        EXPECT_EQ(tk.focusedControl(), "Text1");
+        EXPECT_EQ(tk.focusedControl(), fd::Text1.name);
         EXPECT_EQ(nameBox(), "/home/ann/club/ROSTER.DAT");
         // Enter in the name box presses no button.
         backend.key(forms::KeyCode::Enter);
     });
-    then([&] { EXPECT_TRUE(tk.isShown("Fileio")); });
+    then([&] { EXPECT_TRUE(tk.isShown(fd::Window)); });
     run();
 }
 
@@ -153,7 +157,7 @@ TEST_F(FakeMachine, ANameTypedInSaveAsSurvivesUntilTheListsChange) {
     testing_support::StartWithDataFile(backend, tk, state, folder.file("EVENT.DAT"), {Ann});
     std::string mainCaption;
     then([&] {
-        mainCaption = tk.caption("Main");
+        mainCaption = tk.caption(mw::Window);
         ChooseSaveAs(backend);
     });
     then([&] { ReplaceNameBoxText(backend, "/home/ann/club/COPY.DAT"); });
@@ -180,7 +184,7 @@ TEST_F(FakeMachine, ANameTypedInSaveAsSurvivesUntilTheListsChange) {
     });
     then([&] {
         EXPECT_EQ(roster.DataFileName(), folder.file("EVENT.DAT"));
-        EXPECT_EQ(tk.caption("Main"), mainCaption);
+        EXPECT_EQ(tk.caption(mw::Window), mainCaption);
         EXPECT_FALSE(std::filesystem::exists(folder.file("COPY3.DAT")));
         // Shown in Open mode, the box keeps the typed text until the lists change.
         ChooseOpen(backend);
@@ -197,13 +201,13 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
     testing_support::CloseAboutBox(backend);
     then([&] { ChooseOpen(backend); });
     then([&] {
-        ASSERT_EQ(tk.focusedControl(), "Drive1");
+        ASSERT_EQ(tk.focusedControl(), fd::Drive1.name);
         backend.key(forms::KeyCode::Down);  // "/" -> "/mnt/usb"
     });
     then([&] {
-        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb");  // never shown before: the mount point
-        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb");
+        EXPECT_EQ(tk.control(fd::Drive1).drive(), "/mnt/usb");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/mnt/usb");  // never shown before: the mount point
+        EXPECT_EQ(tk.control(fd::File1).path(), "/mnt/usb");
         EXPECT_EQ(nameBox(), "/mnt/usb/");
     });
     then([&] { ChooseDirectory(backend, tk, "/mnt/usb/events"); });
@@ -212,14 +216,14 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
         backend.key(forms::KeyCode::Up);  // back to "/"
     });
     then([&] {
-        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/");
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/home/ann/club");
+        EXPECT_EQ(tk.control(fd::Drive1).drive(), "/");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/home/ann/club");
         EXPECT_EQ(nameBox(), "/home/ann/club/");
         backend.key(forms::KeyCode::Down);
     });
     then([&] {
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events");
-        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.control(fd::File1).path(), "/mnt/usb/events");
         backend.key(forms::KeyCode::Down);  // "/mnt/cd" cannot be read
     });
     then([&] {
@@ -227,23 +231,23 @@ TEST_F(FakeMachine, ADriveShowsTheDirectoryLastShownOnIt) {
         backend.key(forms::KeyCode::Enter);
     });
     then([&] {
-        EXPECT_TRUE(tk.isShown("Fileio"));
-        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events");
-        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb/events");
+        EXPECT_TRUE(tk.isShown(fd::Window));
+        EXPECT_EQ(tk.control(fd::Drive1).drive(), "/mnt/usb");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.control(fd::File1).path(), "/mnt/usb/events");
         EXPECT_EQ(nameBox(), "/mnt/usb/events/");
     });
     // A directory of another drive reached through Dir1 counts for that drive.
     then([&] { ChooseDirectory(backend, tk, "/home/ann/club/old"); });
     then([&] {
-        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
+        EXPECT_EQ(tk.control(fd::Drive1).drive(), "/mnt/usb");
         backend.key(forms::KeyCode::Up);
     });
     then([&] {
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/home/ann/club/old");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/home/ann/club/old");
         backend.key(forms::KeyCode::Down);
     });
-    then([&] { EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events"); });
+    then([&] { EXPECT_EQ(tk.control(fd::Dir1).path(), "/mnt/usb/events"); });
     run();
 }
 
@@ -252,18 +256,18 @@ TEST_F(FakeMachine, StartsOnTheDriveOfTheCurrentDirectory) {
     testing_support::CloseAboutBox(backend);
     then([&] { ChooseNew(backend); });
     then([&] {
-        EXPECT_EQ(tk.driveList("Fileio", "Drive1").drive(), "/mnt/usb");
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events");
-        EXPECT_EQ(tk.fileList("Fileio", "File1").path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.control(fd::Drive1).drive(), "/mnt/usb");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/mnt/usb/events");
+        EXPECT_EQ(tk.control(fd::File1).path(), "/mnt/usb/events");
         EXPECT_EQ(nameBox(), "/mnt/usb/events/");
         backend.key(forms::KeyCode::Up);
     });
     then([&] {
         // The current directory does not lie on "/": its mount point is shown.
-        EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/");
+        EXPECT_EQ(tk.control(fd::Dir1).path(), "/");
         backend.key(forms::KeyCode::Down);
     });
-    then([&] { EXPECT_EQ(tk.dirList("Fileio", "Dir1").path(), "/mnt/usb/events"); });
+    then([&] { EXPECT_EQ(tk.control(fd::Dir1).path(), "/mnt/usb/events"); });
     run();
 }
 
@@ -275,10 +279,10 @@ TEST_F(DialogOnDisk, ADoubleClickOnAFileActsAsOK) {
     then([&] { ChooseOpen(script()); });
     then([&] { testing_support::DoubleClickFile(script(), tk(), "ROSTER.DAT"); });
     then([&] {
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(roster().DataFileName(), file("ROSTER.DAT"));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
-        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is ROSTER.DAT");
         EXPECT_TRUE(std::filesystem::exists(file("ROSTER.bak")));
     });
     run();
@@ -298,7 +302,7 @@ TEST_F(DialogOnDisk, OpenTakesTheListsChoiceWhateverTheBoxStillShows) {
         ChooseOpen(script());
     });
     then([&] {
-        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), file("NEW.DAT"));
+        EXPECT_EQ(tk().control(fd::Text1).text(), file("NEW.DAT"));
         ClickOK(script());
     });
     then([&] {
@@ -323,8 +327,7 @@ TEST_F(DialogOnDisk, HiddenAndSpecialFilesAreNotListedReadOnlyOnesAre) {
         EXPECT_EQ(testing_support::FileListRows(tk()),
                   (std::vector<std::string>{"Class.txt", "locked.DAT", "ROSTER.DAT"}));
         // The path down to the folder, then its one listed subdirectory.
-        std::vector<std::string> dirRows;
-        for (int k = 0; k < tk().dirList("Fileio", "Dir1").count(); ++k) dirRows.push_back(tk().dirList("Fileio", "Dir1").item(k));
+        const std::vector<std::string> dirRows = testing_support::RowsOf(tk(), fd::Dir1);
         ASSERT_GE(dirRows.size(), 2u);
         EXPECT_EQ(dirRows.front(), "/");
         EXPECT_EQ(dirRows.back(), file("sub"));
@@ -332,7 +335,7 @@ TEST_F(DialogOnDisk, HiddenAndSpecialFilesAreNotListedReadOnlyOnesAre) {
         // The read-only file can be chosen like any other.
         ClickFile(script(), tk(), "locked.DAT");
     });
-    then([&] { EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), file("locked.DAT")); });
+    then([&] { EXPECT_EQ(tk().control(fd::Text1).text(), file("locked.DAT")); });
     run();
 }
 

@@ -17,6 +17,8 @@
 
 namespace file_scenario {
 
+namespace mw = zemlok::screens::main_window;
+
 using testing_support::AppHarness;
 using testing_support::MakeEntrant;
 
@@ -80,12 +82,7 @@ protected:
         h.runScript(expectedStatus);
     }
 
-    std::vector<std::string> rows() {
-        std::vector<std::string> out;
-        for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k)
-            out.push_back(h.tk.listBox("Main", "NameList").item(k));
-        return out;
-    }
+    std::vector<std::string> rows() { return testing_support::RowsOf(h.tk, mw::NameList); }
     bool screenShows(const std::string& text) const { return testing_support::ScreenShowsText(h.screen(), text); }
     // The names in the temporary folder, sorted.
     std::vector<std::string> folderNames() const {

@@ -4,6 +4,10 @@
 
 #include "files/file_operations.h"
 #include "mainlist/main_list.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 namespace {
 
@@ -18,12 +22,12 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
     startEmpty();
     nameAndOK(ChooseNew, file("NEW.DAT"));
     then([&] {
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(roster().DataFileName(), file("NEW.DAT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is NEW.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is NEW.DAT");
         EXPECT_TRUE(workingMenusShown());
-        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_FALSE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_FALSE(tk().control(mw::EditDelmnu).visible());
         EXPECT_FALSE(std::filesystem::exists(file("NEW.DAT")));
     });
     run();
@@ -32,18 +36,18 @@ TEST_F(NewTest, FromStartUpShowsTheWorkingMenusAndCreatesNoFile) {
 TEST_F(NewTest, ClearsTheListAndTheNextAddBecomesRecordOne) {
     startWithDataFile("EVENT.DAT", {Ann, Bob, Cy});
     then([&] {
-        zemlok::MainList(tk(), state()).select(1);
-        EXPECT_NE(tk().label("Main", "CarIDLbl").text(), "");
+        zemlok::MainList(tk(), state()).show({.row = 1, .detail = zemlok::DetailChange::Selected});
+        EXPECT_NE(tk().control(mw::CarIDLbl).text(), "");
     });
     nameAndOK(ChooseNew, file("NEW.DAT"));
     then([&] {
         EXPECT_TRUE(rows().empty());
         // Nothing is selected in the new roster, so the panel shows nothing either.
-        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), "");
-        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "");
+        EXPECT_EQ(tk().control(mw::CarIDLbl).text(), "");
+        EXPECT_EQ(tk().control(mw::EstLbl).text(), "");
         EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_EQ(roster().Roster(1), zemlok::EntrantRecord{});
-        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
+        EXPECT_FALSE(tk().control(mw::EditDispmnu).visible());
         testing_support::ChooseAdd(script());
         testing_support::TypeEntrant(script(), {.first = "Dee", .last = "Poe", .car = "21"});
         script().key(forms::KeyCode::Enter);
@@ -63,7 +67,7 @@ TEST_F(NewTest, ATextThatNamesNoSingleFileIsRefused) {
     std::filesystem::create_directory(file("sub"));
     startWithDataFile("EVENT.DAT", {Ann, Bob});
     std::string caption;
-    then([&] { caption = tk().caption("Main"); });
+    then([&] { caption = tk().caption(mw::Window); });
     for (const std::string& bad : {file("sub"), file("sub") + "/", file("*.DAT"), file("R?.DAT"), std::string()}) {
         nameAndOK(ChooseNew, bad);
         then([&, bad] {
@@ -71,9 +75,9 @@ TEST_F(NewTest, ATextThatNamesNoSingleFileIsRefused) {
             script().key(forms::KeyCode::Enter);
         });
         then([&, bad] {
-            EXPECT_FALSE(tk().isShown("Fileio")) << bad;
+            EXPECT_FALSE(tk().isShown(fd::Window)) << bad;
             EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT")) << bad;
-            EXPECT_EQ(tk().caption("Main"), caption) << bad;
+            EXPECT_EQ(tk().caption(mw::Window), caption) << bad;
             EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"})) << bad;
             EXPECT_EQ(roster().RosterCount(), 2) << bad;
         });
@@ -109,7 +113,7 @@ TEST_F(NewTest, EnterOnTheOverwriteQuestionKeepsTheFileInUse) {
     openFile("EVENT.DAT");
     then([&] { ChooseNew(script()); });
     then([&] {
-        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), file("EVENT.DAT"));
+        EXPECT_EQ(tk().control(fd::Text1).text(), file("EVENT.DAT"));
         script().alt('o');
     });
     then([&] {

@@ -7,6 +7,10 @@
 #include <cctype>
 
 #include "files/file_operations.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 namespace {
 
@@ -46,7 +50,7 @@ protected:
         if (n.typed) return nameAndOK(choose, file(n.name));
         then([this, choose] { choose(script()); });
         then([this, n] {
-            tk().textBox("Fileio", "Text1").setText(file(n.name));
+            tk().control(fd::Text1).setText(file(n.name));
             testing_support::ClickOK(script());
         });
     }
@@ -59,18 +63,18 @@ TEST_P(OddFileNames, SaveAsOpenAndNewTouchExactlyTheNamedFile) {
 
     nameAndOKWith(ChooseSaveAs, n);
     then([&] {
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         ASSERT_TRUE(std::filesystem::exists(path));
         EXPECT_EQ(ReadFile(path), Encoded({Ann, Bob}));
         EXPECT_EQ(roster().DataFileName(), path);
-        EXPECT_EQ(tk().caption("Main"), "Filename is " + n.name);
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is " + n.name);
     });
 
     // The dialog keeps the listing of its last showing; the file list is read again, as a
     // registrar gets it by choosing the folder anew.
     then([this] { testing_support::ChooseOpen(script()); });
     then([this, n] {
-        tk().fileList("Fileio", "File1").setPath(folder());
+        tk().control(fd::File1).setPath(folder());
         testing_support::ClickFile(script(), tk(), n.name);
         testing_support::ClickOK(script());
     });
@@ -96,7 +100,7 @@ TEST_P(OddFileNames, SaveAsOpenAndNewTouchExactlyTheNamedFile) {
         EXPECT_EQ(roster().DataFileName(), path);
         EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_TRUE(rows().empty());
-        EXPECT_EQ(tk().caption("Main"), "Filename is " + n.name);
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is " + n.name);
     });
     run();
     std::vector<std::string> left = {"Class.txt", "EVENT.DAT"};
@@ -118,7 +122,7 @@ TEST_F(OddFileNames, ANameTooLongForTheFileSystemEndsWithBadFileName) {
     startWithDataFile("EVENT.DAT", {Ann});
     then([this] { ChooseSaveAs(script()); });
     then([this] {
-        tk().textBox("Fileio", "Text1").setText(file(std::string(300, 'n') + ".dat"));
+        tk().control(fd::Text1).setText(file(std::string(300, 'n') + ".dat"));
         testing_support::ClickOK(script());
     });
     run(1);

@@ -4,6 +4,10 @@
 
 #include "files/file_operations.h"
 #include "platform/tools/lock_probe_process.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 namespace {
 
@@ -20,7 +24,7 @@ TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
     startEmpty();
     openFile("ROSTER.DAT");
     then([&] {
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(roster().DataFileName(), file("ROSTER.DAT"));
         ASSERT_TRUE(std::filesystem::exists(file("ROSTER.bak")));
         EXPECT_EQ(ReadFile(file("ROSTER.bak")), Encoded({Ann, Bob, Cy}));
@@ -31,12 +35,12 @@ TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
         EXPECT_EQ(roster().Roster(3), Cy);
         EXPECT_EQ(roster().Roster(4), zemlok::EntrantRecord{});
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Cy Fox"}));
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 0);
-        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 7");  // the panel shows the first entrant
-        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
+        EXPECT_EQ(tk().control(mw::NameList).index(), 0);
+        EXPECT_EQ(tk().control(mw::CarIDLbl).text(), " 7");  // the panel shows the first entrant
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is ROSTER.DAT");
         EXPECT_TRUE(workingMenusShown());
-        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_TRUE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_TRUE(tk().control(mw::EditDelmnu).visible());
     });
     run();
 }
@@ -66,7 +70,7 @@ TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {
             .then([&] {
                 EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), yes ? Encoded({Ann, Bob}) : "last week");
                 EXPECT_EQ(app.roster.RosterCount(), 2);
-                EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
+                EXPECT_EQ(app.tk.caption(mw::Window), "Filename is ROSTER.DAT");
             });
         steps.start();
         app.runScript();
@@ -112,13 +116,12 @@ TEST(OpenTextFile, IsOpenedOnlyAfterYes) {
                 c.answer(app.backend);
             })
             .then([&] {
-                EXPECT_FALSE(app.tk.isShown("Fileio"));
+                EXPECT_FALSE(app.tk.isShown(fd::Window));
                 EXPECT_EQ(ReadFile(app.dir.file("entries.tsv")), tsv);
                 EXPECT_EQ(std::filesystem::exists(app.dir.file("entries.bak")), c.opened);
                 EXPECT_EQ(app.roster.DataFileName(), app.dir.file(c.opened ? "entries.tsv" : "EVENT.DAT"));
-                EXPECT_EQ(app.tk.caption("Main"), c.opened ? "Filename is entries.tsv" : "Filename is EVENT.DAT");
-                std::vector<std::string> rows;
-                for (int k = 0; k < app.tk.listBox("Main", "NameList").count(); ++k) rows.push_back(app.tk.listBox("Main", "NameList").item(k));
+                EXPECT_EQ(app.tk.caption(mw::Window), c.opened ? "Filename is entries.tsv" : "Filename is EVENT.DAT");
+                const std::vector<std::string> rows = testing_support::RowsOf(app.tk, mw::NameList);
                 if (c.opened) {
                     EXPECT_EQ(app.roster.RosterCount(), 1);  // 52 bytes round to one record, as ever
                 } else {
@@ -172,7 +175,7 @@ TEST_F(OpenTest, NoBackupForANameWithoutADotInItsFirstNineCharacters) {
     openFile("ROSTER");
     then([&] {
         EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
-        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is ROSTER");
     });
     openFile("ABCDEFGHI.DAT");
     then([&] {
@@ -216,7 +219,7 @@ TEST_F(OpenTest, ABackupThatCannotBeWrittenLeavesNoneAndTheOpenGoesOn) {
     then([&] {
         EXPECT_TRUE(std::filesystem::is_directory(file("ROSTER.bak")));
         EXPECT_EQ(roster().RosterCount(), 1);
-        EXPECT_EQ(tk().caption("Main"), "Filename is ROSTER.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is ROSTER.DAT");
     });
     run();
 }
@@ -239,16 +242,16 @@ TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
             })
             .then([&] {
                 EXPECT_EQ(app.roster.RosterCount(), c.entrants);
-                EXPECT_EQ(app.tk.listBox("Main", "NameList").count(), c.entrants);
+                EXPECT_EQ(app.tk.control(mw::NameList).count(), c.entrants);
                 const bool any = c.entrants > 0;
-                EXPECT_EQ(app.tk.listBox("Main", "NameList").index(), any ? 0 : -1);
-                EXPECT_EQ(app.tk.menuItem("Main", "EditDispmnu").visible(), any);
-                EXPECT_EQ(app.tk.menuItem("Main", "EditDelmnu").visible(), any);
-                EXPECT_TRUE(app.tk.menuItem("Main", "Editmnu").visible());
-                EXPECT_EQ(app.tk.caption("Main"), "Filename is ROSTER.DAT");
+                EXPECT_EQ(app.tk.control(mw::NameList).index(), any ? 0 : -1);
+                EXPECT_EQ(app.tk.control(mw::EditDispmnu).visible(), any);
+                EXPECT_EQ(app.tk.control(mw::EditDelmnu).visible(), any);
+                EXPECT_TRUE(app.tk.control(mw::Editmnu).visible());
+                EXPECT_EQ(app.tk.caption(mw::Window), "Filename is ROSTER.DAT");
                 if (c.entrants == 3) {
                     // The piece of the third record: its names, zeros where the file ends.
-                    EXPECT_EQ(app.tk.listBox("Main", "NameList").item(2), "Cy Fox");
+                    EXPECT_EQ(app.tk.control(mw::NameList).item(2), "Cy Fox");
                     EXPECT_EQ(app.roster.Roster(3).IDCar, 0);
                 }
                 // Opening never changes the file itself.
@@ -278,16 +281,16 @@ TEST_F(OpenTest, ASecondOpenReplacesTheList) {
     WriteDataFile(file("B.DAT"), {MakeEntrant("Eve", "Orr", 14), MakeEntrant("Flo", "Day", 15)});
     startEmpty();
     openFile("A.DAT");
-    then([&] { tk().listBox("Main", "NameList").setIndex(2); });
+    then([&] { tk().control(mw::NameList).setIndex(2); });
     openFile("B.DAT");
     then([&] {
         EXPECT_EQ(roster().DataFileName(), file("B.DAT"));
         EXPECT_EQ(roster().RosterCount(), 2);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Eve Orr", "Flo Day"}));
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 0);
-        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 14");  // the panel follows the new first row
+        EXPECT_EQ(tk().control(mw::NameList).index(), 0);
+        EXPECT_EQ(tk().control(mw::CarIDLbl).text(), " 14");  // the panel follows the new first row
         EXPECT_EQ(roster().Roster(3), zemlok::EntrantRecord{});
-        EXPECT_EQ(tk().caption("Main"), "Filename is B.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is B.DAT");
         EXPECT_TRUE(std::filesystem::exists(file("A.bak")));
         EXPECT_TRUE(std::filesystem::exists(file("B.bak")));
     });
@@ -299,21 +302,21 @@ TEST_F(OpenTest, AnEmptyFileAfterAFullOneLeavesTheListEmptyAndTheEditItemsHidden
     WriteFile(file("EMPTY.DAT"), "");
     startEmpty();
     openFile("A.DAT");
-    then([&] { EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 7"); });
+    then([&] { EXPECT_EQ(tk().control(mw::CarIDLbl).text(), " 7"); });
     openFile("EMPTY.DAT");
     then([&] {
         // Nobody is selected, so the panel no longer shows the first file's entrant.
-        for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl", "CarModLbl",
-                                  "Share1Lbl", "Share2Lbl", "Share3Lbl"})
-            EXPECT_EQ(tk().label("Main", label).text(), "") << label;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().label("Main", "LapLbl", i).text(), "") << i;
+        for (const auto& label : {mw::Classlbl, mw::Grouplbl, mw::CarIDLbl, mw::CarColorlbl, mw::EstLbl,
+                                  mw::CarModLbl, mw::Share1Lbl, mw::Share2Lbl, mw::Share3Lbl})
+            EXPECT_EQ(tk().control(label).text(), "") << label.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().control(mw::LapLbl, i).text(), "") << i;
         EXPECT_EQ(roster().RosterCount(), 0);
         EXPECT_TRUE(rows().empty());
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), -1);
+        EXPECT_EQ(tk().control(mw::NameList).index(), -1);
         EXPECT_TRUE(workingMenusShown());
-        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
-        EXPECT_EQ(tk().caption("Main"), "Filename is EMPTY.DAT");
+        EXPECT_FALSE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_FALSE(tk().control(mw::EditDelmnu).visible());
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is EMPTY.DAT");
     });
     run();
 }
@@ -354,13 +357,13 @@ TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
                 const bool told = ScreenShowsText(app.screen(), zemlok::RosterLimitMessage);
                 EXPECT_EQ(told, c.told);
                 EXPECT_EQ(app.roster.RosterCount(), 200);
-                EXPECT_EQ(app.tk.listBox("Main", "NameList").count(), 200);
+                EXPECT_EQ(app.tk.control(mw::NameList).count(), 200);
                 EXPECT_EQ(app.roster.Roster(200), c.records[199]);
-                EXPECT_EQ(app.tk.listBox("Main", "NameList").item(199), "N200 L200");
+                EXPECT_EQ(app.tk.control(mw::NameList).item(199), "N200 L200");
                 if (told) app.backend.key(forms::KeyCode::Enter);
             })
             .then([&] {
-                EXPECT_FALSE(app.tk.isShown("Fileio"));
+                EXPECT_FALSE(app.tk.isShown(fd::Window));
                 EXPECT_EQ(ReadFile(app.dir.file("BIG.DAT")), bytes);
             });
         steps.start();

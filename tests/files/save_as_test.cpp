@@ -3,6 +3,10 @@
 #include "file_scenario.h"
 
 #include "files/file_operations.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 namespace {
 
@@ -19,11 +23,11 @@ TEST_F(SaveAsTest, WritesTheRosterUnderTheNewNameAndMakesItTheDataFile) {
     nameAndOK(ChooseSaveAs, file("ABCDEFGH.TXT"));
     then([&] {
         EXPECT_FALSE(screenShows(zemlok::FileAlertTitle));
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(ReadFile(file("ABCDEFGH.TXT")), Encoded({Ann, Bob}));
         EXPECT_EQ(ReadFile(file("EVENT.DAT")), Encoded({Ann, Bob}));
         EXPECT_EQ(roster().DataFileName(), file("ABCDEFGH.TXT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is ABCDEFGH.TXT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is ABCDEFGH.TXT");
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
         EXPECT_EQ(roster().RosterCount(), 2);
         // No backup is made.
@@ -38,7 +42,7 @@ TEST_F(SaveAsTest, TheSavedFileIsListedWhenTheDialogIsShownAgain) {
     openFile("SAVED.DAT");
     then([&] {
         EXPECT_EQ(roster().DataFileName(), file("SAVED.DAT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is SAVED.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is SAVED.DAT");
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));
     });
     run();
@@ -49,7 +53,7 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
     WriteFile(file("OTHER.DAT"), old);
     startWithDataFile("EVENT.DAT", {Ann, Bob});
     std::string caption;
-    then([&] { caption = tk().caption("Main"); });
+    then([&] { caption = tk().caption(mw::Window); });
     nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
     then([&] {
         EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
@@ -57,10 +61,10 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredNoStaysByteForByte) {
     });
     answer(false);
     then([&] {
-        EXPECT_FALSE(tk().isShown("Fileio"));
+        EXPECT_FALSE(tk().isShown(fd::Window));
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
         EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
-        EXPECT_EQ(tk().caption("Main"), caption);
+        EXPECT_EQ(tk().caption(mw::Window), caption);
         // Later writes still go to the file that was current.
         roster().WriteRosterRecord(1);
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), old);
@@ -76,7 +80,7 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedByExactlyTheRoster) {
     then([&] {
         EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded({Ann, Bob}));
         EXPECT_EQ(roster().DataFileName(), file("OTHER.DAT"));
-        EXPECT_EQ(tk().caption("Main"), "Filename is OTHER.DAT");
+        EXPECT_EQ(tk().caption(mw::Window), "Filename is OTHER.DAT");
     });
     run();
 }
@@ -125,7 +129,7 @@ TEST_F(SaveAsTest, ADirectoryAsTargetRemovesNothingAndEndsTheProgram) {
     // With no file selected the box shows the directory with its trailing "/".
     then([&] { ChooseSaveAs(script()); });
     then([&] {
-        EXPECT_EQ(tk().textBox("Fileio", "Text1").text(), folder() + "/");
+        EXPECT_EQ(tk().control(fd::Text1).text(), folder() + "/");
         testing_support::ClickOK(script());
     });
     run(1);

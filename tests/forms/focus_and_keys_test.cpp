@@ -30,6 +30,37 @@ TEST_F(FocusAndKeys, TabFollowsTabOrderSkipsHiddenAndLabelsAndWrapsAround) {
     EXPECT_TRUE(backend.scriptDone());
 }
 
+// A window whose controls are defined out of tab order, a label and a hidden box among them:
+// the focus starts on tab index 0 and Tab visits the controls by their tab indices, whatever
+// their place in the definition; Shift+Tab and BackTab go back the same way. In the order of
+// definition the focus would start on Third and go on to Fifth.
+TEST_F(FocusAndKeys, TabFollowsTheTabIndicesNotTheOrderOfDefinition) {
+    auto box = [](const char* name, int top, int tab) {
+        return forms::ControlDef{.name = name, .kind = forms::ControlKind::TextBox, .top = top, .left = 2, .width = 10,
+                                 .tabIndex = tab};
+    };
+    forms::ControlDef hidden = box("Hidden", 4, 3);
+    hidden.visible = false;
+    tk.define({.name = "Shuffled", .caption = "Shuffled", .top = 2, .left = 2, .height = 12, .width = 30,
+               .border = forms::BorderStyle::FixedSingle,
+               .controls = {box("Third", 0, 2), box("First", 1, 0),
+                            {.name = "Caption", .kind = forms::ControlKind::Label, .top = 2, .left = 2, .width = 10,
+                             .text = "Boxes"},
+                            box("Fifth", 3, 5), hidden, box("Second", 5, 1), box("Fourth", 6, 4)}});
+    expectFocus("First");
+    for (const char* next : {"Second", "Third", "Fourth", "Fifth", "First"}) {
+        backend.key(KeyCode::Tab);
+        expectFocus(next);
+    }
+    for (const char* back : {"Fifth", "Fourth", "Third", "Second", "First"}) {
+        backend.key(KeyCode::BackTab);
+        expectFocus(back);
+    }
+    backend.key(KeyCode::Tab, /*shift=*/true);
+    expectFocus("Fifth");
+    runScript("Shuffled");
+}
+
 TEST_F(FocusAndKeys, EnterPressesFocusedButtonElseDefaultButton) {
     recordAll();
     backend.type("ab").key(KeyCode::Enter);  // in a text box: the default button

@@ -8,7 +8,7 @@ using forms::MenuDef;
 
 namespace {
 ControlDef C(ControlKind kind, std::string name, int top, int left, int height, int width, std::string text,
-             int tab, int bg = 7, int fg = 0) {
+             int tab, forms::Palette colours = forms::Palette::Field) {
     ControlDef c;
     c.kind = kind;
     c.name = std::move(name);
@@ -18,8 +18,7 @@ ControlDef C(ControlKind kind, std::string name, int top, int left, int height, 
     c.width = width;
     c.text = std::move(text);
     c.tabIndex = tab;
-    c.bg = bg;
-    c.fg = fg;
+    c.colours = colours;
     return c;
 }
 
@@ -59,7 +58,7 @@ forms::WindowDef TestForm() {
         M("Helpmnu", "&Help", {help, M("HelpAboutmnu", "&About")}),
     };
     w.controls = {
-        C(ControlKind::Label, "Caption", 0, 1, 1, 10, "Na&me:", -1, 0, 15),
+        C(ControlKind::Label, "Caption", 0, 1, 1, 10, "Na&me:", -1, forms::Palette::Caption),
         [] {
             auto c = C(ControlKind::TextBox, "Name", 0, 12, 1, 12, "", 0);
             c.borderStyle = 1;

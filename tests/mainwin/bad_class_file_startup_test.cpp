@@ -12,9 +12,13 @@
 #include "entrants/class_table.h"
 #include "entrants/roster.h"
 #include "mainlist/main_list.h"
+#include "screens/names.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 #include "support/file_dialog_driver.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -50,10 +54,10 @@ TEST(BadClassFileStartUp, TheProgramStartsWithWhateverTheFileGives) {
         testing_support::CloseAboutBox(h.backend);
         bool reached = false;
         phases.then([&] {
-            EXPECT_TRUE(h.tk.isShown("Main"));
-            EXPECT_EQ(h.tk.listBox("Dataentr", "List1").count(), c.rows);
+            EXPECT_TRUE(h.tk.isShown(mw::Window));
+            EXPECT_EQ(h.tk.control(ed::List1).count(), c.rows);
             if (c.rows > 0 && !c.firstRow.empty()) {
-                EXPECT_EQ(h.tk.listBox("Dataentr", "List1").item(0), c.firstRow);
+                EXPECT_EQ(h.tk.control(ed::List1).item(0), c.firstRow);
             }
             reached = true;
         });
@@ -77,8 +81,8 @@ TEST(BadClassFileStartUp, AClassFarDownALongListIsStoredAndShown) {
     h.backend.then([&] {
         ASSERT_EQ(h.roster.RosterCount(), 1);
         EXPECT_EQ(testing_support::ReadDataFile(data).at(0).ClassIdx, 999);
-        zemlok::MainList(h.tk, h.state).select(0);
-        EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "Class 999      ");
+        zemlok::MainList(h.tk, h.state).show({.row = 0, .detail = zemlok::DetailChange::Selected});
+        EXPECT_EQ(h.tk.control(mw::Classlbl).text(), "Class 999      ");
         reached = true;
     });
     h.runScript();
@@ -107,7 +111,7 @@ TEST(BadClassFileStartUp, AClassFileThatCannotBeReadEndsTheRun) {
         AppHarness h(nullptr);
         c.make(h.dir.file("Class.txt"));
         bool mainShown = false;
-        h.backend.then([&] { mainShown = h.tk.isShown("Main"); });
+        h.backend.then([&] { mainShown = h.tk.isShown(mw::Window); });
         // The run ends at start-up: the step after it is never reached.
         h.runScript(1, testing_support::ScriptEnd::MayStopEarly);
         EXPECT_FALSE(mainShown);

@@ -1,7 +1,11 @@
 // Deleting an entrant: the roster closed up, the row removed, the data file rebuilt.
 #include "entrant_scenario.h"
+#include "screens/names.h"
 
 #include <filesystem>
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -45,14 +49,14 @@ TEST_P(DeleteTest, ClosesUpRosterListAndFile) {
         EXPECT_EQ(fileBytes().size(), 264u);
         EXPECT_EQ(fileBytes(), expectedBytes);
         EXPECT_FALSE(std::filesystem::exists(h.dir.file("t2m3mp7.tmp")));
-        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_TRUE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_TRUE(tk().control(mw::EditDelmnu).visible());
         // No row is selected afterwards, and the panel no longer shows the removed entrant.
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), -1);
-        for (const char* label : {"Classlbl", "Grouplbl", "CarIDLbl", "CarColorlbl", "EstLbl",
-                                  "CarModLbl", "Share1Lbl", "Share2Lbl", "Share3Lbl"})
-            EXPECT_EQ(tk().label("Main", label).text(), "") << label;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().label("Main", "LapLbl", i).text(), "");
+        EXPECT_EQ(tk().control(mw::NameList).index(), -1);
+        for (const auto& label : {mw::Classlbl, mw::Grouplbl, mw::CarIDLbl, mw::CarColorlbl, mw::EstLbl,
+                                  mw::CarModLbl, mw::Share1Lbl, mw::Share2Lbl, mw::Share3Lbl})
+            EXPECT_EQ(tk().control(label).text(), "") << label.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tk().control(mw::LapLbl, i).text(), "");
     });
     run();
 }
@@ -66,7 +70,10 @@ class DeleteOnlyTest : public Scenario {};
 
 TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
     start({Four()[2]});
-    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Class"); });
+    at([&] {
+        const zemlok::MainList list(tk(), state());
+        list.show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Class"});
+    });
     testing_support::SelectRow(script(), tk(), state(), 0);
     testing_support::ChooseDelete(script());
     at([&] {
@@ -75,16 +82,16 @@ TEST_F(DeleteOnlyTest, TheOnlyEntrantLeavesAnEmptyFileAndTheEditItems) {
         EXPECT_TRUE(rows().empty());
         EXPECT_TRUE(std::filesystem::exists(data));
         EXPECT_EQ(fileBytes(), "");
-        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_TRUE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_TRUE(tk().control(mw::EditDelmnu).visible());
         // The order of what is left has not changed.
-        EXPECT_TRUE(tk().label("Main", "LabelSort").visible());
+        EXPECT_TRUE(tk().control(mw::LabelSort).visible());
     });
     // With the list empty the Edit items do nothing.
     testing_support::ChooseEdit(script());
     testing_support::ChooseDelete(script());
     at([&] {
-        EXPECT_FALSE(tk().isShown("Dataentr"));
+        EXPECT_FALSE(tk().isShown(ed::Window));
         EXPECT_EQ(roster().RosterCount(), 0);
     });
     run();
@@ -98,10 +105,10 @@ TEST_F(DeleteOnlyTest, RosterListAndFileStayInStepOverRepeatedDeletes) {
     at([&] {
         const auto records = testing_support::ReadDataFile(data);
         ASSERT_EQ(static_cast<int>(records.size()), roster().RosterCount());
-        ASSERT_EQ(tk().listBox("Main", "NameList").count(), roster().RosterCount());
+        ASSERT_EQ(tk().control(mw::NameList).count(), roster().RosterCount());
         for (int n = 1; n <= roster().RosterCount(); ++n) {
             EXPECT_EQ(records[n - 1], roster().Roster(n));
-            EXPECT_EQ(tk().listBox("Main", "NameList").item(n - 1), zemlok::RowText(roster().Roster(n)));
+            EXPECT_EQ(tk().control(mw::NameList).item(n - 1), zemlok::RowText(roster().Roster(n)));
         }
     });
     run();

@@ -8,10 +8,13 @@
 #include "entrants/roster.h"
 #include "entrants/texts.h"
 #include "mainwin/start_up.h"
+#include "screens/names.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
+
+namespace mw = zemlok::screens::main_window;
 
 namespace {
 
@@ -37,7 +40,7 @@ EntrantRecord Ann() {
 }
 
 struct PanelCase {
-    const char* label;
+    forms::ControlId<forms::Label> label;
     int index;
     int row, col, width;  // screen cells of the label
     std::string text;     // the label's text
@@ -46,18 +49,18 @@ struct PanelCase {
 TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
     AppHarness h;
     const std::vector<PanelCase> cases = {
-        {"Classlbl", -1, 7, 37, 12, "Modified       "},  // the class with its fill spaces
-        {"Grouplbl", -1, 10, 37, 12, " 0"},
-        {"EstLbl", -1, 13, 38, 9, "01:15.500"},
-        {"CarIDLbl", -1, 16, 9, 6, " 7"},
-        {"CarColorlbl", -1, 16, 18, 12, "Red       "},
-        {"CarModLbl", -1, 16, 33, 12, "Civic          "},
-        {"Share1Lbl", -1, 18, 21, 5, " 12"},
-        {"Share2Lbl", -1, 18, 29, 5, "-3"},
-        {"Share3Lbl", -1, 18, 37, 5, " 0"},
-        {"LapLbl", 0, 21, 9, 9, " 0"},
-        {"LapLbl", 1, 21, 21, 9, " 61.5"},
-        {"LapLbl", 2, 21, 33, 9, " 83.125"},
+        {mw::Classlbl, -1, 7, 37, 12, "Modified       "},  // the class with its fill spaces
+        {mw::Grouplbl, -1, 10, 37, 12, " 0"},
+        {mw::EstLbl, -1, 13, 38, 9, "01:15.500"},
+        {mw::CarIDLbl, -1, 16, 9, 6, " 7"},
+        {mw::CarColorlbl, -1, 16, 18, 12, "Red       "},
+        {mw::CarModLbl, -1, 16, 33, 12, "Civic          "},
+        {mw::Share1Lbl, -1, 18, 21, 5, " 12"},
+        {mw::Share2Lbl, -1, 18, 29, 5, "-3"},
+        {mw::Share3Lbl, -1, 18, 37, 5, " 0"},
+        {mw::LapLbl, 0, 21, 9, 9, " 0"},
+        {mw::LapLbl, 1, 21, 21, 9, " 61.5"},
+        {mw::LapLbl, 2, 21, 33, 9, " 83.125"},
     };
     testing_support::StartWithDataFile(h.backend, h.tk, h.state, h.dir.file("event.dat"),
                                        {MakeEntrant("Bob", "Zorn", 3, 0, 2, 90), Ann()});
@@ -66,8 +69,8 @@ TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
         checked = true;
         forms::WindowDef main = zemlok::screens::MainWindow();
         for (const PanelCase& c : cases) {
-            SCOPED_TRACE(c.label);
-            EXPECT_EQ(h.tk.label("Main", c.label, c.index).text(), c.text);
+            SCOPED_TRACE(c.label.name);
+            EXPECT_EQ(h.tk.control(c.label, c.index).text(), c.text);
             std::string shown = c.text.substr(0, static_cast<std::size_t>(c.width));
             shown.resize(static_cast<std::size_t>(c.width), ' ');
             EXPECT_EQ(TextAt(s, c.row, c.col, c.width), shown);
@@ -78,8 +81,8 @@ TEST(DetailPanel, ClickFillsEveryLabelWithTheEntrantsTexts) {
         // The whole window, cell by cell, with every menu shown and the row selected.
         CellScreen expected;
         screen_expect::PaintWindow(expected, main,
-                                   {.focus = "NameList", .rows = {{"NameList", {"Bob Zorn", "Ann Lee"}}},
-                                    .selected = {{"NameList", 1}}});
+                                   {.focus = mw::NameList.name, .rows = {{mw::NameList.name, {"Bob Zorn", "Ann Lee"}}},
+                                    .selected = {{mw::NameList.name, 1}}});
         EXPECT_TRUE(screen_expect::SameWindow(s, expected, main));
     });
     h.runScript();
@@ -100,9 +103,9 @@ TEST(DetailPanel, ShowsTheRecordAsTheFileHoldsItAndPutsItIntoTheSlot) {
         .click(ListRow0 + 1, ListCol)
         .check([&](const CellScreen& s) {
             checked = true;
-            EXPECT_EQ(h.tk.label("Main", "CarIDLbl").text(), " 44");
-            EXPECT_EQ(h.tk.label("Main", "Grouplbl").text(), " 3");
-            EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "Open           ");
+            EXPECT_EQ(h.tk.control(mw::CarIDLbl).text(), " 44");
+            EXPECT_EQ(h.tk.control(mw::Grouplbl).text(), " 3");
+            EXPECT_EQ(h.tk.control(mw::Classlbl).text(), "Open           ");
             EXPECT_EQ(TextAt(s, 13, 38, 9), "10:00.000");
             EXPECT_EQ(h.roster.Roster(2), onDisk);
         });
@@ -153,16 +156,16 @@ TEST(DetailPanel, ARecordTheFileLostShowsTheHeldEntrantAndTheNextWritePutsItBack
                 }
             });
             h.backend.click(ListRow0 + 1, ListCol).then([&] {
-                EXPECT_EQ(h.tk.label("Main", "CarIDLbl").text(), " 7");
-                EXPECT_EQ(h.tk.label("Main", "EstLbl").text(), "01:15.500");
+                EXPECT_EQ(h.tk.control(mw::CarIDLbl).text(), " 7");
+                EXPECT_EQ(h.tk.control(mw::EstLbl).text(), "01:15.500");
                 EXPECT_EQ(h.roster.Roster(2), Ann());
                 EXPECT_EQ(std::filesystem::exists(path), !d.removed);
             });
-            h.backend.click(ListRow0 + 2, ListCol).then([&] { EXPECT_EQ(h.tk.label("Main", "CarIDLbl").text(), " 4"); });
+            h.backend.click(ListRow0 + 2, ListCol).then([&] { EXPECT_EQ(h.tk.control(mw::CarIDLbl).text(), " 4"); });
             w.run(h);
             h.backend.then([&] {
-                std::vector<std::string> rows, onDisk;
-                for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k) rows.push_back(h.tk.listBox("Main", "NameList").item(k));
+                const std::vector<std::string> rows = testing_support::RowsOf(h.tk, mw::NameList);
+                std::vector<std::string> onDisk;
                 for (const EntrantRecord& r : testing_support::ReadDataFile(path)) onDisk.push_back(zemlok::RowText(r));
                 EXPECT_EQ(rows, w.rows);
                 EXPECT_EQ(onDisk, w.rows);
@@ -177,7 +180,7 @@ TEST(DetailPanel, ClickOnAnEmptyListLeavesThePanelBlank) {
     bool checked = false;
     h.backend.key(forms::KeyCode::Enter).click(ListRow0, ListCol).check([&](const CellScreen& s) {
         checked = true;
-        EXPECT_EQ(h.tk.label("Main", "Classlbl").text(), "");
+        EXPECT_EQ(h.tk.control(mw::Classlbl).text(), "");
         EXPECT_EQ(TextAt(s, 7, 37, 12), std::string(12, ' '));
     });
     h.runScript();

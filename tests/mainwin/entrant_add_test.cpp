@@ -1,6 +1,10 @@
 // Adding entrants through the Edit menu and the keyboard: what reaches the data file, the list
 // and the dialog afterwards.
 #include "entrant_scenario.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -15,7 +19,10 @@ class AddTest : public Scenario {};
 
 TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
     start({Ann, Bob});
-    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Name"); });
+    at([&] {
+        const zemlok::MainList list(tk(), state());
+        list.show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Name"});
+    });
     ChooseAdd(script());
     TypeEntrant(script(), {.first = "Maximilian-Alexander",
                            .last = "M\u00fcller",
@@ -45,15 +52,13 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
         EXPECT_EQ(roster().RosterCount(), 3);
         EXPECT_EQ(Encoded(roster().Roster(3)), expected);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Bob Ray", "Maximilian-Alex M\u00fcller"}));
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 2);
+        EXPECT_EQ(tk().control(mw::NameList).index(), 2);
         // The new entrant is the selected one, and the panel shows it.
-        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
-        EXPECT_EQ(tk().label("Main", "CarIDLbl").text(), " 12");
-        EXPECT_FALSE(tk().label("Main", "LabelSort").visible());
-        EXPECT_FALSE(tk().isShown("Dataentr"));
-        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-            EXPECT_EQ(box(name), "") << name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+        EXPECT_EQ(tk().control(mw::EstLbl).text(), "01:15.500");
+        EXPECT_EQ(tk().control(mw::CarIDLbl).text(), " 12");
+        EXPECT_FALSE(tk().control(mw::LabelSort).visible());
+        EXPECT_FALSE(tk().isShown(ed::Window));
+        ExpectDialogBoxesEmpty(tk());
     });
     run();
 }
@@ -61,8 +66,8 @@ TEST_F(AddTest, WritesTheRecordBytesAtTheEndOfTheFile) {
 TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
     start({});
     at([&] {
-        EXPECT_FALSE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_FALSE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_FALSE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_FALSE(tk().control(mw::EditDelmnu).visible());
     });
     ChooseAdd(script());
     TypeEntrant(script(), {.last = "Lee"});
@@ -70,8 +75,8 @@ TEST_F(AddTest, FirstAddShowsTheEditItemsOfAnEmptyFile) {
     at([&] {
         // Boxes left empty: spaces in every text byte but the last name, zero in every number.
         EXPECT_EQ(fileBytes(), (Bytes{.last = "Lee", .classIdx = -1}.str()));
-        EXPECT_TRUE(tk().menuItem("Main", "EditDispmnu").visible());
-        EXPECT_TRUE(tk().menuItem("Main", "EditDelmnu").visible());
+        EXPECT_TRUE(tk().control(mw::EditDispmnu).visible());
+        EXPECT_TRUE(tk().control(mw::EditDelmnu).visible());
         EXPECT_EQ(rows(), std::vector<std::string>{" Lee"});
     });
     run();
@@ -86,7 +91,7 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
     TypeEntrant(script(), {.last = "Two", .classRow = 2, .car = "2"});
     script().key(forms::KeyCode::Enter);
     ChooseAdd(script());
-    at([&] { EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 2); });
+    at([&] { EXPECT_EQ(tk().control(ed::List1).index(), 2); });
     TypeEntrant(script(), {.last = "Three", .car = "3"});
     script().key(forms::KeyCode::Enter);
     at([&] {
@@ -96,8 +101,8 @@ TEST_F(AddTest, ClassIsMinusOneWithoutASelectionAndKeptForTheNextAdd) {
         EXPECT_EQ(records[1].ClassIdx, 2);
         EXPECT_EQ(records[2].ClassIdx, 2);
         // A class the list does not name shows no class.
-        zemlok::MainList(tk(), state()).select(0);
-        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "");
+        zemlok::MainList(tk(), state()).show({.row = 0, .detail = zemlok::DetailChange::Selected});
+        EXPECT_EQ(tk().control(mw::Classlbl).text(), "");
     });
     run();
 }
@@ -109,20 +114,18 @@ TEST_F(AddTest, CancelEmptiesTheBoxesAndStoresNothing) {
                            .model = "Alfa", .color = "Red", .car = "3", .shared = {"1", "2", "3"}});
     script().alt('c');
     at([&] {
-        EXPECT_FALSE(tk().isShown("Dataentr"));
+        EXPECT_FALSE(tk().isShown(ed::Window));
         EXPECT_EQ(fileBytes(), Encoded(Ann));
         EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(rows(), std::vector<std::string>{"Ann Lee"});
     });
     ChooseAdd(script());
     at([&] {
-        EXPECT_TRUE(tk().isShown("Dataentr"));
-        EXPECT_EQ(tk().caption("Dataentr"), "Add Entrant");
-        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-            EXPECT_EQ(box(name), "") << name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+        EXPECT_TRUE(tk().isShown(ed::Window));
+        EXPECT_EQ(tk().caption(ed::Window), "Add Entrant");
+        ExpectDialogBoxesEmpty(tk());
         // Cancel leaves the class selection alone.
-        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
+        EXPECT_EQ(tk().control(ed::List1).index(), 1);
     });
     run();
 }
@@ -146,18 +149,16 @@ TEST(EntrantDialogControlBox, ClosesTheDialogAsCancelDoes) {
         }
         h.backend.click(0, 19);
         h.backend.then([&] {
-            EXPECT_FALSE(h.tk.isShown("Dataentr"));
+            EXPECT_FALSE(h.tk.isShown(ed::Window));
             EXPECT_EQ(testing_support::ReadFile(data), Encoded(Ann));
             EXPECT_EQ(h.roster.RosterCount(), 1);
         });
         ChooseAdd(h.backend);
         h.backend.then([&] {
-            EXPECT_TRUE(h.tk.isShown("Dataentr"));
-            for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-                EXPECT_EQ(h.tk.textBox("Dataentr", name).text(), "") << name;
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(h.tk.textBox("Dataentr", "SN1", i).text(), "") << "SN1 " << i;
+            EXPECT_TRUE(h.tk.isShown(ed::Window));
+            ExpectDialogBoxesEmpty(h.tk);
             // As with Cancel, the class selection stays.
-            EXPECT_EQ(h.tk.listBox("Dataentr", "List1").index(), edit ? Ann.ClassIdx : 1);
+            EXPECT_EQ(h.tk.control(ed::List1).index(), edit ? Ann.ClassIdx : 1);
         });
         h.runScript();
     }

@@ -1,6 +1,9 @@
 // The duplicate car number question of the add and the edit.
 #include "entrant_scenario.h"
+#include "screens/names.h"
 #include "support/file_dialog_driver.h"
+
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -60,19 +63,19 @@ TEST_F(DuplicateTest, NoShowsTheDialogAgainAsTypedAndStoresNothing) {
     script().key(forms::KeyCode::Enter);
     at([&] {
         EXPECT_FALSE(screenShows(Question));
-        EXPECT_TRUE(tk().isShown("Dataentr"));
-        EXPECT_EQ(tk().activeWindow(), "Dataentr");
-        EXPECT_EQ(tk().caption("Dataentr"), "Add Entrant");
-        EXPECT_EQ(box("NameFirst"), "Eve");
-        EXPECT_EQ(box("NameLast"), "Fox");
-        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
-        EXPECT_EQ(box("LapEst"), "1:05");
-        EXPECT_EQ(box("ModCar"), "Lotus");
-        EXPECT_EQ(box("CarColor"), "Yellow");
-        EXPECT_EQ(box("IDCar"), "12");
-        EXPECT_EQ(box("SN1", 0), "21");
-        EXPECT_EQ(box("SN1", 1), "22");
-        EXPECT_EQ(box("SN1", 2), "23");
+        EXPECT_TRUE(tk().isShown(ed::Window));
+        EXPECT_EQ(tk().activeWindow(), ed::Window);
+        EXPECT_EQ(tk().caption(ed::Window), "Add Entrant");
+        EXPECT_EQ(box(ed::NameFirst), "Eve");
+        EXPECT_EQ(box(ed::NameLast), "Fox");
+        EXPECT_EQ(tk().control(ed::List1).index(), 1);
+        EXPECT_EQ(box(ed::LapEst), "1:05");
+        EXPECT_EQ(box(ed::ModCar), "Lotus");
+        EXPECT_EQ(box(ed::CarColor), "Yellow");
+        EXPECT_EQ(box(ed::IDCar), "12");
+        EXPECT_EQ(box(ed::SN1, 0), "21");
+        EXPECT_EQ(box(ed::SN1, 1), "22");
+        EXPECT_EQ(box(ed::SN1, 2), "23");
         EXPECT_EQ(fileBytes(), Encoded(Cyd));
         EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(rows(), std::vector<std::string>{"Cyd Dee"});
@@ -83,7 +86,7 @@ TEST_F(DuplicateTest, NoShowsTheDialogAgainAsTypedAndStoresNothing) {
     script().key(forms::KeyCode::Enter);
     expectNoQuestion();
     at([&] {
-        EXPECT_FALSE(tk().isShown("Dataentr"));
+        EXPECT_FALSE(tk().isShown(ed::Window));
         const auto records = testing_support::ReadDataFile(data);
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[1].IDCar, 13);
@@ -103,10 +106,10 @@ TEST_F(DuplicateTest, NoThenCancelStoresNothing) {
     script().type("n");
     script().alt('c');
     at([&] {
-        EXPECT_FALSE(tk().isShown("Dataentr"));
+        EXPECT_FALSE(tk().isShown(ed::Window));
         EXPECT_EQ(fileBytes(), Encoded(Cyd));
         EXPECT_EQ(roster().RosterCount(), 1);
-        EXPECT_EQ(box("NameLast"), "");
+        EXPECT_EQ(box(ed::NameLast), "");
     });
     run();
 }
@@ -132,7 +135,7 @@ TEST_F(DuplicateTest, AsksOnceForEachEarlierMatch) {
     expectQuestion();
     script().type("n");
     at([&] {
-        EXPECT_TRUE(tk().isShown("Dataentr"));
+        EXPECT_TRUE(tk().isShown(ed::Window));
         EXPECT_EQ(testing_support::ReadDataFile(data).size(), 4u);
     });
     run();
@@ -220,8 +223,8 @@ TEST_F(DuplicateTest, EditTakingAnotherEntrantsNumberAsks) {
     expectQuestion();
     script().type("n");
     at([&] {
-        EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
-        EXPECT_EQ(box("IDCar"), "5");
+        EXPECT_EQ(tk().caption(ed::Window), "Edit Entrant");
+        EXPECT_EQ(box(ed::IDCar), "5");
         EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(Cyd));
     });
     script().key(forms::KeyCode::Enter);

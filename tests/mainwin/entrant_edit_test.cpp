@@ -1,5 +1,9 @@
 // Editing an entrant: the dialog filled from the data file, stored back, the list row replaced.
 #include "entrant_scenario.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -29,20 +33,20 @@ TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
     });
     ChooseEdit(script());
     at([&] {
-        EXPECT_TRUE(tk().isShown("Dataentr"));
-        EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
+        EXPECT_TRUE(tk().isShown(ed::Window));
+        EXPECT_EQ(tk().caption(ed::Window), "Edit Entrant");
         // The texts without their fill spaces.
-        EXPECT_EQ(box("NameFirst"), "J\u00f6rg");
-        EXPECT_EQ(box("NameLast"), "M\u00fcller");
-        EXPECT_EQ(box("CarColor"), "Gr\u00fcn");
-        EXPECT_EQ(box("IDCar"), " 7");
-        EXPECT_EQ(box("LapEst"), " 75.5");
-        EXPECT_EQ(box("ModCar"), "Skoda");
-        EXPECT_EQ(box("SN1", 0), "-2");
-        EXPECT_EQ(box("SN1", 1), " 0");
-        EXPECT_EQ(box("SN1", 2), " 31");
-        EXPECT_EQ(tk().listBox("Dataentr", "List1").index(), 1);
-        EXPECT_EQ(tk().focusedControl(), "NameFirst");
+        EXPECT_EQ(box(ed::NameFirst), "J\u00f6rg");
+        EXPECT_EQ(box(ed::NameLast), "M\u00fcller");
+        EXPECT_EQ(box(ed::CarColor), "Gr\u00fcn");
+        EXPECT_EQ(box(ed::IDCar), " 7");
+        EXPECT_EQ(box(ed::LapEst), " 75.5");
+        EXPECT_EQ(box(ed::ModCar), "Skoda");
+        EXPECT_EQ(box(ed::SN1, 0), "-2");
+        EXPECT_EQ(box(ed::SN1, 1), " 0");
+        EXPECT_EQ(box(ed::SN1, 2), " 31");
+        EXPECT_EQ(tk().control(ed::List1).index(), 1);
+        EXPECT_EQ(tk().focusedControl(), ed::NameFirst.name);
     });
     run();
 }
@@ -55,10 +59,10 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
         testing_support::StartWithDataFile(local.backend, local.tk, local.state, path,
                                            {Entrant("Ann", "Lee", 5, classIdx, 0, 0, "", "")});
         // Start from a chosen class, so that the opening has to clear it.
-        local.backend.then([&] { local.tk.listBox("Dataentr", "List1").setIndex(2); });
+        local.backend.then([&] { local.tk.control(ed::List1).setIndex(2); });
         testing_support::SelectRow(local.backend, local.tk, local.state, 0);
         ChooseEdit(local.backend);
-        local.backend.then([&] { EXPECT_EQ(local.tk.listBox("Dataentr", "List1").index(), -1); });
+        local.backend.then([&] { EXPECT_EQ(local.tk.control(ed::List1).index(), -1); });
         local.backend.key(forms::KeyCode::Enter);
         local.backend.then([&] { EXPECT_EQ(testing_support::ReadDataFile(path).at(0).ClassIdx, -1); });
         local.runScript();
@@ -67,7 +71,10 @@ TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
 
 TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
     start({Ann, Muller(), Bob});
-    at([&] { zemlok::MainList(tk(), state()).showSortLabel("sorted by Name"); });
+    at([&] {
+        const zemlok::MainList list(tk(), state());
+        list.show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Name"});
+    });
     testing_support::SelectRow(script(), tk(), state(), 1);
     ChooseEdit(script());
     script().key(forms::KeyCode::Enter);
@@ -76,13 +83,11 @@ TEST_F(EditTest, SavingUnchangedKeepsTheRecordByteForByte) {
         // number and lap times carried along.
         EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(Muller()) + Encoded(Bob));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "J\u00f6rg M\u00fcller", "Bob Ray"}));
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 1);
-        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "Modified       ");
-        EXPECT_FALSE(tk().label("Main", "LabelSort").visible());
-        EXPECT_FALSE(tk().isShown("Dataentr"));
-        for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor", "IDCar", "LapEst"})
-            EXPECT_EQ(box(name), "") << name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(box("SN1", i), "") << "SN1 " << i;
+        EXPECT_EQ(tk().control(mw::NameList).index(), 1);
+        EXPECT_EQ(tk().control(mw::Classlbl).text(), "Modified       ");
+        EXPECT_FALSE(tk().control(mw::LabelSort).visible());
+        EXPECT_FALSE(tk().isShown(ed::Window));
+        ExpectDialogBoxesEmpty(tk());
     });
     run();
 }
@@ -115,8 +120,8 @@ TEST_F(EditTest, WhatIsTypedAfterTheTextIsStoredAndLeadingSpacesStay) {
         ChooseEdit(local.backend);
         local.backend.then([&] {
             std::vector<std::string> boxes;
-            for (const char* name : {"NameFirst", "NameLast", "ModCar", "CarColor"})
-                boxes.push_back(local.tk.textBox("Dataentr", name).text());
+            for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor})
+                boxes.push_back(local.tk.control(id).text());
             EXPECT_EQ(boxes, c.boxes);
         });
         local.backend.key(forms::KeyCode::End).type(c.appendFirst);
@@ -148,9 +153,9 @@ TEST_F(EditTest, StoresTheChangedFieldsInPlace) {
         expected.SN[2] = 32767;  // kept within the 16-bit range
         EXPECT_EQ(fileBytes(), Encoded(Ann) + Encoded(expected) + Encoded(Bob));
         EXPECT_EQ(rows(), (std::vector<std::string>{"Ann Lee", "Hans-Joachim-Fr M\u00fcller", "Bob Ray"}));
-        EXPECT_EQ(tk().listBox("Main", "NameList").index(), 1);
-        EXPECT_EQ(tk().label("Main", "Classlbl").text(), "Open           ");
-        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
+        EXPECT_EQ(tk().control(mw::NameList).index(), 1);
+        EXPECT_EQ(tk().control(mw::Classlbl).text(), "Open           ");
+        EXPECT_EQ(tk().control(mw::EstLbl).text(), "01:15.500");
     });
     run();
 }
@@ -161,13 +166,13 @@ TEST_F(EditTest, AddedEstimateIsShownAsSecondsAndKeptWhenSavedUnchanged) {
     testing_support::TypeEntrant(script(), {.last = "Fox", .lapEst = "1:15.5", .car = "3"});
     script().key(forms::KeyCode::Enter);
     ChooseEdit(script());  // the new row is selected
-    at([&] { EXPECT_EQ(box("LapEst"), " 75.5"); });
+    at([&] { EXPECT_EQ(box(ed::LapEst), " 75.5"); });
     script().key(forms::KeyCode::Enter);
     at([&] {
         const auto records = testing_support::ReadDataFile(data);
         ASSERT_EQ(records.size(), 2u);
         EXPECT_FLOAT_EQ(records[1].LapEst, 75.5f);
-        EXPECT_EQ(tk().label("Main", "EstLbl").text(), "01:15.500");
+        EXPECT_EQ(tk().control(mw::EstLbl).text(), "01:15.500");
     });
     run();
 }
@@ -212,9 +217,9 @@ TEST_F(EditTest, DoubleClickOnARowOpensTheEdit) {
         // The position is known only now: script the double click at the front of what follows.
         script().doubleClick(bobRow, bobCol);
         script().then([&] {
-            EXPECT_TRUE(tk().isShown("Dataentr"));
-            EXPECT_EQ(tk().caption("Dataentr"), "Edit Entrant");
-            EXPECT_EQ(box("NameLast"), "Ray");
+            EXPECT_TRUE(tk().isShown(ed::Window));
+            EXPECT_EQ(tk().caption(ed::Window), "Edit Entrant");
+            EXPECT_EQ(box(ed::NameLast), "Ray");
         });
     });
     run();

@@ -1,6 +1,10 @@
 // What the entrant dialog and the Edit menu refuse: a blank last name, a 201st entrant, and the
 // commands that need a selected row when none is selected.
 #include "entrant_scenario.h"
+#include "screens/names.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -35,23 +39,23 @@ TEST_F(RefusalTest, BlankLastNameIsRefusedWithEverythingKept) {
         });
         local.backend.key(forms::KeyCode::Enter);  // OK on the message
         local.backend.then([&] {
-            EXPECT_TRUE(local.tk.isShown("Dataentr"));
-            EXPECT_EQ(local.tk.activeWindow(), "Dataentr");
-            EXPECT_EQ(local.tk.textBox("Dataentr", "NameFirst").text(), "Eve");
-            EXPECT_EQ(local.tk.textBox("Dataentr", "NameLast").text(), lastName);
-            EXPECT_EQ(local.tk.listBox("Dataentr", "List1").index(), 2);
-            EXPECT_EQ(local.tk.textBox("Dataentr", "LapEst").text(), "1:00");
-            EXPECT_EQ(local.tk.textBox("Dataentr", "IDCar").text(), "8");
-            EXPECT_EQ(local.tk.textBox("Dataentr", "SN1", 0).text(), "1");
+            EXPECT_TRUE(local.tk.isShown(ed::Window));
+            EXPECT_EQ(local.tk.activeWindow(), ed::Window);
+            EXPECT_EQ(local.tk.control(ed::NameFirst).text(), "Eve");
+            EXPECT_EQ(local.tk.control(ed::NameLast).text(), lastName);
+            EXPECT_EQ(local.tk.control(ed::List1).index(), 2);
+            EXPECT_EQ(local.tk.control(ed::LapEst).text(), "1:00");
+            EXPECT_EQ(local.tk.control(ed::IDCar).text(), "8");
+            EXPECT_EQ(local.tk.control(ed::SN1, 0).text(), "1");
             EXPECT_EQ(testing_support::ReadFile(path), Encoded(Ann));
             EXPECT_EQ(local.roster.RosterCount(), 1);
-            EXPECT_EQ(local.tk.listBox("Main", "NameList").count(), 1);
+            EXPECT_EQ(local.tk.control(mw::NameList).count(), 1);
         });
         // With a name given, the same OK stores the entrant.
-        local.backend.then([&] { local.tk.textBox("Dataentr", "NameLast").setText("Fox"); });
+        local.backend.then([&] { local.tk.control(ed::NameLast).setText("Fox"); });
         local.backend.key(forms::KeyCode::Enter);
         local.backend.then([&] {
-            EXPECT_FALSE(local.tk.isShown("Dataentr"));
+            EXPECT_FALSE(local.tk.isShown(ed::Window));
             EXPECT_EQ(testing_support::ReadDataFile(path).size(), 2u);
         });
         local.runScript();
@@ -67,8 +71,8 @@ TEST_F(RefusalTest, EditToABlankLastNameIsRefused) {
     at([&] { EXPECT_TRUE(screenShows("Last name is required.")); });
     script().key(forms::KeyCode::Enter);
     at([&] {
-        EXPECT_TRUE(tk().isShown("Dataentr"));
-        EXPECT_EQ(box("NameLast"), "  ");
+        EXPECT_TRUE(tk().isShown(ed::Window));
+        EXPECT_EQ(box(ed::NameLast), "  ");
         EXPECT_EQ(fileBytes(), Encoded(Ann));
     });
     run();
@@ -86,14 +90,14 @@ TEST_F(RefusalTest, TheTwoHundredAndFirstAddIsRefused) {
     });
     script().key(forms::KeyCode::Enter);
     at([&] {
-        EXPECT_FALSE(tk().isShown("Dataentr"));
-        EXPECT_EQ(tk().activeWindow(), "Main");
+        EXPECT_FALSE(tk().isShown(ed::Window));
+        EXPECT_EQ(tk().activeWindow(), mw::Window);
         EXPECT_EQ(roster().RosterCount(), 200);
         std::string expected;
         for (const auto& r : full) expected += Encoded(r);
         EXPECT_EQ(fileBytes(), expected);
         for (int n = 1; n <= 200; ++n) EXPECT_EQ(roster().Roster(n), full[n - 1]) << "slot " << n;
-        EXPECT_EQ(tk().listBox("Main", "NameList").count(), 200);
+        EXPECT_EQ(tk().control(mw::NameList).count(), 200);
     });
     run();
 }
@@ -115,22 +119,22 @@ TEST_F(RefusalTest, TheDialogsOkRefusesAnAddToAFullRoster) {
     at([&] {
         EXPECT_EQ(roster().RosterCount(), 200);
         EXPECT_EQ(testing_support::ReadDataFile(data).size(), 200u);
-        EXPECT_EQ(tk().listBox("Main", "NameList").count(), 0);
+        EXPECT_EQ(tk().control(mw::NameList).count(), 0);
     });
     run();
 }
 
 TEST_F(RefusalTest, CommandsNeedingARowDoNothingWithoutOne) {
     start({Ann});
-    at([&] { tk().listBox("Main", "NameList").setIndex(-1); });
+    at([&] { tk().control(mw::NameList).setIndex(-1); });
     ChooseEdit(script());
-    at([&] { EXPECT_FALSE(tk().isShown("Dataentr")); });
+    at([&] { EXPECT_FALSE(tk().isShown(ed::Window)); });
     ChooseDelete(script());
     at([&] {
         EXPECT_EQ(roster().RosterCount(), 1);
         EXPECT_EQ(fileBytes(), Encoded(Ann));
-        EXPECT_EQ(tk().listBox("Main", "NameList").count(), 1);
-        EXPECT_EQ(tk().activeWindow(), "Main");
+        EXPECT_EQ(tk().control(mw::NameList).count(), 1);
+        EXPECT_EQ(tk().activeWindow(), mw::Window);
     });
     run();
 }
@@ -141,7 +145,7 @@ TEST_F(RefusalTest, EntrantsHeldSurviveTheDialogsLateFirstLoad) {
     const std::string path = local.dir.file("EVENT.DAT");
     const auto bob = Entrant("Bob", "Ray", 9, 0, 2, 90.0f, "Golf", "Blue");
     testing_support::StartWithDataFile(local.backend, local.tk, local.state, path, {Ann, bob});
-    local.backend.then([&] { EXPECT_FALSE(local.tk.isLoaded("Dataentr")); });
+    local.backend.then([&] { EXPECT_FALSE(local.tk.isLoaded(ed::Window)); });
     ChooseAdd(local.backend);
     TypeEntrant(local.backend, {.last = "Fox", .car = "3"});
     local.backend.key(forms::KeyCode::Enter);

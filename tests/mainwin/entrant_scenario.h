@@ -11,10 +11,14 @@
 #include "entrants/roster.h"
 #include "entrants/texts.h"
 #include "mainlist/main_list.h"
+#include "screens/names.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 
 namespace entrant_scenario {
+
+namespace mw = zemlok::screens::main_window;
+namespace ed = zemlok::screens::entrant_dialog;
 
 using testing_support::AppHarness;
 using testing_support::EntrantInput;
@@ -71,6 +75,13 @@ inline std::string Encoded(const zemlok::EntrantRecord& r) {
     return std::string(reinterpret_cast<const char*>(b.data()), b.size());
 }
 
+// Every box of the entrant dialog empty, as an OK or a Cancel leaves them.
+inline void ExpectDialogBoxesEmpty(forms::Toolkit& tk) {
+    for (const auto& id : {ed::NameFirst, ed::NameLast, ed::ModCar, ed::CarColor, ed::IDCar, ed::LapEst})
+        EXPECT_EQ(tk.control(id).text(), "") << id.name;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tk.control(ed::SN1, i).text(), "") << "SN1 " << i;
+}
+
 class Scenario : public ::testing::Test {
 protected:
     Scenario() : data(h.dir.file("EVENT.DAT")) {}
@@ -88,18 +99,14 @@ protected:
     // end would pass unseen.
     void run() { h.runScript(); }
     std::string fileBytes() const { return testing_support::ReadFile(data); }
-    std::vector<std::string> rows() {
-        std::vector<std::string> out;
-        for (int k = 0; k < h.tk.listBox("Main", "NameList").count(); ++k)
-            out.push_back(h.tk.listBox("Main", "NameList").item(k));
-        return out;
-    }
+    std::vector<std::string> rows() { return testing_support::RowsOf(h.tk, mw::NameList); }
     bool screenShows(const std::string& text) const {
         for (int r = 0; r < forms::ScreenRows; ++r)
             if (h.line(r).find(text) != std::string::npos) return true;
         return false;
     }
-    std::string box(const char* name, int index = -1) { return h.tk.textBox("Dataentr", name, index).text(); }
+    // The text of one of the dialog's boxes (index: one of the shared numbers SN1).
+    std::string box(forms::ControlId<forms::TextBox> id, int index = -1) { return h.tk.control(id, index).text(); }
 
     AppHarness h;
     std::string data;

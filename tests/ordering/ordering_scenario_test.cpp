@@ -8,8 +8,11 @@
 #include "entrants/texts.h"
 #include "ordering/group_commands.h"
 #include "ordering_fixtures.h"
+#include "screens/names.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
+
+namespace mw = zemlok::screens::main_window;
 
 namespace {
 
@@ -29,13 +32,9 @@ protected:
     void Menu(char menu, const char* item) { app.backend.alt(menu).type(item); }
     void Then(std::function<void()> step) { app.backend.then(std::move(step)); }
 
-    std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        for (int i = 0; i < app.tk.listBox("Main", "NameList").count(); ++i) rows.push_back(app.tk.listBox("Main", "NameList").item(i));
-        return rows;
-    }
-    std::string Caption() { return app.tk.label("Main", "LabelSort").text(); }
-    bool CaptionShown() { return app.tk.label("Main", "LabelSort").visible(); }
+    std::vector<std::string> Rows() { return testing_support::RowsOf(app.tk, mw::NameList); }
+    std::string Caption() { return app.tk.control(mw::LabelSort).text(); }
+    bool CaptionShown() { return app.tk.control(mw::LabelSort).visible(); }
     std::vector<EntrantRecord> DataFile() const { return testing_support::ReadDataFile(path()); }
     bool ScreenHas(const std::string& text) {
         for (int r = 0; r < 25; ++r)
@@ -80,19 +79,17 @@ TEST(OrderingScenarios, EachSortReordersListFileAndCaption) {
         fresh.backend.alt('s').type(c.item);
         bool checked = false;
         fresh.backend.then([&] {
-            std::vector<std::string> rows;
-            for (int i = 0; i < fresh.tk.listBox("Main", "NameList").count(); ++i)
-                rows.push_back(fresh.tk.listBox("Main", "NameList").item(i));
+            const std::vector<std::string> rows = testing_support::RowsOf(fresh.tk, mw::NameList);
             std::vector<std::string> expected;
             for (int tag : c.tags) expected.push_back(RowText(FindTag(entrants, tag)));
             EXPECT_EQ(rows, expected);
             EXPECT_EQ(Tags(testing_support::ReadDataFile(file)), c.tags);
             EXPECT_EQ(Tags({fresh.roster.Roster().begin() + 1, fresh.roster.Roster().begin() + 6}), c.tags);
-            EXPECT_EQ(fresh.tk.label("Main", "LabelSort").text(), c.caption);
-            EXPECT_TRUE(fresh.tk.label("Main", "LabelSort").visible());
-            EXPECT_EQ(fresh.tk.listBox("Main", "NameList").index(), 0);
+            EXPECT_EQ(fresh.tk.control(mw::LabelSort).text(), c.caption);
+            EXPECT_TRUE(fresh.tk.control(mw::LabelSort).visible());
+            EXPECT_EQ(fresh.tk.control(mw::NameList).index(), 0);
             // the detail panel shows the first row's entrant
-            EXPECT_EQ(fresh.tk.label("Main", "CarIDLbl").text(), NumberText(FindTag(entrants, c.tags[0]).IDCar));
+            EXPECT_EQ(fresh.tk.control(mw::CarIDLbl).text(), NumberText(FindTag(entrants, c.tags[0]).IDCar));
             checked = true;
         });
         fresh.runScript();
@@ -108,7 +105,7 @@ TEST_F(OrderingScenario, GroupSortWithOneEntrantChangesNothingButOtherSortsCapti
     Then([&] {
         EXPECT_EQ(Caption(), "sorted by Name");
         EXPECT_TRUE(CaptionShown());
-        EXPECT_EQ(app.tk.listBox("Main", "NameList").index(), 0);
+        EXPECT_EQ(app.tk.control(mw::NameList).index(), 0);
     });
     Menu('s', "g");
     Then([&] { EXPECT_EQ(Caption(), "sorted by Name"); });
@@ -204,7 +201,7 @@ TEST(OrderingScenarios, RefusedSizeChangesNothing) {
         fresh.backend.then([&] {
             EXPECT_EQ(testing_support::ReadFile(file), before);
             EXPECT_EQ(Groups({fresh.roster.Roster().begin() + 1, fresh.roster.Roster().begin() + 8}), Groups(GroupedAndLate()));
-            EXPECT_FALSE(fresh.tk.label("Main", "LabelSort").visible());
+            EXPECT_FALSE(fresh.tk.control(mw::LabelSort).visible());
             checked = true;
         });
         fresh.runScript();

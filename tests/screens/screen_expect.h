@@ -12,6 +12,8 @@
 
 #include "forms/cell_screen.h"
 #include "forms/definitions.h"
+#include "forms/handles.h"
+#include "forms/palette.h"
 #include "text/utf8.h"
 
 namespace screen_expect {
@@ -47,6 +49,15 @@ inline const ControlDef& ControlOf(const WindowDef& w, const std::string& name, 
 }
 inline ControlDef& ControlOf(WindowDef& w, const std::string& name, int index = -1) {
     return const_cast<ControlDef&>(ControlOf(static_cast<const WindowDef&>(w), name, index));
+}
+// The same by a control's typed name (src/screens/names.h), which a misspelling does not compile.
+template <class Handle>
+const ControlDef& ControlOf(const WindowDef& w, forms::ControlId<Handle> id, int index = -1) {
+    return ControlOf(w, std::string(id.name), index);
+}
+template <class Handle>
+ControlDef& ControlOf(WindowDef& w, forms::ControlId<Handle> id, int index = -1) {
+    return ControlOf(w, std::string(id.name), index);
 }
 
 inline std::string Strip(const std::string& caption) {
@@ -131,7 +142,8 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
     Painter p(s, std::max(top, InnerTop(w)), std::max(left, InnerLeft(w)),
               std::min(c.height, w.top + w.height - 1 - top), std::min(c.width, w.left + w.width - 1 - left));
     bool focused = look.active && look.focus == c.name && look.focusIndex == c.index;
-    int bg = c.bg, fg = c.fg;
+    const forms::Colours colours = forms::ColoursOf(c.colours);
+    int bg = colours.bg, fg = colours.fg;
     p.fill(top, left, c.height, c.width, bg, fg);
     switch (c.kind) {
         case ControlKind::Label:
@@ -195,8 +207,10 @@ inline void PaintControl(CellScreen& s, const WindowDef& w, const ControlDef& c,
 // The whole window: frame, title row, menu bar (visible menus only), visible controls.
 inline void PaintWindow(CellScreen& s, const WindowDef& w, const WindowLook& look = {}) {
     Painter p(s, w.top, w.left, w.height, w.width);
-    p.fill(w.top, w.left, w.height, w.width, w.bg, w.fg);
-    p.frame(w.top, w.left, w.height, w.width, w.border == forms::BorderStyle::Sizable, w.bg, w.fg);
+    const forms::Colours colours = forms::ColoursOf(w.colours);
+    const int bg = colours.bg, fg = colours.fg;
+    p.fill(w.top, w.left, w.height, w.width, bg, fg);
+    p.frame(w.top, w.left, w.height, w.width, w.border == forms::BorderStyle::Sizable, bg, fg);
     Painter title(s, w.top, w.left + 1, 1, w.width - 2);
     std::string t = " " + w.caption + " ";
     // Centred, but kept between the control box and the minimize and maximize marks.
@@ -204,16 +218,16 @@ inline void PaintWindow(CellScreen& s, const WindowDef& w, const WindowLook& loo
     const int roomRight = w.left + w.width - 2 - (w.minButton ? 2 : w.maxButton ? 1 : 0);
     int titleLeft = w.left + std::max(1, (w.width - Width(t)) / 2);
     titleLeft = std::max(roomLeft, std::min(titleLeft, roomRight - Width(t) + 1));
-    title.text(w.top, titleLeft, t, w.bg, w.fg, roomRight - titleLeft + 1);
-    if (w.controlBox) title.text(w.top, w.left + 1, "[■]", w.bg, w.fg, 3);
-    if (w.minButton) title.put(w.top, w.left + w.width - 3, U'▼', w.bg, w.fg);
-    if (w.maxButton) title.put(w.top, w.left + w.width - 2, U'▲', w.bg, w.fg);
+    title.text(w.top, titleLeft, t, bg, fg, roomRight - titleLeft + 1);
+    if (w.controlBox) title.text(w.top, w.left + 1, "[■]", bg, fg, 3);
+    if (w.minButton) title.put(w.top, w.left + w.width - 3, U'▼', bg, fg);
+    if (w.maxButton) title.put(w.top, w.left + w.width - 2, U'▲', bg, fg);
     if (!w.menus.empty()) {
         Painter bar(s, w.top + 1, w.left + 1, 1, w.width - 2);
         int col = w.left + 2;
         for (const forms::MenuDef& m : w.menus) {
             if (!m.visible) continue;
-            bar.caption(w.top + 1, col + 1, m.caption, w.bg, w.fg, AccentFg, w.width);
+            bar.caption(w.top + 1, col + 1, m.caption, bg, fg, AccentFg, w.width);
             col += Width(Strip(m.caption)) + 2;
         }
     }

@@ -6,10 +6,14 @@
 
 #include "mainlist/main_list.h"
 #include "mainwin/start_up.h"
+#include "screens/names.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
 #include "support/app_harness.h"
 #include "support/file_dialog_driver.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace ab = zemlok::screens::about_box;
 
 namespace {
 
@@ -23,23 +27,23 @@ using testing_support::AppHarness;
 forms::WindowDef MainAsStarted() {
     forms::WindowDef main = zemlok::screens::MainWindow();
     for (auto& m : main.menus)
-        if (m.name != "Filemnu" && m.name != "Helpmnu") m.visible = false;
+        if (m.name != mw::Filemnu.name && m.name != mw::Helpmnu.name) m.visible = false;
     for (auto& item : main.menus[0].items)
-        if (item.name == "FileAsmnu") item.visible = false;
+        if (item.name == mw::FileAsmnu.name) item.visible = false;
     return main;
 }
 
 CellScreen ExpectedAboutAlone() {
     CellScreen s;
     screen_expect::PaintDesktop(s);
-    screen_expect::PaintWindow(s, zemlok::screens::AboutBox(), {.focus = "Command1"});
+    screen_expect::PaintWindow(s, zemlok::screens::AboutBox(), {.focus = ab::Command1.name});
     return s;
 }
 
 CellScreen ExpectedMainAfterAbout() {
     CellScreen s;
     screen_expect::PaintDesktop(s, {{zemlok::DesktopHintRow, zemlok::DesktopHintWithoutDataFile}});
-    screen_expect::PaintWindow(s, MainAsStarted(), {.focus = "NameList"});
+    screen_expect::PaintWindow(s, MainAsStarted(), {.focus = mw::NameList.name});
     return s;
 }
 
@@ -62,9 +66,9 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             EXPECT_EQ(s.rowText(2).find("ZEMLOK"), std::string::npos);
         })
         .then([&] {
-            EXPECT_EQ(h.tk.activeWindow(), "About");
-            EXPECT_EQ(h.tk.focusedControl(), "Command1");
-            EXPECT_FALSE(h.tk.isShown("Main"));
+            EXPECT_EQ(h.tk.activeWindow(), ab::Window);
+            EXPECT_EQ(h.tk.focusedControl(), ab::Command1.name);
+            EXPECT_FALSE(h.tk.isShown(mw::Window));
         })
         .key(KeyCode::Enter)
         .check([&](const CellScreen& s) {
@@ -88,10 +92,10 @@ TEST(StartUpScreen, AboutBoxAloneThenTheMainWindow) {
             EXPECT_EQ(s.rowText(24), " F10 Menu" + std::string(71, ' '));
         })
         .then([&] {
-            EXPECT_EQ(h.tk.activeWindow(), "Main");
-            EXPECT_EQ(h.tk.focusedControl(), "NameList");
-            EXPECT_FALSE(h.tk.isShown("About"));
-            EXPECT_EQ(h.tk.listBox("Main", "NameList").count(), 0);
+            EXPECT_EQ(h.tk.activeWindow(), mw::Window);
+            EXPECT_EQ(h.tk.focusedControl(), mw::NameList.name);
+            EXPECT_FALSE(h.tk.isShown(ab::Window));
+            EXPECT_EQ(h.tk.control(mw::NameList).count(), 0);
         });
     h.runScript();
     EXPECT_TRUE(sawAbout);
@@ -126,7 +130,7 @@ TEST(StartUpScreen, TheKeyHintNamesF2AndF3OnceADataFileIsInUse) {
                 testing_support::ClickOK(h.backend);
             })
             .then([&] {
-                EXPECT_EQ(h.tk.caption("Main").substr(0, 12), "Filename is ");
+                EXPECT_EQ(h.tk.caption(mw::Window).substr(0, 12), "Filename is ");
                 EXPECT_EQ(h.screen().rowText(24).substr(0, 38), " F2 Class view   F3 Sheets   F10 Menu ");
             });
         steps.start();
@@ -181,7 +185,7 @@ TEST(StartUpScreen, HelpMenuAboutAgainAndF1ChangesNothing) {
                     auto at = dbl.find(expected.at(r, c).ch);
                     if (at != std::u32string::npos) expected.at(r, c).ch = sgl[at];
                 }
-            screen_expect::PaintWindow(expected, zemlok::screens::AboutBox(), {.focus = "Command1"});
+            screen_expect::PaintWindow(expected, zemlok::screens::AboutBox(), {.focus = ab::Command1.name});
             EXPECT_TRUE(screen_expect::SameScreen(s, expected));
         })
         .key(KeyCode::Enter)
@@ -194,7 +198,7 @@ TEST(StartUpScreen, HelpMenuAboutAgainAndF1ChangesNothing) {
             ++checks;
             EXPECT_TRUE(screen_expect::SameScreen(s, before));
         })
-        .then([&] { EXPECT_EQ(h.tk.activeWindow(), "Main"); });
+        .then([&] { EXPECT_EQ(h.tk.activeWindow(), mw::Window); });
     h.runScript();
     EXPECT_EQ(checks, 4);
 }

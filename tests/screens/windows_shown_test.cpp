@@ -4,9 +4,15 @@
 
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "screens/names.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
 #include "support/script_end.h"
+
+namespace ed = zemlok::screens::entrant_dialog;
+namespace fd = zemlok::screens::file_dialog;
+namespace ab = zemlok::screens::about_box;
+namespace sv = zemlok::screens::sorted_view;
 
 namespace {
 
@@ -33,10 +39,11 @@ public:
     }
 };
 
+// A window shown on its own, and what the run has it show beyond its definition.
 struct Shown {
     forms::WindowDef def;
     screen_expect::WindowLook look;
-    std::vector<std::string> list1;  // rows added to List1 before the showing
+    std::vector<std::string> classes;  // rows added to the entrant dialog's class list before the showing
 };
 
 void ExpectShownAsDefined(const Shown& w) {
@@ -45,7 +52,7 @@ void ExpectShownAsDefined(const Shown& w) {
     EventFolder folder;
     forms::Toolkit tk(backend, folder);
     zemlok::screens::DefineAll(tk);
-    for (const std::string& row : w.list1) tk.listBox(w.def.name, "List1").addItem(row);
+    for (const std::string& row : w.classes) tk.control(ed::List1).addItem(row);
     bool checked = false;
     backend.check([&](const CellScreen& s) {
         checked = true;
@@ -59,30 +66,23 @@ void ExpectShownAsDefined(const Shown& w) {
     EXPECT_TRUE(checked);
 }
 
-TEST(WindowsShown, EntrantDialog) {
-    ExpectShownAsDefined({zemlok::screens::EntrantDialog(),
-                          {.focus = "NameFirst", .rows = {{"List1", {"Stock", "Modified", "Open"}}}},
-                          {"Stock", "Modified", "Open"}});
-}
-
-TEST(WindowsShown, FileDialog) {
-    // Hidden and system files stay out of File1, subfolders out of it too; Dir1 marks /event.
-    ExpectShownAsDefined({zemlok::screens::FileDialog(),
-                          {.focus = "Drive1",
-                           .rows = {{"Drive1", {"/"}},
-                                    {"Dir1", {"/", " event", "  old"}},
-                                    {"File1", {"a.dat", "b.dat", "ro.dat"}}},
-                           .selected = {{"Dir1", 1}}},
-                          {}});
-}
-
-TEST(WindowsShown, AboutBox) {
-    ExpectShownAsDefined({zemlok::screens::AboutBox(), {.focus = "Command1"}, {}});
-}
-
-TEST(WindowsShown, SortedView) {
-    // NameListlbl is not drawn until something shows it.
-    ExpectShownAsDefined({zemlok::screens::SortedView(), {.focus = "List1"}, {}});
+TEST(WindowsShown, EachSecondaryWindowAsDefined) {
+    const std::vector<std::string> classes = {"Stock", "Modified", "Open"};
+    const std::vector<Shown> windows = {
+        {zemlok::screens::EntrantDialog(), {.focus = ed::NameFirst.name, .rows = {{ed::List1.name, classes}}}, classes},
+        // Hidden and system files stay out of File1, subfolders out of it too; Dir1 marks /event.
+        {zemlok::screens::FileDialog(),
+         {.focus = fd::Drive1.name,
+          .rows = {{fd::Drive1.name, {"/"}},
+                   {fd::Dir1.name, {"/", " event", "  old"}},
+                   {fd::File1.name, {"a.dat", "b.dat", "ro.dat"}}},
+          .selected = {{fd::Dir1.name, 1}}},
+         {}},
+        {zemlok::screens::AboutBox(), {.focus = ab::Command1.name}, {}},
+        // NameListlbl is not drawn until something shows it.
+        {zemlok::screens::SortedView(), {.focus = sv::List1.name}, {}},
+    };
+    for (const Shown& w : windows) ExpectShownAsDefined(w);
 }
 
 TEST(WindowsShown, PositionsOthersRelyOn) {
@@ -103,7 +103,7 @@ TEST(WindowsShown, PositionsOthersRelyOn) {
         EXPECT_EQ(TextAt(s, 2, 39, 1), "[");
         EXPECT_EQ(TextAt(s, 11, 20, 17), "Estimated Laptime");
     });
-    testing_support::ExpectRunEnded(tk.run("Dataentr"), forms::InputEndedStatus, backend);
+    testing_support::ExpectRunEnded(tk.run(ed::Window), forms::InputEndedStatus, backend);
     EXPECT_TRUE(checked);
 }
 

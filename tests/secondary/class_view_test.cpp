@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "entrants/roster.h"
+#include "screens/names.h"
 #include "screens/screen_expect.h"
 #include "screens/windows.h"
 #include "entrants/work_files.h"
@@ -13,6 +14,10 @@
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
 #include "support/file_dialog_driver.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace sv = zemlok::screens::sorted_view;
+namespace ed = zemlok::screens::entrant_dialog;
 
 namespace {
 
@@ -39,33 +44,28 @@ std::vector<zemlok::EntrantRecord> Field() {
     };
 }
 
-Rows Items(forms::Toolkit& tk, const char* window, const char* control) {
-    Rows rows;
-    const forms::ListBox list = tk.listBox(window, control);
-    for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i));
-    return rows;
-}
+using testing_support::RowsOf;
 
 struct ClassView : ::testing::Test {
     AppHarness h;
     std::string dataFile = h.dir.file("event.dat");
     void startWithField() { testing_support::StartWithDataFile(h.backend, h.tk, h.state, dataFile, Field()); }
-    Rows listed() { return Items(h.tk, "Sorted", "NameList"); }
-    bool warningShown() { return h.tk.label("Sorted", "NameListlbl").visible(); }
+    Rows listed() { return RowsOf(h.tk, sv::NameList); }
+    bool warningShown() { return h.tk.control(sv::NameListlbl).visible(); }
 };
 
 TEST_F(ClassView, F2OpensItOnlyOnceADataFileIsInUse) {
     h.backend.key(KeyCode::Enter)
         .key(KeyCode::F2)
         .then([&] {
-            EXPECT_EQ(h.tk.activeWindow(), "Main");
-            EXPECT_FALSE(h.tk.isLoaded("Sorted"));
+            EXPECT_EQ(h.tk.activeWindow(), mw::Window);
+            EXPECT_FALSE(h.tk.isLoaded(sv::Window));
         })
         .then([&] { testing_support::UseDataFile(h.tk, h.state, dataFile, Field()); })
         .key(KeyCode::F2)
         .then([&] {
-            EXPECT_EQ(h.tk.activeWindow(), "Sorted");
-            EXPECT_EQ(h.tk.focusedControl(), "List1");
+            EXPECT_EQ(h.tk.activeWindow(), sv::Window);
+            EXPECT_EQ(h.tk.focusedControl(), sv::List1.name);
         });
     h.runScript();
 }
@@ -76,13 +76,13 @@ TEST_F(ClassView, ListsTheClassesInFileOrderLikeTheEntrantDialog) {
     bool checked = false;
     custom.backend.key(KeyCode::F2).check([&](const CellScreen& s) {
         checked = true;
-        Rows classes = Items(custom.tk, "Sorted", "List1");
+        Rows classes = RowsOf(custom.tk, sv::List1);
         EXPECT_EQ(classes, (Rows{"Stock", "Street Touring", "Mod, Open", "", "Open"}));
-        EXPECT_EQ(classes, Items(custom.tk, "Dataentr", "List1"));
+        EXPECT_EQ(classes, RowsOf(custom.tk, ed::List1));
         // The whole window as defined, with its class list filled and the warning not drawn.
         CellScreen expected = s;
         screen_expect::PaintWindow(expected, zemlok::screens::SortedView(),
-                                   {.focus = "List1", .rows = {{"List1", classes}}});
+                                   {.focus = sv::List1.name, .rows = {{sv::List1.name, classes}}});
         EXPECT_TRUE(screen_expect::SameWindow(s, expected, zemlok::screens::SortedView()));
     });
     custom.runScript();
@@ -105,8 +105,8 @@ TEST(ClassViewClasses, AreTheClassesReadAtStartUpWhateverTheClassFileHoldsSince)
             else testing_support::WriteFile(run.dir.file("Class.txt"), "Novice\r\nPro\r\n");
         });
         run.backend.key(KeyCode::F2).then([&] {
-            EXPECT_EQ(run.tk.activeWindow(), "Sorted");
-            EXPECT_EQ(Items(run.tk, "Sorted", "List1"), (Rows{"Stock", "Modified", "Open"}));
+            EXPECT_EQ(run.tk.activeWindow(), sv::Window);
+            EXPECT_EQ(RowsOf(run.tk, sv::List1), (Rows{"Stock", "Modified", "Open"}));
         });
         run.runScript();
     }
@@ -177,7 +177,7 @@ TEST_F(ClassView, StaleWarningAfterAnAddUntilResort) {
         .alt(U'r')
         .then([&] { EXPECT_FALSE(warningShown()); })
         .alt(U'c')  // Close
-        .then([&] { EXPECT_EQ(h.tk.activeWindow(), "Main"); })
+        .then([&] { EXPECT_EQ(h.tk.activeWindow(), mw::Window); })
         .key(KeyCode::F2)
         .then([&] { EXPECT_FALSE(warningShown()) << "nothing changed"; })
         .alt(U'c');
@@ -256,15 +256,15 @@ TEST(ClassViewStale, EveryChangeOfTheRosterShowsTheWarning) {
         bool warned = false, hidden = false;
         steps.then([&] { testing_support::UseDataFile(app.tk, app.state, app.dir.file("event.dat"), Field()); })
             .then([&] { app.backend.key(KeyCode::F2).alt(U'r').alt(U'c'); })
-            .then([&] { ASSERT_FALSE(app.tk.label("Sorted", "NameListlbl").visible()); });
+            .then([&] { ASSERT_FALSE(app.tk.control(sv::NameListlbl).visible()); });
         change.run(app, steps);
         steps.then([&] { app.backend.key(KeyCode::F2); })
             .then([&] {
-                EXPECT_EQ(app.tk.activeWindow(), "Sorted");
-                warned = app.tk.label("Sorted", "NameListlbl").visible();
+                EXPECT_EQ(app.tk.activeWindow(), sv::Window);
+                warned = app.tk.control(sv::NameListlbl).visible();
                 app.backend.alt(U'r');
             })
-            .then([&] { hidden = !app.tk.label("Sorted", "NameListlbl").visible(); });
+            .then([&] { hidden = !app.tk.control(sv::NameListlbl).visible(); });
         steps.start();
         app.runScript();
         EXPECT_TRUE(warned) << "no warning after the " << change.what;
@@ -298,14 +298,14 @@ TEST(ClassViewStale, SaveAsChangesNoEntrantAndLeavesTheListingCurrent) {
                 app.backend.key(KeyCode::F2);
             })
             .then([&] {
-                EXPECT_EQ(app.tk.activeWindow(), "Sorted");
-                warnedAfterSave = app.tk.label("Sorted", "NameListlbl").visible();
+                EXPECT_EQ(app.tk.activeWindow(), sv::Window);
+                warnedAfterSave = app.tk.control(sv::NameListlbl).visible();
                 app.backend.alt(U'c');
                 testing_support::ChooseAdd(app.backend);
                 testing_support::TypeEntrant(app.backend, {.last = "Fox", .car = "16"});
                 app.backend.key(KeyCode::Enter).key(KeyCode::F2);
             })
-            .then([&] { warnedAfterAdd = app.tk.label("Sorted", "NameListlbl").visible(); });
+            .then([&] { warnedAfterAdd = app.tk.control(sv::NameListlbl).visible(); });
         steps.start();
         app.runScript();
         EXPECT_FALSE(warnedAfterSave) << "Save As made the listing look stale";
@@ -326,7 +326,7 @@ TEST_F(ClassView, PrintAndTheLabelsDoNothing) {
         .click(WarningRow, WarningCol + 5)  // where the hidden warning would be
         .check([&](const CellScreen& s) {
             EXPECT_TRUE(screen_expect::SameScreen(s, before));
-            EXPECT_EQ(h.tk.activeWindow(), "Sorted");
+            EXPECT_EQ(h.tk.activeWindow(), sv::Window);
             EXPECT_FALSE(warningShown());
         });
     h.runScript();
@@ -351,18 +351,18 @@ TEST_F(ClassView, CloseReturnsToTheMainWindowUnchanged) {
         .click(NameRow0, NameCol)  // a row of the view's list: nothing happens
         .alt(U'c')
         .check([&](const CellScreen& s) {
-            EXPECT_EQ(h.tk.activeWindow(), "Main");
-            EXPECT_FALSE(h.tk.isShown("Sorted"));
+            EXPECT_EQ(h.tk.activeWindow(), mw::Window);
+            EXPECT_FALSE(h.tk.isShown(sv::Window));
             EXPECT_TRUE(screen_expect::SameScreen(s, mainBefore));
             EXPECT_EQ(testing_support::ReadFile(dataFile), fileBefore);
             EXPECT_EQ(h.roster.Roster(), rosterBefore);
             EXPECT_EQ(h.roster.RosterCount(), 5);
-            EXPECT_EQ(Items(h.tk, "Main", "NameList"), (Rows{"Ann Lee", "Bob Adams", "Cy Moss", "Di Baker", "Ed Lee"}));
+            EXPECT_EQ(RowsOf(h.tk, mw::NameList), (Rows{"Ann Lee", "Bob Adams", "Cy Moss", "Di Baker", "Ed Lee"}));
         })
         .key(KeyCode::F2)
         .then([&] {
             // Shown again as it was left: the class chosen and its listing in group order.
-            EXPECT_EQ(h.tk.listBox("Sorted", "List1").index(), 1);
+            EXPECT_EQ(h.tk.control(sv::List1).index(), 1);
             EXPECT_EQ(listed(), (Rows{"Ed Lee", "Cy Moss", "Ann Lee"}));
             EXPECT_FALSE(warningShown());
         });
@@ -378,17 +378,17 @@ TEST_F(ClassView, EscClosesIt) {
         .key(KeyCode::F2)
         .key(KeyCode::Esc)
         .check([&](const CellScreen& s) {
-            EXPECT_EQ(h.tk.activeWindow(), "Main");
+            EXPECT_EQ(h.tk.activeWindow(), mw::Window);
             EXPECT_TRUE(screen_expect::SameScreen(s, mainBefore));
         })
         .key(KeyCode::F2)
         .alt(U's')
         .key(KeyCode::Esc)
-        .then([&] { EXPECT_TRUE(h.tk.isShown("Sorted")); })
+        .then([&] { EXPECT_TRUE(h.tk.isShown(sv::Window)); })
         .key(KeyCode::Esc)
         .then([&] {
-            EXPECT_EQ(h.tk.activeWindow(), "Main");
-            EXPECT_FALSE(h.tk.isShown("Sorted"));
+            EXPECT_EQ(h.tk.activeWindow(), mw::Window);
+            EXPECT_FALSE(h.tk.isShown(sv::Window));
         });
     h.runScript();
 }

@@ -14,7 +14,10 @@
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
 #include "platform/tools/lock_probe_process.h"
+#include "screens/names.h"
 #include "sheets_scenario.h"
+
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -72,7 +75,7 @@ void StartAndAsk(SheetsRun& t, const std::vector<EntrantRecord>& field, int row,
 void ShowClassView(SheetsRun& t, bool& stale) {
     t.then([&t] { t.h.backend.key(KeyCode::Esc).key(KeyCode::F2); });
     t.then([&t, &stale] {
-        EXPECT_EQ(t.h.tk.activeWindow(), "Sorted");
+        EXPECT_EQ(t.h.tk.activeWindow(), sv::Window);
         stale = t.h.tk.control(sv::NameListlbl).visible();
     });
 }
@@ -173,14 +176,14 @@ TEST(BalanceGroupsButton, ARefusedOrEmptyAnswerDoesNothing) {
         t.then([&] {
             EXPECT_FALSE(t.screenShows("Store these groups?"));
             if (c.message.empty()) {
-                EXPECT_EQ(t.h.tk.activeWindow(), "Sheets") << "a box is up";
+                EXPECT_EQ(t.h.tk.activeWindow(), sw::Window) << "a box is up";
             } else {
                 EXPECT_TRUE(t.screenShows(c.message));
                 t.h.backend.key(KeyCode::Enter);  // the message's OK
             }
         });
         t.then([&] {
-            EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+            EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
             EXPECT_EQ(t.result(), before);
             EXPECT_EQ(ReadFile(t.dataFile), RecordsBytes(Field()));
         });
@@ -199,7 +202,7 @@ TEST(BalanceGroupsButton, WithoutEntrantsNothingIsAsked) {
         t.h.backend.key(KeyCode::Enter);  // the message's OK
     });
     t.then([&] {
-        EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
         EXPECT_EQ(ReadFile(t.dataFile), "");
     });
     t.run();
@@ -237,7 +240,7 @@ TEST(BalanceGroupsButton, AGroupingThatCannotBeMadeOrStoredIsExplainedInTheList)
         t.press(sw::BalanceGroupscmd);
         if (c.answer) t.then([&] { t.h.backend.type(c.answer).key(KeyCode::Enter); });
         t.then([&] {
-            EXPECT_EQ(t.h.tk.activeWindow(), "Sheets") << "a box is up";
+            EXPECT_EQ(t.h.tk.activeWindow(), sw::Window) << "a box is up";
             EXPECT_EQ(t.result(), SheetsRun::shown(c.shown)) << t.resultText();
             EXPECT_EQ(ReadFile(t.dataFile), bytes);
             const auto held = t.h.roster.Entrants();
@@ -291,7 +294,7 @@ FaultedStore RunStore(seam::Op op, int k, int err) {
             EXPECT_EQ(rows, SheetsRun::shown(Then({t.dataFile + ": " + platform::MessageForErrno(err), NothingWritten},
                                                   PlanOf(field, 2))));
         }
-        EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
     });
     t.run();
     seam::ClearFaults();

@@ -7,8 +7,13 @@
 #include "entrants/texts.h"
 #include "mainlist/main_list.h"
 #include "screens/alerts.h"
+#include "screens/names.h"
 #include "screens/screen_expect.h"
 #include "sheets_scenario.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -35,8 +40,8 @@ struct ImportRun : SheetsRun {
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(held));
         EXPECT_EQ(h.roster.RosterCount(), static_cast<int>(held.size()));
         EXPECT_EQ(mainRows(), rowsBefore);
-        EXPECT_FALSE(h.tk.isShown("Fileio"));
-        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+        EXPECT_FALSE(h.tk.isShown(fd::Window));
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     }
 };
 
@@ -53,8 +58,9 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
         WriteFile(t.csv, LateEntries);
         t.startWith(c.held);
         t.then([&] {
-            zemlok::MainList(t.h.tk, t.h.state).showSortLabel("sorted by Name");
-            EXPECT_EQ(t.h.tk.menuItem("Main", "EditDelmnu").visible(), !c.held.empty());
+            zemlok::MainList(t.h.tk, t.h.state)
+                .show({.sortLabel = zemlok::SortLabelChange::Shown, .sortCaption = "sorted by Name"});
+            EXPECT_EQ(t.h.tk.control(mw::EditDelmnu).visible(), !c.held.empty());
         });
         t.importFile(t.csv);
         t.then([&] {
@@ -75,19 +81,19 @@ TEST(ImportCsvCases, AppendsAfterTheHeldEntrantsAndLeavesTheMainWindowAsAnAddWou
             Rows expected;
             for (const auto& e : stored) expected.push_back(zemlok::RowText(e));
             EXPECT_EQ(t.mainRows(), expected);
-            EXPECT_EQ(t.h.tk.listBox("Main", "NameList").index(), static_cast<int>(n + 1));
-            EXPECT_EQ(t.h.tk.label("Main", "CarIDLbl").text(), " 22");
-            EXPECT_EQ(t.h.tk.label("Main", "Classlbl").text(), "Open           ");  // as stored, 15 characters
-            EXPECT_FALSE(t.h.tk.label("Main", "LabelSort").visible());
-            EXPECT_TRUE(t.h.tk.menuItem("Main", "EditDispmnu").visible());
-            EXPECT_TRUE(t.h.tk.menuItem("Main", "EditDelmnu").visible());
+            EXPECT_EQ(t.h.tk.control(mw::NameList).index(), static_cast<int>(n + 1));
+            EXPECT_EQ(t.h.tk.control(mw::CarIDLbl).text(), " 22");
+            EXPECT_EQ(t.h.tk.control(mw::Classlbl).text(), "Open           ");  // as stored, 15 characters
+            EXPECT_FALSE(t.h.tk.control(mw::LabelSort).visible());
+            EXPECT_TRUE(t.h.tk.control(mw::EditDispmnu).visible());
+            EXPECT_TRUE(t.h.tk.control(mw::EditDelmnu).visible());
 
             // The list: the count first, then the file, how it was read, what was cut.
             EXPECT_EQ(t.result(), SheetsRun::shown({"2 entrants imported, 1 warning", "Import of " + t.csv,
                                                     "Read as UTF-8, comma-separated: 3 lines",
                                                     "line 2: Vehicle \"Mazda MX-5 Miata Club Edition\" cut to 15 "
                                                     "characters: \"Mazda MX-5 Miat\""}));
-            EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+            EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
         });
         t.run();
     }
@@ -200,7 +206,7 @@ TEST_F(ImportCsv, DuplicateCarNumbersAreAskedOnceForTheWholeImport) {
         EXPECT_TRUE(screenShows(zemlok::screens::ProblemAlertTitle));
         // The file dialog has gone: the list's first rows, below the box, name the numbers the
         // question is about, and the screen shows them.
-        EXPECT_FALSE(h.tk.isShown("Fileio"));
+        EXPECT_FALSE(h.tk.isShown(fd::Window));
         const Rows dup12 = shown({"car number 12 is used more than once: entrant 2 (Bob Adams), line 2 (Fay Ng)"});
         const Rows dup13 = shown({"car number 13 is used more than once: entrant 3 (Cy Moss), line 3 (Gus Orr)"});
         Rows first = dup12;
@@ -330,26 +336,28 @@ TEST_F(ImportCsv, TheDialogListsTextFilesWithNothingChosen) {
     });
     press(sw::Importcmd);
     then([&] {
-        EXPECT_EQ(h.tk.caption("Fileio"), "Import CSV File");
-        EXPECT_EQ(items(h.tk.fileList("Fileio", "File1")), (Rows{"Class.txt", "late.csv", "LATE2.CSV", "notes.txt", "timing.tsv"}));
-        EXPECT_EQ(h.tk.fileList("Fileio", "File1").fileName(), "");
-        EXPECT_EQ(h.tk.textBox("Fileio", "Text1").text(), h.dir.path().string() + "/");
+        EXPECT_EQ(h.tk.caption(fd::Window), "Import CSV File");
+        EXPECT_EQ(testing_support::RowsOf(h.tk, fd::File1),
+                  (Rows{"Class.txt", "late.csv", "LATE2.CSV", "notes.txt", "timing.tsv"}));
+        EXPECT_EQ(h.tk.control(fd::File1).fileName(), "");
+        EXPECT_EQ(h.tk.control(fd::Text1).text(), h.dir.path().string() + "/");
         testing_support::ReplaceNameBoxText(h.backend, "*.dat");
         testing_support::ClickOK(h.backend);
     });
     then([&] {
-        EXPECT_TRUE(h.tk.isShown("Fileio"));
-        EXPECT_EQ(items(h.tk.fileList("Fileio", "File1")), (Rows{"EVENT.DAT", "other.dat"}));
-        EXPECT_EQ(h.tk.textBox("Fileio", "Text1").text(), h.dir.path().string() + "/*.dat");
+        EXPECT_TRUE(h.tk.isShown(fd::Window));
+        EXPECT_EQ(testing_support::RowsOf(h.tk, fd::File1), (Rows{"EVENT.DAT", "other.dat"}));
+        EXPECT_EQ(h.tk.control(fd::Text1).text(), h.dir.path().string() + "/*.dat");
         EXPECT_TRUE(result().empty());
         testing_support::ClickCancel(h.backend);
         h.backend.key(forms::KeyCode::Esc);
     });
     then([&] { testing_support::ChooseOpen(h.backend); });
     then([&] {
-        EXPECT_EQ(h.tk.caption("Fileio"), "Open File");
-        EXPECT_EQ(items(h.tk.fileList("Fileio", "File1")), (Rows{"Class.txt", "entries.xlsx", "EVENT.bak", "EVENT.DAT", "late.csv",
-                                                  "LATE2.CSV", "notes.txt", "other.dat", "timing.tsv"}));
+        EXPECT_EQ(h.tk.caption(fd::Window), "Open File");
+        EXPECT_EQ(testing_support::RowsOf(h.tk, fd::File1),
+                  (Rows{"Class.txt", "entries.xlsx", "EVENT.bak", "EVENT.DAT", "late.csv", "LATE2.CSV", "notes.txt",
+                        "other.dat", "timing.tsv"}));
         testing_support::ClickCancel(h.backend);
     });
     run();

@@ -10,10 +10,13 @@
 #include "files/file_operations.h"
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
+#include "screens/names.h"
 #include "sheets/sheet_date.h"
 #include "sheets/sheet_fixtures.h"
 #include "sheetswin/job_support.h"
 #include "sheets_scenario.h"
+
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -178,7 +181,7 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
             EXPECT_NE(rows.front().find(t.dataFile), std::string::npos) << t.resultText();
             EXPECT_NE(std::find(rows.begin(), rows.end(), "0 entrants imported, 0 warnings"), rows.end()) << t.resultText();
         }
-        EXPECT_EQ(t.h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
     });
     t.run();
     seam::ClearFaults();

@@ -6,8 +6,11 @@
 
 #include "exchange/import_job.h"
 #include "files/file_operations.h"
+#include "screens/names.h"
 #include "sheets/pdf/pdf_tools.h"
 #include "sheets_scenario.h"
+
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -48,7 +51,7 @@ TEST_F(PrintAndExport, EachPrintButtonWritesItsSheetAsAPdfBesideTheDataFile) {
     }
     then([&] {
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
-        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     });
     run();
 }

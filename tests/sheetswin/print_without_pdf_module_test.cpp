@@ -5,7 +5,10 @@
 
 #include "files/file_operations.h"
 #include "platform/scratch_dir.h"
+#include "screens/names.h"
 #include "sheets_scenario.h"
+
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -45,7 +48,7 @@ TEST_F(PrintWithoutPdfModule, ShowsTheMessageAndTheWindowGoesOn) {
         EXPECT_EQ(result().front(), "2 findings");
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-groups.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
-        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     });
     run();
 }
@@ -66,7 +69,7 @@ TEST_F(PrintWithFailingPdfModule, APdfThatCannotBeMadeShowsWhyAndTheWindowGoesOn
         EXPECT_EQ(result().front(), "2 findings");
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-all.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(Field()));
-        EXPECT_EQ(h.tk.activeWindow(), "Sheets");
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     });
     run();
 }

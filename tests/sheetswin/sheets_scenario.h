@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "entrants/roster.h"
 #include "screens/names.h"
+#include "screens/screen_expect.h"
 #include "screens/windows.h"
 #include "sheetswin/result_list.h"
 #include "support/app_harness.h"
@@ -20,6 +20,9 @@
 #include "support/file_dialog_driver.h"
 
 namespace sheets_scenario {
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
 
 using testing_support::MakeEntrant;
 using Rows = std::vector<std::string>;
@@ -57,19 +60,16 @@ struct SheetsRun {
     void press(forms::ControlId<forms::Button> button) {
         then([this, button] {
             static const forms::WindowDef def = zemlok::screens::SheetsWindow();
-            for (const forms::ControlDef& c : def.controls)
-                if (c.name == button.name) {
-                    h.backend.click(def.top + 1 + c.top + c.height / 2, def.left + 1 + c.left + c.width / 2);
-                    return;
-                }
-            throw std::logic_error(std::string("no button ") + button.name);
+            const forms::ControlDef& c = screen_expect::ControlOf(def, button);
+            h.backend.click(screen_expect::ScreenRow(def, c) + c.height / 2,
+                            screen_expect::ScreenCol(def, c) + c.width / 2);
         });
     }
     // Import CSV..., the path typed into the dialog's name box, OK.
     void importFile(const std::string& path) {
         press(sw::Importcmd);
         then([this, path] {
-            EXPECT_EQ(h.tk.caption("Fileio"), "Import CSV File");
+            EXPECT_EQ(h.tk.caption(fd::Window), "Import CSV File");
             testing_support::ReplaceNameBoxText(h.backend, path);
             testing_support::ClickOK(h.backend);
         });
@@ -84,14 +84,10 @@ struct SheetsRun {
         h.runScript();
     }
 
-    Rows result() { return items(h.tk.control(sw::ResultList)); }
+    Rows result() { return testing_support::RowsOf(h.tk, sw::ResultList); }
     // The list's rows that show these lines.
     static Rows shown(const Rows& lines) {
-        static const int width = [] {
-            for (const forms::ControlDef& c : zemlok::screens::SheetsWindow().controls)
-                if (c.name == sw::ResultList.name) return c.width - 2;
-            return 0;
-        }();
+        static const int width = screen_expect::ControlOf(zemlok::screens::SheetsWindow(), sw::ResultList).width - 2;
         return zemlok::ResultRows(lines, width);
     }
     // Whether the list holds the rows of this line, wherever it stands.
@@ -106,12 +102,7 @@ struct SheetsRun {
         for (const std::string& row : result()) out += row + "\n";
         return out;
     }
-    Rows mainRows() { return items(h.tk.listBox("Main", "NameList")); }
-    static Rows items(const forms::ListRows& list) {
-        Rows rows;
-        for (int k = 0; k < list.count(); ++k) rows.push_back(list.item(k));
-        return rows;
-    }
+    Rows mainRows() { return testing_support::RowsOf(h.tk, mw::NameList); }
     bool screenShows(const std::string& text) const { return testing_support::ScreenShowsText(h.screen(), text); }
 
     testing_support::AppHarness h;

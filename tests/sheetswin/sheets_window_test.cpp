@@ -6,11 +6,16 @@
 #include <map>
 #include <set>
 
+#include "screens/names.h"
 #include "screens/screen_expect.h"
 #include "sheets/pdf/pdf_tools.h"
 #include "sheets/sheet_fixtures.h"
 #include "sheets_scenario.h"
 #include "forms/captions.h"
+
+namespace mw = zemlok::screens::main_window;
+namespace fd = zemlok::screens::file_dialog;
+namespace sw = zemlok::screens::sheets_window;
 
 namespace {
 
@@ -25,22 +30,21 @@ TEST_F(SheetsWindow, F3OpensItOnlyOnceADataFileIsInUse) {
     h.backend.key(KeyCode::Enter)
         .key(KeyCode::F3)
         .then([&] {
-            EXPECT_EQ(h.tk.activeWindow(), "Main");
-            EXPECT_FALSE(h.tk.isLoaded("Sheets"));
+            EXPECT_EQ(h.tk.activeWindow(), mw::Window);
+            EXPECT_FALSE(h.tk.isLoaded(sw::Window));
         })
         .then([&] { testing_support::UseDataFile(h.tk, h.state, dataFile, Field()); })
         .key(KeyCode::F3)
         .check([&](const CellScreen& s) {
-            EXPECT_EQ(h.tk.activeWindow(), "Sheets");
-            EXPECT_EQ(h.tk.focusedControl(), "PrintGroupscmd");
+            EXPECT_EQ(h.tk.activeWindow(), sw::Window);
+            EXPECT_EQ(h.tk.focusedControl(), sw::PrintGroupscmd.name);
             // The whole window as defined, over the main window, its list empty, the title box
             // holding the data file's name and the system's paper chosen.
             forms::WindowDef def = zemlok::screens::SheetsWindow();
-            for (forms::ControlDef& c : def.controls)
-                if (c.name == sw::EventTitle.name) c.text = "ROSTER.DAT";
+            screen_expect::ControlOf(def, sw::EventTitle).text = "ROSTER.DAT";
             CellScreen expected = s;
             screen_expect::PaintWindow(expected, def,
-                                       {.focus = "PrintGroupscmd",
+                                       {.focus = sw::PrintGroupscmd.name,
                                         .rows = {{sw::PaperList.name, {"A4", "Letter"}}},
                                         .selected = {{sw::PaperList.name, 1}}});
             EXPECT_TRUE(screen_expect::SameWindow(s, expected, def));
@@ -54,13 +58,13 @@ TEST_F(SheetsWindow, EscAndCloseHideItAndLeaveTheMainWindowAsItWas) {
     h.backend.key(KeyCode::Enter).then([&] { testing_support::UseDataFile(h.tk, h.state, dataFile, Field()); });
     h.backend.check([&](const CellScreen& s) { mainScreen = s.lines(); });
     h.backend.key(KeyCode::F3).key(KeyCode::Esc).check([&](const CellScreen& s) {
-        EXPECT_EQ(h.tk.activeWindow(), "Main");
+        EXPECT_EQ(h.tk.activeWindow(), mw::Window);
         EXPECT_EQ(s.lines(), mainScreen);
     });
     h.backend.key(KeyCode::F3);
     press(sw::Closecmd);
     then([&] {
-        EXPECT_EQ(h.tk.activeWindow(), "Main");
+        EXPECT_EQ(h.tk.activeWindow(), mw::Window);
         EXPECT_EQ(h.screen().lines(), mainScreen);
         EXPECT_EQ(testing_support::ReadFile(dataFile), RecordsBytes(Field()));
     });
@@ -91,13 +95,13 @@ TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
         {U'a', sw::PrintAllcmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER-all.pdf")); }},
         {U'e', sw::Exportcmd.name, [](SheetsRun& t) { return std::filesystem::exists(t.file("ROSTER.csv")); }},
         {U'h', sw::Checkcmd.name, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
-        {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown("Fileio"); }},
+        {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown(fd::Window); }},
         {U'b', sw::BalanceGroupscmd.name, [](SheetsRun& t) { return t.screenShows("Enter number of groups."); }},
         {U'w', sw::PrintWorkerscmd.name,
          [](SheetsRun& t) { return t.screenShows("There is no roles file beside the data file."); }},
         {U't', sw::EventTitle.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle.name; }},
         {U'p', sw::PaperList.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList.name; }},
-        {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown("Sheets"); }},
+        {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown(sw::Window); }},
     };
     std::set<char32_t> tried;
     for (const auto& c : cases) {

@@ -41,6 +41,15 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path);
 
 constexpr const char* DefaultClasses = "Stock\r\nModified\r\nOpen\r\n";
 
+// The rows a list of the program shows (a list box, a file or a directory list), in its order.
+template <class Handle>
+std::vector<std::string> RowsOf(forms::Toolkit& tk, forms::ControlId<Handle> id) {
+    const Handle list = tk.control(id);
+    std::vector<std::string> rows;
+    for (int k = 0; k < list.count(); ++k) rows.push_back(list.item(k));
+    return rows;
+}
+
 // Runs the program on the toolkit until its script ends and checks how the run ended
 // (ExpectRunEnded).
 void RunScriptToEnd(forms::Toolkit& tk, const forms::HeadlessBackend& backend,

@@ -14,9 +14,8 @@ void UseDataFile(forms::Toolkit& tk, zemlok::ProgramState& state, const std::str
     roster.CreateRoster();
     for (std::size_t k = 0; k < records.size(); ++k) roster.SetSlot(static_cast<int>(k) + 1, records[k]);
     roster.SetRosterCount(static_cast<int>(records.size()));
-    while (list.rowCount() > 0) list.removeRow(0);
-    for (int n = 1; n <= roster.RosterCount(); ++n) list.appendRow(n);
-    list.showWorkingMenus();
+    list.show({.rows = zemlok::RowsChange::Cleared});
+    list.show({.rows = zemlok::RowsChange::Rebuilt, .menus = zemlok::MenusChange::Shown});
 }
 
 void StartWithDataFile(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::ProgramState& state,
@@ -75,7 +74,9 @@ void ReplaceFields(forms::HeadlessBackend& backend,
 }
 
 void SelectRow(forms::HeadlessBackend& backend, forms::Toolkit& tk, zemlok::ProgramState& state, int row) {
-    backend.then([&tk, &state, row] { zemlok::MainList(tk, state).select(row); });
+    backend.then([&tk, &state, row] {
+        zemlok::MainList(tk, state).show({.row = row, .detail = zemlok::DetailChange::Selected});
+    });
 }
 
 }  // namespace testing_support

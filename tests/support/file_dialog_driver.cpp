@@ -2,7 +2,12 @@
 
 #include <stdexcept>
 
+#include "screens/names.h"
+#include "screens/screen_expect.h"
 #include "screens/windows.h"
+#include "support/app_harness.h"
+
+namespace fd = zemlok::screens::file_dialog;
 
 namespace testing_support {
 
@@ -34,41 +39,43 @@ void PhasedScript::start() {
 
 namespace {
 
-// Screen cells of the dialog's controls, from its definition: the window has a one-cell frame
-// and no menu bar.
+// Screen cells of the dialog's controls, from its definition.
 struct Cell {
     int row, col;
 };
 
-const forms::ControlDef& DialogControl(const std::string& name) {
+const forms::WindowDef& Dialog() {
     static const forms::WindowDef def = zemlok::screens::FileDialog();
-    for (const auto& c : def.controls)
-        if (c.name == name) return c;
-    throw std::logic_error("no control " + name);
+    return def;
 }
 
-Cell ControlOrigin(const std::string& name) {
-    static const forms::WindowDef def = zemlok::screens::FileDialog();
-    const forms::ControlDef& c = DialogControl(name);
-    return {def.top + 1 + c.top, def.left + 1 + c.left};
+template <class Handle>
+const forms::ControlDef& DialogControl(forms::ControlId<Handle> id) {
+    return screen_expect::ControlOf(Dialog(), id);
 }
 
-Cell ButtonCentre(const std::string& name) {
-    const forms::ControlDef& c = DialogControl(name);
-    Cell at = ControlOrigin(name);
+template <class Handle>
+Cell ControlOrigin(forms::ControlId<Handle> id) {
+    const forms::ControlDef& c = DialogControl(id);
+    return {screen_expect::ScreenRow(Dialog(), c), screen_expect::ScreenCol(Dialog(), c)};
+}
+
+Cell ButtonCentre(forms::ControlId<forms::Button> id) {
+    const forms::ControlDef& c = DialogControl(id);
+    Cell at = ControlOrigin(id);
     return {at.row + c.height / 2, at.col + c.width / 2};
 }
 
 // Row k of a framed list, when the list is scrolled to its top.
 Cell FileListRow(int k) {
-    const forms::ControlDef& c = DialogControl("File1");
+    const forms::ControlDef& c = DialogControl(fd::File1);
     if (k < 0 || k >= c.height - 2) throw std::logic_error("file row not in view without scrolling");
-    Cell at = ControlOrigin("File1");
+    Cell at = ControlOrigin(fd::File1);
     return {at.row + 1 + k, at.col + 2};
 }
 
 Cell NameBox() {
-    Cell at = ControlOrigin("Text1");
+    Cell at = ControlOrigin(fd::Text1);
     return {at.row, at.col + 1};
 }
 
@@ -86,21 +93,16 @@ void ChooseOpen(forms::HeadlessBackend& backend) { backend.alt('f').type("o"); }
 void ChooseSaveAs(forms::HeadlessBackend& backend) { backend.alt('f').type("a"); }
 
 void ClickOK(forms::HeadlessBackend& backend) {
-    Cell at = ButtonCentre("OKcmd");
+    Cell at = ButtonCentre(fd::OKcmd);
     backend.click(at.row, at.col);
 }
 
 void ClickCancel(forms::HeadlessBackend& backend) {
-    Cell at = ButtonCentre("Cancelcmd");
+    Cell at = ButtonCentre(fd::Cancelcmd);
     backend.click(at.row, at.col);
 }
 
-std::vector<std::string> FileListRows(forms::Toolkit& tk) {
-    std::vector<std::string> rows;
-    const int count = tk.fileList("Fileio", "File1").count();
-    for (int k = 0; k < count; ++k) rows.push_back(tk.fileList("Fileio", "File1").item(k));
-    return rows;
-}
+std::vector<std::string> FileListRows(forms::Toolkit& tk) { return RowsOf(tk, fd::File1); }
 
 int FileRow(forms::Toolkit& tk, const std::string& name) {
     const std::vector<std::string> rows = FileListRows(tk);
@@ -155,7 +157,7 @@ bool ScreenShowsText(const forms::CellScreen& screen, const std::string& text) {
 }
 
 void ChooseDirectory(forms::HeadlessBackend& backend, forms::Toolkit& tk, const std::string& dir) {
-    backend.then([&tk, dir] { tk.dirList("Fileio", "Dir1").setPath(dir); });
+    backend.then([&tk, dir] { tk.control(fd::Dir1).setPath(dir); });
 }
 
 }  // namespace testing_support
