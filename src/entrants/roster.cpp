@@ -69,35 +69,35 @@ void EntrantRoster::ClearSlot(int n) { SetSlot(n, ClearedRecord()); }
 // --- the data file ---------------------------------------------------------------------------
 
 // Writes slots first..last as records first..last of the data file and keeps every other
-// record as it is. The file is replaced whole rather than written in place, so that a failure
-// half-way (a full disk, a pulled stick) never leaves some entrants twice and others missing.
+// record, and every byte after them, as it is. The file is replaced whole rather than written in
+// place, so that a failure half-way (a full disk, a pulled stick) never leaves some entrants twice
+// and others missing. Only the records up to the last one written or held are read into memory;
+// whatever follows them (later records, or anything else a file may hold after them, of any size)
+// is copied over a piece at a time.
 void EntrantRoster::writeSlotsIntoFile(int first, int last) {
-    std::string bytes;
-    if (platform::FileExists(dataFileName_)) {
-        bytes = platform::ReadWholeFile(dataFileName_);
-    } else {
+    if (!platform::FileExists(dataFileName_)) {
         // A missing file is created, as opening a record file does; anything else that is not a
         // plain file gets the system's own answer when it is opened.
         platform::RecordFile probe(dataFileName_);
         probe.close();
     }
     if (last < first) return;  // nothing to change: the file keeps its content untouched
-    // Entrants held whose records the file no longer holds whole (it was cut short or removed
-    // outside the program) go back with this write, rather than zeros before the new record.
-    const int wholeRecords = static_cast<int>(bytes.size() / RecordLength);
     const int held = heldCount();
-    const std::size_t end = static_cast<std::size_t>(std::max(last, held)) * RecordLength;
-    if (bytes.size() < end) bytes.resize(end, '\0');
-    const auto put = [&](int from, int to) {
-        if (to < from) return;
-        const std::span<const EntrantRecord> slots = std::span<const EntrantRecord>(slots_).subspan(
-            static_cast<std::size_t>(from), static_cast<std::size_t>(to - from + 1));
-        const std::string records = DataFileBytes(slots);
-        bytes.replace(static_cast<std::size_t>(from - 1) * RecordLength, records.size(), records);
-    };
-    put(wholeRecords + 1, held);
-    put(first, last);
-    platform::ReplaceFileContents(dataFileName_, bytes);
+    const std::size_t headLength = static_cast<std::size_t>(std::max(last, held)) * RecordLength;
+    platform::ReplaceFileStart(dataFileName_, headLength, [&](std::string& head, std::int64_t oldLength) {
+        const auto put = [&](int from, int to) {
+            if (to < from) return;
+            const std::span<const EntrantRecord> slots = std::span<const EntrantRecord>(slots_).subspan(
+                static_cast<std::size_t>(from), static_cast<std::size_t>(to - from + 1));
+            const std::string records = DataFileBytes(slots);
+            head.replace(static_cast<std::size_t>(from - 1) * RecordLength, records.size(), records);
+        };
+        // Entrants held whose records the file no longer holds whole (it was cut short or removed
+        // outside the program) go back with this write, rather than zeros before the new record.
+        const std::int64_t wholeRecords = std::min<std::int64_t>(oldLength / RecordLength, held);
+        put(static_cast<int>(wholeRecords) + 1, held);
+        put(first, last);
+    });
 }
 
 void EntrantRoster::ReadRosterRecord(int n) {

@@ -13,7 +13,7 @@ ViewChange RunAdd(EntrantDialog& dialog) {
     // A slot above the count is already clear; starting from a cleared record makes sure the new
     // entrant never inherits a group number or lap times.
     EntrantRecord entrant = ClearedRecord();
-    StoreDialogFields(dialog, entrant, estimate);
+    StoreDialogFields(dialog, entrant, estimate, NoClassChosen);
     roster.SetRosterCount(n);
     roster.SetSlot(n, entrant);
     roster.WriteRosterRecord(n);

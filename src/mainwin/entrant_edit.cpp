@@ -14,7 +14,9 @@ ViewChange RunEdit(EntrantDialog& dialog) {
     // seconds typed over them are taken as such.
     const float estimate = LapEstimateReading(dialog.lapEst.text());
     EntrantRecord entrant = roster.Roster(n);
-    StoreDialogFields(dialog, entrant, estimate);
+    // A class the list does not hold (a class file that has since lost it, or none ever chosen)
+    // shows no row; it stays the entrant's class unless the registrar picks one in the list.
+    StoreDialogFields(dialog, entrant, estimate, entrant.ClassIdx);
     roster.SetSlot(n, entrant);
     roster.WriteRosterRecord(n);
 

@@ -28,12 +28,14 @@ std::int16_t BoxWholeNumber(const forms::TextBox& box) { return RoundToInt16(Num
 
 }  // namespace
 
-void StoreDialogFields(const EntrantDialog& dialog, EntrantRecord& record, float lapEst) {
+void StoreDialogFields(const EntrantDialog& dialog, EntrantRecord& record, float lapEst,
+                       std::int16_t classWhenNoneChosen) {
     StoreText(record.NameFirst, BoxBytes(dialog.nameFirst));
     StoreText(record.NameLast, BoxBytes(dialog.nameLast));
     StoreText(record.ModCar, BoxBytes(dialog.modCar));
     StoreText(record.CarColor, BoxBytes(dialog.carColor));
-    record.ClassIdx = static_cast<std::int16_t>(dialog.classes.index());
+    const int chosen = dialog.classes.index();
+    record.ClassIdx = chosen >= 0 ? static_cast<std::int16_t>(chosen) : classWhenNoneChosen;
     record.IDCar = DialogCarNumber(dialog);
     record.LapEst = lapEst;
     for (int i = 0; i < 3; ++i) record.SN[i] = BoxWholeNumber(dialog.shared[static_cast<std::size_t>(i)]);

@@ -8,9 +8,14 @@
 namespace zemlok {
 
 // Stores the dialog's controls into a record, in the dialog's field order: the names, model and
-// colour cut or filled to their widths, ClassIdx from List1 (-1 when no row is selected), the car
-// numbers rounded, and the given estimate. GroupNo and Lap are left as the record holds them.
-void StoreDialogFields(const EntrantDialog& dialog, EntrantRecord& record, float lapEst);
+// colour cut or filled to their widths, ClassIdx from List1 (classWhenNoneChosen when no row is
+// selected), the car numbers rounded, and the given estimate. GroupNo and Lap are left as the
+// record holds them.
+void StoreDialogFields(const EntrantDialog& dialog, EntrantRecord& record, float lapEst,
+                       std::int16_t classWhenNoneChosen);
+
+// What an add stores for the class when no row of List1 is selected.
+inline constexpr std::int16_t NoClassChosen = -1;
 
 // The car number as OK stores it: the number value of the IDCar box, rounded (RoundToInt16).
 std::int16_t DialogCarNumber(const EntrantDialog& dialog);

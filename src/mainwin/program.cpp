@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "files/file_dialog_handlers.h"
 #include "mainwin/handlers.h"
@@ -39,18 +41,34 @@ void InstallProgram(forms::Toolkit& tk, const std::string& dataFile) {
     InstallProgram(tk, state, dataFile);
 }
 
+namespace {
+
+// The end of a run by an error: its message in a box of its own (the run's windows are gone),
+// then on standard error, and status 1. Memory may have run out: the line is written in pieces,
+// and a box that cannot be shown leaves the line and the status to tell.
+int EndWithMessage(forms::Toolkit& tk, const char* message, const std::string& path) {
+    try {
+        tk.messageBox(message, "ZEMLOK", forms::MsgButtons::OK, forms::MsgResult::OK);
+    } catch (...) {
+        // The input ended while the message was up, or no memory was left for the box.
+    }
+    std::cerr << "zemlok: ";
+    if (!path.empty()) std::cerr << path << ": ";
+    std::cerr << message << '\n';
+    return 1;
+}
+
+}  // namespace
+
 int RunProgram(forms::Toolkit& tk) {
     try {
         return tk.run(mw::Window);
     } catch (const platform::RunTimeError& e) {
-        // The run's windows are gone; the message still gets a box of its own before the end.
-        try {
-            tk.messageBox(e.what(), "ZEMLOK", forms::MsgButtons::OK, forms::MsgResult::OK);
-        } catch (...) {
-            // The input ended while the message was up: the status below still tells.
-        }
-        std::cerr << "zemlok: " << (e.path().empty() ? "" : e.path() + ": ") << e.what() << '\n';
-        return 1;
+        return EndWithMessage(tk, e.what(), e.path());
+    } catch (const std::bad_alloc&) {
+        // Memory that runs out anywhere ends the run as a file error does: every write replaces
+        // its file whole, so nothing is left half-written.
+        return EndWithMessage(tk, platform::OutOfMemoryMessage, {});
     }
 }
 

@@ -20,7 +20,8 @@ void InstallProgram(forms::Toolkit& tk, const std::string& dataFile = {});
 
 // Runs the program from the main window. An error that ends the program (platform::RunTimeError)
 // shows its message in a message box, is written to standard error as "zemlok: FILE: MESSAGE",
-// and ends the run with status 1.
+// and ends the run with status 1; memory that runs out (std::bad_alloc), wherever it happens,
+// ends it the same way with "Out of memory".
 int RunProgram(forms::Toolkit& tk);
 
 }  // namespace zemlok

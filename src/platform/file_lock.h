@@ -68,10 +68,10 @@ public:
     void lockAppearedTarget();
     // After the rename: the locks hold the new file and let the old one go.
     void handOver();
-    // Whether the replacement held the file locked for itself alone (no lock of this process
-    // was on it, and its file system keeps locks): no other copy of the program can be at work
-    // on the file then.
-    bool lockedForItself() const { return entries_.empty() && locking_; }
+    // Whether the file is held locked by this process (by the replacement's own lock, or by
+    // the locks of this process it moves over): its file system keeps locks, so no other copy
+    // of the program can be at work on the file then.
+    bool holdsTarget() const { return locking_; }
 
 private:
     void lockCurrentTarget();

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -89,6 +91,52 @@ std::size_t SizeHint(int fd) {
     return static_cast<std::size_t>(st.st_size);
 }
 
+// Copies the bytes of `in` from offset `from` to its end into `out`, starting at offset `at`, a
+// piece at a time, so that a file of any size goes through in the memory of one piece; `out`
+// ends at `at` plus the bytes copied. The holes of a sparse file are passed over, not read, and
+// stay holes (a file of 3 GB of nothing is copied in an instant, and takes no room). A file that
+// tells no size (of /proc) is read to its end.
+void CopyRest(int in, const std::string& inPath, std::int64_t from, int out, const std::string& outPath,
+              std::int64_t at) {
+    struct stat st {};
+    if (::fstat(in, &st) != 0) ThrowFileError(errno, inPath);
+    const bool sparse = static_cast<std::int64_t>(st.st_blocks) * 512 < static_cast<std::int64_t>(st.st_size);
+    const auto piece = std::make_unique_for_overwrite<char[]>(CopyPiece);
+    std::int64_t pos = from;
+    for (bool ended = false; !ended;) {
+        std::int64_t data = pos, hole = std::numeric_limits<std::int64_t>::max();
+        if (sparse) {
+            const off_t found = ::lseek(in, static_cast<off_t>(pos), SEEK_DATA);
+            if (found < 0 && errno == ENXIO) break;  // nothing but a hole from here to the end
+            if (found >= 0) {
+                data = found;
+                const off_t gap = ::lseek(in, found, SEEK_HOLE);
+                if (gap >= 0) hole = gap;
+            }
+        }
+        pos = data;
+        while (pos < hole) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(CopyPiece, hole - pos));
+            const ssize_t n = ::pread(in, piece.get(), want, static_cast<off_t>(pos));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowFileError(errno, inPath);
+            }
+            if (n == 0) {
+                ended = true;
+                break;
+            }
+            if (!sys::PWriteAll(out, piece.get(), static_cast<std::size_t>(n), static_cast<off_t>(at + (pos - from))))
+                ThrowFileError(errno, outPath);
+            pos += n;
+        }
+    }
+    // A hole at the end holds no data to copy; the length says where the file ends.
+    if (::fstat(in, &st) != 0) ThrowFileError(errno, inPath);
+    const std::int64_t end = std::max<std::int64_t>(pos, st.st_size);
+    if (end > from && ::ftruncate(out, static_cast<off_t>(at + (end - from))) != 0) ThrowFileError(errno, outPath);
+}
+
 mode_t NewFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -105,26 +153,33 @@ void FlushDirectory(const std::string& dir, const std::string& path) {
     if (rc != 0 && err != EINVAL && err != ENOTSUP) ThrowFileError(err, path);
 }
 
-// The new file keeps the old one's owner and group where this process may give them away
+// The new file takes the owner and group of `like` where this process may give them away
 // (the superuser), else the group alone (a member of the file's group may keep it), so that a
-// shared file stays shared. The mode comes last: a change of owner clears the set-user-ID and
-// set-group-ID bits.
-void KeepOwnerAndMode(int fd, const struct stat* old) {
-    if (old == nullptr) {
+// shared file stays shared; then its mode bits of modeBits. The mode comes last: a change of
+// owner clears the set-user-ID and set-group-ID bits. Without `like`, a new file's mode.
+void KeepOwnerAndMode(int fd, const struct stat* like, mode_t modeBits) {
+    if (like == nullptr) {
         ::fchmod(fd, NewFileMode());
         return;
     }
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+    if (::fchown(fd, like->st_uid, like->st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), like->st_gid) != 0) {
         // The file becomes this user's, with its group: a group it is not a member of cannot stay.
     }
-    ::fchmod(fd, old->st_mode & 07777);
+    ::fchmod(fd, like->st_mode & modeBits);
 }
+
+// Where a replacement's owner and mode come from: the file it replaces (all of its mode), or,
+// for a copy, the file copied (its permissions: a copy is never a program run as its owner).
+struct OwnerAndMode {
+    const struct stat* like = nullptr;  // nothing: those of the file replaced, if any
+    mode_t modeBits = 07777;
+};
 
 // The crash-safe replacement, with the new content written into the temporary file's
 // descriptor by writeContent, which throws FileError when it fails.
 void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
-                 const std::function<void(int fd)>& writeContent) {
+                 const std::function<void(int fd)>& writeContent, OwnerAndMode ownerAndMode = {}) {
     if (path.empty()) ThrowFileError(EINVAL, path);
     if (const KeptFile* k = KeptFileNamedBy(path, kept)) throw KeptFileError(path, k->role);
     const std::string target = ResolveLinks(path);
@@ -145,7 +200,8 @@ void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
 
     auto fail = [&](int err) { ThrowFileError(err, path); };
     try {
-        KeepOwnerAndMode(fd, exists ? &st : nullptr);
+        if (ownerAndMode.like != nullptr) KeepOwnerAndMode(fd, ownerAndMode.like, ownerAndMode.modeBits);
+        else KeepOwnerAndMode(fd, exists ? &st : nullptr, ownerAndMode.modeBits);
         writeContent(fd);
         if (sys::Fsync(fd) != 0) fail(errno);
         lock.lockNewFile(fd);
@@ -169,10 +225,11 @@ void ReplaceWith(const std::string& path, std::span<const KeptFile> kept,
     }
     lock.handOver();
     FlushDirectory(dir, path);
-    // Work files that killed runs left beside an output (an export, a sheet) go as File/Open
-    // clears a data file's: only under a lock, which no copy still at work on the file would
-    // let this one take.
-    if (lock.lockedForItself()) RemoveLeftoverReplacements(target);
+    // Work files that killed replacements left beside the file go with every replacement of
+    // it, whichever job writes it: only under the file's lock (its own, or the one this process
+    // holds and has just moved over), which no copy still at work on the file would have let
+    // this one take. Without locks (a file system that keeps none) they stay.
+    if (lock.holdsTarget()) RemoveLeftoverReplacements(target);
 }
 
 // How many links a path may go through before it counts as a loop, as the system counts them.
@@ -199,6 +256,10 @@ const KeptFile* KeptFileNamedBy(const std::string& path, std::span<const KeptFil
     for (const KeptFile& k : kept)
         if (!k.path.empty() && SameFile(path, k.path)) return &k;
     return nullptr;
+}
+
+std::string KeptFileRefusal(const std::string& path, const KeptFile& kept) {
+    return path + " is the " + kept.role + " itself.  Nothing was written.";
 }
 
 int OpenPlainFile(const std::string& path, int flags) {
@@ -265,18 +326,11 @@ void DeleteFile(const std::string& path) {
 
 void CopyFile(const std::string& from, const std::string& to) {
     Descriptor in(OpenPlainFile(from, O_RDONLY));
-    ReplaceWith(to, {}, [&](int out) {
-        std::vector<char> buf(CopyPiece);
-        for (;;) {
-            ssize_t n = ::read(in.get(), buf.data(), buf.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowFileError(errno, from);
-            }
-            if (n == 0) return;
-            if (!sys::WriteAll(out, buf.data(), static_cast<std::size_t>(n))) ThrowFileError(errno, to);
-        }
-    });
+    // The copy is as private as its source: a backup of a file only its owner may read is no
+    // file for everyone else to read.
+    struct stat source {};
+    if (::fstat(in.get(), &source) != 0) ThrowFileError(errno, from);
+    ReplaceWith(to, {}, [&](int out) { CopyRest(in.get(), from, 0, out, to, 0); }, OwnerAndMode{&source, 0777});
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -325,6 +379,32 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes, std::s
     });
 }
 
+void ReplaceFileStart(const std::string& path, std::size_t headLength,
+                      const std::function<void(std::string& head, std::int64_t oldLength)>& edit,
+                      std::span<const KeptFile> kept) {
+    ReplaceWith(path, kept, [&](int fd) {
+        // The old file is read under the lock the replacement holds, so the head and the rest
+        // come from one and the same file.
+        const int opened = OpenPlainFileIfPresent(path, O_RDONLY);
+        const Descriptor old(opened);
+        std::string head;
+        std::int64_t oldLength = 0;
+        if (opened >= 0) {
+            head.reserve(headLength);
+            ReadInto(old.get(), path, headLength, head);
+            struct stat st {};
+            if (::fstat(old.get(), &st) != 0) ThrowFileError(errno, path);
+            oldLength = std::max<std::int64_t>(st.st_size, static_cast<std::int64_t>(head.size()));
+        }
+        head.resize(headLength, '\0');
+        edit(head, oldLength);
+        if (!sys::WriteAll(fd, head.data(), head.size())) ThrowFileError(errno, path);
+        if (opened >= 0 && oldLength > static_cast<std::int64_t>(headLength))
+            CopyRest(old.get(), path, static_cast<std::int64_t>(headLength), fd, path,
+                     static_cast<std::int64_t>(head.size()));
+    });
+}
+
 void RemoveLeftoverReplacements(const std::string& path) {
     if (path.empty()) return;
     std::string target;
@@ -335,16 +415,20 @@ void RemoveLeftoverReplacements(const std::string& path) {
     }
     const std::string dir = ParentDirectory(target);
     const std::string prefix = TempPrefix(target);
-    std::error_code ec;
+    // Read with the system's own calls: the error-code forms of std::filesystem's directory
+    // iterator end the program outright when memory runs out, instead of throwing.
     std::vector<std::string> leftovers;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !IsTempSuffix(std::string_view(name).substr(prefix.size())))
-            continue;
-        std::error_code typeError;
-        // The entry itself, not what a link points at: only a file the replacement made.
-        if (!std::filesystem::is_regular_file(entry.symlink_status(typeError))) continue;
-        leftovers.push_back(entry.path().string());
+    {
+        const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(dir.c_str()), ::closedir);
+        if (!folder) return;  // a folder that cannot be read holds nothing to clear
+        while (const dirent* entry = ::readdir(folder.get())) {
+            const std::string_view name = entry->d_name;
+            if (!name.starts_with(prefix) || !IsTempSuffix(name.substr(prefix.size()))) continue;
+            const std::string leftover = JoinPath(dir, std::string(name));
+            // The entry itself, not what a link points at: only a file the replacement made.
+            struct stat st {};
+            if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) leftovers.push_back(leftover);
+        }
     }
     for (const std::string& leftover : leftovers) {
         if (!SameFile(leftover, target)) sys::Unlink(leftover.c_str());

@@ -2,6 +2,7 @@
 // File services: existence, removal, copy and crash-safe replacement of whole files, and the
 // bounded reads every job reads its files by.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ struct KeptFile {
 // nothing when it names none of them.
 const KeptFile* KeptFileNamedBy(const std::string& path, std::span<const KeptFile> kept);
 
+// What a window tells when the file it would write is that kept file, and writes nothing:
+// "Class.txt is the class file itself.  Nothing was written.", for the path as given.
+std::string KeptFileRefusal(const std::string& path, const KeptFile& kept);
+
 // A write refused because its file is one the job keeps: "the output would replace the class
 // file", for the output's path.
 class KeptFileError : public FileError {
@@ -58,7 +63,9 @@ int OpenPlainFileIfPresent(const std::string& path, int flags);
 void DeleteFile(const std::string& path);
 
 // Copies a file byte for byte, replacing the target as ReplaceFileContents does; the bytes go
-// through in pieces of a fixed size, so a large file never has to fit in memory.
+// through in pieces of a fixed size, so a large file never has to fit in memory. The copy takes
+// the source's permissions (a file only its owner may read gives a copy only its owner may
+// read), and its owner and group where this process may give them (else the group alone).
 void CopyFile(const std::string& from, const std::string& to);
 
 // Replaces the file at path by exactly these bytes so that a crash or a full disk at any moment
@@ -73,8 +80,19 @@ void CopyFile(const std::string& from, const std::string& to);
 //   meanwhile is locked in turn, never replaced unseen. A lock this process holds on the file
 //   (FileLock) moves over to the new file.
 // The new file keeps the old one's mode, and its owner and group where this process may give
-// them (else the group alone).
+// them (else the group alone). Once the new file is in place, the work files that killed
+// replacements left beside it (RemoveLeftoverReplacements) go, under the lock.
 void ReplaceFileContents(const std::string& path, std::string_view bytes, std::span<const KeptFile> kept = {});
+
+// The same replacement, with every promise of ReplaceFileContents, for a file whose start
+// changes and whose rest stays: the old file's first headLength bytes (zeros past its end; all
+// zeros when there is no file) are handed to `edit`, with the old file's length, to be changed in
+// place; the new file is the edited head followed by every byte of the old file past headLength,
+// copied a piece at a time (the holes of a sparse file stay holes). A file of any size is thus
+// rewritten in the memory of its head and one piece.
+void ReplaceFileStart(const std::string& path, std::size_t headLength,
+                      const std::function<void(std::string& head, std::int64_t oldLength)>& edit,
+                      std::span<const KeptFile> kept = {});
 
 // Removes what replacements of this file left when their run was killed before the rename: the
 // plain files named like its temporary files (".NAME.zemlok-" and six letters or digits) in

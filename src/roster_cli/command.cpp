@@ -32,6 +32,17 @@ void AddClassesOption(CLI::App& command, std::string& path) {
         ->capture_default_str();
 }
 
+CLI::Validator DecimalNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits) return text + " is not a number in decimal digits";
+            text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+            return std::string();
+        },
+        "");
+}
+
 void Message(Run& run, std::string_view text) { run.err << ProgramName << ": " << text << '\n'; }
 
 void FileMessage(Run& run, const std::string& path, std::string_view message) {

@@ -46,6 +46,12 @@ std::vector<RegisteredCommand> RegisteredCommands();  // in help order
 // "--classes FILE", the class file, "Class.txt" in the current directory unless given.
 void AddClassesOption(CLI::App& command, std::string& path);
 
+// The reading of every number on the command line, as a transform of its option: decimal digits
+// only, so that 010 is ten and 08 eight (CLI11 alone reads 010 as octal and 0x3 as hexadecimal,
+// and refuses 08). Anything else (a sign, a space, a point, a letter) is a usage error naming the
+// text. The digits go on without their leading zeros, for the option's own range check.
+CLI::Validator DecimalNumber();
+
 // "zemlok-roster: text" on the message stream.
 void Message(Run& run, std::string_view text);
 // "zemlok-roster: path: message" for a file error.

@@ -105,6 +105,7 @@ void AddGroups(CLI::App& program, Run& run) {
     c->add_option("-g,--groups", o->groups, "the number of groups, 1 to 10 (at most the number of entrants)")
         ->required()
         ->type_name("N")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(1, balanced::MaxGroups));
     c->add_option("--by", o->by,
                   "balance the sum of estimated laps (time) or the number of cars (count); by default time "

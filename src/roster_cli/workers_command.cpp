@@ -130,6 +130,7 @@ void AddWorkers(CLI::App& program, Run& run) {
         ->type_name("FILE");
     c->add_option("--stations", o->stations, "the corner stations, a captain each (default 5)")
         ->type_name("S")
+        ->transform(DecimalNumber())
         ->check(CLI::Range(1, workers::MaxStations));
     c->add_option("--need", o->needs,
                   "how many a turn needs of a role, instead of its rule (Timing=3); may be given for each role")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# zemlok-roster, the real binary: exit statuses, and a write past the file-size limit that fails
-# as "Disk full" without ending the program half-way or leaving any partial file.
+# zemlok-roster, the real binary: exit statuses, numbers read in decimal digits only, and a write
+# past the file-size limit that fails as "Disk full" without ending the program half-way or
+# leaving any partial file.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 ROSTER="$E2E_BUILD_DIR/zemlok-roster"
@@ -24,6 +25,30 @@ grep -q "A subcommand is required" err.txt || e2e_fail "no usage message: $(cat 
 [ "$(stat -c %s field.dat)" = 17600 ] || e2e_fail "data file of $(stat -c %s field.dat) bytes"
 "$ROSTER" check field.dat >out.txt; status=$?
 [ "$status" = 0 ] && [ "$(cat out.txt)" = "0 findings" ] || e2e_fail "check: status $status, $(cat out.txt)"
+
+# Every number on the command line is decimal: a leading zero is only a zero (010 is ten, 08
+# eight), and anything but decimal digits (hexadecimal, a sign, a point, a space) is a usage
+# error that names the text and writes nothing.
+while IFS='|' read -r given groups; do
+    "$ROSTER" groups field.dat --groups "$given" --split-classes >out.txt 2>err.txt; status=$?
+    [ "$status" = 0 ] || e2e_fail "--groups $given: status $status ($(cat err.txt))"
+    [ "$(grep -cE '^Group +[0-9]+ +[0-9]+ cars' out.txt)" = "$groups" ] ||
+        e2e_fail "--groups $given: not $groups groups: $(tr '\n' '|' < out.txt)"
+done <<'CASES'
+010|10
+08|8
+3|3
+0002|2
+CASES
+cp field.dat field.before
+for given in 0x3 0X3 -1 +3 ' 3' 3.0 1e1 '' 0b11 0o7; do
+    "$ROSTER" groups field.dat --groups "$given" --write >out.txt 2>err.txt; status=$?
+    [ "$status" = 2 ] || e2e_fail "--groups '$given': status $status, not a usage error"
+    grep -qF -- "--groups: $given is not a number in decimal digits" err.txt || e2e_fail "--groups '$given': $(cat err.txt)"
+done
+"$ROSTER" groups field.dat --groups=011 >out.txt 2>err.txt; status=$?
+[ "$status" = 2 ] && grep -qF "Value 11 not in range 1 to 10" err.txt || e2e_fail "--groups=011: status $status, $(cat err.txt)"
+cmp -s field.dat field.before || e2e_fail "a refused number changed the data file"
 
 # A file-size limit of 4 KiB: replacing a small data file by 200 entrants (17600 bytes) fails.
 head -c 176 field.dat > small.dat

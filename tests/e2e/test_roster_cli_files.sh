@@ -57,7 +57,14 @@ run 1 export "$E2E_TMP/R.DAT" -o T.DAT
 expect_err "T.DAT: the file is in use by another program (it may be open in zemlok)"
 run 1 import --replace "$E2E_TMP/b.csv" T.DAT
 expect_err "T.DAT: the data file is in use by another program"
+run 1 groups T.DAT --groups 2 --write
+expect_err "T.DAT: the data file is in use by another program"
 cmp -s T.DAT "$E2E_TMP/T.DAT" || e2e_fail "a job wrote over the data file zemlok holds"
+# The jobs that only read it read it as it is on disk, in use or not.
+run 0 check T.DAT
+run 0 export T.DAT
+run 0 print checkin T.DAT -o "$E2E_TMP/in-use.txt"
+run 0 groups T.DAT --groups 2
 # zemlok's next change writes its own entrants; nothing of the refused jobs reaches the file.
 e2e_keys M-s n
 e2e_wait_for "sorted by Name"
@@ -185,5 +192,10 @@ run 0 import --replace entries.csv R.DAT
 [ ! -e .out.csv.zemlok-Ab12Cd ] || e2e_fail "the export's leftover stayed"
 [ ! -e .R.DAT.zemlok-Xy34Zw ] || e2e_fail "the import's leftover stayed"
 [ -e .OTHER.DAT.zemlok-Xy34Zw ] || e2e_fail "another file's work file was removed"
+# groups --write holds the data file's lock for its whole run; its write clears them all the same.
+printf 'a whole copy of the roster' > .R.DAT.zemlok-Gr0up5
+run 0 groups R.DAT --groups 2 --write
+[ ! -e .R.DAT.zemlok-Gr0up5 ] || e2e_fail "the leftover of a killed groups --write stayed"
+[ -e .OTHER.DAT.zemlok-Xy34Zw ] || e2e_fail "groups --write removed another file's work file"
 
 e2e_pass

@@ -275,6 +275,35 @@ TEST_F(RosterFileTest, WritingARangeOfRecordsKeepsTheOthers) {
     EXPECT_EQ(Data(), FileOf(old));
 }
 
+// Whatever the file holds after the records written and held (more records, a partial one,
+// bytes of any kind, more than a copy piece of them) stays byte for byte with every write of
+// records; only the rebuild to exactly the held records drops it.
+TEST_F(RosterFileTest, WritingRecordsKeepsEveryByteAfterThem) {
+    std::string tail = std::string("a partial record");
+    for (int i = 0; i < 150001; ++i) tail += static_cast<char>(i * 31 + i / 7);
+    const std::vector<EntrantRecord> old = {Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3),
+                                            Entrant("O4", 4)};
+    const struct {
+        const char* what;
+        void (*run)(EntrantRoster&);
+        std::vector<int> written;  // records that take the held slot
+    } writes[] = {
+        {"record 2", [](EntrantRoster& r) { r.WriteRosterRecord(2); }, {2}},
+        {"records 1 to the count", [](EntrantRoster& r) { r.WriteRosterRecord(1, r.RosterCount()); }, {1, 2, 3}},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        scratch::WriteBytes(roster.DataFileName(), FileOf(old) + tail);
+        const auto held = Hold(3);
+        w.run(roster);
+        std::vector<EntrantRecord> expected = old;
+        for (int n : w.written) expected[static_cast<std::size_t>(n - 1)] = held[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(Data(), FileOf(expected) + tail);
+    }
+    roster.RewriteRosterFile();
+    EXPECT_EQ(Data(), FileOf(Hold(3)));
+}
+
 TEST_F(RosterFileTest, RewriteLeavesExactlyTheHeldRecords) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1), Entrant("O2", 2),
                                                       Entrant("O3", 3)}));

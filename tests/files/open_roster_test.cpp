@@ -2,6 +2,8 @@
 // shows afterwards.
 #include "file_scenario.h"
 
+#include <sys/stat.h>
+
 #include "files/file_operations.h"
 #include "platform/tools/lock_probe_process.h"
 #include "screens/names.h"
@@ -43,6 +45,40 @@ TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
         EXPECT_TRUE(tk().control(mw::EditDelmnu).visible());
     });
     run();
+}
+
+// The backup of a file only its owner may read is only its owner's too, also where an older
+// backup could be read by everyone; the data file keeps its mode.
+TEST(OpenBackup, TakesTheModeOfThePrivateDataFile) {
+    for (bool oldBackup : {false, true}) {
+        SCOPED_TRACE(oldBackup ? "over an old backup of mode 0644" : "a new backup");
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        WriteDataFile(app.dir.file("ROSTER.DAT"), {Ann, Bob});
+        ASSERT_EQ(::chmod(app.dir.file("ROSTER.DAT").c_str(), 0600), 0);
+        if (oldBackup) {
+            WriteFile(app.dir.file("ROSTER.bak"), "last week");
+            ASSERT_EQ(::chmod(app.dir.file("ROSTER.bak").c_str(), 0644), 0);
+        }
+        const auto modeOf = [&](const char* name) {
+            return std::filesystem::status(app.dir.file(name)).permissions() & std::filesystem::perms::mask;
+        };
+        testing_support::CloseAboutBox(app.backend);
+        steps.then([&] { testing_support::ChooseOpen(app.backend); })
+            .then([&] {
+                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
+                testing_support::ClickOK(app.backend);
+            });
+        if (oldBackup) steps.then([&] { app.backend.type("y"); });
+        steps.then([&] {
+            EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), Encoded({Ann, Bob}));
+            EXPECT_EQ(modeOf("ROSTER.bak"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            EXPECT_EQ(modeOf("ROSTER.DAT"), modeOf("ROSTER.bak"));
+            EXPECT_EQ(app.roster.RosterCount(), 2);
+        });
+        steps.start();
+        app.runScript();
+    }
 }
 
 TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {

@@ -13,6 +13,7 @@ namespace {
 using namespace file_scenario;
 using testing_support::ChooseSaveAs;
 using testing_support::ReadFile;
+using testing_support::ScreenShowsText;
 using testing_support::WriteDataFile;
 using testing_support::WriteFile;
 
@@ -85,20 +86,70 @@ TEST_F(SaveAsTest, AnExistingFileAnsweredYesIsReplacedByExactlyTheRoster) {
     run();
 }
 
-// Save As keeps Yes as the default of the same question (only New's defaults to No).
-TEST_F(SaveAsTest, EnterOnTheOverwriteQuestionTakesItsDefaultYes) {
+// No is the default of the question, as for New: an Enter typed ahead replaces nothing.
+TEST_F(SaveAsTest, EnterOnTheOverwriteQuestionTakesItsDefaultNo) {
     WriteDataFile(file("OTHER.DAT"), {Cy});
     startWithDataFile("EVENT.DAT", {Ann, Bob});
+    std::string caption;
+    then([&] { caption = tk().caption(mw::Window); });
     nameAndOK(ChooseSaveAs, file("OTHER.DAT"));
     then([&] {
         EXPECT_TRUE(screenShows(zemlok::FileExistsQuestion));
         script().key(forms::KeyCode::Enter);
     });
     then([&] {
-        EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded({Ann, Bob}));
-        EXPECT_EQ(roster().DataFileName(), file("OTHER.DAT"));
+        EXPECT_FALSE(screenShows(zemlok::FileExistsQuestion));
+        EXPECT_EQ(ReadFile(file("OTHER.DAT")), Encoded(Cy));
+        EXPECT_EQ(roster().DataFileName(), file("EVENT.DAT"));
+        EXPECT_EQ(tk().caption(mw::Window), caption);
     });
     run();
+}
+
+// The class file is never written over with records, under whatever name it is given: its own,
+// another path to it, a symbolic or a hard link. Save As says so, asks nothing and changes
+// nothing: the class file, the data file, the roster and the caption stay, later edits go to the
+// file in use, and the program goes on.
+TEST(SaveAsClassFile, IsRefusedUnderAnyNameOrLink) {
+    const std::vector<std::string> names = {"Class.txt", "./Class.txt", "sub/../Class.txt", "classes.lnk",
+                                            "hard.txt", ""};
+    for (const std::string& name : names) {
+        AppHarness app;
+        const std::string target = name.empty() ? app.dir.file("Class.txt") : name;  // "": its full path
+        SCOPED_TRACE(target);
+        std::filesystem::create_directory(app.dir.file("sub"));
+        std::filesystem::create_symlink("Class.txt", app.dir.file("classes.lnk"));
+        std::filesystem::create_hard_link(app.dir.file("Class.txt"), app.dir.file("hard.txt"));
+        const std::string classes = ReadFile(app.dir.file("Class.txt"));
+        testing_support::PhasedScript steps(app.backend);
+        testing_support::StartWithDataFile(app.backend, app.tk, app.state, app.dir.file("EVENT.DAT"), {Ann, Bob});
+        std::string caption;
+        steps.then([&] {
+                caption = app.tk.caption(mw::Window);
+                testing_support::ChooseSaveAs(app.backend);
+                testing_support::ReplaceNameBoxText(app.backend, target);
+                testing_support::ClickOK(app.backend);
+            })
+            .then([&] {
+                EXPECT_TRUE(ScreenShowsText(app.screen(), target + " is the class file itself.  Nothing was written."));
+                EXPECT_FALSE(ScreenShowsText(app.screen(), zemlok::FileExistsQuestion));
+                app.backend.key(forms::KeyCode::Enter);
+            })
+            .then([&] {
+                EXPECT_EQ(ReadFile(app.dir.file("Class.txt")), classes);
+                EXPECT_TRUE(std::filesystem::is_symlink(app.dir.file("classes.lnk")));
+                EXPECT_EQ(ReadFile(app.dir.file("hard.txt")), classes);
+                EXPECT_EQ(ReadFile(app.dir.file("EVENT.DAT")), Encoded({Ann, Bob}));
+                EXPECT_EQ(app.roster.DataFileName(), app.dir.file("EVENT.DAT"));
+                EXPECT_EQ(app.roster.RosterCount(), 2);
+                EXPECT_EQ(app.tk.caption(mw::Window), caption);
+                EXPECT_FALSE(app.tk.isShown(fd::Window));
+                app.roster.WriteRosterRecord(1);
+                EXPECT_EQ(ReadFile(app.dir.file("Class.txt")), classes);
+            });
+        steps.start();
+        app.runScript();
+    }
 }
 
 TEST_F(SaveAsTest, OntoTheCurrentFileItselfKeepsEveryEntrant) {

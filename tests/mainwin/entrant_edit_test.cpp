@@ -51,21 +51,33 @@ TEST_F(EditTest, FillsTheDialogFromTheRecordOnDisk) {
     run();
 }
 
-TEST(EditClassTest, ClassOutsideTheListSelectsNoRow) {
-    for (int classIdx : {-1, 3, 20}) {
-        SCOPED_TRACE(classIdx);
-        AppHarness local;
-        const std::string path = local.dir.file("EVENT.DAT");
-        testing_support::StartWithDataFile(local.backend, local.tk, local.state, path,
-                                           {Entrant("Ann", "Lee", 5, classIdx, 0, 0, "", "")});
-        // Start from a chosen class, so that the opening has to clear it.
-        local.backend.then([&] { local.tk.control(ed::List1).setIndex(2); });
-        testing_support::SelectRow(local.backend, local.tk, local.state, 0);
-        ChooseEdit(local.backend);
-        local.backend.then([&] { EXPECT_EQ(local.tk.control(ed::List1).index(), -1); });
-        local.backend.key(forms::KeyCode::Enter);
-        local.backend.then([&] { EXPECT_EQ(testing_support::ReadDataFile(path).at(0).ClassIdx, -1); });
-        local.runScript();
+// A class the list does not hold (none chosen, or a class of a longer class file, such as an
+// import with added classes made elsewhere) selects no row, and an edit that picks no class keeps
+// it: an unchanged edit writes the same bytes. A class picked in the list is stored.
+TEST(EditClassTest, ClassOutsideTheListSelectsNoRowAndIsKeptUnlessOneIsPicked) {
+    for (int classIdx : {-1, 3, 20, 65}) {
+        for (bool pick : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "ClassIdx " << classIdx << (pick ? ", row 1 picked" : ", unchanged"));
+            AppHarness local;
+            const std::string path = local.dir.file("EVENT.DAT");
+            const zemlok::EntrantRecord ann = Entrant("Ann", "Lee", 5, classIdx, 2, 80.0f, "Mini", "Red", 12, 81.5f);
+            testing_support::StartWithDataFile(local.backend, local.tk, local.state, path, {ann, Bob});
+            // Start from a chosen class, so that the opening has to clear it.
+            local.backend.then([&] { local.tk.control(ed::List1).setIndex(2); });
+            testing_support::SelectRow(local.backend, local.tk, local.state, 0);
+            ChooseEdit(local.backend);
+            local.backend.then([&] { EXPECT_EQ(local.tk.control(ed::List1).index(), -1); });
+            if (pick) ReplaceFields(local.backend, {{Field::Class, "1"}});
+            local.backend.key(forms::KeyCode::Enter);
+            local.backend.then([&] {
+                zemlok::EntrantRecord expected = ann;
+                if (pick) expected.ClassIdx = 1;
+                EXPECT_EQ(testing_support::ReadFile(path), Encoded(expected) + Encoded(Bob));
+                EXPECT_EQ(local.roster.Roster(1), expected);
+                EXPECT_EQ(local.tk.control(mw::Classlbl).text(), pick ? "Modified       " : "");
+            });
+            local.runScript();
+        }
     }
 }
 

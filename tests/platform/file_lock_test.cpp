@@ -124,7 +124,7 @@ TEST_F(FileLocks, AReplacementRefusesAFileTheOtherProcessHoldsLocked) {
 }
 
 // Work files that killed replacements of an output left beside it go with the next replacement
-// that holds the output locked for itself; none goes while another process holds the lock.
+// that holds the output locked; none goes while another process holds the lock.
 TEST_F(FileLocks, AReplacementUnderItsOwnLockClearsTheOutputsLeftovers) {
     const std::string leftover = dir.file(".ROSTER.DAT.zemlok-Ab12Cd");
     WriteBytes(data, "old");
@@ -136,6 +136,44 @@ TEST_F(FileLocks, AReplacementUnderItsOwnLockClearsTheOutputsLeftovers) {
     EXPECT_EQ(other.ask("release"), "released");
     platform::ReplaceFileContents(data, "new");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"ROSTER.DAT"});
+}
+
+// A job that holds the file's lock for its whole run (zemlok-roster groups --write, the data
+// file in use by zemlok) clears the leftovers with its replacement too, the lock moved over;
+// another file's work files and a name that only looks like one stay.
+TEST_F(FileLocks, AReplacementUnderALockThisProcessHoldsClearsTheLeftovers) {
+    const std::string leftover = dir.file(".ROSTER.DAT.zemlok-Ab12Cd");
+    WriteBytes(data, "old");
+    WriteBytes(leftover, "a killed run's");
+    WriteBytes(dir.file(".OTHER.DAT.zemlok-Ab12Cd"), "another file's");
+    WriteBytes(dir.file(".ROSTER.DAT.zemlok-Ab12"), "no work file's name");
+    FileLock lock(data);
+    Probe other(data);
+    platform::ReplaceFileContents(data, "new");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{".OTHER.DAT.zemlok-Ab12Cd", ".ROSTER.DAT.zemlok-Ab12",
+                                                     "ROSTER.DAT"}));
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
+    // A copy onto the file is a replacement like any other.
+    WriteBytes(leftover, "a killed copy's");
+    WriteBytes(dir.file("from"), "copied");
+    platform::CopyFile(dir.file("from"), data);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(ReadBytes(data), "copied");
+}
+
+// The streamed replacement (a sort of a data file with bytes after its records) moves the lock
+// to the new file as every replacement does.
+TEST_F(FileLocks, AStreamedReplacementMovesTheLockToTheNewFile) {
+    WriteBytes(data, std::string(88 * 3, 'r') + "after the records");
+    FileLock lock(data);
+    Probe other(data);
+    const ino_t before = InodeOf(data);
+    platform::ReplaceFileStart(data, 88, [](std::string& head, std::int64_t) { head.assign(88, 's'); });
+    EXPECT_NE(InodeOf(data), before);
+    EXPECT_EQ(ReadBytes(data), std::string(88, 's') + std::string(88 * 2, 'r') + "after the records");
+    EXPECT_TRUE(lock.held());
+    EXPECT_EQ(other.ask("lock"), "Permission denied");
 }
 
 // A new file (New before its first entrant, Save As under a new name) is locked as it is made.

@@ -130,4 +130,27 @@ TEST_F(FileOwners, TheSuperuserKeepsOwnerGroupAndEveryModeBit) {
     }
 }
 
+// A copy made by the superuser (a backup) belongs to the copied file's owner and group, with
+// its permissions and none of its set-ID bits: a copy is never a program run as its owner.
+TEST_F(FileOwners, TheSuperusersCopyBelongsToTheCopiedFilesOwner) {
+    MakeData(Ann, Club, 06640);
+    const std::string backup = folder + "/ROSTER.bak";
+    platform::CopyFile(data, backup);
+    const struct stat st = StatOf(backup);
+    EXPECT_EQ(st.st_uid, Ann);
+    EXPECT_EQ(st.st_gid, Club);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A member of the club's group who opens Ann's file makes the backup his, kept in the group.
+TEST_F(FileOwners, AGroupMembersCopyStaysInTheCopiedFilesGroup) {
+    MakeData(Ann, Club, 0660);
+    const std::string backup = folder + "/ROSTER.bak";
+    ASSERT_EQ(RunAs({Bob, BobsOwn, {BobsOwn, Club}}, [&] { platform::CopyFile(data, backup); }), 0);
+    const struct stat st = StatOf(backup);
+    EXPECT_EQ(st.st_uid, Bob);
+    EXPECT_EQ(st.st_gid, Club);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/fault_seam.h"
 #include "platform/file_error.h"
@@ -93,6 +94,37 @@ TEST_F(Files, CopyReplacesTheTargetByteForByte) {
         EXPECT_EQ(e.path(), dir.file("missing"));
     }
     EXPECT_EQ(ReadBytes(dir.file("to")), std::string("a\0b\r\n", 5));
+}
+
+// A copy (File/Open's backup) is as private as the file it copies, whatever the umask and
+// whatever mode a copy it replaces had: a backup of a file only its owner may read is no file
+// for the others to read.
+TEST_F(Files, ACopyTakesThePermissionsOfTheFileItCopies) {
+    const mode_t savedMask = ::umask(022);
+    struct Case {
+        mode_t source;
+        std::optional<mode_t> oldCopy;  // the mode of a copy already there
+    };
+    for (const Case c : {Case{0600, std::nullopt}, Case{0600, 0644}, Case{0640, 0666}, Case{0664, std::nullopt},
+                         Case{0444, 0600}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << "source " << c.source);
+        const std::string from = dir.file("ROSTER.DAT"), to = dir.file("ROSTER.bak");
+        std::filesystem::remove(to);
+        WriteBytes(from, "private entrants");
+        ASSERT_EQ(::chmod(from.c_str(), c.source), 0);
+        if (c.oldCopy) {
+            WriteBytes(to, "an older backup");
+            ASSERT_EQ(::chmod(to.c_str(), *c.oldCopy), 0);
+        }
+        platform::CopyFile(from, to);
+        struct stat st {};
+        ASSERT_EQ(::stat(to.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.source);
+        EXPECT_EQ(ReadBytes(to), "private entrants");
+        ::chmod(from.c_str(), 0600);
+        ::chmod(to.c_str(), 0600);
+    }
+    ::umask(savedMask);
 }
 
 TEST_F(Files, ReplaceWritesExactlyTheNewBytesAndLeavesNoTemporaryFile) {
@@ -408,6 +440,123 @@ TEST_F(Files, CopyGoesInPiecesAndAFailedPieceKeepsTheOldTarget) {
     }
     EXPECT_EQ(ReadBytes(dir.file("to")), "old");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"from", "to"}));
+}
+
+// The streamed replacement: the head read from the old file (zeros past its end) and edited,
+// every byte after it copied over as it was, whatever the old file's length.
+TEST_F(Files, ReplaceFileStartChangesTheHeadAndKeepsEveryByteAfterIt) {
+    const std::string target = dir.file("data.dat");
+    std::string large;  // several copy pieces and an odd end
+    for (int i = 0; i < 300001; ++i) large += static_cast<char>(i * 13 + i / 256);
+    constexpr std::size_t head = 88;
+    const struct {
+        const char* name;
+        std::optional<std::string> old;
+    } cases[] = {
+        {"no file", std::nullopt},
+        {"empty", std::string()},
+        {"shorter than the head", std::string("0123456789")},
+        {"the head exactly", large.substr(0, head)},
+        {"a few bytes more", large.substr(0, head + 5)},
+        {"many pieces more", large},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(target);
+        if (c.old) WriteBytes(target, *c.old);
+        std::int64_t seenLength = -1;
+        std::string seenHead;
+        platform::ReplaceFileStart(target, head, [&](std::string& h, std::int64_t oldLength) {
+            seenHead = h;
+            seenLength = oldLength;
+            h.replace(0, 4, "NEW!");
+        });
+        const std::string old = c.old.value_or("");
+        std::string expectedHead = old.substr(0, std::min(old.size(), head));
+        expectedHead.resize(head, '\0');
+        EXPECT_EQ(seenHead, expectedHead);
+        EXPECT_EQ(seenLength, static_cast<std::int64_t>(old.size()));
+        const std::string rest = old.size() > head ? old.substr(head) : std::string();
+        EXPECT_EQ(ReadBytes(target), "NEW!" + expectedHead.substr(4) + rest);
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"data.dat"});
+    }
+}
+
+// A sparse file (120 records and 3 GB of nothing, with a few bytes in the middle) is rewritten in
+// a moment: its holes are passed over, not read, and stay holes, and its length stays.
+TEST_F(Files, ReplaceFileStartKeepsTheHolesOfASparseFile) {
+    const std::string target = dir.file("data.dat");
+    constexpr std::int64_t length = std::int64_t{3} << 30, middle = std::int64_t{1} << 30;
+    {
+        std::ofstream out(target, std::ios::binary);
+        out << std::string(88 * 120, 'r');
+    }
+    std::filesystem::resize_file(target, static_cast<std::uintmax_t>(length));
+    const auto bytesAt = [&](std::int64_t at, std::size_t n) {
+        std::string out(n, '?');
+        const int fd = ::open(target.c_str(), O_RDONLY);
+        EXPECT_EQ(::pread(fd, out.data(), n, static_cast<off_t>(at)), static_cast<ssize_t>(n));
+        ::close(fd);
+        return out;
+    };
+    {
+        const int fd = ::open(target.c_str(), O_WRONLY);
+        ASSERT_EQ(::pwrite(fd, "middle", 6, static_cast<off_t>(middle)), 6);
+        ::close(fd);
+    }
+    platform::ReplaceFileStart(target, 88 * 120, [](std::string& h, std::int64_t) { h.replace(0, 3, "new"); });
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, length);
+    EXPECT_LT(static_cast<std::int64_t>(st.st_blocks) * 512, std::int64_t{1} << 20) << "the holes were filled";
+    EXPECT_EQ(bytesAt(0, 5), "newrr");
+    EXPECT_EQ(bytesAt(88 * 120 - 1, 2), std::string("r\0", 2));
+    EXPECT_EQ(bytesAt(middle - 1, 8), std::string("\0middle\0", 8));
+    EXPECT_EQ(bytesAt(length - 3, 3), std::string(3, '\0'));
+}
+
+// The rules of every replacement hold for the streamed one: the mode kept, links followed, a
+// kept file refused, and a fault at any write, flush or rename leaves the old file or the new
+// one whole and no work file.
+TEST_F(Files, ReplaceFileStartKeepsThePromisesOfEveryReplacement) {
+    const std::string real = dir.file("real.dat"), link = dir.file("link.dat");
+    std::string old;
+    for (int i = 0; i < 200000; ++i) old += static_cast<char>(i * 7);
+    const std::string updated = "NEW!" + old.substr(4);
+    const auto edit = [](std::string& h, std::int64_t) { h.replace(0, 4, "NEW!"); };
+    std::filesystem::create_symlink("real.dat", link);
+    WriteBytes(real, old);
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    platform::ReplaceFileStart(link, 88, edit);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), updated);
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const std::vector<platform::KeptFile> kept = {{real, "class file"}};
+    EXPECT_THROW(platform::ReplaceFileStart(link, 88, edit, kept), platform::KeptFileError);
+    EXPECT_EQ(ReadBytes(real), updated);
+
+    for (fault::Op op : {fault::Op::Write, fault::Op::Flush, fault::Op::Rename}) {
+        bool completed = false;
+        for (int k = 1; !completed && k < 20; ++k) {
+            SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " k " << k);
+            WriteBytes(real, old);
+            fault::FailNth(op, k, op == fault::Op::Write ? ENOSPC : EIO);
+            try {
+                platform::ReplaceFileStart(real, 88, edit);
+                completed = fault::Count(op) < k;
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.path(), real);
+            }
+            fault::ClearFaults();
+            const std::string now = ReadBytes(real);
+            EXPECT_TRUE(now == old || now == updated);
+            EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.dat", "real.dat"}));
+        }
+        EXPECT_TRUE(completed) << "op " << static_cast<int>(op);
+    }
 }
 
 // A replacement killed before its rename leaves its temporary file: made here by a rename and

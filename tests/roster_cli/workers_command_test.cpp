@@ -125,6 +125,7 @@ TEST_F(WorkersCommand, RefusalsWriteNothing) {
         {"a need of no role", Field(), kRoles, {"-o", "work.csv", "--need", "Flagger=2"}, 2, ""},
         {"a need past a roster", Field(), kRoles, {"-o", "work.csv", "--need", "Grid=201"}, 2, ""},
         {"no stations", Field(), kRoles, {"-o", "work.csv", "--stations", "0"}, 2, ""},
+        {"stations in hexadecimal", Field(), kRoles, {"-o", "work.csv", "--stations", "0x3"}, 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

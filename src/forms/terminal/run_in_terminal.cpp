@@ -6,6 +6,7 @@
 #include <clocale>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "forms/terminal/terminal_backend.h"
 #include "forms/terminal/terminal_check.h"
 #include "forms/terminal/terminal_signals.h"
+#include "platform/file_error.h"
 
 namespace forms {
 
@@ -84,6 +86,8 @@ int RunInTerminal(const std::function<int(Toolkit&)>& program) {
             ActiveSession session(backend, capture, savedModes);
             Toolkit toolkit(backend);
             status = program(toolkit);
+        } catch (const std::bad_alloc&) {
+            failure = platform::OutOfMemoryMessage;  // never the exception's own name
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {
