@@ -79,27 +79,34 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
     return lines;
 }
 
-std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std::vector<EntrantRecord>& entrants) {
+std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std::vector<EntrantRecord>& entrants,
+                                      Wording wording) {
     using Reason = GroupingRefusal::Reason;
+    // Each text in both forms, the words written out: a clause, or a sentence with its capital
+    // and full stop.
+    const bool sentence = wording == Wording::Sentence;
+    const std::string end = sentence ? "." : "";
     switch (refusal.reason) {
         case Reason::GroupCount:
             if (refusal.groups < 1 || refusal.groups > MaxGroups)
-                return {"the number of groups must be a whole number from 1 to " + std::to_string(MaxGroups)};
-            if (refusal.entrants == 0) return {"there are no entrants to put into groups"};
+                return {std::string(sentence ? "The" : "the") + " number of groups must be a whole number from 1 to " +
+                        std::to_string(MaxGroups) + end};
+            if (refusal.entrants == 0)
+                return {std::string(sentence ? "There" : "there") + " are no entrants to put into groups" + end};
             return {Counted(refusal.groups, "group", "groups") + " for " +
                     Counted(static_cast<long long>(refusal.entrants), "entrant", "entrants") + ": at most " +
-                    Counted(static_cast<long long>(refusal.entrants), "group", "groups")};
+                    Counted(static_cast<long long>(refusal.entrants), "group", "groups") + end};
         case Reason::NoEstimates:
-            return {"no entrant has an estimated lap to balance the groups by"};
+            return {std::string(sentence ? "No" : "no") + " entrant has an estimated lap to balance the groups by" + end};
         case Reason::TooManyDrivers: {
             std::vector<std::string> lines;
             for (const std::vector<std::size_t>& car : refusal.cars) {
                 std::vector<std::string> drivers;
                 for (std::size_t i : car) drivers.push_back(EntrantText(entrants, i));
-                lines.push_back("car " + std::to_string(entrants[car.front()].IDCar) + " has " +
-                                std::to_string(car.size()) + " drivers but there " +
+                lines.push_back(std::string(sentence ? "Car " : "car ") + std::to_string(entrants[car.front()].IDCar) +
+                                " has " + std::to_string(car.size()) + " drivers but there " +
                                 (refusal.groups == 1 ? "is only 1 group" : "are only " + std::to_string(refusal.groups) + " groups") +
-                                " to keep them apart: " + text::Series(drivers));
+                                " to keep them apart: " + text::Series(drivers) + end);
             }
             return lines;
         }

@@ -13,7 +13,12 @@ namespace zemlok::balanced {
 // class split for co-drivers, groups left empty. classItems: the class file's items (UTF-8).
 std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std::string>& classItems);
 
+// How a refusal is worded: as a clause, after the command line's "FILE: " ("the number of groups
+// must be ..."), or as a sentence of its own, for a window's list or box ("The number of ...").
+enum class Wording { Clause, Sentence };
+
 // Why no groups were made, a line each (for an impossible grouping, each car and its drivers).
-std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std::vector<EntrantRecord>& entrants);
+std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std::vector<EntrantRecord>& entrants,
+                                      Wording wording = Wording::Clause);
 
 }  // namespace zemlok::balanced

@@ -15,11 +15,13 @@
 // - In zemlok the handlers catch none of them: they unwind to RunProgram, which shows the
 //   message in a box, writes "zemlok: FILE: MESSAGE" to standard error and ends the run with
 //   status 1. Nothing is rolled back; every write replaces its file whole, so nothing needs to be.
-//   The one exception is the sheets window: each of its jobs runs through RunJob
-//   (sheetswin/job_support.h), which shows a job's error and memory that runs out in a box and
-//   the list, and the program goes on.
-// - zemlok-roster catches everything at its top (RunRosterProgram): a message on standard error
-//   and status 1, never an abort; a subcommand catches first what it must tidy up after.
+//   The one exception is the jobs (src/jobs/), which the sheets window and zemlok-roster run:
+//   each job catches what its steps throw, memory that runs out included, and gives it back as a
+//   failure of its outcome (jobs/failures.h), which the window shows in a box and its list, and
+//   zemlok-roster on standard error with status 1 (2 for a setting as wrong as an option, such
+//   as a SOURCE_DATE_EPOCH that is no date); the program goes on.
+// - zemlok-roster catches at its top (RunRosterProgram) what its parsing may throw: a message
+//   on standard error and status 1, never an abort.
 // - Only a message, and no error: forms::DirectoryError, a drive or directory the file dialog
 //   cannot read (the toolkit shows it in a box and the lists stay as they were); and the refusals
 //   of the handlers, a message box before the work is left undone ("Last name is required.", a

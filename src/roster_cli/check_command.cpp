@@ -2,9 +2,7 @@
 #include <memory>
 #include <ostream>
 
-#include "entrants/class_table.h"
-#include "exchange/data_file.h"
-#include "roster_check/roster_check.h"
+#include "jobs/check_job.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -17,13 +15,8 @@ struct CheckOptions {
 };
 
 int RunCheck(const CheckOptions& o, Run& run) {
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const ClassTable classes = ReadClassTable(o.classes);
-    const std::vector<check::Finding> findings =
-        check::CheckRosterOfFile(file.entrants, classes.Items(), file.records, file.endsAtBlankLastName);
-    for (const check::Finding& f : findings) run.out << f.text << '\n';
-    run.out << check::ClosingLine(findings.size()) << '\n';
-    return findings.empty() ? Succeeded : Failed;
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    return Show(run, jobs::Run(jobs::CheckRequest{}, store));
 }
 
 void AddCheck(CLI::App& program, Run& run) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "jobs/message_text.h"
+
 namespace zemlok::cli {
 namespace {
 
@@ -45,17 +47,20 @@ CLI::Validator DecimalNumber() {
 
 void Message(Run& run, std::string_view text) { run.err << ProgramName << ": " << text << '\n'; }
 
-void FileMessage(Run& run, const std::string& path, std::string_view message) {
-    Message(run, (path.empty() ? std::string() : path + ": ") + std::string(message));
-}
-
-void InUseMessage(Run& run, const std::string& path, const std::string& dataFile) {
-    Message(run, path + (path == dataFile ? ": the data file" : ": the file") +
-                     " is in use by another program (it may be open in zemlok)");
-}
-
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) out << line << '\n';
+int Show(Run& run, const jobs::Outcome& outcome) {
+    run.out << outcome.text;
+    const jobs::CommandLineText text = jobs::ForCommandLine(outcome);
+    for (const std::string& line : text.out) run.out << line << '\n';
+    for (const std::string& line : text.err) Message(run, line);
+    switch (outcome.status) {
+        case jobs::Status::Done: return Succeeded;
+        case jobs::Status::BadSetting: return UsageError;
+        case jobs::Status::Found:
+        case jobs::Status::Refused:
+        case jobs::Status::AnswerRefused:
+        case jobs::Status::Cancelled: return Failed;
+    }
+    return Failed;
 }
 
 }  // namespace zemlok::cli

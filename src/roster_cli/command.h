@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jobs/outcome.h"
 #include "sheets/pdf_module.h"
 
 namespace zemlok::cli {
@@ -54,11 +55,11 @@ CLI::Validator DecimalNumber();
 
 // "zemlok-roster: text" on the message stream.
 void Message(Run& run, std::string_view text);
-// "zemlok-roster: path: message" for a file error.
-void FileMessage(Run& run, const std::string& path, std::string_view message);
-// That another program (a copy of zemlok) holds the lock of a file the job would write: the
-// data file, or another file (the class file, an export).
-void InUseMessage(Run& run, const std::string& path, const std::string& dataFile);
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines);
+
+// A job's outcome as the command line tells it (jobs/message_text.h): an export's text and the
+// report on the output stream, the messages after "zemlok-roster: " on the message stream.
+// Returns the exit status: 0 done, 1 the job refused or failed or the check found problems, 2 a
+// setting as wrong as a bad option.
+int Show(Run& run, const jobs::Outcome& outcome);
 
 }  // namespace zemlok::cli

@@ -2,13 +2,9 @@
 #include <memory>
 #include <ostream>
 
-#include "entrants/class_table.h"
-#include "exchange/data_file.h"
 #include "exchange/export_writer.h"
-#include "platform/files.h"
-#include "roster_check/roster_check.h"
+#include "jobs/export_job.h"
 #include "roster_cli/command.h"
-#include "text/counted.h"
 
 namespace zemlok::cli {
 namespace {
@@ -20,33 +16,11 @@ struct ExportOptions {
     bool tabs = false, byteMark = false;
 };
 
-bool ToStandardOutput(const ExportOptions& o) { return o.output.empty() || o.output == "-"; }
-
 int RunExport(const ExportOptions& o, Run& run) {
-    const std::vector<platform::KeptFile> kept = {{o.dataFile, "data file"}, {o.classes, "class file"}};
-    if (!ToStandardOutput(o)) {
-        if (const platform::KeptFile* k = platform::KeptFileNamedBy(o.output, kept)) {
-            Message(run, o.output + ": the output would replace the " + k->role);
-            return Failed;
-        }
-    }
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const ClassTable classes = ReadClassTable(o.classes);
-    for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        Message(run, o.dataFile + ": " + f.text + " (nor exported)");
-
-    const exchange::ExportResult result =
-        exchange::ExportRoster(file.entrants, classes.Items(), {.tabs = o.tabs, .byteMark = o.byteMark});
-    for (const std::string& w : result.warnings) Message(run, o.dataFile + ": " + w);
-
-    if (ToStandardOutput(o)) {
-        run.out << result.text;
-    } else {
-        platform::ReplaceFileContents(o.output, result.text, kept);
-        run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " exported to "
-                << o.output << '\n';
-    }
-    return Succeeded;
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    const jobs::ExportRequest request{.output = o.output == "-" ? "" : o.output,
+                                      .format = {.tabs = o.tabs, .byteMark = o.byteMark}};
+    return Show(run, jobs::Run(request, store));
 }
 
 void AddExport(CLI::App& program, Run& run) {

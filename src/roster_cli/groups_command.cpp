@@ -1,16 +1,9 @@
 // groups DATAFILE --groups N: balanced run groups, printed as a plan; stored with --write.
 #include <memory>
-#include <ostream>
+#include <optional>
 
 #include "balanced_groups/balanced_groups.h"
-#include "balanced_groups/plan_text.h"
-#include "entrants/class_table.h"
-#include "entrants/roster.h"
-#include "exchange/data_file.h"
-#include "platform/file_error.h"
-#include "platform/file_lock.h"
-#include "platform/files.h"
-#include "roster_check/roster_check.h"
+#include "jobs/groups_job.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -24,77 +17,15 @@ struct GroupsOptions {
     bool splitClasses = false, write = false;
 };
 
-void Unchanged(Run& run, const std::string& dataFile) {
-    Message(run, "no groups were written; " + dataFile + " is unchanged.");
-}
-
 int RunGroups(const GroupsOptions& o, Run& run) {
-    // Held until the data file is written, as the import holds it: a copy of zemlok with the
-    // file in use would write its roster over these groups, or they over its changes.
-    platform::FileLock lock;
-    const std::vector<platform::KeptFile> kept = {{o.classes, "class file"}};
-    if (o.write) {
-        if (platform::KeptFileNamedBy(o.dataFile, kept)) {
-            Message(run, o.dataFile + ": the data file must be another file than the class file");
-            return Failed;
-        }
-        try {
-            lock = platform::FileLock(o.dataFile);
-        } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile, o.dataFile);
-            Unchanged(run, o.dataFile);
-            return Failed;
-        }
-    }
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        Message(run, o.dataFile + ": " + f.text + " (nor grouped)");
-    // Writing the roster back would drop the records File/Open does not take.
-    if (o.write && file.recordsNotTaken() > 0) {
-        Message(run, "writing the groups would drop those records.");
-        Unchanged(run, o.dataFile);
-        return Failed;
-    }
-    const ClassTable classes = ReadClassTable(o.classes);
-
-    balanced::GroupingOptions options;
-    options.groups = o.groups;
-    options.splitClasses = o.splitClasses;
-    if (o.by == "time") options.measure = balanced::Measure::Time;
-    if (o.by == "count") options.measure = balanced::Measure::Count;
-    const balanced::GroupingOutcome outcome = balanced::BalanceGroups(file.entrants, classes.Items(), options);
-    if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&outcome)) {
-        for (const std::string& line : balanced::RefusalLines(*refusal, file.entrants))
-            Message(run, o.dataFile + ": " + line);
-        if (refusal->reason == balanced::GroupingRefusal::Reason::NoEstimates) Message(run, "give --by count.");
-        if (o.write) Unchanged(run, o.dataFile);
-        return Failed;
-    }
-    const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(outcome);
-    PrintLines(run.out, balanced::PlanLines(plan, classes.Items()));
-    if (!o.write) {
-        Message(run, "nothing was written; give --write to store these groups in " + o.dataFile + ".");
-        return Succeeded;
-    }
-
-    const std::vector<EntrantRecord> grouped = balanced::WithGroups(file.entrants, plan);
-    try {
-        RosterHolding(o.dataFile, grouped).RewriteRosterFile(kept);
-    } catch (const platform::RunTimeError& e) {  // a file error, or more entrants than a roster holds
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
-        else FileMessage(run, e.path(), e.what());
-        // A replacement whose last step (making the rename safe on disk) failed has still put
-        // the new content in place.
-        if (exchange::DataFileHolds(o.dataFile, grouped)) {
-            Message(run, o.dataFile + " holds the new groups, but the system could not make sure that they are "
-                                      "safe on disk.");
-        } else {
-            Unchanged(run, o.dataFile);
-        }
-        return Failed;
-    }
-    run.out << "Groups written to " << o.dataFile << '\n';
-    return Succeeded;
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::GroupsRequest request;
+    request.groups = [n = o.groups] { return std::optional<int>(n); };
+    if (o.by == "time") request.measure = balanced::Measure::Time;
+    if (o.by == "count") request.measure = balanced::Measure::Count;
+    request.splitClasses = o.splitClasses;
+    request.write = o.write;
+    return Show(run, jobs::Run(request, store));
 }
 
 void AddGroups(CLI::App& program, Run& run) {

@@ -1,17 +1,7 @@
 // import CSV DATAFILE: entrants from a CSV or tab-separated file into a data file.
 #include <memory>
-#include <optional>
-#include <ostream>
 
-#include "entrants/class_table.h"
-#include "entrants/roster.h"
-#include "exchange/class_file.h"
-#include "exchange/data_file.h"
-#include "exchange/import_job.h"
-#include "platform/file_error.h"
-#include "platform/file_lock.h"
-#include "platform/files.h"
-#include "roster_check/roster_check.h"
+#include "jobs/roster_import_job.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -41,131 +31,15 @@ constexpr const char* Columns =
     "or without one when its header line is plain ASCII), or else Windows-1252; at most 16 MB.\n"
     "The data file is written whole or not at all.";
 
-// Puts the class file back as it was when the data file could not be written after it: its old
-// content, or no file where the import made one (where a link to it points, a plain file only).
-void RestoreClassFile(const std::string& path, bool existed, const std::string& content) {
-    try {
-        if (existed) {
-            platform::ReplaceFileContents(path, content);
-        } else {
-            const std::string made = platform::ResolveLinks(path);
-            if (platform::FileExists(made)) platform::DeleteFile(made);
-        }
-    } catch (const platform::FileError&) {
-        // The classes stay added: every class index in the data file is still valid.
-    }
-}
-
 int RunImport(const ImportOptions& o, Run& run) {
-    // What each write must leave as it is: the data file never replaces the files it is made
-    // from, nor the class file those (links resolved, made yet or not).
-    const std::vector<platform::KeptFile> keptByDataFile = {{o.csv, "CSV file"}, {o.classes, "class file"}};
-    const std::vector<platform::KeptFile> keptByClassFile = {{o.csv, "CSV file"}, {o.dataFile, "data file"}};
-    if (platform::KeptFileNamedBy(o.dataFile, keptByDataFile)) {
-        Message(run, o.dataFile + ": the data file must be another file than the CSV file and the class file");
-        return Failed;
-    }
-    // Held until the data file is written: a copy of zemlok that has the file in use would
-    // write its own roster over the imported one, or this one over its changes.
-    platform::FileLock lock;
-    if (!o.dryRun) {
-        try {
-            lock = platform::FileLock(o.dataFile);
-        } catch (const platform::FileInUseError&) {
-            InUseMessage(run, o.dataFile, o.dataFile);
-            Message(run, "nothing was imported; " + o.dataFile + " is unchanged.");
-            return Failed;
-        }
-    }
-    // Work files of imports killed before their rename, as File/Open clears them: only under
-    // the lock, which no copy still at work on the file would let this one take.
-    if (lock.held()) platform::RemoveLeftoverReplacements(o.dataFile);
-    const bool exists = platform::FileExists(o.dataFile);
-    if (exists && !o.append && !o.replace) {
-        Message(run, o.dataFile + ": the data file already exists; give --append to add the entrants to it "
-                                  "or --replace to replace it.  Nothing was imported.");
-        return Failed;
-    }
-
-    std::vector<EntrantRecord> held;
-    if (exists && o.append) {
-        exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-        // Writing the roster back would drop the records File/Open does not take.
-        if (file.recordsNotTaken() > 0) {
-            for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-                Message(run, o.dataFile + ": " + f.text);
-            Message(run, "appending would drop those records.  Nothing was imported.");
-            return Failed;
-        }
-        held = std::move(file.entrants);
-    }
-
-    // A new event's class file may come from the entrants themselves. It is read as every job
-    // reads it, so a class file that is no plain file is refused here and never touched.
-    const std::optional<std::string> classRead =
-        o.addClasses ? ReadClassFileIfPresent(o.classes) : std::optional<std::string>(ReadClassFile(o.classes));
-    const bool classFileExists = classRead.has_value();
-    const std::string classContent = classRead.value_or("");
-
-    const std::optional<std::string> bytes = platform::ReadFileUpTo(o.csv, exchange::MaxImportBytes);
-    if (!bytes) {
-        Message(run, o.csv + ": " + exchange::TooLargeToImportText);
-        return Failed;
-    }
-
-    exchange::ImportRequest request;
-    request.bytes = *bytes;
-    const ClassTable classes(ClassItemsOfContent(classContent));
-    request.classItems = classes.Items();
-    request.held = std::move(held);
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::ImportFileRequest request;
+    request.csvFile = o.csv;
+    request.mode = o.append ? jobs::ImportMode::Append : o.replace ? jobs::ImportMode::Replace : jobs::ImportMode::Create;
     request.addClasses = o.addClasses;
+    request.dryRun = o.dryRun;
     request.checkedInOnly = o.checkedInOnly;
-    exchange::ImportResult result = exchange::ImportEntrants(request);
-
-    std::optional<std::string> classFile;
-    if (result.succeeded() && !result.newClasses.empty()) {
-        classFile = exchange::ClassFileWithItems(classContent, result.newClasses);
-        if (!classFile)
-            result.errors.push_back({0, o.classes + ": the new classes cannot be written so that the class file "
-                                                    "reads them back as they are"});
-    }
-
-    PrintLines(run.out, exchange::SummaryLines(result));
-    const std::string unchanged = exists ? " is unchanged." : " was not written.";
-    if (!result.succeeded()) {
-        for (const std::string& line : exchange::ErrorLines(result)) Message(run, o.csv + ": " + line);
-        Message(run, "nothing was imported; " + o.dataFile + unchanged);
-        run.out << exchange::ClosingLine(result) << '\n';
-        return Failed;
-    }
-    if (o.dryRun) {
-        run.out << exchange::ClosingLine(result, exchange::ImportOutcome::DryRun) << '\n';
-        Message(run, "dry run: nothing was written.");
-        return Succeeded;
-    }
-
-    try {
-        // The classes first: the data file never holds a class index its class file lacks.
-        if (classFile) platform::ReplaceFileContents(o.classes, *classFile, keptByClassFile);
-        RosterHolding(o.dataFile, result.roster).RewriteRosterFile(keptByDataFile);
-    } catch (const platform::RunTimeError& e) {  // a file error, or more entrants than a roster holds
-        // Another program made the data file, and locked it, while this one was at work.
-        if (dynamic_cast<const platform::FileInUseError*>(&e)) InUseMessage(run, e.path(), o.dataFile);
-        else FileMessage(run, e.path(), e.what());
-        // A replacement whose last step (making the rename safe on disk) failed has still put
-        // the new content in place.
-        if (exchange::DataFileHolds(o.dataFile, result.roster)) {
-            Message(run, o.dataFile + " holds the imported entrants, but the system could not make sure "
-                                      "that they are safe on disk.");
-            return Failed;
-        }
-        if (classFile) RestoreClassFile(o.classes, classFileExists, classContent);
-        Message(run, "nothing was imported; " + o.dataFile + unchanged);
-        run.out << exchange::ClosingLine(result, exchange::ImportOutcome::NotWritten) << '\n';
-        return Failed;
-    }
-    run.out << exchange::ClosingLine(result) << '\n';
-    return Succeeded;
+    return Show(run, jobs::Run(request, store));
 }
 
 void AddImport(CLI::App& program, Run& run) {

@@ -1,8 +1,5 @@
 #include "roster_cli/page_options.h"
 
-#include "platform/path_parts.h"
-#include "sheets/sheet_date.h"
-
 namespace zemlok::cli {
 namespace {
 
@@ -15,10 +12,8 @@ CLI::Validator Accepted(std::string what, bool (*ok)(const std::string&)) {
                           "");
 }
 
-sheets::Paper PageOptions::chosenPaper() const { return paper.empty() ? sheets::SystemPaper() : *sheets::PaperNamed(paper); }
-
-std::string PageOptions::chosenTitle(const std::string& dataFile) const {
-    return title.empty() ? platform::BaseName(dataFile) : title;
+std::optional<sheets::Paper> PageOptions::chosenPaper() const {
+    return paper.empty() ? std::nullopt : sheets::PaperNamed(paper);
 }
 
 void AddPageOptions(CLI::App& command, PageOptions& options) {
@@ -30,15 +25,6 @@ void AddPageOptions(CLI::App& command, PageOptions& options) {
                     "A4 when none is set)")
         ->type_name("a4|letter")
         ->check(Accepted("unknown paper", KnownPaper));
-}
-
-std::optional<std::string> SheetDate(Run& run) {
-    try {
-        return sheets::SheetDateText();
-    } catch (const sheets::SheetDateError& e) {
-        Message(run, e.what());
-        return std::nullopt;
-    }
 }
 
 }  // namespace zemlok::cli

@@ -1,16 +1,11 @@
 // print SHEET DATAFILE -o OUT: the paddock's sheets of a roster, as PDF or plain text.
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 
-#include "entrants/class_table.h"
-#include "exchange/data_file.h"
-#include "platform/files.h"
-#include "roster_check/roster_check.h"
+#include "jobs/print_job.h"
 #include "roster_cli/command.h"
 #include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
-#include "text/counted.h"
 
 namespace zemlok::cli {
 namespace {
@@ -54,28 +49,15 @@ std::string SheetList() {
 bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
 
 int RunPrint(const PrintOptions& o, Run& run) {
-    const std::vector<platform::KeptFile> kept = {{o.dataFile, "data file"}, {o.classes, "class file"}};
-    if (const platform::KeptFile* k = platform::KeptFileNamedBy(o.output, kept)) {
-        Message(run, o.output + ": the sheet would replace the " + k->role + ".  Nothing was printed.");
-        return Failed;
-    }
-    const std::optional<std::string> date = SheetDate(run);
-    if (!date) return UsageError;
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const ClassTable classes = ReadClassTable(o.classes);
-    for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        Message(run, o.dataFile + ": " + f.text + " (nor printed)");
-
-    const sheets::SheetRequest request{
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    const jobs::PrintRequest request{
         .kind = *sheets::SheetKindNamed(o.sheet),
+        .output = o.output,
         .paper = o.page.chosenPaper(),
-        .title = o.page.chosenTitle(o.dataFile),
-        .date = *date,
+        .title = o.page.title,
+        .pdf = run.pdf,
     };
-    sheets::WriteSheetFile(o.output, request, {file.entrants, classes.Items()}, run.pdf, kept);
-    run.out << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant") << " printed to " << o.output
-            << '\n';
-    return Succeeded;
+    return Show(run, jobs::Run(request, store));
 }
 
 void AddPrint(CLI::App& program, Run& run) {

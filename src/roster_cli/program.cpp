@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/file_error.h"
-#include "platform/file_lock.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
@@ -45,15 +44,8 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
     } catch (const CLI::ParseError& e) {
         // Help and version are asked for and succeed; anything else is a usage error.
         return app.exit(e, out, err) == 0 ? Succeeded : UsageError;
-    } catch (const platform::FileInUseError& e) {
-        // A file a job would write that another program has locked (a data file open in zemlok).
-        InUseMessage(run, e.path(), {});
-        Message(run, "nothing was written.");
-        return Failed;
-    } catch (const platform::RunTimeError& e) {  // every failure of a job, of whatever kind
-        FileMessage(run, e.path(), e.what());
-        return Failed;
     } catch (const std::bad_alloc&) {
+        // The jobs tell their own failures (jobs/outcome.h); this is the parsing's.
         Message(run, platform::OutOfMemoryMessage);
         return Failed;
     } catch (const std::exception& e) {

@@ -1,23 +1,12 @@
 // workers DATAFILE -o OUT: who works where in each turn, from the stored groups and the roles
 // file, as CSV or as the worker sheet.
 #include <memory>
-#include <ostream>
 
-#include "entrants/class_table.h"
-#include "exchange/data_file.h"
-#include "exchange/roles_file.h"
-#include "exchange/workers_export.h"
-#include "platform/file_error.h"
-#include "platform/files.h"
-#include "roster_check/roster_check.h"
+#include "jobs/workers_job.h"
 #include "roster_cli/command.h"
 #include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
-#include "sheets/worker_sheet.h"
-#include "text/counted.h"
-#include "workers/members.h"
-#include "workers/work_assignment.h"
-#include "workers/work_text.h"
+#include "workers/work_turns.h"
 
 namespace zemlok::cli {
 namespace {
@@ -31,88 +20,21 @@ struct WorkersOptions {
     std::vector<std::string> needs;
 };
 
-bool IsCsv(const std::string& path) {
-    std::string lowered = path;
-    for (char& c : lowered) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lowered.ends_with(".csv");
+bool KnownOutput(const std::string& path) {
+    return jobs::IsWorkersCsv(path) || sheets::SheetFormatOf(path).has_value();
 }
-
-bool KnownOutput(const std::string& path) { return IsCsv(path) || sheets::SheetFormatOf(path).has_value(); }
 bool KnownNeed(const std::string& text) { return workers::GivenNeedOf(text).has_value(); }
 
 int RunWorkers(const WorkersOptions& o, Run& run) {
-    const bool rolesGiven = !o.roles.empty();
-    const std::string rolesPath = rolesGiven ? o.roles : exchange::DefaultRolesPath(o.dataFile);
-    const std::vector<platform::KeptFile> kept = {
-        {o.dataFile, "data file"}, {o.classes, "class file"}, {rolesPath, "roles file"}};
-    if (const platform::KeptFile* k = platform::KeptFileNamedBy(o.output, kept)) {
-        Message(run, o.output + ": the output would replace the " + k->role + ".  Nothing was written.");
-        return Failed;
-    }
-    const bool csv = IsCsv(o.output);
-    std::optional<std::string> date;
-    if (!csv && !(date = SheetDate(run))) return UsageError;
-    const exchange::DataFileRoster file = exchange::ReadDataFile(o.dataFile);
-    const ClassTable classes = ReadClassTable(o.classes);
-    for (const auto& f : check::RecordsNotLoaded(file.records, file.entrants.size(), file.endsAtBlankLastName))
-        Message(run, o.dataFile + ": " + f.text + " (nor given work)");
-
-    exchange::RolesFile roles;
-    try {
-        roles = exchange::ReadRolesFileAt(rolesPath);
-    } catch (const platform::FileError& e) {
-        FileMessage(run, e.path().empty() ? rolesPath : e.path(), e.what());
-        if (!rolesGiven)
-            Message(run, "the roles file is looked for beside the data file (NAME-roles.csv for NAME.DAT) unless "
-                         "--roles names it.");
-        Message(run, "nothing was written.");
-        return Failed;
-    }
-    if (!roles.succeeded()) {
-        for (const std::string& line : exchange::RolesFileErrorLines(roles)) Message(run, rolesPath + ": " + line);
-        Message(run, "nothing was written.");
-        return Failed;
-    }
-    for (const std::string& line : exchange::RolesFileLines(roles)) run.out << rolesPath << ": " << line << '\n';
-    const workers::MemberMatch match = workers::MatchMembers(file.entrants, roles.members);
-    for (const std::string& line : workers::MatchLines(match, file.entrants)) run.out << rolesPath << ": " << line << '\n';
-
-    workers::NeedsOptions needs;
-    needs.stations = o.stations;
+    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::WorkersRequest request{
+        .output = o.output, .roles = o.roles, .paper = o.page.chosenPaper(), .title = o.page.title, .pdf = run.pdf};
+    request.needs.stations = o.stations;
     for (const std::string& text : o.needs) {
         const workers::GivenNeed need = *workers::GivenNeedOf(text);
-        needs.given[workers::RoleIndex(need.role)] = need.count;
+        request.needs.given[workers::RoleIndex(need.role)] = need.count;
     }
-    const workers::WorkOutcome outcome = workers::AssignWork(file.entrants, match.rolesOf, classes.Items(), needs);
-    if (const auto* refusal = std::get_if<workers::WorkRefusal>(&outcome)) {
-        Message(run, o.dataFile + ": " + workers::RefusalText(*refusal));
-        Message(run, "nothing was written.");
-        return Failed;
-    }
-    const workers::WorkAssignment& work = std::get<workers::WorkAssignment>(outcome);
-    PrintLines(run.out, workers::StaffingLines(work));
-
-    if (csv) {
-        platform::ReplaceFileContents(o.output, exchange::WorkersCsv(file.entrants, classes.Items(), work), kept);
-    } else {
-        const sheets::WorkerSheetRequest request{
-            .paper = o.page.chosenPaper(),
-            .title = o.page.chosenTitle(o.dataFile),
-            .date = *date,
-        };
-        sheets::WriteWorkerSheetFile(o.output, request, {file.entrants, classes.Items(), work}, run.pdf, kept);
-    }
-    run.out << "Work of " << text::Counted(static_cast<std::int64_t>(file.entrants.size()), "entrant")
-            << " written to " << o.output << '\n';
-    if (!work.staffed()) {
-        std::int64_t short_ = 0;
-        for (const workers::TurnWork& t : work.turns) short_ += t.staffed() ? 0 : 1;
-        Message(run, text::Counted(short_, "turn") + " cannot be staffed: " +
-                         (csv ? "" : "the sheet marks ") + (short_ == 1 ? "its" : "their") +
-                         (csv ? " empty slots have no row." : " empty slots NOT STAFFED."));
-        return Failed;
-    }
-    return Succeeded;
+    return Show(run, jobs::Run(request, store));
 }
 
 void AddWorkers(CLI::App& program, Run& run) {

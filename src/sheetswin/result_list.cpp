@@ -26,14 +26,6 @@ int ListTextWidth() {
 
 }  // namespace
 
-std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t shown) {
-    if (lines.size() <= shown) return lines;
-    const std::size_t more = lines.size() - shown;
-    lines.resize(shown);
-    lines.push_back("... and " + std::to_string(more) + " more");
-    return lines;
-}
-
 std::vector<std::string> ResultRows(const std::vector<std::string>& lines, int width) {
     std::vector<std::string> rows;
     std::size_t past = 0;

@@ -8,13 +8,9 @@
 
 namespace zemlok {
 
-// What a result keeps, so that no job's list grows without end: the findings a list shows of
-// a long summary, and the rows it holds in all.
-inline constexpr std::size_t MaxShownFindings = 300;
+// The rows a result holds in all, so that no job's list grows without end (a long list of
+// findings is cut before, jobs/message_text.h).
 inline constexpr std::size_t MaxResultRows = 2000;
-
-// The first `shown` lines, and then "... and N more" for the rest.
-std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t shown = MaxShownFindings);
 
 // The list's rows for a job's lines: each line broken at spaces into rows of at most `width`
 // columns (a word longer than that, such as a long path, over several rows), the rows after a

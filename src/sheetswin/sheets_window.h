@@ -1,9 +1,9 @@
 #pragma once
 // The sheets window ("Sheets"), opened by F3 on the main window once a data file is in use: the
-// printed sheets, the CSV export and import, the roster check and balanced run groups, through
-// the same library functions as zemlok-roster. Each job shows what it did in the window's list.
-// A job's failure shows its message in a box and ends nothing: no job leaves the roster changed
-// by a failure.
+// printed sheets, the CSV export and import, the roster check and balanced run groups, the jobs
+// zemlok-roster runs too (src/jobs/). Each job shows what it did in the window's list. A job's
+// failure shows its message in a box and ends nothing: no job leaves the roster changed by a
+// failure.
 #include <functional>
 #include <string>
 

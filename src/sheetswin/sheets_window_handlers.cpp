@@ -3,7 +3,6 @@
 
 #include "platform/path_parts.h"
 #include "screens/names.h"
-#include "sheetswin/job_support.h"
 #include "sheetswin/jobs.h"
 #include "sheetswin/sheet_choices.h"
 #include "sheetswin/sheets_window.h"
@@ -56,18 +55,18 @@ ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& st
     };
     for (const auto& p : prints) {
         const SheetKind kind = p.kind;
-        tk.on(p.button, Event::Click, [window, kind] { RunJob(*window, [&] { PrintSheet(*window, kind); }); });
+        tk.on(p.button, Event::Click, [window, kind] { PrintSheet(*window, kind); });
     }
-    tk.on(sw::PrintWorkerscmd, Event::Click, [window] { RunJob(*window, [&] { PrintWorkerSheet(*window); }); });
-    tk.on(sw::Exportcmd, Event::Click, [window] { RunJob(*window, [&] { ExportCsv(*window); }); });
+    tk.on(sw::PrintWorkerscmd, Event::Click, [window] { PrintWorkerSheet(*window); });
+    tk.on(sw::Exportcmd, Event::Click, [window] { ExportCsv(*window); });
     tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
-    tk.on(sw::Checkcmd, Event::Click, [window] { RunJob(*window, [&] { RunRosterCheck(*window); }); });
-    tk.on(sw::BalanceGroupscmd, Event::Click, [window] { RunJob(*window, [&] { BalanceRunGroups(*window); }); });
+    tk.on(sw::Checkcmd, Event::Click, [window] { RunRosterCheck(*window); });
+    tk.on(sw::BalanceGroupscmd, Event::Click, [window] { BalanceRunGroups(*window); });
     tk.on(sw::Closecmd, Event::Click, [&tk] { tk.hide(sw::Window); });
     tk.onKey(sw::Window, forms::KeyCode::Esc, [&tk] { tk.hide(sw::Window); });
     tk.on(sw::Window, "", Event::Load, [window] { FillPaperList(window->paper); });
     tk.onKey(mw::Window, forms::KeyCode::F3, [window] { ShowSheetsWindow(*window); });
-    return [window](const std::string& path) { RunJob(*window, [&] { ImportCsvFile(*window, path); }); };
+    return [window](const std::string& path) { ImportCsvFile(*window, path); };
 }
 
 }  // namespace zemlok

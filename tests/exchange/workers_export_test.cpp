@@ -2,29 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/csv_reader.h"
+#include "entrants/record_fixtures.h"
 
 namespace {
 
 using zemlok::EntrantRecord;
 using namespace zemlok::workers;
 
-EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car, std::int16_t group,
-                      std::int16_t cls) {
-    EntrantRecord r = zemlok::ClearedRecord();
-    zemlok::StoreText(r.NameFirst, first);
-    zemlok::StoreText(r.NameLast, last);
-    r.IDCar = car;
-    r.GroupNo = group;
-    r.ClassIdx = cls;
-    return r;
-}
+// First, last, car, class, group.
+using recordfix::Entrant;
 
 TEST(WorkersCsv, OneRowAnEntrantByTurnRoleAndStation) {
     const std::vector<std::string> classes = {"CS", "NOVCS"};
     const std::vector<EntrantRecord> e = {
-        Entrant("Ann", "Lee", 1, 1, 0),     Entrant("Bob", "=Marsh", 2, 1, 1), Entrant("Cy", "Doe, Jr", 3, 2, 0),
-        Entrant("Di", "Park", 4, 2, 0),     Entrant("Ed", "Ode", 5, 2, 5),     Entrant("Flo", "Ray", 6, 0, 0),
+        Entrant("Ann", "Lee", 1, 0, 1),     Entrant("Bob", "=Marsh", 2, 1, 1), Entrant("Cy", "Doe, Jr", 3, 0, 2),
+        Entrant("Di", "Park", 4, 0, 2),     Entrant("Ed", "Ode", 5, 5, 2),     Entrant("Flo", "Ray", 6, 0, 0),
     };
     std::vector<RoleSet> roles(e.size());
     roles[0] = {Role::Timing};

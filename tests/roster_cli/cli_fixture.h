@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
+#include "entrants/record_fixtures.h"
 #include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
 #include "platform/scratch_dir.h"
@@ -22,16 +23,7 @@ struct Outcome {
 
 inline std::string RecordBytes(const zemlok::EntrantRecord& r) { return zemlok::DataFileBytes({&r, 1}); }
 
-inline zemlok::EntrantRecord Entrant(const std::string& first, const std::string& last, std::int16_t car,
-                                     std::int16_t cls = 0, std::int16_t group = 0) {
-    zemlok::EntrantRecord r = zemlok::ClearedRecord();
-    zemlok::StoreText(r.NameFirst, first);
-    zemlok::StoreText(r.NameLast, last);
-    r.IDCar = car;
-    r.ClassIdx = cls;
-    r.GroupNo = group;
-    return r;
-}
+using recordfix::Entrant;
 
 class RosterCommandLine : public ::testing::Test {
 protected:

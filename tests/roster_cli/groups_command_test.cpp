@@ -1,19 +1,13 @@
-#include <cerrno>
-
 #include "balanced_groups/co_driver_field.h"
 #include "cli_fixture.h"
-#include "platform/fault_seam.h"
 #include "platform/tools/lock_probe_process.h"
 
 namespace {
 
-using cli_test::Entrant;
 using cli_test::LastLine;
 using cli_test::RecordBytes;
 using GroupsCommand = cli_test::RosterCommandLine;
 using zemlok::EntrantRecord;
-
-using groupfix::FieldDriver;
 
 // Ann and Bob share a car in class Stock (0); CS (1) and Street Touring (2) have two each.
 std::vector<EntrantRecord> Field() { return groupfix::CoDriverField(); }
@@ -91,54 +85,34 @@ TEST_F(GroupsCommand, OptionsForCountOneByOneAndAnotherClassFile) {
               "Balanced by the number of cars\n");
 }
 
-TEST_F(GroupsCommand, RefusalsAndUsageErrorsLeaveTheDataFileAsItWas) {
-    std::vector<EntrantRecord> three = Field();
-    three.push_back(FieldDriver("Gus", "Lee", 212, 1, 62, 12));
-    std::vector<EntrantRecord> noEstimates = Field();
-    for (EntrantRecord& r : noEstimates) r.LapEst = 0;
-    const std::vector<EntrantRecord> blankInside = {Field()[0], Entrant("", "", 3), Field()[2]};
+// The refusals of the grouping itself are the groups job's (tests/jobs); here, what the options
+// refuse: a usage error, status 2, the data file as it was. A missing data file is its error alone.
+TEST_F(GroupsCommand, UsageErrorsLeaveTheDataFileAsItWas) {
     const struct {
         std::string what;
-        std::vector<EntrantRecord> roster;
         std::vector<std::string> args;
-        int status;
-        std::string message;
     } cases[] = {
-        {"three drivers of one car, two groups", three, {"--groups", "2", "--write"}, 1,
-         "zemlok-roster: roster.dat: car 12 has 3 drivers but there are only 2 groups to keep them apart: "
-         "Ann Lee (car 12), Bob Lee (car 112) and Gus Lee (car 212)\n"
-         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
-        {"more groups than entrants", Field(), {"--groups", "7", "--write"}, 1,
-         "zemlok-roster: roster.dat: 7 groups for 6 entrants: at most 6 groups\n"
-         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
-        {"by time without estimates", noEstimates, {"--groups", "2", "--by", "time"}, 1,
-         "zemlok-roster: roster.dat: no entrant has an estimated lap to balance the groups by\n"
-         "zemlok-roster: give --by count.\n"},
-        {"records past a blank last name", blankInside, {"--groups", "1", "--write"}, 1,
-         "zemlok-roster: roster.dat: record 2 of the data file has a blank last name, so the roster ends before "
-         "it: it and the 1 record after it are not loaded (nor grouped)\n"
-         "zemlok-roster: writing the groups would drop those records.\n"
-         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
-        {"no groups", Field(), {"--groups", "0", "--write"}, 2, ""},
-        {"eleven groups", Field(), {"--groups", "11", "--write"}, 2, ""},
-        {"a number of groups that is no whole number", Field(), {"--groups", "2.5", "--write"}, 2, ""},
-        {"no number of groups", Field(), {"--write"}, 2, ""},
-        {"an unknown measure", Field(), {"--groups", "2", "--by", "speed", "--write"}, 2, ""},
+        {"no groups", {"--groups", "0", "--write"}},
+        {"eleven groups", {"--groups", "11", "--write"}},
+        {"a number of groups that is no whole number", {"--groups", "2.5", "--write"}},
+        {"no number of groups", {"--write"}},
+        {"an unknown measure", {"--groups", "2", "--by", "speed", "--write"}},
     };
     for (const auto& c : cases) {
-        Write("roster.dat", Bytes(c.roster));
+        Write("roster.dat", Bytes(Field()));
         std::vector<std::string> args = {"groups", "roster.dat"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto o = Run(args);
-        EXPECT_EQ(o.status, c.status) << c.what;
-        if (!c.message.empty()) {
-            EXPECT_EQ(o.err, c.message) << c.what;
-        } else {
-            EXPECT_NE(o.err, "") << c.what;
-        }
+        EXPECT_EQ(o.status, 2) << c.what;
+        EXPECT_NE(o.err, "") << c.what;
         EXPECT_EQ(o.out, "") << c.what;
-        EXPECT_EQ(Read("roster.dat"), Bytes(c.roster)) << c.what;
+        EXPECT_EQ(Read("roster.dat"), Bytes(Field())) << c.what;
     }
+    // A refusal of the grouping: status 1, its lines on standard error.
+    const auto refused = Run({"groups", "roster.dat", "--groups", "7", "--write"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "zemlok-roster: roster.dat: 7 groups for 6 entrants: at most 6 groups\n"
+                           "zemlok-roster: no groups were written; roster.dat is unchanged.\n");
     const auto missing = Run({"groups", "none.dat", "--groups", "2", "--write"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "zemlok-roster: none.dat: File not found\n");
@@ -163,38 +137,6 @@ TEST_F(GroupsCommand, ADataFileInUseElsewhereIsNotWritten) {
     EXPECT_EQ(zemlok.ask("release"), "released");
     EXPECT_EQ(Run({"groups", "roster.dat", "--groups", "2", "--write"}).status, 0);
     EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
-}
-
-// Every write, flush and rename of the replacement failing in turn: the data file holds the old
-// roster or the grouped one, whole, and the message says which.
-TEST_F(GroupsCommand, AFailedWriteLeavesTheOldRosterOrTheNewWhole) {
-    using platform::testing::Op;
-    const std::string before = Bytes(Field()), after = Bytes(WithGroups(Field(), kGroups));
-    for (Op op : {Op::Write, Op::Flush, Op::Rename}) {
-        for (int k = 1;; ++k) {
-            Write("roster.dat", before);
-            platform::testing::FailNth(op, k, ENOSPC);
-            const auto o = Run({"groups", "roster.dat", "--groups", "2", "--write"});
-            const int calls = platform::testing::Count(op);
-            platform::testing::ClearFaults();
-            const std::string data = Read("roster.dat");
-            EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "roster.dat"})) << k;
-            if (calls < k) {  // this step is never reached: the groups went in
-                EXPECT_EQ(o.status, 0);
-                EXPECT_EQ(data, after);
-                break;
-            }
-            EXPECT_EQ(o.status, 1) << k;
-            EXPECT_NE(o.err.find("roster.dat: Disk full"), std::string::npos) << o.err;
-            if (data == after) {
-                EXPECT_NE(o.err.find("roster.dat holds the new groups, but the system could not make sure"),
-                          std::string::npos) << o.err;
-            } else {
-                EXPECT_EQ(data, before) << k;
-                EXPECT_NE(o.err.find("no groups were written; roster.dat is unchanged."), std::string::npos) << o.err;
-            }
-        }
-    }
 }
 
 }  // namespace

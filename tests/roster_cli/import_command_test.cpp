@@ -27,38 +27,6 @@ TEST_F(ImportCommand, WritesTheEntrantsAndEndsWithTheSummaryLine) {
     EXPECT_EQ(Read("roster.dat"), RecordBytes(ann) + RecordBytes(bob));
 }
 
-TEST_F(ImportCommand, ErrorsLeaveTheDataFileUntouched) {
-    std::string over = "Last\n";
-    for (int i = 0; i < 201; ++i) over += "L" + std::to_string(i) + "\n";
-    const struct {
-        const char* name;
-        std::string csv;
-        std::string message;
-    } cases[] = {
-        {"no last name", "First,Last\nAnn,\n", "zemlok-roster: e.csv: line 2: no last name"},
-        {"bad number", "Last,Number\nLee,12a\n", "e.csv: line 2: Number \"12a\" does not read as a number"},
-        {"unknown class", "Last,Class\nLee,XS\n", "e.csv: line 2: unknown class \"XS\""},
-        {"malformed", "Last\n\"Lee\n", "e.csv: line 2: a quoted field is not closed"},
-        {"over the limit", over, "imported): a data file holds at most 200"},
-        {"no header", "", "e.csv: the file is empty"},
-        {"no name column", "First\nAnn\n", "e.csv: line 1: the header line names no last-name column"},
-    };
-    for (const auto& c : cases) {
-        Write("roster.dat", kHeld);
-        Write("e.csv", c.csv);
-        for (const char* mode : {"--append", "--replace"}) {
-            const auto o = Run({"import", mode, "e.csv", "roster.dat"});
-            EXPECT_EQ(o.status, 1) << c.name;
-            EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << "\n" << o.err;
-            EXPECT_NE(o.err.find("nothing was imported; roster.dat is unchanged."), std::string::npos) << c.name;
-            EXPECT_EQ(LastLine(o.out).substr(0, 21), "0 entrants imported, ") << c.name;
-            EXPECT_TRUE(Read("roster.dat") == kHeld) << c.name;
-            EXPECT_EQ(Read("Class.txt"), kClassFile) << c.name;
-            EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "e.csv", "roster.dat"})) << c.name;
-        }
-    }
-}
-
 TEST_F(ImportCommand, AnExistingDataFileNeedsAppendOrReplace) {
     Write("roster.dat", kHeld);
     Write("e.csv", "Last,#\nNew,3\n");
@@ -80,18 +48,6 @@ TEST_F(ImportCommand, AppendWarnsOfDuplicatesWithTheHeldEntrants) {
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("car number 2 is used more than once: entrant 2 (Held Two), line 2 (New)\n"), std::string::npos) << o.out;
     EXPECT_EQ(LastLine(o.out), "1 entrant imported, 1 warning");
-}
-
-TEST_F(ImportCommand, AppendNeverDropsRecordsTheRosterDoesNotTake) {
-    // A blank last name ends the roster at record 2; writing the roster back would lose record 3.
-    const std::string file = RecordBytes(Entrant("A", "One", 1)) + RecordBytes(Entrant("B", "", 2)) +
-                             RecordBytes(Entrant("C", "Three", 3));
-    Write("roster.dat", file);
-    Write("e.csv", "Last\nNew\n");
-    const auto o = Run({"import", "--append", "e.csv", "roster.dat"});
-    EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.err.find("record 2 of the data file has a blank last name"), std::string::npos) << o.err;
-    EXPECT_EQ(Read("roster.dat"), file);
 }
 
 TEST_F(ImportCommand, DryRunWritesNothing) {
@@ -154,49 +110,6 @@ TEST_F(ImportCommand, AddClassesMakesAMissingClassFile) {
     const auto o = Run({"import", "--add-classes", "e.csv", "roster.dat"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(Read("Class.txt"), "CS\r\n");
-}
-
-// Every write, flush and rename of the import failing in turn: the class file and the data file
-// each hold their old or their new content, whole, and a new data file never comes with the old
-// class file.
-TEST_F(ImportCommand, AFailureAtAnyStepLeavesBothFilesConsistent) {
-    using platform::testing::Op;
-    Write("e.csv", "Last,Class\nA,EVX\n");
-    const std::string newClasses = std::string(kClassFile) + "EVX\r\n";
-    const std::string newData = RecordBytes(Entrant("", "A", 0, 3));
-    for (Op op : {Op::Write, Op::Flush, Op::Rename}) {
-        for (int k = 1;; ++k) {
-            Write("roster.dat", kHeld);
-            Write("Class.txt", kClassFile);
-            platform::testing::FailNth(op, k, ENOSPC);
-            const auto o = Run({"import", "--replace", "--add-classes", "e.csv", "roster.dat"});
-            const int calls = platform::testing::Count(op);
-            platform::testing::ClearFaults();
-            const std::string data = Read("roster.dat"), classes = Read("Class.txt");
-            EXPECT_TRUE(data == kHeld || data == newData) << k;
-            EXPECT_TRUE(classes == kClassFile || classes == newClasses) << k;
-            EXPECT_FALSE(data == newData && classes == kClassFile) << k;
-            EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "e.csv", "roster.dat"})) << k;
-            if (calls < k) {  // this step is never reached: the import went through
-                EXPECT_EQ(o.status, 0);
-                EXPECT_EQ(data, newData);
-                EXPECT_GT(k, 2) << "the class file and the data file each take a step of this kind";
-                break;
-            }
-            EXPECT_EQ(o.status, 1) << k;
-            EXPECT_NE(o.err.find("Disk full"), std::string::npos) << o.err;
-            if (data == kHeld) {
-                EXPECT_EQ(classes, kClassFile) << k;  // put back when the data file failed
-            }
-        }
-    }
-}
-
-TEST_F(ImportCommand, RefusesToWriteOverTheCsvFile) {
-    Write("e.csv", "Last\nLee\n");
-    const auto o = Run({"import", "--replace", "e.csv", "e.csv"});
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(Read("e.csv"), "Last\nLee\n");
 }
 
 // Another process (a copy of zemlok, here lock_probe) has the data file in use: the import

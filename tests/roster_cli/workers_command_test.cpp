@@ -35,11 +35,11 @@ TEST_F(WorkersCommand, TheCsvHasARowAnEntrantFromTheRolesFileBesideTheDataFile) 
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out,
-              "roster-roles.csv: Read as UTF-8, comma-separated: 5 lines; roles from \"Timing\", \"Corner Captain\"\n"
               "Group 2 works while group 1 runs: staffed, 0 instructors for 0 novices, 1 timing, 0 grid, 0 start, "
               "1 captain, 1 worker at 1 station\n"
               "Group 1 works while group 2 runs: staffed, 0 instructors for 0 novices, 1 timing, 0 grid, 0 start, "
               "1 captain, 1 worker at 1 station\n"
+              "roster-roles.csv: Read as UTF-8, comma-separated: 5 lines; roles from \"Timing\", \"Corner Captain\"\n"
               "Work of 6 entrants written to work.csv\n");
     EXPECT_EQ(Read("work.csv"),
               "Works during,Role,Station,First Name,Last Name,Number,Class\r\n"
@@ -120,7 +120,7 @@ TEST_F(WorkersCommand, RefusalsWriteNothing) {
          "--write)\n"
          "zemlok-roster: nothing was written.\n"},
         {"the roles file as output", Field(), kRoles, {"-o", "./roster-roles.csv"}, 1,
-         "zemlok-roster: ./roster-roles.csv: the output would replace the roles file.  Nothing was written.\n"},
+         "zemlok-roster: ./roster-roles.csv: the output would replace the roles file\n"},
         {"an output of another kind", Field(), kRoles, {"-o", "work.xls"}, 2, ""},
         {"a need of no role", Field(), kRoles, {"-o", "work.csv", "--need", "Flagger=2"}, 2, ""},
         {"a need past a roster", Field(), kRoles, {"-o", "work.csv", "--need", "Grid=201"}, 2, ""},

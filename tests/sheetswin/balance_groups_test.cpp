@@ -2,8 +2,8 @@
 // question deciding. Yes stores the group numbers alone (every other byte and the records' order
 // kept, co-drivers apart) under the lock the program holds, with the main list, its selection and
 // the detail panel brought up to date and the class view told of the change; No, a refused answer
-// and a grouping that cannot be made write nothing; a write that fails leaves the roster in memory
-// and the data file together.
+// and a grouping that cannot be made write nothing; a write that fails shows why and leaves the
+// roster in memory, the main window and the data file together.
 #include <cerrno>
 
 #include "balanced_groups/balanced_groups.h"
@@ -301,29 +301,18 @@ FaultedStore RunStore(seam::Op op, int k, int err) {
     return out;
 }
 
-TEST(BalanceGroupsButton, AFailedWriteLeavesTheRosterAndTheDataFileTogether) {
-    const struct {
-        seam::Op op;
-        int err;
-        const char* name;
-    } faults[] = {
-        {seam::Op::Write, ENOSPC, "write, disk full"},
-        {seam::Op::Flush, EIO, "flush, I/O error"},
-        {seam::Op::Rename, EIO, "rename, I/O error"},
-    };
-    for (const auto& f : faults) {
-        const FaultedStore clean = RunStore(f.op, 0, f.err);
-        EXPECT_TRUE(clean.written);
-        ASSERT_GT(clean.calls, 0) << f.name << ": the store made no such call";
-        for (int k = 1; k <= clean.calls; ++k) {
-            SCOPED_TRACE(std::string(f.name) + ", call " + std::to_string(k));
-            EXPECT_TRUE(RunStore(f.op, k, f.err).messageShown);
-        }
-    }
+// A write failing at each of its steps is the groups job's (tests/jobs); here, what the window
+// does with it: the message in a box, the list saying which groups the file holds, the main list
+// and its detail panel in step with them.
+TEST(BalanceGroupsButton, AFailedWriteShowsItsMessageAndTheMainWindowKeepsInStep) {
     // The first write fails before anything is in place; the last flush, of the folder after the
     // rename, leaves the new file in place, and the roster keeps the new groups with it.
-    EXPECT_FALSE(RunStore(seam::Op::Write, 1, ENOSPC).written);
-    EXPECT_TRUE(RunStore(seam::Op::Flush, RunStore(seam::Op::Flush, 0, EIO).calls, EIO).written);
+    const FaultedStore first = RunStore(seam::Op::Write, 1, ENOSPC);
+    EXPECT_TRUE(first.messageShown);
+    EXPECT_FALSE(first.written);
+    const FaultedStore last = RunStore(seam::Op::Flush, RunStore(seam::Op::Flush, 0, EIO).calls, EIO);
+    EXPECT_TRUE(last.messageShown);
+    EXPECT_TRUE(last.written);
 }
 
 }  // namespace

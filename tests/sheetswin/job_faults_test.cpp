@@ -1,6 +1,6 @@
 // File errors in the window's jobs: the message in a box, the program going on, the data file as
-// it was; and the import's write of the data file failing at each of its steps, after which the
-// roster in memory, the main list and the data file still agree.
+// it was; and the import's write of the data file failing, after which the roster in memory, the
+// main list and the data file still agree.
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -13,7 +13,6 @@
 #include "screens/names.h"
 #include "sheets/sheet_date.h"
 #include "sheets/sheet_fixtures.h"
-#include "sheetswin/job_support.h"
 #include "sheets_scenario.h"
 
 namespace sw = zemlok::screens::sheets_window;
@@ -58,37 +57,6 @@ TEST(JobErrors, ASheetThatCannotBeMadeShowsWhyAndTheProgramGoesOn) {
             EXPECT_EQ(t.result(), SheetsRun::shown({c.message, "Nothing was written."}));
             EXPECT_FALSE(std::filesystem::exists(t.file("ROSTER-all.pdf")));
             t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
-        });
-        ThenTheWindowStillWorks(t);
-        t.run();
-    }
-}
-
-// What a job leaves to the window (RunJob): each run-time error kind and memory that runs out
-// show their message with the file they concern; the program goes on.
-TEST(JobErrors, ThoseAJobLeavesToTheWindowShowTheirMessage) {
-    const struct {
-        const char* name;
-        std::function<void()> job;
-        std::vector<std::string> shown;
-    } cases[] = {
-        {"a file error", [] { throw platform::FileError("Disk full", "/data/ROSTER.DAT"); },
-         {"/data/ROSTER.DAT: Disk full"}},
-        {"a slot outside the roster", [] { throw platform::SubscriptError("ROSTER.DAT"); },
-         {"ROSTER.DAT: Subscript out of range"}},
-        {"a sheet that cannot be dated", [] { throw sheets::SheetDateError("SOURCE_DATE_EPOCH is out of range"); },
-         {"SOURCE_DATE_EPOCH is out of range"}},
-        {"memory that runs out", [] { throw std::bad_alloc(); }, {platform::OutOfMemoryMessage}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SheetsRun t;
-        t.startWith(Field());
-        t.then([&] {
-            t.h.backend.key(forms::KeyCode::Enter);  // the message box's OK
-            const zemlok::SheetsWindow window(t.h.tk, t.h.state, zemlok::MainList(t.h.tk, t.h.state));
-            zemlok::RunJob(window, c.job);
-            EXPECT_EQ(t.result(), SheetsRun::shown(c.shown));
         });
         ThenTheWindowStillWorks(t);
         t.run();
@@ -188,32 +156,17 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
     return out;
 }
 
-TEST(ImportWriteFaults, LeaveTheRosterInMemoryAndTheDataFileTogether) {
-    struct Fault {
-        seam::Op op;
-        int err;
-        const char* name;
-    };
-    const Fault faults[] = {
-        {seam::Op::Write, ENOSPC, "write, disk full"},
-        {seam::Op::Flush, EIO, "flush, I/O error"},
-        {seam::Op::Rename, EIO, "rename, I/O error"},
-    };
-    for (const Fault& f : faults) {
-        const FaultedImport clean = RunImport(f.op, 0, f.err);
-        EXPECT_TRUE(clean.written);
-        ASSERT_GT(clean.calls, 0) << f.name << ": the import made no such call";
-        for (int k = 1; k <= clean.calls; ++k) {
-            SCOPED_TRACE(std::string(f.name) + ", call " + std::to_string(k));
-            const FaultedImport run = RunImport(f.op, k, f.err);
-            EXPECT_TRUE(run.messageShown);
-        }
-    }
-    // The last flush, of the folder after the rename, leaves the new file in place: the roster
-    // keeps the imported entrants rather than going back to a roster the file no longer holds.
+// A write failing at each of its steps is the import job's (tests/jobs); here, what the window
+// does with it: the message in a box, the main list holding what the roster and the data file
+// hold. The last flush, of the folder after the rename, leaves the new file in place: the roster
+// keeps the imported entrants rather than going back to a roster the file no longer holds.
+TEST(ImportWriteFaults, ShowTheirMessageAndTheMainListKeepsInStep) {
+    const FaultedImport first = RunImport(seam::Op::Write, 1, ENOSPC);
+    EXPECT_TRUE(first.messageShown);
+    EXPECT_FALSE(first.written);
     const FaultedImport lastFlush = RunImport(seam::Op::Flush, RunImport(seam::Op::Flush, 0, EIO).calls, EIO);
+    EXPECT_TRUE(lastFlush.messageShown);
     EXPECT_TRUE(lastFlush.written);
-    EXPECT_FALSE(RunImport(seam::Op::Write, 1, ENOSPC).written);
 }
 
 }  // namespace

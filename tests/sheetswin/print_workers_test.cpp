@@ -64,7 +64,7 @@ TEST_F(PrintWorkers, ATurnThatCannotBeStaffedIsPrintedWithItsGapAndTold) {
     startWith(field.entrants);
     press(sw::PrintWorkerscmd);
     then([&] {
-        EXPECT_TRUE(resultHolds("1 turn cannot be staffed: the sheet marks the empty slots NOT STAFFED.")) << resultText();
+        EXPECT_TRUE(resultHolds("1 turn cannot be staffed: the sheet marks its empty slots NOT STAFFED.")) << resultText();
         EXPECT_TRUE(resultHolds("Start: 1 needed while group 1 runs, no member of group 2 holds it: 1 short"))
             << resultText();
         const std::string text = PdfText(file("ROSTER-workers.pdf"));
@@ -78,19 +78,18 @@ TEST_F(PrintWorkers, NoRolesFileOrOneWithoutRolesIsSaidAndNothingWritten) {
     startWith(field.entrants);
     press(sw::PrintWorkerscmd);
     then([&] {
-        EXPECT_TRUE(screenShows("There is no roles file beside the data file."));
-        EXPECT_TRUE(resultHolds(file("ROSTER-roles.csv") + ": There is no roles file beside the data file."))
+        EXPECT_TRUE(resultHolds("There is no roles file beside the data file: " + file("ROSTER-roles.csv") + "."))
             << resultText();
-        h.backend.key(forms::KeyCode::Enter);
+        EXPECT_TRUE(screenShows("Nothing was written."));
+        WriteFile(file("ROSTER-roles.csv"), "First Name,Last Name\r\nPat,Driver100\r\n");
     });
-    then([&] { WriteFile(file("ROSTER-roles.csv"), "First Name,Last Name\r\nPat,Driver100\r\n"); });
     press(sw::PrintWorkerscmd);
     then([&] {
-        EXPECT_TRUE(screenShows("the header line names no role column"));
+        EXPECT_TRUE(resultHolds(file("ROSTER-roles.csv") +
+                                ": line 1: the header line names no role column (Instructor, Timing, Grid, Start, "
+                                "Captain) and no Roles column listing them"))
+            << resultText();
         EXPECT_TRUE(resultHolds("Nothing was written.")) << resultText();
-        h.backend.key(forms::KeyCode::Enter);
-    });
-    then([&] {
         EXPECT_FALSE(std::filesystem::exists(file("ROSTER-workers.pdf")));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(field.entrants));
         EXPECT_EQ(h.tk.activeWindow(), "Sheets");

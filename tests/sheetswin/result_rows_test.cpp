@@ -40,9 +40,6 @@ TEST(ResultRows, AreAtMostTheListsLimitAndTheLastSaysHowManyMore) {
     EXPECT_EQ(rows.back(), "... and 501 more rows");
     lines.resize(zemlok::MaxResultRows);
     EXPECT_EQ(zemlok::ResultRows(lines, 60).back(), lines.back());
-
-    EXPECT_EQ(zemlok::FirstLines({"a", "b", "c", "d"}, 2), (Rows{"a", "b", "... and 2 more"}));
-    EXPECT_EQ(zemlok::FirstLines({"a", "b"}, 2), (Rows{"a", "b"}));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
         {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown(fd::Window); }},
         {U'b', sw::BalanceGroupscmd.name, [](SheetsRun& t) { return t.screenShows("Enter number of groups."); }},
         {U'w', sw::PrintWorkerscmd.name,
-         [](SheetsRun& t) { return t.screenShows("There is no roles file beside the data file."); }},
+         [](SheetsRun& t) { return !t.result().empty() && t.result().front().starts_with("There is no roles file"); }},
         {U't', sw::EventTitle.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle.name; }},
         {U'p', sw::PaperList.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList.name; }},
         {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown(sw::Window); }},

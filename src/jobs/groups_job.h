@@ -1,0 +1,31 @@
+#pragma once
+// Balanced run groups for the roster store (balanced_groups/balanced_groups.h), as a plan and,
+// when asked, stored: zemlok-roster groups and the sheets window's Balance groups....
+#include <functional>
+#include <optional>
+
+#include "balanced_groups/balanced_groups.h"
+#include "jobs/outcome.h"
+#include "jobs/roster_store.h"
+
+namespace zemlok::jobs {
+
+struct GroupsRequest {
+    // The number of groups, asked once the roster is known to be one that can be grouped (and
+    // stored): nothing when none is given, and the job ends with nothing to show.
+    std::function<std::optional<int>()> groups;
+    std::optional<balanced::Measure> measure;  // by default time when every entrant has an estimate, else count
+    bool splitClasses = false;
+    // Whether the groups are to be stored: the data file is then held from the start, and
+    // records the roster does not take refuse the job before anything is asked.
+    bool write = false;
+    // Asked (StoreGroups) with the plan shown, before it is stored: No stores nothing.
+    Ask ask = AsRequested;
+};
+
+// The plan (the body), and with `write` the group numbers alone stored, the records in their
+// order, the data file replaced whole. A number of groups that no grouping of this roster takes,
+// and a roster without entrants, end the job with Status::AnswerRefused.
+Outcome Run(const GroupsRequest& request, RosterStore& store);
+
+}  // namespace zemlok::jobs
