@@ -38,6 +38,11 @@ std::string NotStaffedText(const TurnsNotStaffed& m, bool sentence) {
                                                                                 (sentence ? " in the CSV." : "."));
 }
 
+std::string NotStaffableText(const NotStaffable& m) {
+    return "no grouping found lets every working turn staff its roles; the closest leaves " +
+           text::Counted(m.missing, "slot") + " empty";
+}
+
 std::string WorkWrittenText(const WorkWritten& m) {
     return (m.sheet ? "Worker sheet of " : "Work of ") + Entrants(m.entrants) + " written to " + m.path;
 }
@@ -157,6 +162,10 @@ void AddForCommandLine(const Message& message, CommandLineText& text) {
             },
             [&](const WorkWritten& m) { out(WorkWrittenText(m)); },
             [&](const TurnsNotStaffed& m) { err(NotStaffedText(m, false)); },
+            [&](const NotStaffable& m) {
+                err(m.dataFile + ": " + NotStaffableText(m));
+                for (const std::string& line : m.lines) err(m.dataFile + ": " + line);
+            },
         },
         message);
 }
@@ -238,6 +247,13 @@ std::vector<std::string> WindowLines(const Message& message) {
             },
             [](const WorkWritten& m) { return Lines{WorkWrittenText(m)}; },
             [](const TurnsNotStaffed& m) { return Lines{NotStaffedText(m, true)}; },
+            [](const NotStaffable& m) {
+                std::string first = NotStaffableText(m) + ":";
+                first[0] = static_cast<char>(first[0] - 'a' + 'A');
+                Lines lines = {first};
+                lines.insert(lines.end(), m.lines.begin(), m.lines.end());
+                return lines;
+            },
         },
         message);
 }

@@ -5,6 +5,7 @@
 // list. A new kind of message is a struct here, an alternative of Message and one rendering of
 // each style; the compiler names a style that lacks it.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -198,6 +199,15 @@ struct TurnsNotStaffed {
     bool sheet = true;  // the sheet marks the empty slots; the CSV has no row for them
 };
 
+// No grouping lets every working turn staff its roles: what the closest one found lacks, a line
+// each turn's shortage ("Timing: 2 needed while group 1 runs, ..."), then the roles the whole
+// roster holds too few of.
+struct NotStaffable {
+    std::string dataFile;
+    std::int64_t missing = 0;  // the closest grouping's empty slots
+    std::vector<std::string> lines;
+};
+
 // The number of the check's findings, after them.
 struct FindingsCount {
     std::size_t findings = 0;
@@ -207,6 +217,6 @@ using Message = std::variant<Report, Failure, Unchanged, NotSureOnDisk, Closing,
                              DataFileIsKept, DataFileExists, ImportOf, TooLargeToImport, ImportErrors, ClassesNotAdded,
                              DryRun, GroupingRefused, ClubRulesRefused, OptionRefused, PlanNotStored, OutputIsKept,
                              OutputNotReplaced, ExportWarnings, SheetPrinted, FindingsCount, NoRolesFile,
-                             RolesFileErrors, WorkRefused, WorkWritten, TurnsNotStaffed>;
+                             RolesFileErrors, WorkRefused, WorkWritten, TurnsNotStaffed, NotStaffable>;
 
 }  // namespace zemlok::jobs

@@ -4,6 +4,7 @@
 
 #include "jobs/workers_job.h"
 #include "roster_cli/command.h"
+#include "roster_cli/needs_options.h"
 #include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
 #include "workers/work_turns.h"
@@ -16,24 +17,21 @@ constexpr const char* kName = "workers";
 struct WorkersOptions {
     std::string dataFile, roles, output, classes;
     PageOptions page;
-    int stations = workers::DefaultStations;
-    std::vector<std::string> needs;
+    NeedsOptionTexts needs;
 };
 
 bool KnownOutput(const std::string& path) {
     return jobs::IsWorkersCsv(path) || sheets::SheetFormatOf(path).has_value();
 }
-bool KnownNeed(const std::string& text) { return workers::GivenNeedOf(text).has_value(); }
 
 int RunWorkers(const WorkersOptions& o, Run& run) {
     jobs::DataFileStore store(o.dataFile, o.classes);
-    jobs::WorkersRequest request{
-        .output = o.output, .roles = o.roles, .paper = o.page.chosenPaper(), .title = o.page.title, .pdf = run.pdf};
-    request.needs.stations = o.stations;
-    for (const std::string& text : o.needs) {
-        const workers::GivenNeed need = *workers::GivenNeedOf(text);
-        request.needs.given[workers::RoleIndex(need.role)] = need.count;
-    }
+    const jobs::WorkersRequest request{.output = o.output,
+                                       .roles = o.roles,
+                                       .needs = o.needs.options(),
+                                       .paper = o.page.chosenPaper(),
+                                       .title = o.page.title,
+                                       .pdf = run.pdf};
     return Show(run, jobs::Run(request, store));
 }
 
@@ -50,14 +48,7 @@ void AddWorkers(CLI::App& program, Run& run) {
     c->add_option("--roles", o->roles,
                   "the roles file, CSV or tab-separated (default: NAME-roles.csv beside the data file NAME.DAT)")
         ->type_name("FILE");
-    c->add_option("--stations", o->stations, "the corner stations, a captain each (default 5)")
-        ->type_name("S")
-        ->transform(DecimalNumber())
-        ->check(CLI::Range(1, workers::MaxStations));
-    c->add_option("--need", o->needs,
-                  "how many a turn needs of a role, instead of its rule (Timing=3); may be given for each role")
-        ->type_name("ROLE=N")
-        ->check(Accepted("not a role and a number from 0 to 200", KnownNeed));
+    AddNeedsOptions(*c, o->needs);
     AddPageOptions(*c, o->page);
     AddClassesOption(*c, o->classes);
     c->footer(

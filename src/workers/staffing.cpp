@@ -2,6 +2,7 @@
 // and the shortages by the sets of roles, all 31 of them.
 #include "workers/staffing.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zemlok::workers {
@@ -68,16 +69,17 @@ int Needed(const RoleCounts& needs, unsigned set) {
     return n;
 }
 
-// For each set of roles, the members holding one of them.
-std::array<int, AllSets> HoldersBySet(const std::vector<RoleSet>& members) {
-    std::array<int, AllSets> byBits{};  // members whose roles are exactly these bits
-    for (const RoleSet& m : members) ++byBits[m.bits()];
-    std::array<int, AllSets> holders{};
-    for (unsigned set = 1; set < AllSets; ++set) {
-        for (unsigned bits = 1; bits < AllSets; ++bits) {
-            if (bits & set) holders[set] += byBits[bits];
+// For each set of roles, the members holding one of them: all members but those whose roles lie
+// within the other roles (a sum over subsets, five passes over the 32 sets).
+std::array<int, AllSets> HoldersBySet(const RoleTally& tally) {
+    std::array<int, AllSets> within = tally;  // members whose roles lie within the set
+    for (unsigned bit = 1; bit < AllSets; bit <<= 1) {
+        for (unsigned set = 0; set < AllSets; ++set) {
+            if (set & bit) within[set] += within[set ^ bit];
         }
     }
+    std::array<int, AllSets> holders{};
+    for (unsigned set = 0; set < AllSets; ++set) holders[set] = within[AllSets - 1] - within[(AllSets - 1) & ~set];
     return holders;
 }
 
@@ -85,16 +87,25 @@ std::array<int, AllSets> HoldersBySet(const std::vector<RoleSet>& members) {
 
 Staffing StaffTurn(const std::vector<RoleSet>& members, const RoleCounts& needs) { return Matcher(members, needs).run(); }
 
+RoleTally TallyOf(const std::vector<RoleSet>& members) {
+    RoleTally tally{};
+    for (const RoleSet& m : members) ++tally[m.bits()];
+    return tally;
+}
+
+int MissingSlots(const RoleTally& tally, const RoleCounts& needs) {
+    const std::array<int, AllSets> holders = HoldersBySet(tally);
+    int missing = 0;
+    for (unsigned set = 1; set < AllSets; ++set) missing = std::max(missing, Needed(needs, set) - holders[set]);
+    return missing;
+}
+
 bool CanStaff(const std::vector<RoleSet>& members, const RoleCounts& needs) {
-    const std::array<int, AllSets> holders = HoldersBySet(members);
-    for (unsigned set = 1; set < AllSets; ++set) {
-        if (holders[set] < Needed(needs, set)) return false;
-    }
-    return true;
+    return MissingSlots(TallyOf(members), needs) == 0;
 }
 
 std::vector<Shortage> Shortages(const std::vector<RoleSet>& members, const RoleCounts& needs) {
-    const std::array<int, AllSets> holders = HoldersBySet(members);
+    const std::array<int, AllSets> holders = HoldersBySet(TallyOf(members));
     unsigned worst = 0;
     int worstMissing = 0;
     for (unsigned set = 1; set < AllSets; ++set) {

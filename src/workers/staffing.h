@@ -3,6 +3,7 @@
 // its needs make, each member filling at most one role, as many slots filled as any matching can
 // fill (a maximum flow from members through roles to the slots). Where the slots cannot all be
 // filled, what is missing: sets of roles that need more members than hold any of them.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -29,6 +30,15 @@ Staffing StaffTurn(const std::vector<RoleSet>& members, const RoleCounts& needs)
 // Whether every slot can be filled, without building the matching: for every set of roles, at
 // least as many members hold one of them as the set needs (Hall's condition; 31 sets).
 bool CanStaff(const std::vector<RoleSet>& members, const RoleCounts& needs);
+
+// Members counted by the exact set of roles they hold (RoleSet::bits), for a rule that weighs
+// many groupings: a turn's empty slots from its tally alone, in some 400 steps.
+using RoleTally = std::array<int, 1u << RoleCount>;
+RoleTally TallyOf(const std::vector<RoleSet>& members);
+
+// The slots no matching can fill (StaffTurn's missing): the largest shortage of any set of roles,
+// its slots less the members holding one of them (Hall's theorem, in its deficiency form).
+int MissingSlots(const RoleTally& tally, const RoleCounts& needs);
 
 // Roles that together need more members than hold any of them.
 struct Shortage {

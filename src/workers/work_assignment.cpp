@@ -10,12 +10,11 @@ bool WorkAssignment::staffed() const {
 }
 
 int NovicesAmong(const std::vector<EntrantRecord>& entrants, const std::vector<std::size_t>& positions,
-                 const std::vector<std::string>& classItems) {
+                 const std::vector<bool>& noviceClasses) {
     int novices = 0;
     for (std::size_t i : positions) {
         const int cls = entrants[i].ClassIdx;
-        if (cls >= 0 && static_cast<std::size_t>(cls) < classItems.size() &&
-            IsNoviceClass(classItems[static_cast<std::size_t>(cls)]))
+        if (cls >= 0 && static_cast<std::size_t>(cls) < noviceClasses.size() && noviceClasses[static_cast<std::size_t>(cls)])
             ++novices;
     }
     return novices;
@@ -33,12 +32,13 @@ WorkOutcome AssignWork(const std::vector<EntrantRecord>& entrants, const std::ve
     if (groups.empty()) return WorkRefusal{WorkRefusal::Reason::NoGroups, 0};
     if (groups.size() == 1) return WorkRefusal{WorkRefusal::Reason::OneGroup, groups.begin()->first};
 
+    const std::vector<bool> novice = NoviceClasses(classItems, options.novicePrefix);
     std::vector<int> numbers;
     for (const auto& [g, members] : groups) numbers.push_back(g);
     for (const WorkTurn& turn : WorkTurns(numbers)) {
         TurnWork t;
         t.turn = turn;
-        t.novices = NovicesAmong(entrants, groups[turn.running], classItems);
+        t.novices = NovicesAmong(entrants, groups[turn.running], novice);
         t.needs = TurnNeeds(options, t.novices);
         t.members = groups[turn.working];
 

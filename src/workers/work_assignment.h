@@ -65,8 +65,8 @@ int CaptainStation(std::size_t k, int stations);
 // For each entrant, in roster order, what it does: every entrant exactly once.
 std::vector<EntrantWork> WorkOfEntrants(const WorkAssignment& work, std::size_t entrants);
 
-// The novices of the entrants given: those whose class item begins with NOV.
+// The novices of the entrants given, by the novice classes (entrants/novice_classes.h).
 int NovicesAmong(const std::vector<EntrantRecord>& entrants, const std::vector<std::size_t>& positions,
-                 const std::vector<std::string>& classItems);
+                 const std::vector<bool>& noviceClasses);
 
 }  // namespace zemlok::workers

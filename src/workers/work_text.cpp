@@ -59,6 +59,34 @@ std::vector<std::string> StaffingLines(const WorkAssignment& work) {
     return lines;
 }
 
+std::vector<std::string> ShortageLines(const WorkAssignment& work) {
+    std::vector<std::string> lines;
+    for (const TurnWork& t : work.turns) {
+        for (const Shortage& s : t.shortages) lines.push_back(ShortageText(s, t.turn));
+    }
+    return lines;
+}
+
+std::vector<std::string> RosterShortageLines(const WorkAssignment& work, const std::vector<EntrantRecord>& entrants,
+                                             const std::vector<RoleSet>& rolesOf) {
+    std::vector<std::string> lines;
+    for (Role r : AllRoles) {
+        int needed = 0;
+        for (const TurnWork& t : work.turns) needed += t.needs[RoleIndex(r)];
+        int holders = 0;
+        for (std::size_t i = 0; i < entrants.size() && i < rolesOf.size(); ++i) {
+            if (entrants[i].GroupNo > 0 && rolesOf[i].has(r)) ++holders;
+        }
+        if (holders >= needed) continue;
+        lines.push_back(std::string(RoleName(r)) + ": " + std::to_string(needed) + " needed over the " +
+                        text::Counted(static_cast<std::int64_t>(work.turns.size()), "turn") + ", " +
+                        (holders == 0 ? "no member of the roster holds it"
+                                      : text::Counted(holders, "member") + " of the roster " +
+                                            (holders == 1 ? "holds it" : "hold it")));
+    }
+    return lines;
+}
+
 std::string RefusalText(const WorkRefusal& refusal) {
     switch (refusal.reason) {
         case WorkRefusal::Reason::NoGroups:

@@ -22,6 +22,15 @@ std::string ShortageText(const Shortage& shortage, const WorkTurn& turn);
 // each shortage.
 std::vector<std::string> StaffingLines(const WorkAssignment& work);
 
+// Each turn's shortages (ShortageText), the turns in order: what a grouping lacks.
+std::vector<std::string> ShortageLines(const WorkAssignment& work);
+
+// The roles the whole roster holds too few of for the turns' needs, whatever the grouping:
+// "Timing: 6 needed over the 3 turns, 5 members of the roster hold it". rolesOf: each entrant's
+// roles (MatchMembers), of those in a group.
+std::vector<std::string> RosterShortageLines(const WorkAssignment& work, const std::vector<EntrantRecord>& entrants,
+                                             const std::vector<RoleSet>& rolesOf);
+
 // Why no work was assigned, as one line.
 std::string RefusalText(const WorkRefusal& refusal);
 

@@ -29,14 +29,6 @@ RoleCounts TurnNeeds(const NeedsOptions& options, int novicesRunning) {
     return needs;
 }
 
-bool IsNoviceClass(std::string_view classItem) {
-    const std::size_t first = classItem.find_first_not_of(' ');
-    if (first == std::string_view::npos || classItem.size() - first < 3) return false;
-    const std::string_view start = classItem.substr(first, 3);
-    auto is = [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; };
-    return is(start[0], 'n') && is(start[1], 'o') && is(start[2], 'v');
-}
-
 std::optional<GivenNeed> GivenNeedOf(std::string_view text) {
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entrants/novice_classes.h"
 #include "workers/roles.h"
 
 namespace zemlok::workers {
@@ -38,14 +39,13 @@ struct NeedsOptions {
     // A need given for a role replaces its rule (0 .. MaxNeed); for instructors it replaces the
     // least number, and one instructor for every four novices still holds.
     std::array<std::optional<int>, RoleCount> given{};
+    // A novice's class name begins with this (entrants/novice_classes.h).
+    std::string novicePrefix = DefaultNovicePrefix;
 };
 
 // The needs of a turn: Timing 2, Grid 2, Start 1, Captain one a station, Instructor the larger of
 // 3 and one for every four novices of the running group (rounded up).
 RoleCounts TurnNeeds(const NeedsOptions& options, int novicesRunning);
-
-// A novice's class begins with NOV (any case, spaces before it aside): NOVCS, Nov-STX.
-bool IsNoviceClass(std::string_view classItem);
 
 // "--need ROLE=N" as given: "Timing=3", "grid = 1". Nothing for a text that names no role or no
 // whole number from 0 to MaxNeed.

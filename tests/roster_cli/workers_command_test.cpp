@@ -3,6 +3,7 @@
 namespace {
 
 using cli_test::Entrant;
+using cli_test::LastLine;
 using WorkersCommand = cli_test::RosterCommandLine;
 using zemlok::EntrantRecord;
 
@@ -144,6 +145,39 @@ TEST_F(WorkersCommand, RefusalsWriteNothing) {
         EXPECT_EQ(fresh.names(), before);
         EXPECT_EQ(scratch::ReadBytes(fresh.file("roster.dat")), zemlok::DataFileBytes(c.roster));
     }
+}
+
+// groups --roles stores groups whose every turn workers then staffs; --stations and --need go
+// with --roles only.
+TEST_F(WorkersCommand, GroupsWithRolesLeaveEveryTurnStaffed) {
+    std::vector<EntrantRecord> field = Field();
+    for (EntrantRecord& r : field) r.GroupNo = 0;
+    field[2].ClassIdx = 0;  // Cy drives in Stock with Ann: the two timers of this roster
+    Write("roster.dat", zemlok::DataFileBytes(field));
+    Write("club.csv", "Name,Timing\nAnn Lee,yes\nCy Moss,yes\n");
+    EXPECT_EQ(Run({"groups", "roster.dat", "-g", "2", "--stations", "2"}).status, 2) << "--stations without --roles";
+    EXPECT_EQ(Run({"groups", "roster.dat", "-g", "2", "--need", "Timing=1"}).status, 2) << "--need without --roles";
+    const auto timerOnly = [](std::vector<std::string> args) {
+        for (const char* need : {"Timing=1", "Grid=0", "Start=0", "Instructor=0", "Captain=0"}) {
+            args.push_back("--need");
+            args.push_back(need);
+        }
+        return args;
+    };
+    // Both timers in one class: no grouping staffs both turns.
+    const auto none = Run(timerOnly({"groups", "roster.dat", "-g", "2", "--roles", "club.csv", "--write"}));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("roster.dat: no grouping found lets every working turn staff its roles"), std::string::npos)
+        << none.err;
+    EXPECT_EQ(Read("roster.dat"), zemlok::DataFileBytes(field));
+    // Classes may split: Ann and Cy go to different groups.
+    const auto split = Run(timerOnly({"groups", "roster.dat", "-g", "2", "--roles", "club.csv", "--split-classes", "--write"}));
+    EXPECT_EQ(split.status, 0) << split.err;
+    EXPECT_NE(split.out.find("Group 2 works while group 1 runs: staffed"), std::string::npos) << split.out;
+    EXPECT_NE(split.out.find("Group 1 works while group 2 runs: staffed"), std::string::npos) << split.out;
+    EXPECT_EQ(LastLine(split.out), "Groups written to roster.dat");
+    const auto work = Run(timerOnly({"workers", "roster.dat", "--roles", "club.csv", "-o", "work.csv"}));
+    EXPECT_EQ(work.status, 0) << work.err;
 }
 
 // The default needs on a field of two groups of 20: novices of group 1 ask one more instructor

@@ -148,6 +148,7 @@ TEST(StaffTurn, FillsAsManySlotsAsAnyChoiceAndTheShortagesAccountForTheRest) {
         for (int n : needs) total += n;
         EXPECT_EQ(total - s.missing, BruteForceFilled(members, needs));
         EXPECT_EQ(CanStaff(members, needs), s.complete());
+        EXPECT_EQ(MissingSlots(TallyOf(members), needs), s.missing);
         const std::vector<Shortage> shortages = Shortages(members, needs);
         EXPECT_EQ(Missing(shortages), s.missing);
         for (const Shortage& sh : shortages) {

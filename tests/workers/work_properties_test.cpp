@@ -6,6 +6,7 @@
 #include "balanced_groups/grouping_fixtures.h"
 #include "work_fixtures.h"
 #include "workers/staffing.h"
+#include "workers/staffing_rule.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ const std::vector<std::string> kClasses = {"CS", "NOVCS", "STX", "NOVSTX"};
 
 // On rosters of any size and shape (groups left out, entrants in none, few or many members with
 // roles, novices): every entrant once, each turn staffed exactly when its members can staff it,
-// what is missing adding up to the empty slots, and the same roster the same assignment.
+// what is missing adding up to the empty slots, which the staffing rule counts alike, and the
+// same roster the same assignment.
 TEST(WorkProperties, SeededRostersKeepEveryRule) {
     Rng rng(3434);
     int staffed = 0, short_ = 0;
@@ -42,8 +44,15 @@ TEST(WorkProperties, SeededRostersKeepEveryRule) {
         NeedsOptions o;
         o.stations = 1 + rng.below(8);
         const WorkOutcome out = AssignWork(e, roles, kClasses, o);
-        if (std::holds_alternative<WorkRefusal>(out)) continue;
+        std::vector<std::int16_t> groupOf;
+        for (const EntrantRecord& r : e) groupOf.push_back(r.GroupNo);
+        const std::int64_t ruled = StaffingRule(e, roles, kClasses, o)(groupOf);
+        if (std::holds_alternative<WorkRefusal>(out)) {
+            EXPECT_GT(ruled, 0) << "no one can work, yet the rule is met";
+            continue;
+        }
         const WorkAssignment& work = std::get<WorkAssignment>(out);
+        std::int64_t empty = 0;
         workfix::ExpectEveryEntrantOnce(e, roles, work);
         for (const TurnWork& t : work.turns) {
             std::vector<RoleSet> members;
@@ -54,9 +63,10 @@ TEST(WorkProperties, SeededRostersKeepEveryRule) {
                           for (std::size_t i = 0; i < e.size(); ++i)
                               if (e[i].GroupNo == t.turn.running) running.push_back(i);
                           return running;
-                      }(), kClasses));
+                      }(), zemlok::NoviceClasses(kClasses, zemlok::DefaultNovicePrefix)));
             int missing = 0, told = 0;
             for (Role r : AllRoles) missing += t.missing(r);
+            empty += missing;
             for (const Shortage& s : t.shortages) told += s.missing;
             EXPECT_EQ(told, missing);
             std::size_t most = 0, least = SIZE_MAX;
@@ -67,6 +77,8 @@ TEST(WorkProperties, SeededRostersKeepEveryRule) {
             EXPECT_LE(most - least, 1u) << "stations of uneven size";
             (t.staffed() ? staffed : short_)++;
         }
+        // The rule a search of groups asks counts the same empty slots as the assignment leaves.
+        EXPECT_EQ(ruled, empty);
         const WorkAssignment again = std::get<WorkAssignment>(AssignWork(e, roles, kClasses, o));
         for (std::size_t k = 0; k < work.turns.size(); ++k) {
             EXPECT_EQ(again.turns[k].filled, work.turns[k].filled);

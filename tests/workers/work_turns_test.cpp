@@ -58,9 +58,12 @@ TEST(TurnNeeds, StationsAndGivenNeedsChangeOneRoleEach) {
     EXPECT_EQ(TurnNeeds(o, 0)[RoleIndex(Role::Instructor)], 0);
 }
 
-TEST(TurnNeeds, ANovicesClassBeginsWithNov) {
-    for (const char* c : {"NOVCS", "novstx", " Nov-STR", "NOV", "Novice"}) EXPECT_TRUE(IsNoviceClass(c)) << c;
-    for (const char* c : {"CS", "SNOV", "NO", "", "N OV"}) EXPECT_FALSE(IsNoviceClass(c)) << c;
+TEST(TurnNeeds, ANovicesClassBeginsWithThePrefix) {
+    EXPECT_EQ(zemlok::NoviceClasses({"NOVCS", "novstx", " Nov-STR", "NOV", "Novice", "CS", "SNOV", "NO", "", "N OV"},
+                                    zemlok::DefaultNovicePrefix),
+              (std::vector<bool>{true, true, true, true, true, false, false, false, false, false}));
+    EXPECT_EQ(zemlok::NoviceClasses({"NOVCS", "RookieCS"}, "rookie"), (std::vector<bool>{false, true}));
+    EXPECT_EQ(zemlok::NoviceClasses({"NOVCS"}, ""), std::vector<bool>{false});
 }
 
 TEST(TurnNeeds, AGivenNeedNamesARoleAndANumber) {
