@@ -7,6 +7,7 @@
 #include "roster_cli/needs_options.h"
 #include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
+#include "entrants/novice_classes.h"
 #include "workers/work_turns.h"
 
 namespace zemlok::cli {
@@ -18,6 +19,7 @@ struct WorkersOptions {
     std::string dataFile, roles, output, classes;
     PageOptions page;
     NeedsOptionTexts needs;
+    std::string novicePrefix = DefaultNovicePrefix;
 };
 
 bool KnownOutput(const std::string& path) {
@@ -26,9 +28,11 @@ bool KnownOutput(const std::string& path) {
 
 int RunWorkers(const WorkersOptions& o, Run& run) {
     jobs::DataFileStore store(o.dataFile, o.classes);
+    workers::NeedsOptions needs = o.needs.options();
+    needs.novicePrefix = o.novicePrefix;
     const jobs::WorkersRequest request{.output = o.output,
                                        .roles = o.roles,
-                                       .needs = o.needs.options(),
+                                       .needs = needs,
                                        .paper = o.page.chosenPaper(),
                                        .title = o.page.title,
                                        .pdf = run.pdf};
@@ -49,16 +53,20 @@ void AddWorkers(CLI::App& program, Run& run) {
                   "the roles file, CSV or tab-separated (default: NAME-roles.csv beside the data file NAME.DAT)")
         ->type_name("FILE");
     AddNeedsOptions(*c, o->needs);
+    c->add_option("--novice-prefix", o->novicePrefix,
+                  "a novice's class name begins with this, letters in any case (NOV unless given)")
+        ->type_name("P");
     AddPageOptions(*c, o->page);
     AddClassesOption(*c, o->classes);
     c->footer(
         "While group k runs, group k + 1 works the course, and the first group while the last runs.\n"
         "A working turn needs Timing 2, Grid 2, Start 1, a Captain for each station and Instructors\n"
         "for the novices of the running group (at least 3, one for every 4 entrants of a class\n"
-        "beginning with NOV); --need changes one (for Instructor, the least number). Who may fill a\n"
-        "role comes from the roles file: a row a member, named by First Name and Last Name (or Name)\n"
-        "and by Number where given; columns named for the roles (Instructor, Timing, Grid, Start,\n"
-        "Captain) holding Yes, Y, X, 1 or True, or a Roles column naming them (by ; or , apart).\n"
+        "beginning with NOV, or --novice-prefix); --need changes one (for Instructor, the least\n"
+        "number). Who may fill a role comes from the roles file: a row a member, named by First Name\n"
+        "and Last Name (or Name) and by Number where given; columns named for the roles (Instructor,\n"
+        "Timing, Grid, Start, Captain) holding Yes, Y, X, 1 or True, or a Roles column naming them\n"
+        "(by ; or , apart).\n"
         "Rows that match no entrant, or two, are listed. Each member fills at most one role a turn,\n"
         "as many slots filled as can be; the rest of the working group are workers, spread over the\n"
         "stations. The CSV has a row an entrant: Works during, Role, Station, First Name, Last Name,\n"

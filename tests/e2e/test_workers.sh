@@ -5,7 +5,10 @@
 # its group works; the PDF a page a turn (and more for a turn's long station lists), read back
 # with pdftotext. With four groups turns lack members for some roles: the sheet and the CSV
 # are written all the same, the gaps marked, and the job ends with status 1 naming the role,
-# the turn and what is missing. A missing roles file writes nothing.
+# the turn and what is missing; groups --roles --write then stores four groups whose every turn
+# is staffed, still within 3% of even, and workers finds nothing missing. With six groups no
+# grouping staffs every turn: nothing is written, and the message says what the closest lacks.
+# A missing roles file writes nothing.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -70,12 +73,39 @@ pdftotext -layout short.pdf short.txt && grep -q "NOT STAFFED" short.txt || e2e_
 "$ROSTER" workers SPRING.DAT -o short.csv > /dev/null 2>&1; status=$?
 [ "$status" = 1 ] && [ "$(tail -n +2 short.csv | wc -l)" = 120 ] || e2e_fail "unstaffed CSV: status $status"
 
+# --- Four groups with the roles: every turn staffed ----------------------------------------------
+cp SPRING.DAT four.dat
+"$ROSTER" groups SPRING.DAT --groups 4 --roles SPRING-roles.csv --write > out.txt 2> err.txt; status=$?
+[ "$status" = 0 ] || e2e_fail "groups --roles: status $status, $(cat err.txt)"
+[ "$(tail -1 out.txt)" = "Groups written to SPRING.DAT" ] || e2e_fail "groups --roles: $(tail -1 out.txt)"
+[ "$(grep -c '^Group [1-4] works while group [1-4] runs: staffed, ' out.txt)" = 4 ] \
+    || e2e_fail "the plan does not show four staffed turns: $(cat out.txt)"
+share=$(sed -n 's/^Largest group \([0-9]*\)% of the ideal$/\1/p' out.txt)
+[ -n "$share" ] && [ "$share" -le 103 ] || e2e_fail "largest group \"$share\"%: $(cat out.txt)"
+# Only group numbers changed.
+odd=$(cmp -l four.dat SPRING.DAT | awk '{ at = ($1 - 1) % 88; if (at != 64 && at != 65) print $1 }' | head -3)
+[ -z "$odd" ] || e2e_fail "bytes other than group numbers changed, at $odd"
+"$ROSTER" workers SPRING.DAT -o staffed.pdf > out.txt 2> err.txt; status=$?
+[ "$status" = 0 ] || e2e_fail "workers after groups --roles: status $status, $(cat err.txt)"
+pdftotext -layout staffed.pdf staffed.txt && ! grep -q "NOT STAFFED" staffed.txt || e2e_fail "a gap after groups --roles"
+
+# --- Six groups: no grouping staffs every turn, nothing written -----------------------------------
+cp SPRING.DAT before-six.dat
+"$ROSTER" groups SPRING.DAT --groups 6 --roles SPRING-roles.csv --write > out.txt 2> err.txt; status=$?
+[ "$status" = 1 ] || e2e_fail "six groups with roles: status $status"
+grep -q "^zemlok-roster: SPRING.DAT: no grouping found lets every working turn staff its roles; the closest leaves [0-9]* slots\? empty$" err.txt \
+    || e2e_fail "no message for six groups: $(cat err.txt)"
+grep -Eq '^zemlok-roster: SPRING.DAT: [A-Za-z, ]+: [0-9]+ needed (while group [1-6] runs|over the 6 turns), ' err.txt \
+    || e2e_fail "no line naming a role and a turn: $(cat err.txt)"
+grep -qx "zemlok-roster: no groups were written; SPRING.DAT is unchanged." err.txt || e2e_fail "six groups: $(cat err.txt)"
+cmp -s SPRING.DAT before-six.dat || e2e_fail "a refused grouping changed the data file"
+
 # --- No roles file: nothing written ------------------------------------------------------------
 mv SPRING-roles.csv roles.csv
 "$ROSTER" workers SPRING.DAT -o none.csv > out.txt 2> err.txt; status=$?
 [ "$status" = 1 ] && grep -qF "SPRING-roles.csv: File not found" err.txt || e2e_fail "no roles file: status $status, $(cat err.txt)"
 [ ! -e none.csv ] || e2e_fail "a CSV was written without a roles file"
 "$ROSTER" workers SPRING.DAT --roles roles.csv -o given.csv > /dev/null 2>&1; status=$?
-[ "$status" = 1 ] && [ -s given.csv ] || e2e_fail "--roles: status $status"
+[ "$status" = 0 ] && [ -s given.csv ] || e2e_fail "--roles: status $status"
 
 e2e_pass

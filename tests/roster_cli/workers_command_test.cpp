@@ -207,6 +207,10 @@ TEST_F(WorkersCommand, TheDefaultNeedsAndNovices) {
                          "1 start, 5 captains, 7 workers at 5 stations\n"),
               std::string::npos)
         << o.out;
+    // Another prefix: no novices, three instructors are enough.
+    const auto rookies = Run({"workers", "roster.dat", "--classes", "classes.txt", "-o", "work.csv", "--novice-prefix", "rookie"});
+    EXPECT_NE(rookies.out.find("Group 2 works while group 1 runs: staffed, 3 instructors for 0 novices"), std::string::npos)
+        << rookies.out;
 }
 
 }  // namespace
