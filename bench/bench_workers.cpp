@@ -74,6 +74,17 @@ void Assign(benchmark::State& state) {
 }
 BENCHMARK(Assign)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 
+// The roles of the field as a roles file names them: a Roles column.
+std::string RolesFileText() {
+    std::string roles = "First Name,Last Name,Roles\r\n";
+    for (int i = 0; i < bench::FieldSize; ++i) {
+        std::string listed;
+        for (Role r : RolesOf(i).roles()) listed += (listed.empty() ? "" : ";") + std::string(RoleName(r));
+        if (!listed.empty()) roles += "Driver" + std::to_string(i) + ",Surname" + std::to_string(i) + "," + listed + "\r\n";
+    }
+    return roles;
+}
+
 // The whole command; a turn that cannot be staffed ends it with status 1 after writing, which
 // the field here never has.
 void WorkersCommand(benchmark::State& state, const char* output) {
@@ -82,13 +93,7 @@ void WorkersCommand(benchmark::State& state, const char* output) {
     for (const std::string& c : kClasses) classFile += c + "\r\n";
     std::ofstream(folder.file("Class.txt"), std::ios::binary) << classFile;
     std::ofstream(folder.file("roster.dat"), std::ios::binary) << zemlok::DataFileBytes(Field(3));
-    std::string roles = "First Name,Last Name,Roles\r\n";
-    for (int i = 0; i < bench::FieldSize; ++i) {
-        std::string listed;
-        for (Role r : RolesOf(i).roles()) listed += (listed.empty() ? "" : ";") + std::string(RoleName(r));
-        if (!listed.empty()) roles += "Driver" + std::to_string(i) + ",Surname" + std::to_string(i) + "," + listed + "\r\n";
-    }
-    std::ofstream(folder.file("roster-roles.csv"), std::ios::binary) << roles;
+    std::ofstream(folder.file("roster-roles.csv"), std::ios::binary) << RolesFileText();
     const std::vector<std::string> args = {"zemlok-roster", "workers", "roster.dat", "-o", output};
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
@@ -163,13 +168,7 @@ void GroupsWithRolesCommand(benchmark::State& state) {
     for (const std::string& c : SixtyClassItems()) classFile += c + "\r\n";
     std::ofstream(folder.file("Class.txt"), std::ios::binary) << classFile;
     const std::string bytes = zemlok::DataFileBytes(SixtyClasses());
-    std::string roles = "First Name,Last Name,Roles\r\n";
-    for (int i = 0; i < bench::FieldSize; ++i) {
-        std::string listed;
-        for (Role r : RolesOf(i).roles()) listed += (listed.empty() ? "" : ";") + std::string(RoleName(r));
-        if (!listed.empty()) roles += "Driver" + std::to_string(i) + ",Surname" + std::to_string(i) + "," + listed + "\r\n";
-    }
-    std::ofstream(folder.file("roles.csv"), std::ios::binary) << roles;
+    std::ofstream(folder.file("roles.csv"), std::ios::binary) << RolesFileText();
     const std::vector<std::string> args = {"zemlok-roster", "groups", "roster.dat", "--groups", "4",
                                            "--roles", "roles.csv", "--write"};
     std::vector<const char*> argv;
