@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 namespace platform {
 
 std::string ParentDirectory(const std::string& path) {
@@ -22,6 +24,12 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
     std::string out(directory);
     if (out.empty() || out.back() != '/') out += '/';
     return out.append(name);
+}
+
+std::string BesideFile(const std::string& path, std::string_view ending) {
+    const std::string name = BaseName(path);
+    const std::string folder = path.substr(0, path.size() - name.size());
+    return folder + std::filesystem::path(name).stem().string() + std::string(ending);
 }
 
 bool DirectoryExists(const std::string& path) {
