@@ -2,8 +2,10 @@
 // interleaved rounds: Sort by Name and the fresh grouping of Group/Determine Groups (which
 // writes the file twice), each as the menu runs it (the sort or grouping, the file written, the
 // list rebuilt and shown), beside a write of the same bytes to a file of the same folder, its
-// fsync and its rename. Reported as the median ratio of each round's runs with its range
-// (counters "ratio", "min", "max"), and the times (counters in microseconds).
+// fsync and its rename, and beside the same with the folder flushed after the rename as every
+// replacement of the program does (so that the rename itself outlasts a crash). Reported as the
+// median ratio of each round's runs with its range (counters "ratio", "min", "max"; "ratio_dir"
+// against the second yardstick), and the times (counters in microseconds).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -36,24 +38,21 @@ double Micros(const std::function<void()>& work) {
 
 // The yardstick: the bytes written to a new file beside the data file, flushed, renamed over
 // another file of the folder.
-void WriteFsyncRename(const std::string& bytes, const std::string& folder) {
+void WriteFsyncRename(const std::string& bytes, const std::string& folder, bool flushFolder) {
     const std::string temp = folder + "/yardstick.tmp", target = folder + "/YARDSTICK.DAT";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
         ::close(fd) != 0 || std::rename(temp.c_str(), target.c_str()) != 0)
         std::perror("yardstick");
+    if (!flushFolder) return;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) std::perror("yardstick's folder");
+    if (dir >= 0) ::close(dir);
 }
 
-void Report(benchmark::State& state, std::vector<double> ratios, std::vector<double> own, std::vector<double> yardstick) {
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
-    state.counters["ratio"] = median(ratios);
-    state.counters["min"] = *std::min_element(ratios.begin(), ratios.end());
-    state.counters["max"] = *std::max_element(ratios.begin(), ratios.end());
-    state.counters["us"] = median(std::move(own));
-    state.counters["yardstick_us"] = median(std::move(yardstick));
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // menu: the work of one run, on the roster as the file held it.
@@ -64,17 +63,26 @@ void AgainstTheYardstick(benchmark::State& state, const std::function<void(bench
             std::span<const zemlok::EntrantRecord>(loaded).subspan(1, static_cast<std::size_t>(program.roster().RosterCount())));
         const std::string folder = std::filesystem::current_path().string();  // the fixture's folder
         for (auto _ : state) {
-            std::vector<double> ratios, own, yardstick;
+            std::vector<double> ratios, ratiosDir, own, yardstick, yardstickDir;
             for (int r = 0; r < Rounds; ++r) {
                 program.roster().ChangeSlots(
                     [&](std::span<zemlok::EntrantRecord> slots) { std::copy(loaded.begin(), loaded.end(), slots.begin()); });
-                const double y = Micros([&] { WriteFsyncRename(bytes, folder); });
+                const double y = Micros([&] { WriteFsyncRename(bytes, folder, false); });
                 const double m = Micros([&] { menu(program); });
+                const double d = Micros([&] { WriteFsyncRename(bytes, folder, true); });
                 own.push_back(m);
                 yardstick.push_back(y);
+                yardstickDir.push_back(d);
                 ratios.push_back(m / y);
+                ratiosDir.push_back(m / d);
             }
-            Report(state, ratios, own, yardstick);
+            state.counters["ratio"] = Median(ratios);
+            state.counters["min"] = *std::min_element(ratios.begin(), ratios.end());
+            state.counters["max"] = *std::max_element(ratios.begin(), ratios.end());
+            state.counters["ratio_dir"] = Median(ratiosDir);
+            state.counters["us"] = Median(own);
+            state.counters["yardstick_us"] = Median(yardstick);
+            state.counters["yardstick_dir_us"] = Median(yardstickDir);
         }
     });
 }
