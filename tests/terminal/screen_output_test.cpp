@@ -188,6 +188,10 @@ TEST(ScreenOutput, LeavesTheTerminalShowingEveryScreenOfRandomUpdates) {
 
 TEST(ScreenOutput, WritesOnlyWhatChangedWithAsFewAddressesAsTheTerminalAllows) {
     const std::string blue = "\033[38;5;7;48;5;1m";
+    const auto rowEnd = [](CellScreen& s) {
+        s.at(3, 79) = {U'a', 1, 7};
+        s.at(4, 0) = {U'b', 1, 7};
+    };
     struct Case {
         const char* what;
         bool wraps;
@@ -203,18 +207,9 @@ TEST(ScreenOutput, WritesOnlyWhatChangedWithAsFewAddressesAsTheTerminalAllows) {
              s.at(3, 13) = {U'b', 1, 7};
          },
          "<3,10>" + blue + "a  b"},
-        {"the last column, then the next row's first: a wrapping terminal needs no address", true,
-         [](CellScreen& s) {
-             s.at(3, 79) = {U'a', 1, 7};
-             s.at(4, 0) = {U'b', 1, 7};
-         },
+        {"the last column, then the next row's first: a wrapping terminal needs no address", true, rowEnd,
          "<3,79>" + blue + "ab"},
-        {"without the wrap, an address", false,
-         [](CellScreen& s) {
-             s.at(3, 79) = {U'a', 1, 7};
-             s.at(4, 0) = {U'b', 1, 7};
-         },
-         "<3,79>" + blue + "a<4,0>b"},
+        {"without the wrap, an address", false, rowEnd, "<3,79>" + blue + "a<4,0>b"},
         {"bold off goes through the plain rendition", true,
          [](CellScreen& s) {
              s.at(0, 0) = {U'a', 1, 15};
