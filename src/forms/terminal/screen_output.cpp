@@ -92,6 +92,8 @@ void ScreenOutput::advance(int row, int col) {
 std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& next, const LookOf& look,
                                  std::optional<CursorPlace> cursor) {
     std::string out;
+    // A whole screen takes a few kilobytes: room made once rather than as it grows.
+    if (previous == nullptr) out.reserve(static_cast<std::size_t>(ScreenRows * ScreenCols) * 4);
     // Runs of equal cells (the desktop, a window's blank rows) are looked up once.
     std::optional<Cell> lastCell;
     CellLook lastLook;
@@ -153,7 +155,7 @@ std::string ScreenOutput::update(const CellScreen* previous, const CellScreen& n
                 }
                 plainUntil = col + count - 1;
             }
-            setRendition(out, r);
+            if (!(r == current_)) setRendition(out, r);
             out += shown.bytes;
             advance(row, col);
         }
