@@ -1,7 +1,5 @@
 #include "platform/path_parts.h"
 
-#include <sys/stat.h>
-
 namespace platform {
 
 std::string ParentDirectory(const std::string& path) {
@@ -22,11 +20,6 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
     std::string out(directory);
     if (out.empty() || out.back() != '/') out += '/';
     return out.append(name);
-}
-
-bool DirectoryExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace platform

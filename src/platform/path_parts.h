@@ -1,6 +1,7 @@
 #pragma once
-// Splitting and joining paths, with "/" as the separator: the one home of these rules for the
-// file services, the toolkit's directory lists and the file commands.
+// Splitting and joining paths, with "/" as the separator, as text (nothing is looked up on disk):
+// the one home of these rules for the file services, the toolkit's directory lists and the file
+// commands.
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,5 @@ std::string BaseName(const std::string& path);
 // one: "/home/ann" + "R.DAT" -> "/home/ann/R.DAT", "/" + "R.DAT" -> "/R.DAT", "/home/ann" + ""
 // -> "/home/ann/".
 std::string JoinPath(std::string_view directory, std::string_view name);
-// True when a directory of this path exists.
-bool DirectoryExists(const std::string& path);
 
 }  // namespace platform

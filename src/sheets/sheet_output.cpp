@@ -1,7 +1,7 @@
 // A sheet's bytes for each format, and its file written whole.
 #include <stdexcept>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheets.h"
@@ -15,15 +15,15 @@ std::string SheetText(const SheetRequest& request, const SheetInput& input) {
                       request.date);
 }
 
-void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
-                    PdfModule& module, std::span<const platform::KeptFile> kept) {
+void WriteSheetFile(platform::FileSystem& files, const std::string& path, const SheetRequest& request,
+                    const SheetInput& input, PdfModule& module, std::span<const platform::KeptFile> kept) {
     const auto format = SheetFormatOf(path);
     if (!format) {
         throw std::invalid_argument("A sheet file's name must end in .pdf or .txt: " + path);
     }
     const std::string bytes =
         *format == SheetFormat::Pdf ? SheetPdf(request, input, module) : SheetText(request, input);
-    platform::ReplaceFileContents(path, bytes, kept);
+    files.replaceFileContents(path, bytes, kept);
 }
 
 }  // namespace sheets

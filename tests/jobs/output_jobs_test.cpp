@@ -43,7 +43,7 @@ TEST_F(OutputJobs, NoOutputReplacesTheDataFileOrTheClassFileUnderAnyName) {
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kRoster));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome exported = jobs::Run(ExportTo("classes.csv"), *store);
         EXPECT_EQ(exported.status, Status::Refused);
         EXPECT_EQ(Err(exported), (Lines{"classes.csv: the output would replace the class file"}));
@@ -59,7 +59,7 @@ TEST_F(OutputJobs, NoOutputReplacesTheDataFileOrTheClassFileUnderAnyName) {
 
 TEST_F(OutputJobs, AnOutputThatExistsIsReplacedOnlyAfterAYes) {
     Write("R.DAT", Bytes(kRoster));
-    Store store(Kind::Held, "R.DAT");
+    Store store(files, Kind::Held, "R.DAT");
     for (const std::string name : {"R.csv", "R.txt"}) {
         SCOPED_TRACE(name);
         Write(name, "an older file");
@@ -84,7 +84,7 @@ TEST_F(OutputJobs, AnOutputAnotherProgramHoldsIsLeftAsItIs) {
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome out = jobs::Run(ExportTo("R.csv"), *store);
         EXPECT_EQ(out.status, Status::Refused);
         EXPECT_FALSE(out.written);
@@ -102,14 +102,14 @@ TEST_F(OutputJobs, WhatTheReadingLeftOutIsToldWhereTheRosterIsRead) {
     Write("R.DAT", Bytes({kRoster[0], Entrant("", "", 2), kRoster[1]}));
     const std::string left = "record 2 of the data file has a blank last name, so the roster ends before it: it and "
                              "the 1 record after it are not loaded";
-    Store file(Kind::DataFile, "R.DAT");
+    Store file(files, Kind::DataFile, "R.DAT");
     EXPECT_EQ(Err(jobs::Run(ExportTo("R.csv"), *file)), (Lines{"R.DAT: " + left + " (nor exported)"}));
     EXPECT_EQ(Err(jobs::Run(PrintTo("R.txt"), *file)), (Lines{"R.DAT: " + left + " (nor printed)"}));
-    Store held(Kind::Held, "R.DAT");
+    Store held(files, Kind::Held, "R.DAT");
     EXPECT_EQ(Window(jobs::Run(ExportTo("R.csv"), *held)), (Lines{"1 entrant exported to R.csv"}));
     // The check tells it in both.
     for (Kind kind : BothKinds) {
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome checked = jobs::Run(CheckRequest{}, *store);
         EXPECT_EQ(checked.status, Status::Found);
         EXPECT_EQ(Window(checked), (Lines{"1 finding", left})) << NameOf(kind);
@@ -121,7 +121,7 @@ TEST_F(OutputJobs, WhatTheReadingLeftOutIsToldWhereTheRosterIsRead) {
 // the window says that nothing was written.
 TEST_F(OutputJobs, ASheetThatCannotBeDatedIsABadSetting) {
     const sheetfix::SourceDateEpoch epoch("yesterday");
-    DataFileStore missing("none.dat", "Class.txt");
+    DataFileStore missing(files, "none.dat", "Class.txt");
     const Outcome out = jobs::Run(PrintTo("s.txt"), missing);
     EXPECT_EQ(out.status, Status::BadSetting);
     EXPECT_EQ(Err(out), (Lines{"SOURCE_DATE_EPOCH is not a number of seconds: yesterday"}));
@@ -131,7 +131,7 @@ TEST_F(OutputJobs, ASheetThatCannotBeDatedIsABadSetting) {
 
 TEST_F(OutputJobs, TheExportToStandardOutputIsTheOutcomesText) {
     Write("R.DAT", Bytes({kRoster[0]}));
-    DataFileStore store("R.DAT", "Class.txt");
+    DataFileStore store(files, "R.DAT", "Class.txt");
     const Outcome out = jobs::Run(ExportRequest{}, store);
     EXPECT_EQ(out.status, Status::Done);
     EXPECT_FALSE(out.written);
@@ -144,7 +144,7 @@ TEST_F(OutputJobs, TheExportToStandardOutputIsTheOutcomesText) {
 // was not checked.
 TEST_F(OutputJobs, ACheckThatCannotReadTheDataFileSaysSo) {
     std::filesystem::create_directory(dir.file("R.DAT"));
-    DataFileStore store("R.DAT", "Class.txt");
+    DataFileStore store(files, "R.DAT", "Class.txt");
     const Outcome out = jobs::Run(CheckRequest{}, store);
     EXPECT_EQ(out.status, Status::Refused);
     EXPECT_EQ(Err(out), (Lines{"R.DAT: Bad file name"}));

@@ -10,7 +10,7 @@
 
 #include "ordering/group_numbers.h"
 #include "ordering_fixtures.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ protected:
         GroupKeepingGroups(roster, size);
         return size;
     }
-    static std::vector<EntrantRecord> TmpFile(const char* name) { return testing_support::ReadDataFile(name); }
+    std::vector<EntrantRecord> TmpFile(const char* name) const { return testing_support::ReadDataFile(dir.file(name)); }
 };
 
 TEST_F(KeepGroupsTest, GroupsOfFourFourThreeAndSevenUngrouped) {
@@ -167,7 +167,7 @@ TEST_F(KeepGroupsTest, EveryEntrantGroupedOnlyReorders) {
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{2, 4, 3, 6, 1, 5}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 2, 2, 3, 3}));
     EXPECT_EQ(DataFile(), Slots());
-    EXPECT_EQ(platform::ReadWholeFile(UngroupWorkFile), "");
+    EXPECT_EQ(files.readWholeFile(UngroupWorkFile), "");
 }
 
 TEST_F(KeepGroupsTest, OneUngroupedEntrantGoesLastUnchanged) {
@@ -201,9 +201,9 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     // Left-overs of an earlier, longer roster.
     std::vector<EntrantRecord> old;
     for (int t = 60; t < 70; ++t) old.push_back(Entrant(t, "Old"));
-    testing_support::WriteDataFile(GroupWorkFile, old);
-    testing_support::WriteDataFile(UngroupWorkFile, old);
-    testing_support::WriteDataFile(BackupWorkFile, old);
+    testing_support::WriteDataFile(dir.file(GroupWorkFile), old);
+    testing_support::WriteDataFile(dir.file(UngroupWorkFile), old);
+    testing_support::WriteDataFile(dir.file(BackupWorkFile), old);
 
     const auto field = Field({0, 2, 0, 1, 0, 1}, {30, 10, 20, 40, 25, 5});
     Load(field);
