@@ -1,12 +1,14 @@
-// The plan: the measure and the entrants' weights, the parts, the search, and what the plan says
-// about its groups.
+// The plan: the measure and the entrants' weights, the grouping (fresh, or keeping the posted
+// groups), and what the plan says about its groups.
 #include "balanced_groups/balanced_groups.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "balanced_groups/club_rules.h"
 #include "balanced_groups/group_parts.h"
-#include "balanced_groups/group_search.h"
+#include "balanced_groups/grouping_field.h"
+#include "balanced_groups/posted_groups.h"
 
 namespace zemlok::balanced {
 namespace {
@@ -40,25 +42,129 @@ GroupingRefusal Refusal(GroupingRefusal::Reason reason, const GroupingOptions& o
     return r;
 }
 
-// The parts placed; where the sharing across classes leaves no way to keep them whole (classes
-// linked in a ring by co-drivers, too few groups), the shared cars' drivers of those classes are
-// taken out into parts of their own. That always ends at the second search: a knot of parts
-// holds every driver of its cars, so loosened it is a set of cars, each of its drivers alone,
-// and no car has more drivers than there are groups.
-Assignment PlaceParts(std::vector<Part>& parts, const std::vector<std::int64_t>& weightOf,
-                      const std::vector<int>& carOf, int groups) {
-    for (;;) {
-        PartsProblem problem;
-        problem.groups = groups;
-        for (const Part& part : parts) {
-            std::int64_t w = 0;
-            for (std::size_t i : part.entrants) w += weightOf[i];
-            problem.weights.push_back(w);
+// The entrants in roster order, but each after the one before it of the same car: the drivers
+// of one car one after the other.
+std::vector<EntrantMove> ByCar(std::vector<EntrantMove> list, const std::vector<int>& carOf) {
+    std::vector<EntrantMove> out;
+    for (const EntrantMove& move : list) {
+        auto after = out.end();
+        for (auto at = out.begin(); at != out.end(); ++at) {
+            if (carOf[at->entrant] == carOf[move.entrant]) after = at + 1;
         }
-        problem.apart = PartsApart(parts, carOf);
-        SearchOutcome found = SearchGroups(problem);
-        if (found.tangled.empty()) return found.assignment;
-        parts = LoosenCoDrivers(parts, found.tangled, carOf);
+        out.insert(after, move);
+    }
+    return out;
+}
+
+// What keeping the posted groups did, for the plan.
+void PostedMoves(const Grouped& grouped, const std::vector<int>& carOf, GroupPlan& plan) {
+    for (std::size_t i = 0; i < grouped.groupOf.size(); ++i) {
+        const int from = grouped.postedOf[i], to = grouped.groupOf[i];
+        const EntrantMove move{i, from, to, grouped.coDriverOf[i]};
+        if (from == 0) {
+            plan.placed.push_back(move);
+        } else if (grouped.forced[i]) {
+            plan.forced.push_back(move);
+        } else if (from != to) {
+            plan.moved.push_back(move);
+        } else {
+            ++plan.kept;
+        }
+        if (from != 0) ++plan.hadGroups;
+    }
+    plan.placed = ByCar(std::move(plan.placed), carOf);
+    plan.moved = ByCar(std::move(plan.moved), carOf);
+    plan.forced = ByCar(std::move(plan.forced), carOf);
+    plan.changedGroup = static_cast<int>(plan.moved.size() + plan.forced.size());
+}
+
+GroupingField FieldOf(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems,
+                      const GroupingOptions& options, const std::vector<int>& carOf,
+                      const std::vector<std::int64_t>& weightOf) {
+    const std::size_t classCount = classItems.size();
+    const std::vector<bool> novice = NoviceClasses(classItems, options.novicePrefix);
+    GroupingField field{entrants, options.groups, carOf, weightOf, {}, TogetherUnits(classCount, options.together), {},
+                        options.coDrivers == CoDrivers::Apart, options.splitClasses, options.spreadNovices,
+                        options.groupRule};
+    for (const EntrantRecord& e : entrants) {
+        const int cls = ClassOf(e, classCount);
+        field.noviceOf.push_back(cls != NoClass && novice[static_cast<std::size_t>(cls)]);
+        field.before.push_back(e.GroupNo >= 1 && e.GroupNo <= options.groups ? e.GroupNo : 0);
+    }
+    return field;
+}
+
+// What the plan says of its groups: their numbers, cars, novices, laps, loads and classes, the
+// classes split, the sets run together, and what became of groups a roster had.
+void SumUp(const GroupingField& field, std::size_t classCount, const GroupingOptions& options, const Grouped& grouped,
+           const std::vector<std::int64_t>& lapOf, GroupPlan& plan) {
+    const std::vector<EntrantRecord>& entrants = field.entrants;
+    const int n = options.groups;
+    plan.coDrivers = options.coDrivers;
+    plan.keptPosted = options.keepPosted;
+    plan.movesAllowed = options.keepPosted ? options.moves : 0;
+    plan.movesCost = grouped.movesCost;
+    plan.novicesSpread = grouped.spreadAllowed.has_value();
+    plan.noviceSpreadAllowed = grouped.spreadAllowed.value_or(0);
+    if (options.keepPosted) {
+        PostedMoves(grouped, field.carOf, plan);
+    } else {
+        for (std::size_t i = 0; i < entrants.size(); ++i) {
+            if (field.before[i] == 0) continue;
+            ++plan.hadGroups;
+            plan.changedGroup += grouped.groupOf[i] != field.before[i];
+        }
+    }
+    for (const std::vector<std::size_t>& drivers : DriversOfCars(field.carOf)) plan.sharedCars = plan.sharedCars || drivers.size() > 1;
+    for (std::size_t c = 0; c < classCount; ++c) {
+        if (field.units[c] != static_cast<int>(c)) continue;
+        std::vector<int> set;
+        for (std::size_t d = c; d < classCount; ++d) {
+            if (field.units[d] == static_cast<int>(c)) set.push_back(static_cast<int>(d));
+        }
+        if (set.size() > 1) plan.together.push_back(std::move(set));
+    }
+
+    plan.groups.resize(static_cast<std::size_t>(n));
+    for (int g = 0; g < n; ++g) plan.groups[static_cast<std::size_t>(g)].number = g + 1;
+    std::vector<std::vector<int>> groupsOfClass(classCount), postedGroupsOfClass(classCount);
+    for (std::size_t i = 0; i < entrants.size(); ++i) {
+        const int number = grouped.groupOf[i];
+        plan.groupOf.push_back(static_cast<std::int16_t>(number));
+        GroupSummary& s = plan.groups[static_cast<std::size_t>(number - 1)];
+        ++s.cars;
+        s.novices += field.noviceOf[i];
+        s.lapMillis += lapOf[i];
+        s.load += field.weightOf[i];
+        const int cls = ClassOf(entrants[i], classCount);
+        s.classes.push_back(cls);
+        if (cls == NoClass) continue;
+        groupsOfClass[static_cast<std::size_t>(cls)].push_back(number);
+        if (options.keepPosted && grouped.postedOf[i] > 0 && !grouped.forced[i])
+            postedGroupsOfClass[static_cast<std::size_t>(cls)].push_back(grouped.postedOf[i]);
+    }
+    std::int64_t heaviest = 0;
+    for (GroupSummary& s : plan.groups) {
+        // Class file order, NoClass (-1) after the real classes.
+        std::sort(s.classes.begin(), s.classes.end(), [](int x, int y) {
+            return static_cast<unsigned>(x) < static_cast<unsigned>(y);
+        });
+        s.classes.erase(std::unique(s.classes.begin(), s.classes.end()), s.classes.end());
+        plan.totalLoad += s.load;
+        heaviest = std::max(heaviest, s.load);
+    }
+    plan.largestShare = plan.totalLoad > 0 ? static_cast<double>(heaviest) * n / static_cast<double>(plan.totalLoad) : 1;
+
+    if (!options.splitClasses) {
+        for (std::size_t c = 0; c < classCount; ++c) {
+            std::vector<int>& groups = groupsOfClass[c];
+            std::vector<int>& posted = postedGroupsOfClass[c];
+            for (std::vector<int>* list : {&groups, &posted}) {
+                std::sort(list->begin(), list->end());
+                list->erase(std::unique(list->begin(), list->end()), list->end());
+            }
+            if (groups.size() > 1) plan.splitForCoDrivers.push_back({static_cast<int>(c), groups, posted == groups});
+        }
     }
 }
 
@@ -83,7 +189,7 @@ GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const 
     for (std::vector<std::size_t>& drivers : DriversOfCars(carOf)) {
         if (drivers.size() > static_cast<std::size_t>(n)) crowded.cars.push_back(std::move(drivers));
     }
-    if (!crowded.cars.empty()) return crowded;
+    if (!crowded.cars.empty() && options.coDrivers == CoDrivers::Apart) return crowded;
 
     GroupPlan plan;
     plan.withoutEstimate = static_cast<int>(
@@ -105,60 +211,14 @@ GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const 
         weightOf.push_back(byTime ? std::max<std::int64_t>(lap, 1) : 1);
     }
 
-    std::vector<Part> parts =
-        options.splitClasses ? EntrantParts(entrants, classCount) : WholeClassParts(entrants, classCount, carOf);
-    const Assignment placed = PlaceParts(parts, weightOf, carOf, n);
-
-    // Groups numbered by their first entrant in the roster; groups left empty (fewer parts than
-    // groups) come last.
-    std::vector<int> numberOf(static_cast<std::size_t>(n), 0);
-    int next = 1;
-    std::vector<int> rawOf(entrants.size());
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (std::size_t i : parts[p].entrants) rawOf[i] = placed[p];
+    const GroupingField field = FieldOf(entrants, classItems, options, carOf, weightOf);
+    const Grouped grouped = options.keepPosted ? KeepPostedGrouping(field, options.moves) : FreshGrouping(field);
+    if (const std::int64_t shortfall = RuleShortfall(field, grouped.groupOf); shortfall > 0) {
+        GroupingRefusal unmet = Refusal(GroupingRefusal::Reason::RuleUnmet, options, entrants.size());
+        unmet.shortfall = shortfall;
+        return unmet;
     }
-    for (std::size_t i = 0; i < entrants.size(); ++i) {
-        int& number = numberOf[static_cast<std::size_t>(rawOf[i])];
-        if (number == 0) number = next++;
-    }
-    for (int& number : numberOf) {
-        if (number == 0) number = next++;
-    }
-
-    plan.groups.resize(static_cast<std::size_t>(n));
-    for (int g = 0; g < n; ++g) plan.groups[static_cast<std::size_t>(g)].number = g + 1;
-    std::vector<std::vector<int>> groupsOfClass(classCount);
-    for (std::size_t i = 0; i < entrants.size(); ++i) {
-        const int number = numberOf[static_cast<std::size_t>(rawOf[i])];
-        plan.groupOf.push_back(static_cast<std::int16_t>(number));
-        GroupSummary& s = plan.groups[static_cast<std::size_t>(number - 1)];
-        ++s.cars;
-        s.lapMillis += lapOf[i];
-        s.load += weightOf[i];
-        const int cls = ClassOf(entrants[i], classCount);
-        s.classes.push_back(cls);
-        if (cls != NoClass) groupsOfClass[static_cast<std::size_t>(cls)].push_back(number);
-    }
-    std::int64_t heaviest = 0;
-    for (GroupSummary& s : plan.groups) {
-        // Class file order, NoClass (-1) after the real classes.
-        std::sort(s.classes.begin(), s.classes.end(), [](int x, int y) {
-            return static_cast<unsigned>(x) < static_cast<unsigned>(y);
-        });
-        s.classes.erase(std::unique(s.classes.begin(), s.classes.end()), s.classes.end());
-        plan.totalLoad += s.load;
-        heaviest = std::max(heaviest, s.load);
-    }
-    plan.largestShare = plan.totalLoad > 0 ? static_cast<double>(heaviest) * n / static_cast<double>(plan.totalLoad) : 1;
-
-    if (!options.splitClasses) {
-        for (std::size_t c = 0; c < classCount; ++c) {
-            std::vector<int>& groups = groupsOfClass[c];
-            std::sort(groups.begin(), groups.end());
-            groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-            if (groups.size() > 1) plan.splitForCoDrivers.push_back({static_cast<int>(c), groups});
-        }
-    }
+    SumUp(field, classCount, options, grouped, lapOf, plan);
     return plan;
 }
 

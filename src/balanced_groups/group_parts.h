@@ -27,15 +27,32 @@ struct Part {
     int classIdx = 0;                   // the class of all of them, or NoClass
 };
 
-// Classes whole: each class one part, unless drivers of one car run in it; then the class is
-// split into as many parts as the most drivers of one car in it, the n-th driver of each such
-// car (in roster order) in part n and every other entrant in the first. Entrants of no class
-// are a part each. The parts in the roster order of their first entrants.
-std::vector<Part> WholeClassParts(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
+// Classes that run together: for each class of the class file the class that stands for its
+// set (the first of the set in class file order), itself when it is in none. Sets that share a
+// class are one set; class indices outside the class file are left aside.
+std::vector<int> TogetherUnits(std::size_t classCount, const std::vector<std::vector<int>>& together);
+
+// The unit an entrant's class runs in: its class's entry of TogetherUnits, NoClass for none.
+int UnitOf(const EntrantRecord& entrant, const std::vector<int>& units);
+
+// Classes whole: each class (or set of classes that run together, `units` as TogetherUnits
+// gives) one part, unless drivers of one car run in it; then it is split into as many parts as
+// the most drivers of one car in it, the n-th driver of each such car (in roster order) in part n
+// and every other entrant in the first. Entrants of no class are a part each. The parts in the
+// roster order of their first entrants, each with the class of its set.
+std::vector<Part> WholeClassParts(const std::vector<EntrantRecord>& entrants, const std::vector<int>& units,
                                   const std::vector<int>& carOf);
 
-// One part for each entrant, in roster order.
-std::vector<Part> EntrantParts(const std::vector<EntrantRecord>& entrants, std::size_t classCount);
+// One part for each entrant, in roster order, but the entrants of a set of classes that run
+// together (of two classes or more) one part, split for the drivers of one car as
+// WholeClassParts splits a class.
+std::vector<Part> EntrantParts(const std::vector<EntrantRecord>& entrants, const std::vector<int>& units,
+                               const std::vector<int>& carOf);
+
+// The parts with those that hold drivers of one car, directly or through other parts, made one
+// (the drivers of a car run in one group). In the roster order of first entrants, each part's
+// entrants in roster order.
+std::vector<Part> JoinSharedCars(const std::vector<Part>& parts, const std::vector<int>& carOf);
 
 // The parts with every driver of a shared car in the chosen ones (ascending positions) taken out
 // into a part of its own; what stays of a chosen part stays one part. Afterwards the chosen

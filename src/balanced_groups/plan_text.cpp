@@ -34,15 +34,18 @@ std::string EntrantText(const std::vector<EntrantRecord>& entrants, std::size_t 
 }  // namespace
 
 std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std::string>& classItems) {
-    std::vector<std::string> numbers, cars, laps;
-    std::size_t numberWidth = 0, carsWidth = 0, lapWidth = 0;
+    std::vector<std::string> numbers, cars, laps, novices;
+    std::size_t numberWidth = 0, carsWidth = 0, lapWidth = 0, noviceWidth = 0;
+    const bool anyNovice = std::any_of(plan.groups.begin(), plan.groups.end(), [](const GroupSummary& g) { return g.novices > 0; });
     for (const GroupSummary& g : plan.groups) {
         numbers.push_back(std::to_string(g.number));
         cars.push_back(std::to_string(g.cars));
         laps.push_back(LapText(g.lapMillis));
+        novices.push_back(std::to_string(g.novices));
         numberWidth = std::max(numberWidth, numbers.back().size());
         carsWidth = std::max(carsWidth, cars.back().size());
         lapWidth = std::max(lapWidth, laps.back().size());
+        noviceWidth = std::max(noviceWidth, novices.back().size());
     }
 
     std::vector<std::string> lines;
@@ -54,6 +57,7 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
         std::string line = "Group " + RightAligned(numbers[k], numberWidth) + "   " +
                            RightAligned(cars[k], carsWidth) + (g.cars == 1 ? " car    " : " cars   ") +
                            RightAligned(laps[k], lapWidth);
+        if (anyNovice) line += "   " + RightAligned(novices[k], noviceWidth) + (g.novices == 1 ? " novice " : " novices");
         std::string list;
         for (const std::string& c : classes) list += (list.empty() ? "" : ", ") + c;
         if (!list.empty()) line += "   " + list;
@@ -66,16 +70,71 @@ std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std:
     if (plan.measure == Measure::Time && plan.withoutEstimate > 0)
         lines.push_back(Counted(plan.withoutEstimate, "entrant", "entrants") +
                         " without an estimated lap counted as the median, " + LapText(plan.medianMillis));
+    if (plan.novicesSpread) {
+        const auto [fewest, most] = std::minmax_element(plan.groups.begin(), plan.groups.end(),
+                                                        [](const GroupSummary& x, const GroupSummary& y) { return x.novices < y.novices; });
+        lines.push_back((most->novices - fewest->novices <= 2 ? "Novices spread over the groups, "
+                                                               : "Novices spread as evenly as their classes allow, ") +
+                        std::to_string(fewest->novices) + " to " + std::to_string(most->novices) + " in each");
+    }
+    for (const std::vector<int>& set : plan.together) {
+        std::vector<std::string> names, groups;
+        for (int c : set) names.push_back(ClassItemText(classItems, c));
+        for (const GroupSummary& g : plan.groups) {
+            if (std::any_of(set.begin(), set.end(), [&](int c) { return std::count(g.classes.begin(), g.classes.end(), c) > 0; }))
+                groups.push_back(std::to_string(g.number));
+        }
+        if (groups.empty()) continue;
+        lines.push_back("Classes " + text::Series(names) + " run together in " + (groups.size() == 1 ? "group " : "groups ") +
+                        text::Series(groups));
+    }
+    if (plan.coDrivers == CoDrivers::Together && plan.sharedCars) lines.push_back("Drivers of one car run in one group");
     for (const SplitClass& split : plan.splitForCoDrivers) {
         std::vector<std::string> groups;
         for (int g : split.groups) groups.push_back(std::to_string(g));
         lines.push_back("Class " + ClassItemText(classItems, split.classIdx) + " split over groups " + text::Series(groups) +
-                        " for drivers sharing a car");
+                        (split.asPosted ? " as posted" : " for drivers sharing a car"));
     }
     if (!empty.empty())
         lines.push_back((empty.size() == 1 ? "Group " : "Groups ") + text::Series(empty) +
                         (empty.size() == 1 ? " has" : " have") +
                         " no entrants: the classes kept whole are fewer than the groups");
+    if (!plan.keptPosted && plan.changedGroup > 0)
+        lines.push_back(std::to_string(plan.changedGroup) + " of the " +
+                        Counted(plan.hadGroups, "entrant who had a group", "entrants who had a group") + " changed group");
+    return lines;
+}
+
+std::vector<std::string> PlanLines(const GroupPlan& plan, const std::vector<std::string>& classItems,
+                                   const std::vector<EntrantRecord>& entrants) {
+    std::vector<std::string> lines;
+    const auto from = [&](const EntrantMove& m) {
+        return EntrantText(entrants, m.entrant) + " from group " + std::to_string(m.from) + " to group " + std::to_string(m.to);
+    };
+    for (const EntrantMove& m : plan.forced) {
+        std::string line = "Moved (forced): " + from(m);
+        if (m.coDriver) line += (plan.coDrivers == CoDrivers::Apart ? ", apart from " : ", to join ") + EntrantText(entrants, *m.coDriver);
+        lines.push_back(line);
+    }
+    for (const EntrantMove& m : plan.moved) lines.push_back("Moved: " + from(m));
+    for (const EntrantMove& m : plan.placed)
+        lines.push_back("Placed: " + EntrantText(entrants, m.entrant) + " in group " + std::to_string(m.to));
+    if (plan.keptPosted) {
+        lines.push_back("Kept " + Counted(plan.kept, "entrant in its group", "entrants in their groups"));
+        if (plan.movesAllowed > 0) {
+            lines.push_back(plan.movesCost > 0 ? "Moves: " + std::to_string(plan.movesCost) + " of the " +
+                                                     std::to_string(plan.movesAllowed) + " allowed"
+                                               : "Moves: none of the " + std::to_string(plan.movesAllowed) +
+                                                     " allowed makes the heaviest group lighter");
+        }
+        if (!plan.forced.empty())
+            lines.push_back("Forced moves: " + std::to_string(plan.forced.size()) +
+                            (plan.coDrivers == CoDrivers::Apart ? ", as the drivers of one car run apart"
+                                                                : ", as the drivers of one car run in one group") +
+                            (plan.movesAllowed > 0 ? ", not counted among the moves allowed" : ""));
+    }
+    const std::vector<std::string> groups = PlanLines(plan, classItems);
+    lines.insert(lines.end(), groups.begin(), groups.end());
     return lines;
 }
 
@@ -98,6 +157,9 @@ std::vector<std::string> RefusalLines(const GroupingRefusal& refusal, const std:
                     Counted(static_cast<long long>(refusal.entrants), "group", "groups") + end};
         case Reason::NoEstimates:
             return {std::string(sentence ? "No" : "no") + " entrant has an estimated lap to balance the groups by" + end};
+        case Reason::RuleUnmet:
+            return {std::string(sentence ? "No" : "no") + " grouping found meets the rule for whole groups: the best falls " +
+                    std::to_string(refusal.shortfall) + " short" + end};
         case Reason::TooManyDrivers: {
             std::vector<std::string> lines;
             for (const std::vector<std::size_t>& car : refusal.cars) {

@@ -111,6 +111,8 @@ void AddForCommandLine(const Message& message, CommandLineText& text) {
                 for (const std::string& clause : m.clauses) err(m.dataFile + ": " + clause);
                 if (m.reason == balanced::GroupingRefusal::Reason::NoEstimates) err("give --by count.");
             },
+            [&](const ClubRulesRefused& m) { err(m.path + ": " + m.text); },
+            [&](const OptionRefused& m) { err(m.option + ": " + m.text); },
             [&](const PlanNotStored& m) {
                 err("nothing was written; give --write to store these groups in " + m.dataFile + ".");
             },
@@ -172,6 +174,8 @@ std::vector<std::string> WindowLines(const Message& message) {
             },
             [](const DryRun&) { return Lines{"Dry run: nothing was written."}; },
             [](const GroupingRefused& m) { return m.sentences; },
+            [](const ClubRulesRefused& m) { return Lines{m.path + ": " + m.text}; },
+            [](const OptionRefused& m) { return Lines{m.text}; },
             [](const PlanNotStored&) { return Lines{GroupsNotWrittenSentence()}; },
             [](const OutputIsKept& m) { return Lines{m.path + " is the " + m.role + " itself.  Nothing was written."}; },
             [](const OutputNotReplaced& m) { return Lines{NotReplacedText(m)}; },

@@ -125,6 +125,18 @@ struct GroupingRefused {
     std::vector<std::string> sentences;  // "7 groups for 6 entrants: at most 6 groups."
 };
 
+// The event's groups file (beside the data file) cannot be taken: the line and why.
+struct ClubRulesRefused {
+    std::string path;
+    std::string text;  // "line 3: no class CAM-X in the class file"
+};
+
+// An option of the caller's names what cannot be: a class the class file lacks (--together).
+struct OptionRefused {
+    std::string option;  // "--together"
+    std::string text;    // "no class CAM-X in the class file"
+};
+
 // A plan made and not stored, as asked (no write).
 struct PlanNotStored {
     std::string dataFile;
@@ -162,7 +174,7 @@ struct FindingsCount {
 
 using Message = std::variant<Report, Failure, Unchanged, NotSureOnDisk, Closing, RecordNotTaken, WouldDropRecords,
                              DataFileIsKept, DataFileExists, ImportOf, TooLargeToImport, ImportErrors, ClassesNotAdded,
-                             DryRun, GroupingRefused, PlanNotStored, OutputIsKept, OutputNotReplaced, ExportWarnings,
+                             DryRun, GroupingRefused, ClubRulesRefused, OptionRefused, PlanNotStored, OutputIsKept, OutputNotReplaced, ExportWarnings,
                              SheetPrinted, FindingsCount>;
 
 }  // namespace zemlok::jobs

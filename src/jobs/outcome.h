@@ -49,6 +49,7 @@ struct Question {
     enum class Kind {
         ReplaceOutput,   // the output exists: replace it?
         AcceptDuplicates,  // imported car numbers that others hold too: import all the same?
+        MovePosted,      // some entrants already have one of the groups asked for: may they move?
         StoreGroups,     // the plan shown: store its groups?
         LeaveOutNotCheckedIn,  // a Checkin column says some are not checked in: leave them out?
     };
@@ -60,8 +61,9 @@ struct Question {
 using Ask = std::function<bool(const Question&)>;
 
 // The answers of a front end that asks nothing, whose request says all: go on as asked (replace
-// the output named, import duplicate numbers as warnings, store the groups asked to be written),
-// and leave out no one the request did not (its checkedInOnly).
+// the output named, import duplicate numbers as warnings, group everyone afresh unless told to
+// keep the posted groups, store the groups asked to be written), and leave out no one the request
+// did not (its checkedInOnly).
 inline bool AsRequested(const Question& q) { return q.kind != Question::Kind::LeaveOutNotCheckedIn; }
 
 }  // namespace zemlok::jobs

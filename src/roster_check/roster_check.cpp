@@ -221,14 +221,15 @@ void EmptyLastNames(const Entrants& e, std::vector<Finding>& out) {
 
 }  // namespace
 
-std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems) {
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems,
+                                 const CheckRules& rules) {
     std::vector<Finding> out;
     const CarSharing sharing(entrants, classItems);
     CarNumbersTwice(entrants, sharing.index(), out);
     SharedNumberClashes(entrants, sharing, out);
     AmbiguousSharedNumbers(entrants, classItems, sharing, out);
     LikelyCoDrivers(entrants, sharing, out);
-    CoDriversInOneGroup(entrants, sharing, out);
+    if (!rules.coDriversTogether) CoDriversInOneGroup(entrants, sharing, out);
     DriversTwiceInOneGroup(entrants, out);
     ClassesOutsideFile(entrants, classItems.size(), out);
     WithoutGroup(entrants, out);
@@ -259,8 +260,8 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
 
 std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants,
                                        const std::vector<std::string>& classItems, std::int64_t records,
-                                       bool endsAtBlankLastName) {
-    std::vector<Finding> findings = CheckRoster(entrants, classItems);
+                                       bool endsAtBlankLastName, const CheckRules& rules) {
+    std::vector<Finding> findings = CheckRoster(entrants, classItems, rules);
     for (Finding& f : RecordsNotLoaded(records, entrants.size(), endsAtBlankLastName)) findings.push_back(std::move(f));
     return findings;
 }

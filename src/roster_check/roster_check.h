@@ -29,10 +29,16 @@ struct Finding {
     std::vector<int> entrants;  // their positions in the roster, from 1
 };
 
+// What the club has ruled that the check must not report.
+struct CheckRules {
+    bool coDriversTogether = false;  // the drivers of one car run in one group (the groups file)
+};
+
 // The findings for the entrants (in roster order) against the class file's items (ClassIdx k is
 // item k), grouped by kind in the order of FindingKind. Sharing is read by the rule of
 // entrants/car_sharing.h.
-std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems);
+std::vector<Finding> CheckRoster(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems,
+                                 const CheckRules& rules = {});
 
 // The data file's records that File/Open does not take: those from a record with a blank last
 // name on (taken + 1 is that record), or those past 200. Nothing when every record is taken.
@@ -42,7 +48,7 @@ std::vector<Finding> RecordsNotLoaded(std::int64_t records, std::size_t taken, b
 // taken, then the file's records that File/Open does not take (RecordsNotLoaded).
 std::vector<Finding> CheckRosterOfFile(const std::vector<EntrantRecord>& entrants,
                                        const std::vector<std::string>& classItems, std::int64_t records,
-                                       bool endsAtBlankLastName);
+                                       bool endsAtBlankLastName, const CheckRules& rules = {});
 
 // "N findings"
 std::string ClosingLine(std::size_t findings);

@@ -29,8 +29,9 @@ void AddCheck(CLI::App& program, Run& run) {
         "without the sharing named back), a shared number held by several entrants of which none is\n"
         "the one meant (none listing back, none of the class or its novice variant), likely co-drivers\n"
         "not linked (one car text, numbers 100 apart or the same in two classes), drivers sharing a car\n"
-        "in one run group, one driver twice in one run group, classes outside the class file, entrants\n"
-        "without a group while others have one, and empty last names.\n"
+        "in one run group (unless the groups file beside the data file says \"Co-drivers: together\"),\n"
+        "one driver twice in one run group, classes outside the class file, entrants without a group\n"
+        "while others have one, and empty last names.\n"
         "Ends with \"N findings\"; the exit status is 1 when there are any.");
     c->callback([o, &run] { run.status = RunCheck(*o, run); });
 }

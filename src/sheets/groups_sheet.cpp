@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "entrants/car_sharing.h"
 #include "entrants/texts.h"
 #include "sheets/car_sharing.h"
 #include "sheets/group_summary.h"
@@ -113,8 +114,25 @@ Section SummarySection(const SheetInput& input) {
     return s;
 }
 
+// The members in their order, but the drivers of one car (where a club runs them in one group)
+// each right after the first of them.
+std::vector<std::size_t> DriversOfACarTogether(const std::vector<std::size_t>& members, const std::vector<int>& carOf) {
+    std::vector<std::size_t> out;
+    std::vector<bool> done(members.size(), false);
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        if (done[k]) continue;
+        for (std::size_t l = k; l < members.size(); ++l) {
+            if (!done[l] && carOf[members[l]] == carOf[members[k]]) {
+                out.push_back(members[l]);
+                done[l] = true;
+            }
+        }
+    }
+    return out;
+}
+
 Section GroupSection(const SheetInput& input, std::int16_t group,
-                     const std::vector<std::vector<std::int16_t>>& shared) {
+                     const std::vector<std::vector<std::int16_t>>& shared, const std::vector<int>& carOf) {
     const auto& entrants = input.entrants;
     std::vector<std::size_t> members;
     for (std::size_t i = 0; i < entrants.size(); ++i) {
@@ -124,6 +142,7 @@ Section GroupSection(const SheetInput& input, std::int16_t group,
     std::stable_sort(members.begin(), members.end(), [&](std::size_t a, std::size_t b) {
         return LapBefore(entrants[a].LapEst, entrants[b].LapEst);
     });
+    members = DriversOfACarTogether(members, carOf);
 
     Section s{GroupHeading(group), &kGridTable, {}, true};
     for (std::size_t i : members) {
@@ -148,8 +167,9 @@ Section GroupSection(const SheetInput& input, std::int16_t group,
 SheetContent GroupsSheet(const SheetInput& input) {
     SheetContent sheet{"Run groups", {SummarySection(input)}};
     const auto shared = SharedCarNumbers(input.entrants, input.classItems);
+    const std::vector<int> carOf = zemlok::CarSharing(input.entrants, input.classItems).carOf();
     for (std::int16_t group : GroupsInPrintOrder(input.entrants)) {
-        sheet.sections.push_back(GroupSection(input, group, shared));
+        sheet.sections.push_back(GroupSection(input, group, shared, carOf));
     }
     return sheet;
 }

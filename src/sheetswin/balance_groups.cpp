@@ -1,7 +1,9 @@
 // Balance groups...: balanced run groups for the roster in use, made as zemlok-roster groups makes
-// them (co-drivers apart, classes whole, everyone placed, balanced by the default measure), shown
-// in the window's list and stored only after a Yes, as groups --write stores them: the group
-// numbers alone, the records in their order, the data file replaced whole under its lock.
+// them (co-drivers apart, classes whole, everyone placed, balanced by the default measure, the
+// novices spread, the club's rules of the event's groups file), shown in the window's list and
+// stored only after a Yes, as groups --write stores them: the group numbers alone, the records in
+// their order, the data file replaced whole under its lock. Where entrants already have groups
+// the registrar is asked whether they may move; No keeps them, as groups --keep does.
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -35,6 +37,7 @@ void BalanceRunGroups(const SheetsWindow& window) {
     jobs::GroupsRequest request;  // the measure by default, classes whole, as the command line's
     request.groups = [&window] { return GroupsOfAnswer(window.tk.inputBox(GroupCountPrompt, BalanceTitle)); };
     request.write = true;
+    request.spreadNovices = true;  // the plan says so when there are novices
     request.ask = AskerOf(window);
     const int row = window.list.selectedRow();
     const jobs::Outcome outcome = jobs::Run(request, store);

@@ -33,6 +33,8 @@ jobs::Ask AskerOf(const SheetsWindow& window) {
                 // The list's first rows, which the box leaves in view, name the car numbers it is about.
                 ShowResult(window.results, jobs::ForWindow(q.shown));
                 return AskYesNo(window, screens::DuplicateCarNumberQuestion, screens::ProblemAlertTitle);
+            case jobs::Question::Kind::MovePosted:
+                return AskYesNo(window, "Move entrants who already have a group?", BalanceTitle);
             case jobs::Question::Kind::StoreGroups:
                 // The plan stands in the list's first rows, below the question's box.
                 ShowResult(window.results, jobs::ForWindow(q.shown));

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "balanced_groups/exact_groups.h"
+
 #include <algorithm>
 #include <numeric>
+#include <limits>
 #include <optional>
 
 #include "grouping_fixtures.h"
@@ -141,6 +144,188 @@ TEST(GroupSearch, LargerProblemsAreNeverWorseThanLargestFirst) {
         }
         EXPECT_GE(heaviest, LoadLowerBound(p));
     }
+}
+
+// Up to 20 parts the search finds the optimum: against every split into two groups, against
+// every placement of 13 or 14 parts in three, and on fields made of groups of one load (the
+// optimum is the bound), 16 to 20 parts in 3 to 10 groups.
+TEST(GroupSearch, UpToTwentyPartsGetTheOptimum) {
+    Rng rng(35);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("two groups, round " + std::to_string(round));
+        const PartsProblem p = RandomProblem(rng, rng.between(13, 20), 2);
+        // Part 0 in the first group, every other part either side.
+        const int n = static_cast<int>(p.weights.size());
+        std::optional<std::int64_t> optimum;
+        for (std::uint32_t set = 0; set < (1u << (n - 1)); ++set) {
+            std::int64_t loads[2] = {0, 0};
+            bool keeps = true;
+            for (int x = 0; x < n && keeps; ++x) {
+                const int gx = x == 0 ? 0 : (set >> (x - 1) & 1);
+                loads[gx] += p.weights[static_cast<std::size_t>(x)];
+                for (int y : p.apart[static_cast<std::size_t>(x)])
+                    keeps = keeps && gx != (y == 0 ? 0 : static_cast<int>(set >> (y - 1) & 1));
+            }
+            if (keeps && (!optimum || std::max(loads[0], loads[1]) < *optimum)) optimum = std::max(loads[0], loads[1]);
+        }
+        const SearchOutcome found = SearchGroups(p);
+        if (!optimum) {
+            EXPECT_TRUE(found.assignment.empty());
+            continue;
+        }
+        ExpectValid(p, found.assignment);
+        EXPECT_EQ(LargestLoad(p, found.assignment), *optimum);
+    }
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("three groups, round " + std::to_string(round));
+        const PartsProblem p = RandomProblem(rng, rng.between(13, 14), 3);
+        const std::optional<std::int64_t> optimum = BruteForceOptimum(p);
+        const SearchOutcome found = SearchGroups(p);
+        ASSERT_EQ(found.assignment.empty(), !optimum);
+        if (optimum) {
+            EXPECT_EQ(LargestLoad(p, found.assignment), *optimum);
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        PartsProblem p;
+        p.groups = rng.between(3, 10);
+        const int parts = rng.between(std::max(16, p.groups), 20);
+        // Each group's load cut into pieces: every group can be made exactly `load`.
+        const std::int64_t load = round % 2 ? rng.between(20, 60) : std::int64_t(rng.between(100000, 900000)) * 7;
+        std::vector<int> pieces(static_cast<std::size_t>(p.groups), 1);
+        for (int k = p.groups; k < parts; ++k) ++pieces[static_cast<std::size_t>(rng.below(p.groups))];
+        for (int g = 0; g < p.groups; ++g) {
+            std::int64_t left = load;
+            for (int k = pieces[static_cast<std::size_t>(g)]; k > 1; --k) {
+                const std::int64_t piece = 1 + static_cast<std::int64_t>(rng.next() % static_cast<std::uint64_t>(std::max<std::int64_t>(1, left - k)));
+                p.weights.push_back(std::min(piece, left - (k - 1)));
+                left -= p.weights.back();
+            }
+            p.weights.push_back(left);
+        }
+        for (std::size_t k = p.weights.size(); k > 1; --k) std::swap(p.weights[k - 1], p.weights[static_cast<std::size_t>(rng.below(static_cast<int>(k)))]);
+        p.apart.resize(p.weights.size());
+        SCOPED_TRACE("planted, round " + std::to_string(round));
+        ASSERT_EQ(LoadLowerBound(p), load);
+        const SearchOutcome found = SearchGroups(p);
+        ExpectValid(p, found.assignment);
+        EXPECT_EQ(LargestLoad(p, found.assignment), load);
+    }
+}
+
+// Every assignment of a small problem, groups told apart: the least (unmet, heaviest) of those
+// that keep the parts apart and in their allowed groups, or nothing.
+std::optional<std::pair<std::int64_t, std::int64_t>> BruteForceBest(const PartsProblem& p) {
+    const int n = static_cast<int>(p.weights.size());
+    Assignment a(p.weights.size(), 0);
+    std::optional<std::pair<std::int64_t, std::int64_t>> best;
+    for (;;) {
+        bool valid = true;
+        for (int x = 0; x < n && valid; ++x) {
+            if (!p.allowed.empty() && !(p.allowed[x] >> a[x] & 1)) valid = false;
+            for (int y : p.apart[x]) valid = valid && a[x] != a[y];
+        }
+        if (valid) {
+            const std::pair<std::int64_t, std::int64_t> score{Unmet(p, a), LargestLoad(p, a)};
+            if (!best || score < *best) best = score;
+        }
+        int k = 0;
+        while (k < n && ++a[k] == p.groups) a[k++] = 0;
+        if (k == n) break;
+    }
+    return best;
+}
+
+// A random problem with loads already in the groups, allowed groups, and a count to spread.
+PartsProblem PostedProblem(Rng& rng) {
+    PartsProblem p = RandomProblem(rng, rng.between(1, 8), rng.between(2, 4));
+    const int n = static_cast<int>(p.weights.size());
+    if (rng.below(2)) {
+        for (int g = 0; g < p.groups; ++g) p.base.push_back(rng.below(3) ? 0 : rng.between(0, 200));
+    }
+    if (rng.below(2)) {
+        for (int x = 0; x < n; ++x) p.allowed.push_back(rng.below(3) ? (1u << p.groups) - 1 : 1u + rng.below((1 << p.groups) - 1));
+    }
+    if (rng.below(2)) {
+        for (int x = 0; x < n; ++x) p.counts.push_back(rng.below(2) ? 0 : rng.between(1, 4));
+        if (rng.below(2)) {
+            for (int g = 0; g < p.groups; ++g) p.baseCounts.push_back(rng.below(3));
+        }
+        p.countSpread = rng.between(0, 2);
+    }
+    return p;
+}
+
+// Loads already placed, allowed groups and a spread count: the exact search finds the lightest
+// placement that keeps the spread, and the whole search the best there is whenever some
+// placement meets the spread; the least spread is the least there is.
+TEST(GroupSearch, PostedLoadsAllowedGroupsAndASpreadCountAgainstBruteForce) {
+    Rng rng(3302);
+    for (int round = 0; round < 1500; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PartsProblem p = PostedProblem(rng);
+        const auto best = BruteForceBest(p);
+        const SearchOutcome found = SearchGroups(p);
+        if (!best) {
+            EXPECT_TRUE(found.assignment.empty());
+            continue;
+        }
+        ASSERT_FALSE(found.assignment.empty());
+        ExpectValid(p, found.assignment);
+        for (std::size_t x = 0; x < p.allowed.size(); ++x) EXPECT_TRUE(p.allowed[x] >> found.assignment[x] & 1) << x;
+        if (best->first == 0) {
+            EXPECT_EQ(Unmet(p, found.assignment), 0);
+            EXPECT_EQ(LargestLoad(p, found.assignment), best->second);
+            const ExactOutcome exact = ExactGroups(p, std::numeric_limits<std::int64_t>::max(), 1000000);
+            EXPECT_TRUE(exact.proven);
+            ASSERT_TRUE(exact.assignment.has_value());
+            EXPECT_EQ(Unmet(p, *exact.assignment), 0);
+            EXPECT_EQ(LargestLoad(p, *exact.assignment), best->second);
+        }
+        bool apartCounted = true;
+        for (std::size_t x = 0; x < p.apart.size(); ++x) apartCounted = apartCounted && (p.apart[x].empty() || (x < p.counts.size() && p.counts[x] > 0));
+        if (p.countSpread && apartCounted) {
+            // With apart pairs only between counted parts, the least spread is the least at which
+            // the brute force meets it.
+            PartsProblem spread = p;
+            int least = 0;
+            for (;; ++least) {
+                spread.countSpread = least;
+                if (BruteForceBest(spread)->first == 0) break;
+            }
+            EXPECT_EQ(LeastCountSpread(p), least);
+        }
+    }
+}
+
+// A rule over whole groups: placements are ranked by it first, and on small problems the search
+// finds the lightest that meets it; the rule is asked only about whole assignments.
+TEST(GroupSearch, ARuleOverWholeGroupsIsKeptInEveryPhase) {
+    Rng rng(3304);
+    int met = 0;
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool longer = round % 4 == 0;
+        PartsProblem p = RandomProblem(rng, longer ? 10 : rng.between(3, 8), longer ? 3 : rng.between(2, 4));
+        // The toy rule: parts 0 and 1 in one group, part 2 in another, each broken pair counting 1.
+        bool partial = false;
+        p.rule = [&partial](const Assignment& a) -> std::int64_t {
+            for (int g : a) partial = partial || g < 0;
+            return (a[0] != a[1]) + (a[2] == a[0]);
+        };
+        const auto best = BruteForceBest(p);
+        const SearchOutcome found = SearchGroups(p);
+        EXPECT_FALSE(partial) << "the rule was asked about a partial assignment";
+        if (!best) continue;
+        ASSERT_FALSE(found.assignment.empty());
+        ExpectValid(p, found.assignment);
+        if (best->first == 0) {
+            EXPECT_EQ(Unmet(p, found.assignment), 0);
+            ++met;
+            EXPECT_EQ(LargestLoad(p, found.assignment), best->second);
+        }
+    }
+    EXPECT_GT(met, 300);
 }
 
 TEST(GroupSearch, TheYardstickAndTheBound) {

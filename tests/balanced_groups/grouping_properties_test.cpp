@@ -79,6 +79,53 @@ TEST(GroupingProperties, RealShapedFieldsComeWithinThreePercentOfEven) {
     EXPECT_GT(fields, 300);  // the shapes allow several numbers of groups: the rounds test something
 }
 
+// Novices spread on real-shaped fields (every fourth class a novice class): their counts per
+// group differ by no more than the parts allow (at most 2 but where the classes force more),
+// the hard rules hold, and the heaviest group still comes within 3% of the even share.
+TEST(GroupingProperties, NovicesSpreadOnRealShapedFieldsStillWithinThreePercent) {
+    Rng rng(1862);
+    int fields = 0, atTwo = 0;
+    for (int round = 0; round < 150; ++round) {
+        int classes = 0;
+        const std::vector<EntrantRecord> e = groupfix::Roster(RealShapedField(rng, classes));
+        std::vector<std::string> names;
+        for (int c = 0; c < classes; ++c) names.push_back((c % 4 == 3 ? "NOV" : "C") + std::to_string(c));
+        std::vector<std::int64_t> classLoad(static_cast<std::size_t>(classes), 0);
+        std::int64_t total = 0;
+        for (const EntrantRecord& r : e) {
+            classLoad[static_cast<std::size_t>(r.ClassIdx)] += std::llround(r.LapEst * 1000.0);
+            total += std::llround(r.LapEst * 1000.0);
+        }
+        const std::int64_t largestClass = *std::max_element(classLoad.begin(), classLoad.end());
+        for (int n = 2; n <= 6; ++n) {
+            if (largestClass * 4 * n > total) break;
+            SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(n) + " groups");
+            GroupingOptions o;
+            o.groups = n;
+            o.measure = Measure::Time;
+            o.spreadNovices = true;
+            const GroupingOutcome out = BalanceGroups(e, names, o);
+            ASSERT_TRUE(std::holds_alternative<GroupPlan>(out));
+            const GroupPlan& plan = std::get<GroupPlan>(out);
+            groupfix::ExpectHardRules(e, static_cast<std::size_t>(classes), n, false, plan, "novices spread");
+            int fewest = 1 << 30, most = 0;
+            for (const GroupSummary& g : plan.groups) {
+                fewest = std::min(fewest, g.novices);
+                most = std::max(most, g.novices);
+            }
+            EXPECT_TRUE(plan.novicesSpread);
+            EXPECT_LE(most - fewest, plan.noviceSpreadAllowed);
+            atTwo += plan.noviceSpreadAllowed == 2;
+            std::int64_t heaviest = 0;
+            for (const GroupSummary& g : plan.groups) heaviest = std::max(heaviest, g.load);
+            EXPECT_LE(static_cast<double>(heaviest), 1.03 * static_cast<double>(total) / n);
+            ++fields;
+        }
+    }
+    EXPECT_GT(fields, 150);
+    EXPECT_GT(atTwo, fields * 9 / 10);  // real-shaped fields mostly allow the spread of 2
+}
+
 // Any roster at all (classes past the class file, no class, shared numbers of every kind,
 // damaged estimates): a plan that keeps the hard rules, or the refusal that fits.
 TEST(GroupingProperties, AnyRosterGetsAPlanOrTheRightRefusal) {

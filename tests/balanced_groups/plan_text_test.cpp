@@ -80,6 +80,76 @@ TEST(PlanText, TheMeasureNote) {
     }
 }
 
+// What keeping the posted groups changed comes first, a line an entrant (forced moves, moves,
+// the placed), then the kept and the moves; the novices of each group stand in its line, the
+// club's rules and a fresh grouping's changed numbers among the notes.
+TEST(PlanText, PlacedAndMovedEntrantsFirstThenTheGroups) {
+    auto e = groupfix::Roster({{12, 0, 60}, {112, 0, 61}, {777, 1, 62}, {5, 3, 63}, {6, 2, 64}});
+    zemlok::StoreText(e[0].NameFirst, "Ann");
+    zemlok::StoreText(e[0].NameLast, "Ash");
+    zemlok::StoreText(e[2].NameFirst, "Late");
+    zemlok::StoreText(e[2].NameLast, "Comer");
+    GroupPlan plan;
+    plan.groups = {Group(1, 2, 121000, {0}), Group(2, 3, 189000, {1, 2, 3})};
+    plan.groups[0].novices = 0;
+    plan.groups[1].novices = 12;
+    plan.measure = Measure::Time;
+    plan.largestShare = 1.22;
+    plan.keptPosted = true;
+    plan.forced = {{1, 1, 2, 0}};
+    plan.moved = {{0, 2, 1, std::nullopt}};
+    plan.placed = {{2, 0, 2, std::nullopt}};
+    plan.kept = 126;
+    plan.movesAllowed = 3;
+    plan.movesCost = 1;
+    plan.novicesSpread = true;
+    plan.together = {{1, 2}};
+    plan.splitForCoDrivers = {{0, {1, 2}, true}};
+    EXPECT_EQ(PlanLines(plan, kClasses, e),
+              (Lines{"Moved (forced): First1 Last1 (car 112) from group 1 to group 2, apart from Ann Ash (car 12)",
+                     "Moved: Ann Ash (car 12) from group 2 to group 1",
+                     "Placed: Late Comer (car 777) in group 2",
+                     "Kept 126 entrants in their groups",
+                     "Moves: 1 of the 3 allowed",
+                     "Forced moves: 1, as the drivers of one car run apart, not counted among the moves allowed",
+                     "Group 1   2 cars   02:01.000    0 novices   CS",
+                     "Group 2   3 cars   03:09.000   12 novices   Street Touring, DSP, class 4 (no name)",
+                     "Largest group 122% of the ideal",
+                     "Balanced by estimated lap time",
+                     "Novices spread as evenly as their classes allow, 0 to 12 in each",
+                     "Classes Street Touring and DSP run together in group 2",
+                     "Class CS split over groups 1 and 2 as posted"}));
+
+    GroupPlan fresh;
+    fresh.groups = {Group(1, 1, 60000, {0}), Group(2, 1, 60000, {1})};
+    fresh.groups[0].novices = 1;
+    fresh.measure = Measure::Count;
+    fresh.measureChosen = true;
+    fresh.coDrivers = CoDrivers::Together;
+    fresh.sharedCars = true;
+    fresh.hadGroups = 120;
+    fresh.changedGroup = 5;
+    fresh.novicesSpread = true;
+    EXPECT_EQ(PlanLines(fresh, kClasses, e),
+              (Lines{"Group 1   1 car    01:00.000   1 novice    CS", "Group 2   1 car    01:00.000   0 novices   Street Touring",
+                     "Largest group 100% of the ideal", "Balanced by the number of cars",
+                     "Novices spread over the groups, 0 to 1 in each", "Drivers of one car run in one group",
+                     "5 of the 120 entrants who had a group changed group"}));
+
+    GroupPlan none;
+    none.groups = {Group(1, 1, 60000, {0})};
+    none.keptPosted = true;
+    none.movesAllowed = 2;
+    none.kept = 1;
+    none.coDrivers = CoDrivers::Together;
+    none.forced = {{1, 2, 1, 0}};
+    const Lines lines = PlanLines(none, kClasses, e);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
+              (Lines{"Moved (forced): First1 Last1 (car 112) from group 2 to group 1, to join Ann Ash (car 12)",
+                     "Kept 1 entrant in its group", "Moves: none of the 2 allowed makes the heaviest group lighter",
+                     "Forced moves: 1, as the drivers of one car run in one group, not counted among the moves allowed"}));
+}
+
 TEST(PlanText, WhyNoGroupsWereMade) {
     auto e = groupfix::Roster({{30, 0, 60, {130, 230, 0}}, {5, 0}, {130, 0}, {230, 1}, {7, 0, 60, {107, 0, 0}}, {107, 1}});
     zemlok::StoreText(e[2].NameFirst, "");  // no name: named by its place
@@ -102,6 +172,7 @@ TEST(PlanText, WhyNoGroupsWereMade) {
         {{Reason::GroupCount, 1, 0, {}}, {"there are no entrants to put into groups"}},
         {{Reason::GroupCount, 11, 60, {}}, {"the number of groups must be a whole number from 1 to 10"}},
         {{Reason::NoEstimates, 2, 6, {}}, {"no entrant has an estimated lap to balance the groups by"}},
+        {{Reason::RuleUnmet, 2, 6, {}, 3}, {"no grouping found meets the rule for whole groups: the best falls 3 short"}},
     };
     for (const auto& c : cases) EXPECT_EQ(RefusalLines(c.refusal, e), c.lines);
 }

@@ -77,9 +77,12 @@ groups=$("$TOOL" dump field.dat | cut -d'|' -f5 | sort -un | tr '\n' ' ')
 "$ROSTER" check field.dat > check.txt; status=$?
 [ "$status" = 0 ] && [ "$(cat check.txt)" = "0 findings" ] || e2e_fail "check after the grouping (status $status): $(cat check.txt)"
 
-# The same roster gives the same plan again.
+# The same roster gives the same plan again; the field had groups 1 to 3 before, the plan said how
+# many of those changed group, and now none does.
+grep -qx "[0-9]* of the [0-9]* entrants who had a group changed group" plan.txt || e2e_fail "no changed groups: $(cat plan.txt)"
 "$ROSTER" groups field.dat --groups 4 --by time > again.txt 2>/dev/null
-cmp -s again.txt plan.txt || e2e_fail "another run gave another plan: $(diff plan.txt again.txt)"
+grep -v "entrants who had a group changed group" plan.txt > plan.kept.txt
+cmp -s again.txt plan.kept.txt || e2e_fail "another run gave another plan: $(diff plan.kept.txt again.txt)"
 
 # --- Three drivers of one car, two groups: refused, nothing written -----------------------------
 printf 'Ann|Lee|12|0|0|60|112 0 0\nBob|Lee|112|0|0|61|212 0 0\nCy|Lee|212|1|0|62\nDi|Ng|7|1|0|70\n' \

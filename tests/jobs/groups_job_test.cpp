@@ -260,4 +260,84 @@ TEST_F(GroupsJob, AFailedWriteLeavesTheOldRosterOrTheNewWholeAndSaysWhich) {
     }
 }
 
+
+// Entrants posted in one of the groups asked for: the job asks whether they may move, once the
+// number is known; No keeps them and places only the others, the placed listed first; Yes groups
+// everyone afresh. No entrant posted in those groups: nothing is asked.
+TEST_F(GroupsJob, PostedGroupsMoveOnlyWhenTheAnswerSaysSo) {
+    std::vector<EntrantRecord> posted = WithGroups(Field(), kGroups);
+    posted.push_back(groupfix::FieldDriver("Gus", "Late", 9, 1, 62));
+    for (Kind kind : BothKinds) {
+        for (const bool move : {false, true}) {
+            SCOPED_TRACE(std::string(NameOf(kind)) + (move ? ", Yes" : ", No"));
+            Write("R.DAT", Bytes(posted));
+            Store store(files, kind, "R.DAT");
+            int asked = 0;
+            GroupsRequest r;
+            r.groups = [] { return std::optional<int>(2); };
+            r.write = true;
+            r.ask = [&](const Question& q) {
+                if (q.kind != Question::Kind::MovePosted) return true;
+                ++asked;
+                return move;
+            };
+            const Outcome out = jobs::Run(r, *store);
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(out.status, Status::Done);
+            const std::vector<EntrantRecord> held = store.held();
+            const Lines lines = Out(out);
+            ASSERT_GE(lines.size(), 2u);
+            if (move) {
+                EXPECT_EQ(lines.front().rfind("Group 1", 0), 0u) << "afresh: the groups first, nobody placed";
+            } else {
+                EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2),
+                          (Lines{"Placed: Gus Late (car 9) in group 2", "Kept 6 entrants in their groups"}));
+                for (std::size_t i = 0; i < kGroups.size(); ++i) EXPECT_EQ(held[i].GroupNo, kGroups[i]) << i;
+                EXPECT_EQ(held.back().GroupNo, 2);
+            }
+        }
+        // Groups 3 and 4 only: none of the two asked for, nothing asked.
+        Write("R.DAT", Bytes(Field()));
+        Store unposted(files, kind, "R.DAT");
+        GroupsRequest r;
+        r.groups = [] { return std::optional<int>(2); };
+        r.ask = [](const Question& q) {
+            EXPECT_NE(q.kind, Question::Kind::MovePosted);
+            return true;
+        };
+        EXPECT_EQ(Out(jobs::Run(r, *unposted)), kPlan);
+    }
+}
+
+// The event's groups file and the request's own rules: a file that cannot be taken refuses the
+// job before the number of groups is asked; a class --together names that the class file lacks
+// is a bad setting; both leave the data file as it was.
+TEST_F(GroupsJob, TheClubsRulesThatCannotBeTakenRefuseTheJob) {
+    for (Kind kind : BothKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        Write("R.DAT", Bytes(Field()));
+        Store store(files, kind, "R.DAT");
+        int asked = 0;
+        GroupsRequest r;
+        r.groups = [&asked] {
+            ++asked;
+            return std::optional<int>(2);
+        };
+        r.write = true;
+        Write("groups.txt", "Together: CS, Rally\n");
+        const Outcome file = jobs::Run(r, *store);
+        EXPECT_EQ(file.status, Status::Refused);
+        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(Window(file), (Lines{"No groups were written; the data file is unchanged.",
+                                       "./groups.txt: line 1: no class Rally in the class file"}));
+        std::remove(dir.file("groups.txt").c_str());
+        r.together = {"CS, Street Touring", "Rally"};
+        const Outcome option = jobs::Run(r, *store);
+        EXPECT_EQ(option.status, Status::BadSetting);
+        EXPECT_EQ(Err(option), (Lines{"--together: no class Rally in the class file", "no groups were written; R.DAT is unchanged."}));
+        EXPECT_EQ(Read("R.DAT"), Bytes(Field()));
+        EXPECT_EQ(Bytes(store.held()), Bytes(Field()));
+    }
+}
+
 }  // namespace

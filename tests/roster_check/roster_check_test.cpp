@@ -103,6 +103,10 @@ TEST(CheckRoster, CoDriversAreFoundFromEitherSideAndOnlyInOneGroup) {
     const std::vector<EntrantRecord> grouped = {Entrant("A", "A", 5, 3), Entrant("B", "B", 105, 3, 0, {5, 0, 0})};
     const auto same = CheckRoster(grouped, kOne);
     EXPECT_EQ(std::count_if(same.begin(), same.end(), [](const auto& f) { return f.kind == FindingKind::CoDriversSameGroup; }), 1);
+    // Where the club runs the drivers of one car in one group, that is no finding.
+    const auto together = CheckRoster(grouped, kOne, {.coDriversTogether = true});
+    EXPECT_EQ(std::count_if(together.begin(), together.end(), [](const auto& f) { return f.kind == FindingKind::CoDriversSameGroup; }), 0);
+    EXPECT_EQ(together.size(), same.size() - 1);
 }
 
 TEST(CheckRoster, ASharedNumberHeldInSeveralClassesNamesItsHolderOrIsAmbiguous) {

@@ -139,4 +139,132 @@ TEST_F(GroupsCommand, ADataFileInUseElsewhereIsNotWritten) {
     EXPECT_EQ(Read("roster.dat"), Bytes(WithGroups(Field(), kGroups)));
 }
 
+// The field as posted in the morning (kGroups), then a late entrant in CS.
+std::vector<EntrantRecord> PostedWithLateEntrant() {
+    std::vector<EntrantRecord> field = WithGroups(Field(), kGroups);
+    field.push_back(groupfix::FieldDriver("Gus", "Late", 9, 1, 62));
+    return field;
+}
+
+// --keep places only the late entrant, with its class, listed first; no posted entrant moves,
+// and the groups written are the posted ones and his.
+TEST_F(GroupsCommand, KeepPlacesTheLateEntrantAndMovesNoOne) {
+    const std::vector<EntrantRecord> posted = PostedWithLateEntrant();
+    Write("roster.dat", Bytes(posted));
+    const auto o = Run({"groups", "roster.dat", "--groups", "2", "--keep", "--write"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "Placed: Gus Late (car 9) in group 2\n"
+              "Kept 6 entrants in their groups\n"
+              "Group 1   3 cars   03:11.000   Stock, Street Touring\n"
+              "Group 2   4 cars   04:03.000   Stock, CS\n"
+              "Largest group 112% of the ideal\n"
+              "Balanced by estimated lap time\n"
+              "Class Stock split over groups 1 and 2 as posted\n"
+              "Groups written to roster.dat\n");
+    std::vector<EntrantRecord> expected = posted;
+    expected.back().GroupNo = 2;
+    EXPECT_EQ(Read("roster.dat"), Bytes(expected));
+    // Afresh, the same roster would move posted entrants; with --moves 3 a whole class may.
+    const auto moves = Run({"groups", "roster.dat", "--groups", "2", "--keep", "--moves", "3"});
+    EXPECT_EQ(moves.status, 0) << moves.err;
+    EXPECT_NE(moves.out.find("Moves: "), std::string::npos) << moves.out;
+}
+
+// The club's rules: --together and --codrivers, the groups file beside the data file, the
+// novices spread; a class --together names that the class file lacks is a usage error naming it,
+// a groups file that cannot be taken a failure naming its line; nothing is written either way.
+TEST_F(GroupsCommand, TheClubsRulesFromTheOptionsAndTheGroupsFile) {
+    Write("roster.dat", Bytes(Field()));
+    const auto together = Run({"groups", "roster.dat", "--groups", "2", "--together", "CS, Street Touring", "--codrivers",
+                               "together"});
+    EXPECT_EQ(together.status, 0) << together.err;
+    EXPECT_EQ(together.out,
+              "Group 1   2 cars   02:01.000   Stock\n"
+              "Group 2   4 cars   04:11.000   CS, Street Touring\n"
+              "Largest group 135% of the ideal\n"
+              "Balanced by estimated lap time\n"
+              "Classes CS and Street Touring run together in group 2\n"
+              "Drivers of one car run in one group\n");
+    // The same from the groups file; --codrivers apart overrides its line.
+    Write("groups.txt", "Together: CS, Street Touring\nCo-drivers: together\n");
+    EXPECT_EQ(Run({"groups", "roster.dat", "--groups", "2"}).out, together.out);
+    const auto apart = Run({"groups", "roster.dat", "--groups", "3", "--codrivers", "apart"});
+    EXPECT_EQ(apart.status, 0) << apart.err;
+    EXPECT_NE(apart.out.find("Classes CS and Street Touring run together in group"), std::string::npos) << apart.out;
+    EXPECT_NE(apart.out.find("Class Stock split over groups"), std::string::npos) << apart.out;
+
+    const struct {
+        std::string what, groupsFile;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } refused[] = {
+        {"a class the class file lacks", "", {"--together", "CS, Rally"}, 2,
+         "zemlok-roster: --together: no class Rally in the class file\n"
+         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
+        {"a groups file naming a class the class file lacks", "Together: CS\nTogether: Rally, CS\n", {}, 1,
+         "zemlok-roster: ./groups.txt: line 2: no class Rally in the class file\n"
+         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
+        {"no rule of the groups", "Apart: CS\n", {}, 1,
+         "zemlok-roster: ./groups.txt: line 1: not a rule of the groups (Together: CLASSES or Co-drivers: "
+         "apart|together): Apart: CS\n"
+         "zemlok-roster: no groups were written; roster.dat is unchanged.\n"},
+        {"--moves without --keep", "", {"--moves", "2"}, 2, ""},
+    };
+    for (const auto& c : refused) {
+        if (c.groupsFile.empty()) std::remove(dir.file("groups.txt").c_str());
+        else Write("groups.txt", c.groupsFile);
+        std::vector<std::string> args = {"groups", "roster.dat", "--groups", "2", "--write"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto o = Run(args);
+        EXPECT_EQ(o.status, c.status) << c.what;
+        if (!c.err.empty()) {
+            EXPECT_EQ(o.err, c.err) << c.what;
+        } else {
+            EXPECT_NE(o.err, "") << c.what;
+        }
+        EXPECT_EQ(o.out, "") << c.what;
+        EXPECT_EQ(Read("roster.dat"), Bytes(Field())) << c.what;
+    }
+}
+
+// Novices by the prefix of their class names, letters in any case: each group's count in its
+// line, spread with --spread-novices (NOVSS and "novice AS" whole, 4 and 2), and the plan says so.
+TEST_F(GroupsCommand, NovicesCountedAndSpread) {
+    Write("novices.txt", "NOVSS\nSS\nnovice AS\n");
+    std::vector<EntrantRecord> field;
+    for (std::int16_t k = 0; k < 8; ++k) field.push_back(groupfix::FieldDriver("N" + std::to_string(k), "Lee", static_cast<std::int16_t>(k + 1), k < 4 ? 0 : k < 6 ? 1 : 2, 60));
+    Write("roster.dat", Bytes(field));
+    const auto counted = Run({"groups", "roster.dat", "--groups", "2", "--classes", "novices.txt", "--split-classes"});
+    EXPECT_EQ(counted.status, 0) << counted.err;
+    EXPECT_NE(counted.out.find(" novices   "), std::string::npos) << counted.out;
+    const auto spread = Run({"groups", "roster.dat", "--groups", "2", "--classes", "novices.txt", "--spread-novices",
+                             "--novice-prefix", "nov"});
+    EXPECT_EQ(spread.status, 0) << spread.err;
+    EXPECT_EQ(spread.out,
+              "Group 1   4 cars   04:00.000   4 novices   NOVSS\n"
+              "Group 2   4 cars   04:00.000   2 novices   SS, novice AS\n"
+              "Largest group 100% of the ideal\n"
+              "Balanced by estimated lap time\n"
+              "Novices spread over the groups, 2 to 4 in each\n");
+}
+
+
+// Where the groups file runs the drivers of one car together, the check does not report them in
+// one group; a groups file that cannot be taken is said and the check goes on.
+TEST_F(GroupsCommand, TheCheckReadsTheGroupsFilesCoDriverRule) {
+    Write("roster.dat", Bytes(WithGroups(Field(), {1, 1, 2, 1, 2, 1})));
+    const auto apart = Run({"check", "roster.dat"});
+    EXPECT_NE(apart.out.find("share a car but are both in run group 1"), std::string::npos) << apart.out;
+    Write("groups.txt", "Co-drivers: together\n");
+    const auto together = Run({"check", "roster.dat"});
+    EXPECT_EQ(together.out.find("share a car but are both in run group"), std::string::npos) << together.out;
+    EXPECT_EQ(together.err, "");
+    Write("groups.txt", "Co-drivers: sometimes\n");
+    const auto bad = Run({"check", "roster.dat"});
+    EXPECT_EQ(bad.out, apart.out);
+    EXPECT_EQ(bad.err, "zemlok-roster: ./groups.txt: line 1: co-drivers run \"apart\" or \"together\", not \"sometimes\"\n");
+}
+
 }  // namespace

@@ -57,6 +57,18 @@ TEST_F(SmallRosterSheets, GroupsInLapOrderThenByNameWithTheUngroupedLast) {
     EXPECT_EQ(CellsOf(sheet.sections[4].rows[0])[3], "");  // class index 7 is outside the file
 }
 
+// Where a club runs the drivers of one car in one group, the grid lists them one after the other:
+// the second right after the first, wherever the lap order would have put it.
+TEST(GroupsSheet, DriversOfOneCarInOneGroupOneAfterTheOther) {
+    const auto roster = sheetfix::Roster({{"Ann", "Lee", 12, 0, 1, 60.0f, "", "", {112, 0, 0}},
+                                          {"Cy", "Moss", 5, 0, 1, 61.0f},
+                                          {"Di", "Ng", 6, 0, 1, 62.0f},
+                                          {"Bob", "Lee", 112, 0, 1, 63.0f},
+                                          {"Ed", "Ox", 7, 0, 1, 59.0f}});
+    const auto sheet = sheets::GroupsSheet({roster, sheetfix::Classes()});
+    EXPECT_EQ(EntrantsOf(sheet.sections.at(1)), (Positions{4, 0, 3, 1, 2}));
+}
+
 // Two estimates among 126 entrants balanced by their cars: the summary draws the car bars only,
 // and each group tells how many of its entrants have an estimate, not a total (01:05.000,
 // 00:58.000 and nothing) that looks like an imbalance.

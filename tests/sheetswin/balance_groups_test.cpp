@@ -313,4 +313,124 @@ TEST(BalanceGroupsButton, AFailedWriteShowsItsMessageAndTheMainWindowKeepsInStep
     EXPECT_TRUE(last.written);
 }
 
+
+// The field as posted in the morning (two groups), then a late entrant in Modified.
+std::vector<EntrantRecord> PostedWithLateEntrant() {
+    std::vector<EntrantRecord> field = Field();
+    const std::vector<std::int16_t> posted = {1, 2, 2, 1, 2, 1};
+    for (std::size_t i = 0; i < field.size(); ++i) field[i].GroupNo = posted[i];
+    field.push_back(FieldDriver("Gus", "Late", 9, 1, 62));
+    return field;
+}
+
+// Entrants already in one of the groups asked for: "Move entrants who already have a group?"
+// with No the default. No keeps every posted entrant and places the late one with its class, the
+// placed entrant first in the list; Yes balances everyone afresh, as without groups.
+TEST(BalanceGroupsButton, TheQuestionOfPostedGroupsBothWays) {
+    const std::vector<EntrantRecord> field = PostedWithLateEntrant();
+    for (const char* reply : {"n", "\n", "y"}) {
+        SCOPED_TRACE(std::string("reply ") + reply);
+        const bool afresh = std::string(reply) == "y";
+        SheetsRun t;
+        StartAndAsk(t, field, 0, "2");
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows("Move entrants who already have a group?"));
+            EXPECT_FALSE(t.screenShows("Store these groups?"));
+            if (std::string(reply) == "\n") t.h.backend.key(KeyCode::Enter);  // the default
+            else t.h.backend.type(reply);
+        });
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows("Store these groups?"));
+            const Rows rows = t.result();
+            if (afresh) {
+                EXPECT_EQ(rows, SheetsRun::shown(PlanOf(field, 2))) << t.resultText();
+                EXPECT_FALSE(t.resultHolds("Placed: Gus Late (car 9) in group 2"));
+            } else {
+                const Rows first = SheetsRun::shown({"Placed: Gus Late (car 9) in group 2", "Kept 6 entrants in their groups"});
+                ASSERT_GE(rows.size(), first.size());
+                EXPECT_EQ(Rows(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(first.size())), first) << t.resultText();
+            }
+            t.h.backend.type("y");
+        });
+        t.then([&] {
+            const std::vector<EntrantRecord> onDisk = testing_support::ReadDataFile(t.dataFile);
+            ASSERT_EQ(onDisk.size(), field.size());
+            if (!afresh) {
+                for (std::size_t i = 0; i + 1 < field.size(); ++i) EXPECT_EQ(onDisk[i].GroupNo, field[i].GroupNo) << i;
+                EXPECT_EQ(onDisk.back().GroupNo, 2);
+            }
+            EXPECT_NE(onDisk[0].GroupNo, onDisk[1].GroupNo) << "Ann and Bob drive one car";
+        });
+        t.run();
+    }
+}
+
+// No entrant in one of the groups asked for (their groups are 3 and 4, two groups asked): the
+// question is not put.
+TEST(BalanceGroupsButton, NoQuestionWithoutEntrantsInTheGroupsAsked) {
+    SheetsRun t;
+    StartAndAsk(t, Field(), 0, "2");
+    t.then([&] {
+        EXPECT_FALSE(t.screenShows("Move entrants who already have a group?"));
+        EXPECT_TRUE(t.screenShows("Store these groups?"));
+        t.h.backend.type("n");
+    });
+    t.run();
+}
+
+// The event's groups file beside the data file: its classes run together, its co-drivers rule
+// holds, and the plan says so; a file that cannot be taken says why in the list, and nothing is
+// asked or written.
+TEST(BalanceGroupsButton, TheGroupsFileBesideTheDataFile) {
+    const struct {
+        const char* name;
+        std::string groupsFile;
+        Rows expected;  // lines the list holds; for a refusal, the whole list
+        bool refused;
+    } cases[] = {
+        {"classes together, co-drivers together", "Together: Modified, Open\r\nCo-drivers: together\r\n",
+         {"Drivers of one car run in one group"}, false},
+        {"a class the class file lacks", "Together: Modified, Rally\n",
+         {NothingWritten, "groups.txt: line 1: no class Rally in the class file"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetsRun t;
+        testing_support::WriteFile(t.file("groups.txt"), c.groupsFile);
+        t.startWith(Field());
+        t.press(sw::BalanceGroupscmd);
+        if (!c.refused) {
+            t.then([&] {
+                EXPECT_TRUE(t.screenShows("Enter number of groups."));
+                t.h.backend.type("2").key(KeyCode::Enter);
+            });
+        }
+        t.then([&] {
+            if (c.refused) {
+                EXPECT_EQ(t.h.tk.activeWindow(), "Sheets") << "a box is up";
+                Rows want = c.expected;
+                want[1] = t.file("groups.txt") + want[1].substr(std::string("groups.txt").size());
+                EXPECT_EQ(t.result(), SheetsRun::shown(want)) << t.resultText();
+                return;
+            }
+            EXPECT_TRUE(t.screenShows("Store these groups?"));
+            for (const std::string& line : c.expected) EXPECT_TRUE(t.resultHolds(line)) << line << "\n" << t.resultText();
+            EXPECT_TRUE(t.resultHolds("Classes Modified and Open run together in group 1") ||
+                        t.resultHolds("Classes Modified and Open run together in group 2"))
+                << t.resultText();
+            t.h.backend.type("y");
+        });
+        t.then([&] {
+            const std::vector<EntrantRecord> onDisk = testing_support::ReadDataFile(t.dataFile);
+            if (c.refused) {
+                EXPECT_EQ(RecordsBytes(onDisk), RecordsBytes(Field()));
+                return;
+            }
+            EXPECT_EQ(onDisk[0].GroupNo, onDisk[1].GroupNo) << "Ann and Bob together";
+            for (std::size_t i = 2; i < onDisk.size(); ++i) EXPECT_EQ(onDisk[i].GroupNo, onDisk[2].GroupNo) << i;
+        });
+        t.run();
+    }
+}
+
 }  // namespace

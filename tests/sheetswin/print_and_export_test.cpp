@@ -144,6 +144,31 @@ TEST_F(PrintAndExport, CheckRosterListsItsFindingsOrNoFindings) {
     run();
 }
 
+// The event's groups file runs the drivers of one car together: they are no finding in one group;
+// a groups file that cannot be taken leads the list, and the check goes on.
+TEST_F(PrintAndExport, CheckRosterReadsTheGroupsFilesCoDriverRule) {
+    std::vector<zemlok::EntrantRecord> field = Field();
+    field[3].GroupNo = 2;
+    field[4].GroupNo = 1;
+    field[1].SN[0] = 13;  // Bob and Cy drive one car, both in group 1
+    field[2].SN[0] = 12;
+    testing_support::WriteFile(file("groups.txt"), "Co-drivers: together\n");
+    startWith(field);
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result(), Rows{"No findings"});
+        testing_support::WriteFile(file("groups.txt"), "Co-drivers: sometimes\n");
+    });
+    press(sw::Checkcmd);
+    then([&] {
+        EXPECT_EQ(result(), shown({file("groups.txt") + ": line 1: co-drivers run \"apart\" or \"together\", not \"sometimes\"",
+                                   "1 finding",
+                                   "Bob Adams (entrant 2, car 12) and Cy Moss (entrant 3, car 13) share a car but are both in "
+                                   "run group 1"}));
+    });
+    run();
+}
+
 TEST_F(PrintAndExport, CheckRosterListsLikelyCoDriversAndADriverTwiceInOneGroup) {
     std::vector<zemlok::EntrantRecord> field = Field();
     field[3].GroupNo = 2;
