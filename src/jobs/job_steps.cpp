@@ -87,6 +87,12 @@ void WriteOutput(Job job, RosterStore& store, const std::function<void(std::span
     if (std::optional<Failure> failure = Attempted(store.dataFile(), [&] { write(kept); })) {
         out.status = Status::Refused;
         out.tellInHead(*failure);
+        if (failure->inPlace) {
+            out.written = true;
+            out.uncertain = true;
+            out.tellInHead(NotSureOnDisk{job, failure->path});
+            return;
+        }
         out.tellInHead(Unchanged{job, failure->inUse ? Cause::InUse : Cause::WriteFailed, store.dataFile()});
         return;
     }

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "jobs/check_job.h"
@@ -94,6 +95,51 @@ TEST_F(OutputJobs, AnOutputAnotherProgramHoldsIsLeftAsItIs) {
         EXPECT_EQ(Read("R.csv"), "the other program's roster");
     }
     ::close(other);
+}
+
+// The last step of an output's replacement, the flush of its folder after the rename, fails: the
+// new file is in place, and both front ends say that it holds what was written but may not be
+// safe on disk, never that nothing was written. A flush before the rename leaves nothing.
+TEST_F(OutputJobs, AnOutputWhoseLastStepFailsIsInPlaceButNotSureOnDisk) {
+    Write("R.DAT", Bytes(kRoster));
+    for (Kind kind : BothKinds) {
+        for (const std::string name : {"R.csv", "R.txt"}) {
+            SCOPED_TRACE(std::string(NameOf(kind)) + ", " + name);
+            Store store(files, kind, "R.DAT");
+            const auto run = [&] {
+                std::filesystem::remove(dir.file(name));
+                return name == "R.csv" ? jobs::Run(ExportTo(name), *store) : jobs::Run(PrintTo(name), *store);
+            };
+            files.clearFaults();
+            ASSERT_TRUE(run().written);
+            const std::string whole = Read(name);
+            const int flushes = files.count(testfiles::Op::Flush);
+            ASSERT_EQ(flushes, 2) << "the file's flush and its folder's";
+
+            files.failNth(testfiles::Op::Flush, flushes, EIO);
+            const Outcome last = run();
+            EXPECT_EQ(last.status, Status::Refused);
+            EXPECT_TRUE(last.written);
+            EXPECT_TRUE(last.uncertain);
+            EXPECT_EQ(Read(name), whole);
+            const Lines told = {name + ": Device I/O error",
+                                name == "R.csv" ? "R.csv holds the exported entrants, but the system could not make "
+                                                  "sure that they are safe on disk."
+                                                : "R.txt holds the new sheet, but the system could not make sure that "
+                                                  "it is safe on disk."};
+            EXPECT_EQ(Window(last), told);
+            EXPECT_EQ(Err(last), told);
+            EXPECT_EQ(Out(last), Lines{});
+
+            files.failNth(testfiles::Op::Flush, 1, EIO);
+            const Outcome first = run();
+            EXPECT_FALSE(first.written);
+            EXPECT_FALSE(first.uncertain);
+            EXPECT_EQ(Window(first), (Lines{name + ": Device I/O error", "Nothing was written."}));
+            EXPECT_FALSE(std::filesystem::exists(dir.file(name)));
+            files.clearFaults();
+        }
+    }
 }
 
 // zemlok-roster reads the data file and says what the reading left out; zemlok works on the roster
