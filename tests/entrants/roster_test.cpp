@@ -321,6 +321,26 @@ TEST_F(RosterFileTest, RewriteWithNoEntrantsLeavesAnEmptyFile) {
     EXPECT_FALSE(files.fileExists(TempName));
 }
 
+// The delete's work file holds a copy of the roster: it is as private as the data file, also when
+// its removal at the end fails and it stays (an old one there, open to everyone, included).
+TEST_F(RosterFileTest, TheRewritesWorkFileTakesTheModeOfTheDataFile) {
+    const mode_t savedMask = ::umask(022);
+    scratch::WriteBytes(dir.file(TempName), "");
+    ASSERT_EQ(::chmod(dir.file(TempName).c_str(), 0666), 0);
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1)}));
+    ASSERT_EQ(::chmod(roster.DataFileName().c_str(), 0600), 0);
+    const auto held = Hold(2);
+    files.failNth(testfiles::Op::Delete, 1, EIO);
+    EXPECT_THROW(zemlok::RewriteThroughWorkFile(roster), platform::FileError);
+    files.clearFaults();
+    EXPECT_EQ(Data(), FileOf(held));
+    EXPECT_EQ(scratch::ReadBytes(dir.file(TempName)), FileOf(held));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file(TempName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ::umask(savedMask);
+}
+
 TEST_F(RosterFileTest, LeftoverTemporaryFileWithMoreRecordsChangesNothing) {
     std::vector<EntrantRecord> stale;
     for (int i = 0; i < 6; ++i) stale.push_back(Entrant("Stale", static_cast<std::int16_t>(90 + i)));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -220,6 +222,26 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     ASSERT_EQ(backup.size(), 10u);
     EXPECT_EQ(Tags(backup), (std::vector<int>{1, 3, 5, 4, 6, 2, 66, 67, 68, 69}));
     EXPECT_EQ(Groups(backup), (std::vector<int>{0, 0, 0, 1, 1, 2, 0, 0, 0, 0}));
+}
+
+// The work files hold copies of the roster: each takes the data file's permissions, whatever the
+// umask and whatever an older work file of that name allowed, as File/Open's backup does.
+TEST_F(KeepGroupsTest, TheWorkFilesTakeTheModeOfTheDataFile) {
+    const mode_t savedMask = ::umask(022);
+    testing_support::WriteDataFile(dir.file(UngroupWorkFile), {Entrant(60, "Old")});
+    ASSERT_EQ(::chmod(dir.file(UngroupWorkFile).c_str(), 0666), 0);
+    for (const mode_t mode : {0600, 0640}) {
+        SCOPED_TRACE(mode);
+        Load(Field({0, 2, 0, 1, 0, 1}, {30, 10, 20, 40, 25, 5}));
+        ASSERT_EQ(::chmod(roster.DataFileName().c_str(), mode), 0);
+        RunWithAverage();
+        for (const char* work : {GroupWorkFile, UngroupWorkFile, BackupWorkFile}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(dir.file(work).c_str(), &st), 0) << work;
+            EXPECT_EQ(st.st_mode & 07777, mode) << work;
+        }
+    }
+    ::umask(savedMask);
 }
 
 TEST_F(KeepGroupsTest, LapEstimatesThatAreNotNumbersStayInPlace) {
