@@ -138,9 +138,17 @@ bool MachineFiles::sameFile(const std::string& a, const std::string& b) {
             return placed(path);
         }
     };
+    const std::string wa = whereWritten(a), wb = whereWritten(b);
+    // Names that end in different file names are different entries, whatever folders lead to
+    // them: no folder on the way need be looked up (a backup beside the data file).
+    const auto fileName = [](const std::string& path) {
+        const std::string name = BaseName(path);
+        return name == "." || name == ".." ? std::string() : name;
+    };
+    if (!fileName(wa).empty() && !fileName(wb).empty() && fileName(wa) != fileName(wb)) return false;
     std::error_code ea, eb;
-    const auto ca = std::filesystem::weakly_canonical(whereWritten(a), ea);
-    const auto cb = std::filesystem::weakly_canonical(whereWritten(b), eb);
+    const auto ca = std::filesystem::weakly_canonical(wa, ea);
+    const auto cb = std::filesystem::weakly_canonical(wb, eb);
     return !ea && !eb && ca == cb;
 }
 

@@ -81,7 +81,7 @@ FileLock MachineFiles::lock(const std::string& path) {
     // A second lock on a file this object holds already shares that lock: one of its own would be
     // refused like another process's.
     for (LockEntry* other : locks_) {
-        if (other->fd >= 0 && sameFile(other->path, path) && SameInode(*this, other->fd, path)) {
+        if (other->fd >= 0 && SameInode(*this, other->fd, path) && sameFile(other->path, path)) {
             entry->fd = Duplicate(*this, other->fd, path);
             break;
         }
@@ -95,7 +95,8 @@ LockedReplacement::LockedReplacement(MachineFiles& files, const std::string& tar
     : files_(files), target_(target), shownPath_(shownPath) {
     bool noLocks = false;
     for (MachineFiles::LockEntry* e : files_.locks_) {
-        if (!files_.sameFile(e->path, target)) continue;
+        // A lock taken under the very name replaced is on it, whatever the disk says.
+        if (e->path != target && !files_.sameFile(e->path, target)) continue;
         if (e->noLocks) noLocks = true;
         else entries_.push_back(e);
     }

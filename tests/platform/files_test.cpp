@@ -56,6 +56,12 @@ TEST_F(Files, SameFileSeesThroughSpellingsAndLinks) {
         {dir.file("a.dat"), dir.file("b.dat"), false},
         {dir.file("new.dat"), dir.file("sub/../new.dat"), true},  // neither exists yet
         {dir.file("new.dat"), dir.file("other.dat"), false},
+        {dir.file("a.dat"), dir.file("new.dat"), false},            // one is still to be made
+        {dir.file("a.dat"), dir.file("nodir/../a.dat"), true},      // as a name, through no folder
+        {dir.file("new.dat"), dir.file("nodir/../new.dat"), true},
+        {dir.file("a.dat"), dir.file("a.dat/.."), false},
+        {"a.dat", dir.file("a.dat"), true},                          // from the working folder
+        {"new.dat", dir.file("sub/../new.dat"), true},
     };
     for (const Case& c : cases) EXPECT_EQ(files.sameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
 }
