@@ -216,6 +216,7 @@ GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const 
     if (const std::int64_t shortfall = RuleShortfall(field, grouped.groupOf); shortfall > 0) {
         GroupingRefusal unmet = Refusal(GroupingRefusal::Reason::RuleUnmet, options, entrants.size());
         unmet.shortfall = shortfall;
+        unmet.closest.assign(grouped.groupOf.begin(), grouped.groupOf.end());
         return unmet;
     }
     SumUp(field, classCount, options, grouped, lapOf, plan);

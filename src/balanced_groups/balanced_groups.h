@@ -124,6 +124,7 @@ struct GroupingRefusal {
     // TooManyDrivers: each such car's drivers (positions in the roster, from 0), in roster order.
     std::vector<std::vector<std::size_t>> cars;
     std::int64_t shortfall = 0;  // RuleUnmet: what the rule said of the best grouping found
+    std::vector<std::int16_t> closest;  // RuleUnmet: that grouping, each entrant's group in roster order
 };
 
 using GroupingOutcome = std::variant<GroupPlan, GroupingRefusal>;

@@ -90,14 +90,4 @@ std::variant<ClubRules, std::string> ReadClubRulesBeside(platform::FileSystem& f
     return ParseClubRules(read->bytes, classItems);
 }
 
-std::vector<bool> NoviceClasses(const std::vector<std::string>& classItems, std::string_view prefix) {
-    std::vector<bool> novice;
-    for (const std::string& item : classItems) {
-        const std::string name = TrimSpaces(item);
-        novice.push_back(!prefix.empty() && name.size() >= prefix.size() &&
-                         SameIgnoringCase(std::string_view(name).substr(0, prefix.size()), prefix));
-    }
-    return novice;
-}
-
 }  // namespace zemlok::balanced

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "balanced_groups/grouping_terms.h"
+#include "entrants/novice_classes.h"
 #include "platform/file_system.h"
 
 namespace zemlok::balanced {
@@ -48,8 +49,7 @@ std::string ClubRulesFileBeside(const std::string& dataFile);
 std::variant<ClubRules, std::string> ReadClubRulesBeside(platform::FileSystem& files, const std::string& dataFile,
                                                          const std::vector<std::string>& classItems);
 
-// For each class whether it is a novice class: its name (spaces trimmed) begins with the prefix,
-// ASCII letters compared without case. An empty prefix makes none.
-std::vector<bool> NoviceClasses(const std::vector<std::string>& classItems, std::string_view prefix);
+// For each class whether it is a novice class (entrants/novice_classes.h).
+using zemlok::NoviceClasses;
 
 }  // namespace zemlok::balanced

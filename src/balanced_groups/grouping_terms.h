@@ -5,6 +5,8 @@
 #include <functional>
 #include <span>
 
+#include "entrants/novice_classes.h"
+
 namespace zemlok::balanced {
 
 // The group numbers the program counts as groups.
@@ -15,7 +17,7 @@ inline constexpr int MaxGroups = 10;
 inline constexpr int NoClass = -1;
 
 // The prefix of a novice class's name where the club gives none ("NOVCS" beside "CS").
-inline constexpr const char* DefaultNovicePrefix = "NOV";
+using zemlok::DefaultNovicePrefix;
 
 enum class CoDrivers {
     Apart,     // the drivers of one car in different groups (one car cannot be in two places)

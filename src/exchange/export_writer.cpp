@@ -14,6 +14,13 @@
 namespace zemlok::exchange {
 namespace {
 
+template <typename T>
+std::string ShortestText(T value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
 // In quotes, a quote inside written twice.
 std::string QuotedField(std::string_view text) {
     std::string out = "\"";
@@ -24,29 +31,19 @@ std::string QuotedField(std::string_view text) {
     return out + "\"";
 }
 
-// Quoted when the field holds the delimiter, a quote or a line break, or when spaces at either
-// end would otherwise be taken for padding and dropped.
-std::string Field(std::string_view text, char delimiter) {
+}  // namespace
+
+std::string CsvField(std::string_view text, char delimiter) {
     const bool quote = text.find_first_of(std::string{delimiter, '"', '\r', '\n'}) != std::string_view::npos ||
                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quote) return std::string(text);
     return QuotedField(text);
 }
 
-// A text field: one that a spreadsheet would run as a formula goes quoted, behind an apostrophe.
-std::string TextField(std::string_view text, char delimiter) {
-    if (!NeedsFormulaGuard(text)) return Field(text, delimiter);
+std::string CsvTextField(std::string_view text, char delimiter) {
+    if (!NeedsFormulaGuard(text)) return CsvField(text, delimiter);
     return QuotedField(WithFormulaGuard(text));
 }
-
-template <typename T>
-std::string ShortestText(T value) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
-}
-
-}  // namespace
 
 std::optional<std::string> ExactNumberText(float value) {
     if (!std::isfinite(value)) return std::nullopt;
@@ -105,12 +102,12 @@ ExportResult ExportRoster(const std::vector<EntrantRecord>& entrants,
         }
 
         const std::string fields[] = {
-            TextField(ExportedText(FieldBytes(r.NameFirst)), d), TextField(ExportedText(FieldBytes(r.NameLast)), d),
-            Field(std::to_string(r.IDCar), d), TextField(className, d),
-            TextField(ExportedText(FieldBytes(r.ModCar)), d), TextField(ExportedText(FieldBytes(r.CarColor)), d),
-            Field(real(r.LapEst, "Est Lap"), d), Field(std::to_string(r.GroupNo), d),
-            Field(std::to_string(r.SN[0]), d), Field(std::to_string(r.SN[1]), d), Field(std::to_string(r.SN[2]), d),
-            Field(real(r.Lap[0], "Lap 1"), d), Field(real(r.Lap[1], "Lap 2"), d), Field(real(r.Lap[2], "Lap 3"), d),
+            CsvTextField(ExportedText(FieldBytes(r.NameFirst)), d), CsvTextField(ExportedText(FieldBytes(r.NameLast)), d),
+            CsvField(std::to_string(r.IDCar), d), CsvTextField(className, d),
+            CsvTextField(ExportedText(FieldBytes(r.ModCar)), d), CsvTextField(ExportedText(FieldBytes(r.CarColor)), d),
+            CsvField(real(r.LapEst, "Est Lap"), d), CsvField(std::to_string(r.GroupNo), d),
+            CsvField(std::to_string(r.SN[0]), d), CsvField(std::to_string(r.SN[1]), d), CsvField(std::to_string(r.SN[2]), d),
+            CsvField(real(r.Lap[0], "Lap 1"), d), CsvField(real(r.Lap[1], "Lap 2"), d), CsvField(real(r.Lap[2], "Lap 3"), d),
         };
         for (std::size_t k = 0; k < std::size(fields); ++k) out += (k ? std::string(1, d) : "") + fields[k];
         out += "\r\n";

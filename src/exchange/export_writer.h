@@ -3,6 +3,7 @@
 // software, written so that importing it again gives back the same records byte for byte.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entrants/entrant_record.h"
@@ -30,6 +31,13 @@ ExportResult ExportRoster(const std::vector<EntrantRecord>& entrants,
 // The shortest decimal text of a single-precision value that the import reads back as exactly
 // that value, sign of zero included; nothing for NaN and infinities, which no number text gives.
 std::optional<std::string> ExactNumberText(float value);
+
+// One field of a row: quoted when it holds the delimiter, a quote or a line break, or when spaces
+// at either end would otherwise be taken for padding and dropped.
+std::string CsvField(std::string_view text, char delimiter);
+// A text field: one that a spreadsheet would run as a formula is written quoted, behind an
+// apostrophe (formula_guard.h).
+std::string CsvTextField(std::string_view text, char delimiter);
 
 // A stored text field as exported: the fill spaces at its end dropped, each code as its UTF-8
 // character, and code 0 (what a fresh roster slot holds) kept as U+0000 so that it reads back.

@@ -23,10 +23,6 @@ std::string LineList(const std::vector<int>& lines) {
     return out;
 }
 
-std::string FindingLine(const Finding& f) {
-    return f.line > 0 ? "line " + std::to_string(f.line) + ": " + f.text : f.text;
-}
-
 // The error of an unknown class, given at its first line: "unknown class "EVX"", and "(also on
 // lines 5, 9)" for the others that name it.
 std::string UnknownClassText(const UnknownClass& u) {
@@ -222,9 +218,7 @@ ImportResult ImportEntrants(const ImportRequest& request) {
 
 std::vector<std::string> SummaryLines(const ImportResult& result) {
     std::vector<std::string> lines;
-    lines.push_back("Read as " + std::string(EncodingName(result.encoding)) +
-                    (result.delimiter == '\t' ? ", tab-separated: " : ", comma-separated: ") +
-                    text::Counted(result.lines, "line"));
+    lines.push_back(ReadAsText(result.encoding, result.delimiter, result.lines));
     if (!result.ignoredColumns.empty()) {
         std::string ignored = "Ignored columns: ";
         for (std::size_t k = 0; k < result.ignoredColumns.size(); ++k)
@@ -273,6 +267,15 @@ std::string ClosingLine(const ImportResult& result, ImportOutcome outcome) {
     const bool wouldBe = taken && outcome == ImportOutcome::DryRun;
     return text::Counted(imported, "entrant") + (wouldBe ? " would be imported, " : " imported, ") +
            text::Counted(static_cast<std::int64_t>(result.warnings()), "warning");
+}
+
+std::string FindingLine(const Finding& f) {
+    return f.line > 0 ? "line " + std::to_string(f.line) + ": " + f.text : f.text;
+}
+
+std::string ReadAsText(InputEncoding encoding, char delimiter, int lines) {
+    return "Read as " + std::string(EncodingName(encoding)) +
+           (delimiter == '\t' ? ", tab-separated: " : ", comma-separated: ") + text::Counted(lines, "line");
 }
 
 std::vector<std::string> ErrorLines(const ImportResult& result) {

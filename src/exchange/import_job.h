@@ -90,6 +90,10 @@ std::vector<std::string> DuplicateLines(const ImportResult& result);
 // "N entrants imported, M warnings" (0 entrants when the import failed or was not written); a
 // dry run's entrants "would be imported".
 std::string ClosingLine(const ImportResult& result, ImportOutcome outcome = ImportOutcome::Written);
+// A finding as one line: "line 4: no last name"; the text alone for the file as a whole.
+std::string FindingLine(const Finding& finding);
+// "Read as UTF-8, comma-separated: 12 lines".
+std::string ReadAsText(InputEncoding encoding, char delimiter, int lines);
 // Each error as one line: "line 4: no last name".
 std::vector<std::string> ErrorLines(const ImportResult& result);
 

@@ -4,8 +4,14 @@
 
 #include "balanced_groups/club_rules.h"
 #include "balanced_groups/plan_text.h"
+#include "exchange/roles_file.h"
 #include "jobs/failures.h"
 #include "jobs/job_steps.h"
+#include "platform/file_system.h"
+#include "workers/members.h"
+#include "workers/staffing_rule.h"
+#include "workers/work_assignment.h"
+#include "workers/work_text.h"
 
 namespace zemlok::jobs {
 
@@ -53,6 +59,46 @@ std::optional<Outcome> ClubRulesInto(const GroupsRequest& r, RosterStore& store,
     return std::nullopt;
 }
 
+// The members of the roles file the request names, and how it was read; a file that is missing or
+// holds no roles ends the job, as told.
+struct RosterRoles {
+    workers::MemberMatch match;
+    std::vector<std::string> read;  // how the file was read and its rows matched to no one or two
+};
+
+std::variant<RosterRoles, Outcome> RolesOf(const GroupsRequest& r, RosterStore& store,
+                                           const std::vector<EntrantRecord>& entrants) {
+    const std::string& path = *r.roles;
+    Outcome refused;
+    refused.status = Status::Refused;
+    if (r.write) refused.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
+    if (!store.files().fileExists(path)) {
+        refused.tellInBody(NoRolesFile{path, false});
+        return refused;
+    }
+    const exchange::RolesFile file = exchange::ReadRolesFileAt(store.files(), path);
+    if (!file.succeeded()) {
+        refused.tellInBody(RolesFileErrors{path, exchange::RolesFileErrorLines(file)});
+        return refused;
+    }
+    RosterRoles roles{workers::MatchMembers(entrants, file.members), {}};
+    for (std::string& line : exchange::RolesFileLines(file)) roles.read.push_back(path + ": " + line);
+    for (std::string& line : workers::MatchLines(roles.match, entrants)) roles.read.push_back(path + ": " + line);
+    return roles;
+}
+
+std::vector<EntrantRecord> WithGroupsOf(std::vector<EntrantRecord> entrants, const std::vector<std::int16_t>& groupOf) {
+    for (std::size_t i = 0; i < entrants.size() && i < groupOf.size(); ++i) entrants[i].GroupNo = groupOf[i];
+    return entrants;
+}
+
+// The work of the entrants in these groups.
+workers::WorkOutcome WorkIn(const std::vector<EntrantRecord>& entrants, const std::vector<std::int16_t>& groupOf,
+                            const RosterRoles& roles, const std::vector<std::string>& classItems,
+                            const workers::NeedsOptions& needs) {
+    return workers::AssignWork(WithGroupsOf(entrants, groupOf), roles.match.rolesOf, classItems, needs);
+}
+
 Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
     if (r.write) {
         if (std::optional<Outcome> refused = KeptDataFileRefusal(Job::Groups, store)) return *refused;
@@ -75,10 +121,29 @@ Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
         refused->body.insert(refused->body.begin(), out.body.begin(), out.body.end());
         return *refused;
     }
+    std::optional<RosterRoles> roles;
+    workers::NeedsOptions needs = r.needs;
+    needs.novicePrefix = r.novicePrefix;
+    if (r.roles) {
+        auto read = RolesOf(r, store, entrants);
+        if (auto* refused = std::get_if<Outcome>(&read)) {
+            refused->body.insert(refused->body.begin(), out.body.begin(), out.body.end());
+            return *refused;
+        }
+        roles = std::get<RosterRoles>(std::move(read));
+        options.groupRule = workers::StaffingRule(entrants, roles->match.rolesOf, classes.Items(), needs);
+    }
     const std::optional<int> groups = r.groups();
     if (!groups) {
         out.status = Status::Cancelled;
         return out;
+    }
+    if (roles && *groups == 1) {
+        Outcome refused;
+        refused.status = Status::AnswerRefused;
+        if (r.write) refused.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
+        refused.tellInBody(WorkRefused{store.dataFile(), "with one group no one can work while it runs"});
+        return refused;
     }
 
     options.groups = *groups;
@@ -93,12 +158,37 @@ Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
     options.keepPosted = posted && !r.ask({Question::Kind::MovePosted, store.dataFile(), {}});
     const balanced::GroupingOutcome grouping = balanced::BalanceGroups(entrants, classes.Items(), options);
     if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&grouping)) {
+        if (roles && refusal->reason == balanced::GroupingRefusal::Reason::RuleUnmet) {
+            // What the closest grouping lacks, turn by turn, and what the whole roster does.
+            const workers::WorkOutcome closest = WorkIn(entrants, refusal->closest, *roles, classes.Items(), needs);
+            std::vector<std::string> lines;
+            if (const auto* work = std::get_if<workers::WorkAssignment>(&closest)) {
+                lines = workers::ShortageLines(*work);
+                for (std::string& line : workers::RosterShortageLines(*work, WithGroupsOf(entrants, refusal->closest),
+                                                                      roles->match.rolesOf))
+                    lines.push_back(std::move(line));
+            } else {
+                lines.push_back(workers::RefusalText(std::get<workers::WorkRefusal>(closest)));
+            }
+            out.status = Status::Refused;
+            if (r.write) out.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
+            out.tellInBody(NotStaffable{store.dataFile(), refusal->shortfall, std::move(lines)});
+            out.tellInBody(Report{roles->read, true});
+            return out;
+        }
         Outcome refused = RefusedGrouping(r, store, *refusal, entrants);
         refused.body.insert(refused.body.begin(), out.body.begin(), out.body.end());
         return refused;
     }
     const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(grouping);
     out.tellInBody(Report{balanced::PlanLines(plan, classes.Items(), entrants)});
+    if (roles) {
+        // Every turn of the plan can be staffed: the rule is met.
+        const workers::WorkOutcome work = WorkIn(entrants, plan.groupOf, *roles, classes.Items(), needs);
+        if (const auto* assigned = std::get_if<workers::WorkAssignment>(&work))
+            out.tellInBody(Report{workers::StaffingLines(*assigned)});
+        out.tellInBody(Report{roles->read, true});
+    }
     if (!r.write) {
         out.tellInHead(PlanNotStored{store.dataFile()});
         return out;

@@ -9,6 +9,7 @@
 #include "balanced_groups/balanced_groups.h"
 #include "jobs/outcome.h"
 #include "jobs/roster_store.h"
+#include "workers/work_turns.h"
 
 namespace zemlok::jobs {
 
@@ -29,6 +30,13 @@ struct GroupsRequest {
     std::optional<balanced::CoDrivers> coDrivers;
     bool spreadNovices = false;
     std::string novicePrefix = balanced::DefaultNovicePrefix;
+    // The roles file: with one, every working turn of the groups must be able to staff its roles
+    // from its members (workers/staffing_rule.h), the needs as given (their novices by
+    // novicePrefix); the plan then shows each turn's staffing. A roles file that is missing or
+    // holds no roles ends the job before the number of groups is asked; no grouping that staffs
+    // every turn ends it with what the closest one lacks.
+    std::optional<std::string> roles;
+    workers::NeedsOptions needs;
     // Whether the groups are to be stored: the data file is then held from the start, and
     // records the roster does not take refuse the job before anything is asked.
     bool write = false;

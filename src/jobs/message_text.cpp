@@ -39,6 +39,23 @@ std::string NotReplacedText(const OutputNotReplaced& m) { return m.path + " is k
 
 std::string GroupsNotWrittenSentence() { return "No groups were written; the data file is unchanged."; }
 
+// "1 turn cannot be staffed: ...", with what the output does with its empty slots.
+std::string NotStaffedText(const TurnsNotStaffed& m, bool sentence) {
+    const std::string its = m.turns == 1 ? "its" : "their";
+    return text::Counted(static_cast<std::int64_t>(m.turns), "turn") + " cannot be staffed: " +
+           (m.sheet ? "the sheet marks " + its + " empty slots NOT STAFFED." : its + " empty slots have no row" +
+                                                                                (sentence ? " in the CSV." : "."));
+}
+
+std::string NotStaffableText(const NotStaffable& m) {
+    return "no grouping found lets every working turn staff its roles; the closest leaves " +
+           text::Counted(m.missing, "slot") + " empty";
+}
+
+std::string WorkWrittenText(const WorkWritten& m) {
+    return (m.sheet ? "Worker sheet of " : "Work of ") + Entrants(m.entrants) + " written to " + m.path;
+}
+
 // --- The command line ---------------------------------------------------------------------------
 
 // Whether the command line tells that the data file (or the output) is unchanged: where the job
@@ -56,6 +73,7 @@ std::vector<std::string> UnchangedLines(const Unchanged& m) {
             return {"no groups were written; " + m.dataFile + " is unchanged."};
         case Job::Export:
         case Job::Print:
+        case Job::Workers:
             // After a file another program holds; any other error of an output says it all.
             if (m.cause != Cause::InUse) return {};
             return {"nothing was written."};
@@ -69,6 +87,7 @@ std::string NotTakenSuffix(Job job) {
         case Job::Groups: return " (nor grouped)";
         case Job::Export: return " (nor exported)";
         case Job::Print: return " (nor printed)";
+        case Job::Workers: return " (nor given work)";
         case Job::Import:
         case Job::Check: return "";
     }
@@ -135,6 +154,27 @@ void AddForCommandLine(const Message& message, CommandLineText& text) {
             },
             [&](const SheetPrinted& m) { out(Entrants(m.entrants) + " printed to " + m.path); },
             [&](const FindingsCount& m) { out(check::ClosingLine(m.findings)); },
+            [&](const NoRolesFile& m) {
+                err(m.path + ": File not found");
+                if (m.beside)
+                    err("the roles file is looked for beside the data file (NAME-roles.csv for NAME.DAT) unless "
+                        "--roles names it.");
+                err("nothing was written.");
+            },
+            [&](const RolesFileErrors& m) {
+                for (const std::string& line : m.lines) err(m.path + ": " + line);
+                err("nothing was written.");
+            },
+            [&](const WorkRefused& m) {
+                err(m.dataFile + ": " + m.clause);
+                err("nothing was written.");
+            },
+            [&](const WorkWritten& m) { out(WorkWrittenText(m)); },
+            [&](const TurnsNotStaffed& m) { err(NotStaffedText(m, false)); },
+            [&](const NotStaffable& m) {
+                err(m.dataFile + ": " + NotStaffableText(m));
+                for (const std::string& line : m.lines) err(m.dataFile + ": " + line);
+            },
         },
         message);
 }
@@ -146,7 +186,8 @@ std::string UnchangedSentence(const Unchanged& m) {
         case Job::Import: return "Nothing was imported; the data file is unchanged.";
         case Job::Groups: return GroupsNotWrittenSentence();
         case Job::Export:
-        case Job::Print: return "Nothing was written.";
+        case Job::Print:
+        case Job::Workers: return "Nothing was written.";
         case Job::Check: return "The roster was not checked.";
     }
     return "";
@@ -194,6 +235,33 @@ std::vector<std::string> WindowLines(const Message& message) {
             },
             [](const FindingsCount& m) {
                 return Lines{m.findings == 0 ? "No findings" : check::ClosingLine(m.findings)};
+            },
+            [](const NoRolesFile& m) {
+                return Lines{(m.beside ? "There is no roles file beside the data file: " : "There is no roles file ") +
+                                 m.path + ".",
+                             "The work is assigned from it: a row a member (First Name, Last Name, and Number where "
+                             "two share a name), a column for each role (Instructor, Timing, Grid, Start, Captain) "
+                             "holding Yes, or a Roles column naming them.  Nothing was written."};
+            },
+            [](const RolesFileErrors& m) {
+                Lines lines;
+                for (const std::string& line : FirstLines(m.lines)) lines.push_back(m.path + ": " + line);
+                lines.push_back("Nothing was written.");
+                return lines;
+            },
+            [](const WorkRefused& m) {
+                std::string clause = m.clause;
+                if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z') clause[0] = static_cast<char>(clause[0] - 'a' + 'A');
+                return Lines{clause + ".  Nothing was written."};
+            },
+            [](const WorkWritten& m) { return Lines{WorkWrittenText(m)}; },
+            [](const TurnsNotStaffed& m) { return Lines{NotStaffedText(m, true)}; },
+            [](const NotStaffable& m) {
+                std::string first = NotStaffableText(m) + ":";
+                first[0] = static_cast<char>(first[0] - 'a' + 'A');
+                Lines lines = {first};
+                lines.insert(lines.end(), m.lines.begin(), m.lines.end());
+                return lines;
             },
         },
         message);

@@ -5,6 +5,7 @@
 // list. A new kind of message is a struct here, an alternative of Message and one rendering of
 // each style; the compiler names a style that lacks it.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +16,7 @@
 namespace zemlok::jobs {
 
 // The job a message comes from, where the words of a message depend on it.
-enum class Job { Import, Groups, Export, Print, Check };
+enum class Job { Import, Groups, Export, Print, Check, Workers };
 
 // Lines of the job's own report, the same words in every front end: a plan, an import's summary,
 // the check's findings, "N entrants exported to FILE". Long lists (isLong) are cut in the window
@@ -170,6 +171,46 @@ struct SheetPrinted {
     std::string path;
 };
 
+// The roles file of the work assignments is not there: by default, the one beside the data file.
+struct NoRolesFile {
+    std::string path;
+    bool beside = true;  // the default file, not one the request named
+};
+
+// What refused the roles file (no role column, no name column, a malformed file), a line each.
+struct RolesFileErrors {
+    std::string path;
+    std::vector<std::string> lines;
+};
+
+// The groups leave no one to work (no groups, or one): why, as a clause.
+struct WorkRefused {
+    std::string dataFile;
+    std::string clause;
+};
+
+// The work written: the worker sheet, or the workers CSV.
+struct WorkWritten {
+    std::size_t entrants = 0;
+    std::string path;
+    bool sheet = true;
+};
+
+// Turns whose group lacks members for some roles, written all the same.
+struct TurnsNotStaffed {
+    std::size_t turns = 0;
+    bool sheet = true;  // the sheet marks the empty slots; the CSV has no row for them
+};
+
+// No grouping lets every working turn staff its roles: what the closest one found lacks, a line
+// each turn's shortage ("Timing: 2 needed while group 1 runs, ..."), then the roles the whole
+// roster holds too few of.
+struct NotStaffable {
+    std::string dataFile;
+    std::int64_t missing = 0;  // the closest grouping's empty slots
+    std::vector<std::string> lines;
+};
+
 // The number of the check's findings, after them.
 struct FindingsCount {
     std::size_t findings = 0;
@@ -177,7 +218,8 @@ struct FindingsCount {
 
 using Message = std::variant<Report, Failure, Unchanged, NotSureOnDisk, Closing, RecordNotTaken, WouldDropRecords,
                              DataFileIsKept, DataFileExists, ImportOf, TooLargeToImport, ImportErrors, ClassesNotAdded,
-                             DryRun, GroupingRefused, ClubRulesRefused, OptionRefused, PlanNotStored, OutputIsKept, OutputNotReplaced, ExportWarnings,
-                             SheetPrinted, FindingsCount>;
+                             DryRun, GroupingRefused, ClubRulesRefused, OptionRefused, PlanNotStored, OutputIsKept,
+                             OutputNotReplaced, ExportWarnings, SheetPrinted, FindingsCount, NoRolesFile,
+                             RolesFileErrors, WorkRefused, WorkWritten, TurnsNotStaffed, NotStaffable>;
 
 }  // namespace zemlok::jobs

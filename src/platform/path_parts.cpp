@@ -1,5 +1,7 @@
 #include "platform/path_parts.h"
 
+#include <filesystem>
+
 namespace platform {
 
 std::string ParentDirectory(const std::string& path) {
@@ -20,6 +22,12 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
     std::string out(directory);
     if (out.empty() || out.back() != '/') out += '/';
     return out.append(name);
+}
+
+std::string BesideFile(const std::string& path, std::string_view ending) {
+    const std::string name = BaseName(path);
+    const std::string folder = path.substr(0, path.size() - name.size());
+    return folder + std::filesystem::path(name).stem().string() + std::string(ending);
 }
 
 }  // namespace platform

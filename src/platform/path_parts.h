@@ -16,5 +16,9 @@ std::string BaseName(const std::string& path);
 // one: "/home/ann" + "R.DAT" -> "/home/ann/R.DAT", "/" + "R.DAT" -> "/R.DAT", "/home/ann" + ""
 // -> "/home/ann/".
 std::string JoinPath(std::string_view directory, std::string_view name);
+// A file named after another in its folder: the path with its last name replaced by that name's
+// stem (without its last extension) and the ending: "/e/ROSTER.DAT" + "-roles.csv" ->
+// "/e/ROSTER-roles.csv", "ROSTER" + ".csv" -> "ROSTER.csv"; a hidden name is all stem.
+std::string BesideFile(const std::string& path, std::string_view ending);
 
 }  // namespace platform

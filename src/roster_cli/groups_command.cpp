@@ -8,6 +8,7 @@
 #include "balanced_groups/club_rules.h"
 #include "jobs/groups_job.h"
 #include "roster_cli/command.h"
+#include "roster_cli/needs_options.h"
 
 namespace zemlok::cli {
 namespace {
@@ -19,6 +20,8 @@ struct GroupsOptions {
     int groups = 0, moves = 0;
     bool splitClasses = false, write = false, keep = false, spreadNovices = false;
     std::vector<std::string> together;
+    std::string roles;
+    NeedsOptionTexts needs;
 };
 
 int RunGroups(const GroupsOptions& o, Run& run) {
@@ -35,6 +38,8 @@ int RunGroups(const GroupsOptions& o, Run& run) {
         request.coDrivers = o.coDrivers == "together" ? balanced::CoDrivers::Together : balanced::CoDrivers::Apart;
     request.spreadNovices = o.spreadNovices;
     request.novicePrefix = o.novicePrefix;
+    if (!o.roles.empty()) request.roles = o.roles;
+    request.needs = o.needs.options();
     // The posted groups move only without --keep.
     request.ask = [keep = o.keep](const jobs::Question& q) {
         return q.kind == jobs::Question::Kind::MovePosted ? !keep : jobs::AsRequested(q);
@@ -80,6 +85,12 @@ void AddGroups(CLI::App& program, Run& run) {
     c->add_option("--novice-prefix", o->novicePrefix,
                   "a novice's class name begins with this, letters in any case (NOV unless given)")
         ->type_name("P");
+    CLI::Option* roles = c->add_option(
+        "--roles", o->roles, "the roles file: every working turn must be able to staff its roles from its members")
+        ->type_name("FILE");
+    AddNeedsOptions(*c, o->needs);
+    o->needs.stationsOption->needs(roles);
+    o->needs.needsOption->needs(roles);
     c->add_flag("--write", o->write, "store the groups in the data file (else only print the plan)");
     AddClassesOption(*c, o->classes);
     c->footer(
@@ -97,7 +108,14 @@ void AddGroups(CLI::App& program, Run& run) {
         "listed. Re-run with --keep after late entries: the posted sheets stay true.\n"
         "The event's groups file, groups.txt beside the data file, holds the club's rules, a line each:\n"
         "\"Together: CAM-C, CAM-T, CAM-S\" and \"Co-drivers: together\"; --together adds to them and\n"
-        "--codrivers overrides. With --write only the group numbers change, the records keep their\n"
+        "--codrivers overrides.\n"
+        "With --roles FILE (a roles file as workers reads it) the groups must also let every working\n"
+        "turn staff its roles: while group k runs, group k + 1 works (the first while the last runs),\n"
+        "needing Timing 2, Grid 2, Start 1, a Captain a station (--stations) and Instructors for the\n"
+        "running group's novices (--need changes one); the plan shows each turn's staffing, and when\n"
+        "no grouping found can staff every turn nothing is written and the message says what the\n"
+        "closest one lacks, role by role and turn by turn.\n"
+        "With --write only the group numbers change, the records keep their\n"
         "order, and the data file is replaced whole; a data file in use by zemlok is refused. Exit\n"
         "status 1 when the grouping is impossible (more drivers share one car than there are groups,\n"
         "or more groups than entrants), the groups file cannot be taken or a file fails; 2 for a class\n"

@@ -4,6 +4,7 @@
 
 #include "jobs/print_job.h"
 #include "roster_cli/command.h"
+#include "roster_cli/page_options.h"
 #include "sheets/sheets.h"
 
 namespace zemlok::cli {
@@ -12,14 +13,9 @@ namespace {
 constexpr const char* kName = "print";
 
 struct PrintOptions {
-    std::string sheet, dataFile, output, title, paper, classes;  // no paper: the system's
+    std::string sheet, dataFile, output, classes;
+    PageOptions page;
 };
-
-// A name the sheets library knows; anything else is a usage error.
-CLI::Validator Named(std::string what, bool (*known)(const std::string&)) {
-    return CLI::Validator(
-        [what, known](std::string& text) { return known(text) ? std::string() : what + ": " + text; }, "");
-}
 
 bool KnownSheet(const std::string& name) { return sheets::SheetKindNamed(name).has_value(); }
 
@@ -50,7 +46,6 @@ std::string SheetList() {
     }
     return list;
 }
-bool KnownPaper(const std::string& name) { return sheets::PaperNamed(name).has_value(); }
 bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
 
 int RunPrint(const PrintOptions& o, Run& run) {
@@ -58,8 +53,8 @@ int RunPrint(const PrintOptions& o, Run& run) {
     const jobs::PrintRequest request{
         .kind = *sheets::SheetKindNamed(o.sheet),
         .output = o.output,
-        .paper = o.paper.empty() ? std::nullopt : sheets::PaperNamed(o.paper),
-        .title = o.title,
+        .paper = o.page.chosenPaper(),
+        .title = o.page.title,
         .pdf = run.pdf,
     };
     return Show(run, jobs::Run(request, store));
@@ -71,19 +66,13 @@ void AddPrint(CLI::App& program, Run& run) {
     c->add_option("SHEET", o->sheet, SheetNames())
         ->required()
         ->type_name("NAME")
-        ->check(Named("unknown sheet", KnownSheet));
+        ->check(Accepted("unknown sheet", KnownSheet));
     c->add_option("DATAFILE", o->dataFile, "the data file to read")->required()->type_name("FILE");
     c->add_option("-o,--output", o->output, "the sheet file, written whole: .pdf for PDF, .txt for plain text")
         ->required()
         ->type_name("FILE")
-        ->check(Named("the sheet file's name must end in .pdf or .txt", KnownFormat));
-    c->add_option("--title", o->title, "the title at the top of every page (default: the data file's name)")
-        ->type_name("TEXT");
-    c->add_option("--paper", o->paper,
-                  "the PDF's paper size (default: the system's, as PAPERSIZE or /etc/papersize sets it; "
-                  "A4 when none is set)")
-        ->type_name("a4|letter")
-        ->check(Named("unknown paper", KnownPaper));
+        ->check(Accepted("the sheet file's name must end in .pdf or .txt", KnownFormat));
+    AddPageOptions(*c, o->page);
     AddClassesOption(*c, o->classes);
     c->footer(SheetList() +
         "Every page carries the title, the sheet's name, the date and \"page x of y\". The text form\n"

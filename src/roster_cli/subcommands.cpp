@@ -5,12 +5,13 @@
 
 namespace zemlok::cli {
 
-extern const Subcommand ImportSubcommand, ExportSubcommand, PrintSubcommand, CheckSubcommand, GroupsSubcommand;
+extern const Subcommand ImportSubcommand, ExportSubcommand, PrintSubcommand, CheckSubcommand, GroupsSubcommand,
+    WorkersSubcommand;
 
 namespace {
 
 constexpr const Subcommand* Table[] = {
-    &ImportSubcommand, &ExportSubcommand, &PrintSubcommand, &CheckSubcommand, &GroupsSubcommand,
+    &ImportSubcommand, &ExportSubcommand, &PrintSubcommand, &CheckSubcommand, &GroupsSubcommand, &WorkersSubcommand,
 };
 
 }  // namespace

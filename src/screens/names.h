@@ -125,6 +125,7 @@ inline constexpr forms::ControlId<forms::Button> Importcmd{Window, "Importcmd"};
 inline constexpr forms::ControlId<forms::Button> Checkcmd{Window, "Checkcmd"};
 inline constexpr forms::ControlId<forms::Button> Closecmd{Window, "Closecmd"};
 inline constexpr forms::ControlId<forms::Button> BalanceGroupscmd{Window, "BalanceGroupscmd"};  // balanced run groups
+inline constexpr forms::ControlId<forms::Button> PrintWorkerscmd{Window, "PrintWorkerscmd"};    // the worker sheet
 inline constexpr forms::ControlId<forms::TextBox> EventTitle{Window, "EventTitle"};  // the title atop every printed page
 inline constexpr forms::ControlId<forms::ListBox> PaperList{Window, "PaperList"};    // A4 or Letter, the printed sheets' paper
 inline constexpr forms::ControlId<forms::ListBox> ResultList{Window, "ResultList"};  // the last job's result

@@ -1,6 +1,6 @@
 // "Sheets": the jobs around the event as buttons, four print buttons over the export, the import,
-// the check and Close; the title and the paper of the printed sheets, and beside them the balanced
-// run groups; and below them the list of what the last job did.
+// the check and Close; the title and the paper of the printed sheets, and beside them the worker
+// sheet and the balanced run groups; and below them the list of what the last job did.
 #include "screens/control_builders.h"
 #include "screens/names.h"
 #include "screens/windows.h"
@@ -22,7 +22,8 @@ forms::WindowDef SheetsWindow() {
         return Control(id, std::move(def));
     };
     // Each access key belongs to one control. The groups' button stands right of the title and
-    // paper rows, wider than the others for its caption, its right edge under theirs. The list's
+    // paper rows, wider than the others for its caption, its right edge under theirs; the worker
+    // sheet's between it and the paper, as the work follows from the groups. The list's
     // first rows lie below the middle of the screen, where a question's box stands, so that a
     // question never hides the lines that explain it. The captions of the title and the paper
     // reach the field beside them by their letter.
@@ -40,10 +41,12 @@ forms::WindowDef SheetsWindow() {
                                 .borderStyle = 1}),
         Caption("Label3", {.top = 9, .left = 2, .width = 12, .text = "&Paper", .accessFor = n::PaperList.name}),
         Control(n::PaperList, {.top = 8, .left = 15, .height = 4, .width = 10, .colours = Palette::Field, .tabIndex = 9}),
+        Control(n::PrintWorkerscmd, {.top = 8, .left = 31, .height = 3, .width = 18, .colours = Palette::Button,
+                                     .text = "Print &workers", .tabIndex = 10}),
         Control(n::BalanceGroupscmd, {.top = 8, .left = 51, .height = 3, .width = 21, .colours = Palette::Button,
-                                      .text = "&Balance groups...", .tabIndex = 10}),
+                                      .text = "&Balance groups...", .tabIndex = 11}),
         Caption("Label1", {.top = 12, .left = 2, .width = 10, .text = "Last job"}),
-        Control(n::ResultList, {.top = 13, .left = 2, .height = 8, .width = 70, .colours = Palette::Field, .tabIndex = 11}),
+        Control(n::ResultList, {.top = 13, .left = 2, .height = 8, .width = 70, .colours = Palette::Field, .tabIndex = 12}),
     };
     return w;
 }

@@ -34,21 +34,26 @@ RenderPdfEntry* PdfModule::renderer() {
 }
 
 std::string SheetPdf(const SheetRequest& request, const SheetInput& input, PdfModule& module) {
-    // First, so that a missing module costs no work and shows at once.
+    // The module first, so that a missing one costs no work and shows at once.
+    module.renderer();
+    return ContentPdf(SheetsOfKind(request.kind, input), request.paper, request.title, request.date, module);
+}
+
+std::string ContentPdf(const std::vector<SheetContent>& content, Paper paperKind, const std::string& titleText,
+                       const std::string& date, PdfModule& module) {
     RenderPdfEntry* render = module.renderer();
-    const std::vector<SheetContent> content = SheetsOfKind(request.kind, input);
-    const std::vector<Page> pages = Paginate(content, PdfMeasure(request.paper));
-    const std::string title = PrintableText(request.title);
+    const std::vector<Page> pages = Paginate(content, PdfMeasure(paperKind));
+    const std::string title = PrintableText(titleText);
     const std::optional<std::int64_t> epoch = ReproducibleEpoch();
     const std::string creation = epoch ? IsoDateTimeOf(*epoch) : "";
 
     const PdfDocumentForm form(content, pages);
     zemlok_pdf_document document = form.document();
-    const PaperSize paper = PaperSizeOf(request.paper);
+    const PaperSize paper = PaperSizeOf(paperKind);
     document.paper_width = paper.width;
     document.paper_height = paper.height;
     document.title = title.c_str();
-    document.date = request.date.c_str();
+    document.date = date.c_str();
     document.creation_date = epoch ? creation.c_str() : nullptr;
     PdfOutput out;
     zemlok_pdf_sink sink{};

@@ -9,21 +9,30 @@
 
 namespace sheets {
 
-std::string SheetText(const SheetRequest& request, const SheetInput& input) {
-    const std::vector<SheetContent> content = SheetsOfKind(request.kind, input);
-    return RenderText(content, Paginate(content, TextMeasure()), PrintableText(request.title),
-                      request.date);
+std::string ContentText(const std::vector<SheetContent>& sheets, const std::string& title, const std::string& date) {
+    return RenderText(sheets, Paginate(sheets, TextMeasure()), PrintableText(title), date);
 }
 
-void WriteSheetFile(platform::FileSystem& files, const std::string& path, const SheetRequest& request,
-                    const SheetInput& input, PdfModule& module, std::span<const platform::KeptFile> kept) {
+std::string SheetText(const SheetRequest& request, const SheetInput& input) {
+    return ContentText(SheetsOfKind(request.kind, input), request.title, request.date);
+}
+
+void WriteContentFile(platform::FileSystem& files, const std::string& path, const std::vector<SheetContent>& sheets,
+                      Paper paper, const std::string& title, const std::string& date, PdfModule& module,
+                      std::span<const platform::KeptFile> kept) {
     const auto format = SheetFormatOf(path);
     if (!format) {
         throw std::invalid_argument("A sheet file's name must end in .pdf or .txt: " + path);
     }
-    const std::string bytes =
-        *format == SheetFormat::Pdf ? SheetPdf(request, input, module) : SheetText(request, input);
+    const std::string bytes = *format == SheetFormat::Pdf ? ContentPdf(sheets, paper, title, date, module)
+                                                          : ContentText(sheets, title, date);
     files.replaceFileContents(path, bytes, kept);
+}
+
+void WriteSheetFile(platform::FileSystem& files, const std::string& path, const SheetRequest& request,
+                    const SheetInput& input, PdfModule& module, std::span<const platform::KeptFile> kept) {
+    WriteContentFile(files, path, SheetsOfKind(request.kind, input), request.paper, request.title, request.date, module,
+                     kept);
 }
 
 }  // namespace sheets

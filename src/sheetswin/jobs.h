@@ -10,6 +10,10 @@ namespace zemlok {
 // A print button: the sheet as a PDF file beside the data file (ROSTER-groups.pdf, ...), titled
 // and sized as the window's title box and paper list say.
 void PrintSheet(const SheetsWindow& window, sheets::SheetKind kind);
+// Print workers: who works where while each group runs, as a PDF beside the data file
+// (ROSTER-workers.pdf), from the stored groups and the roles file beside it (ROSTER-roles.csv);
+// a turn that cannot be staffed is printed with its gaps marked, and the list says what is missing.
+void PrintWorkerSheet(const SheetsWindow& window);
 // Export CSV: ROSTER.csv beside the data file.
 void ExportCsv(const SheetsWindow& window);
 // Check roster: the check's findings, "No findings" when there are none.

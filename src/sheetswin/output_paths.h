@@ -11,5 +11,7 @@ namespace zemlok {
 std::string SheetPathFor(const std::string& dataFile, sheets::SheetKind kind);
 // ROSTER.DAT gives ROSTER.csv.
 std::string ExportPathFor(const std::string& dataFile);
+// ROSTER.DAT gives ROSTER-workers.pdf.
+std::string WorkerSheetPathFor(const std::string& dataFile);
 
 }  // namespace zemlok

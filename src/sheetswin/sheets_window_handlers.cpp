@@ -57,6 +57,7 @@ ImportFromFile RegisterSheetsWindowHandlers(forms::Toolkit& tk, ProgramState& st
         const SheetKind kind = p.kind;
         tk.on(p.button, Event::Click, [window, kind] { PrintSheet(*window, kind); });
     }
+    tk.on(sw::PrintWorkerscmd, Event::Click, [window] { PrintWorkerSheet(*window); });
     tk.on(sw::Exportcmd, Event::Click, [window] { ExportCsv(*window); });
     tk.on(sw::Importcmd, Event::Click, [chooseFile] { chooseFile(); });
     tk.on(sw::Checkcmd, Event::Click, [window] { RunRosterCheck(*window); });

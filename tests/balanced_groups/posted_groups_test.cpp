@@ -269,6 +269,8 @@ TEST(PostedGroups, ARuleOverWholeGroupsIsMetByEveryWayOfGrouping) {
     ASSERT_TRUE(std::holds_alternative<GroupingRefusal>(out));
     EXPECT_EQ(std::get<GroupingRefusal>(out).reason, GroupingRefusal::Reason::RuleUnmet);
     EXPECT_EQ(std::get<GroupingRefusal>(out).shortfall, 1);
+    // The grouping that came closest, for the caller to say what it lacks.
+    EXPECT_EQ(std::get<GroupingRefusal>(out).closest.size(), 2u);
 }
 
 // Classes run together as one part, co-drivers together in one group, novices spread: the plan

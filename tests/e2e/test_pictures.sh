@@ -28,7 +28,7 @@ ZEMLOK_BUILD_DIR="$E2E_BUILD_DIR" bash scripts/pictures "$made" > "$E2E_TMP/pict
 shown=$(perl tests/doc/markdown_links.pl --images README.md | sed -n 's|^doc/pictures/||p')
 committed=$(cd doc/pictures && ls -- *.png)
 # shellcheck disable=SC2086  # one name a word
-names=$(printf '%s\n' main-window.png sheets-window.png groups-summary.png groups-grid.png \
+names=$(printf '%s\n' main-window.png sheets-window.png groups-summary.png groups-grid.png worker-sheet.png \
     $shown $committed | sort -u)
 for name in $names; do
     [ -f "doc/pictures/$name" ] || e2e_fail "doc/pictures lacks $name"

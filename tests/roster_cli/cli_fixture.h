@@ -39,7 +39,7 @@ protected:
         for (const auto& a : args) argv.push_back(a.c_str());
         std::ostringstream out, err;
         Outcome o;
-        auto files = std::make_unique<testfiles::FaultyFiles>(dir.path());
+        auto files = std::make_unique<testfiles::FaultyFiles>(workingFolder.empty() ? dir.path() : workingFolder);
         if (beforeRun) beforeRun(*files);
         o.status = zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err, setUp,
                                                  pdfModule, std::move(files));
@@ -56,6 +56,8 @@ protected:
     scratch::ScratchDir dir;
     // What a test does to each run's file system before the run (arms a fault).
     std::function<void(testfiles::FaultyFiles&)> beforeRun;
+    // Where the runs work, when not in dir.
+    std::string workingFolder;
 };
 
 // The last line a run printed.

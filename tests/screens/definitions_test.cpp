@@ -419,6 +419,7 @@ TEST(WindowDefinitions, SheetsWindow) {
                         {sw::Checkcmd, K::Button},
                         {sw::Closecmd, K::Button},
                         {sw::BalanceGroupscmd, K::Button},
+                        {sw::PrintWorkerscmd, K::Button},
                         {sw::EventTitle, K::TextBox},
                         {sw::PaperList, K::ListBox},
                         {sw::ResultList, K::ListBox},
@@ -428,7 +429,7 @@ TEST(WindowDefinitions, SheetsWindow) {
         {sw::PrintClassescmd, "Print c&lasses"}, {sw::PrintAllcmd, "Print &all"},
         {sw::Exportcmd, "&Export CSV"},          {sw::Importcmd, "&Import CSV..."},
         {sw::Checkcmd, "C&heck roster"},         {sw::Closecmd, "&Close"},
-        {sw::BalanceGroupscmd, "&Balance groups..."},
+        {sw::BalanceGroupscmd, "&Balance groups..."}, {sw::PrintWorkerscmd, "Print &workers"},
     };
     for (const auto& [button, caption] : captions) {
         const ControlDef* c = Find(w, button, -1);

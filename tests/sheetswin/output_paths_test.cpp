@@ -33,6 +33,7 @@ TEST(OutputPaths, EachSheetHasItsOwnName) {
     EXPECT_EQ(zemlok::SheetPathFor("/e/ROSTER.DAT", SheetKind::Checkin), "/e/ROSTER-checkin.pdf");
     EXPECT_EQ(zemlok::SheetPathFor("/e/ROSTER.DAT", SheetKind::Classes), "/e/ROSTER-classes.pdf");
     EXPECT_EQ(zemlok::SheetPathFor("/e/ROSTER.DAT", SheetKind::All), "/e/ROSTER-all.pdf");
+    EXPECT_EQ(zemlok::WorkerSheetPathFor("/e/ROSTER.DAT"), "/e/ROSTER-workers.pdf");
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST_F(SheetsWindow, EachAccessKeyBelongsToOneControlAndRunsIt) {
         {U'h', sw::Checkcmd.name, [](SheetsRun& t) { return !t.result().empty() && t.result().front() == "2 findings"; }},
         {U'i', sw::Importcmd.name, [](SheetsRun& t) { return t.h.tk.isShown(fd::Window); }},
         {U'b', sw::BalanceGroupscmd.name, [](SheetsRun& t) { return t.screenShows("Enter number of groups."); }},
+        {U'w', sw::PrintWorkerscmd.name,
+         [](SheetsRun& t) { return !t.result().empty() && t.result().front().starts_with("There is no roles file"); }},
         {U't', sw::EventTitle.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::EventTitle.name; }},
         {U'p', sw::PaperList.name, [](SheetsRun& t) { return t.h.tk.focusedControl() == sw::PaperList.name; }},
         {U'c', sw::Closecmd.name, [](SheetsRun& t) { return !t.h.tk.isShown(sw::Window); }},
