@@ -65,7 +65,7 @@ public:
 
 }  // namespace
 
-int RunInTerminal(const std::function<int(Toolkit&)>& program) {
+int RunInTerminal(DirectorySource& directories, const std::function<int(Toolkit&)>& program) {
     // Only the character type: numbers must keep being read and written with a decimal point.
     std::setlocale(LC_CTYPE, "");
     if (std::optional<std::string> problem = terminal::TerminalProblem()) {
@@ -84,7 +84,7 @@ int RunInTerminal(const std::function<int(Toolkit&)>& program) {
         try {
             CursesBackend backend(signals.waitMask());
             ActiveSession session(backend, capture, savedModes);
-            Toolkit toolkit(backend);
+            Toolkit toolkit(backend, directories);
             status = program(toolkit);
         } catch (const std::bad_alloc&) {
             failure = platform::OutOfMemoryMessage;  // never the exception's own name
