@@ -1,12 +1,14 @@
 #include "bench_fixture.h"
 
 #include <fstream>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
 #include "entrants/roster_file_content.h"
 #include "files/file_operations.h"
 #include "mainwin/program.h"
+#include "platform/machine_files.h"
 
 namespace bench {
 
@@ -94,8 +96,9 @@ void WithOpenRoster(benchmark::State& state, const RosterBody& body, bool someGr
 
     RepeatingBackend own;
     RepeatingBackend& input = backend ? *backend : own;
-    zemlok::ProgramState programState;
-    forms::Toolkit tk(input);
+    // The machine's file system in the process's current directory, as the program has it.
+    zemlok::ProgramState programState(std::make_unique<platform::MachineFiles>());
+    forms::Toolkit tk(input, programState.files());
     zemlok::InstallProgram(tk, programState);
     const zemlok::MainList list(tk, programState);
     LiveProgram program{tk, programState, list, zemlok::FileDialog(tk, programState, list)};

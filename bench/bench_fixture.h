@@ -23,7 +23,9 @@ constexpr int FieldSize = 200;
 // estimates; every fifth one already in a group of 1..4 when `someGrouped`.
 std::vector<zemlok::EntrantRecord> Field(bool someGrouped = false);
 
-// A temporary folder made the current directory, with a Class.txt; removed at the end.
+// A temporary folder made the current directory, with a Class.txt; removed at the end. The
+// benchmarks run the programs as they run, on the machine's file system in the process's current
+// directory, one at a time.
 class Folder {
 public:
     Folder();

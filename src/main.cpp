@@ -1,8 +1,10 @@
 // ZEMLOK: the roster manager. It runs in the terminal and reads Class.txt from the current
 // directory, and opens the data file named on the command line, if any, after the About box;
-// --help and --version answer without a terminal.
+// --help and --version answer without a terminal. The program's state, with the machine's file
+// system in the current directory, lives here for the whole run.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -11,6 +13,7 @@
 #include "forms/terminal/terminal_backend.h"
 #include "forms/toolkit.h"
 #include "mainwin/program.h"
+#include "platform/machine_files.h"
 
 namespace {
 
@@ -86,8 +89,9 @@ int main(int argc, char** argv) {
         }
         dataFile = arg;
     }
-    return forms::RunInTerminal([&dataFile](forms::Toolkit& tk) {
-        zemlok::InstallProgram(tk, dataFile);
+    zemlok::ProgramState state(std::make_unique<platform::MachineFiles>());
+    return forms::RunInTerminal(state.files(), [&state, &dataFile](forms::Toolkit& tk) {
+        zemlok::InstallProgram(tk, state, dataFile);
         return zemlok::RunProgram(tk, forms::terminal::WriteError);
     });
 }

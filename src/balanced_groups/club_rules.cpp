@@ -4,7 +4,7 @@
 
 #include "entrants/texts.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/path_parts.h"
 #include "text/utf8.h"
 
@@ -81,10 +81,10 @@ std::string ClubRulesFileBeside(const std::string& dataFile) {
     return platform::JoinPath(platform::ParentDirectory(dataFile), ClubRulesFileName);
 }
 
-std::variant<ClubRules, std::string> ReadClubRulesBeside(const std::string& dataFile,
+std::variant<ClubRules, std::string> ReadClubRulesBeside(platform::FileSystem& files, const std::string& dataFile,
                                                          const std::vector<std::string>& classItems) {
     const std::string path = ClubRulesFileBeside(dataFile);
-    const std::optional<platform::FileStart> read = platform::ReadFileStartIfPresent(path, ClubRulesFileMaxBytes);
+    const std::optional<platform::FileStart> read = files.readFileStartIfPresent(path, ClubRulesFileMaxBytes);
     if (!read) return ClubRules{};
     if (!read->whole) throw platform::FileError("File too large for a groups file (over 64 KB)", path);
     return ParseClubRules(read->bytes, classItems);

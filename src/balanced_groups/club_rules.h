@@ -17,6 +17,7 @@
 
 #include "balanced_groups/grouping_terms.h"
 #include "entrants/novice_classes.h"
+#include "platform/file_system.h"
 
 namespace zemlok::balanced {
 
@@ -45,7 +46,7 @@ std::string ClubRulesFileBeside(const std::string& dataFile);
 // The rules of the groups file beside the data file (none when there is no such file), or why
 // they cannot be taken (as ParseClubRules says). A file that cannot be read, or is larger than
 // ClubRulesFileMaxBytes, throws platform::FileError.
-std::variant<ClubRules, std::string> ReadClubRulesBeside(const std::string& dataFile,
+std::variant<ClubRules, std::string> ReadClubRulesBeside(platform::FileSystem& files, const std::string& dataFile,
                                                          const std::vector<std::string>& classItems);
 
 // For each class whether it is a novice class (entrants/novice_classes.h).

@@ -6,7 +6,6 @@
 #include "entrants/texts.h"
 #include "platform/file_error.h"
 #include "text/utf8.h"
-#include "platform/files.h"
 #include "platform/text_items.h"
 
 namespace zemlok {
@@ -18,20 +17,22 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::optional<std::string> ReadClassFileIfPresent(const std::string& path) {
-    std::optional<platform::FileStart> read = platform::ReadFileStartIfPresent(path, ClassFileMaxBytes);
+std::optional<std::string> ReadClassFileIfPresent(platform::FileSystem& files, const std::string& path) {
+    std::optional<platform::FileStart> read = files.readFileStartIfPresent(path, ClassFileMaxBytes);
     if (!read) return std::nullopt;
     if (!read->whole) throw platform::FileError(ClassFileTooLargeMessage, path);
     return std::move(read->bytes);
 }
 
-std::string ReadClassFile(const std::string& path) {
-    std::optional<std::string> content = ReadClassFileIfPresent(path);
-    if (!content) platform::ThrowFileError(ENOENT, path);
+std::string ReadClassFile(platform::FileSystem& files, const std::string& path) {
+    std::optional<std::string> content = ReadClassFileIfPresent(files, path);
+    if (!content) files.fail(ENOENT, path);
     return std::move(*content);
 }
 
-std::vector<std::string> ReadClassItems(const std::string& path) { return ClassItemsOfContent(ReadClassFile(path)); }
+std::vector<std::string> ReadClassItems(platform::FileSystem& files, const std::string& path) {
+    return ClassItemsOfContent(ReadClassFile(files, path));
+}
 
 std::vector<std::string> ClassItemsOfContent(std::string content) {
     const bool utf8 = text::IsValidUtf8(content);
@@ -60,7 +61,9 @@ std::string ClassTable::ClassName(int classIdx) const {
     return entries_[static_cast<std::size_t>(classIdx)];
 }
 
-ClassTable ReadClassTable(const std::string& path) { return ClassTable(ReadClassItems(path)); }
+ClassTable ReadClassTable(platform::FileSystem& files, const std::string& path) {
+    return ClassTable(ReadClassItems(files, path));
+}
 
 std::string ClassItemText(const std::vector<std::string>& classItems, int classIdx) {
     if (classIdx < 0 || static_cast<std::size_t>(classIdx) >= classItems.size()) return "no class";

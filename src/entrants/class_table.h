@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace zemlok {
 
 // A class as messages name it, from the class file's items: the item without spaces around it;
 // "no class" for an index outside them (-1 among them); "class 3 (no name)" for an empty item.
 std::string ClassItemText(const std::vector<std::string>& classItems, int classIdx);
 
-// Name of the class list file, read from the current directory at start-up.
+// Name of the class list file, read from the working folder at start-up.
 inline constexpr const char* ClassFileName = "Class.txt";
 
 // The classes of a class file, in file order: the items as read (UTF-8, whole and uncut), which
@@ -43,17 +45,17 @@ inline constexpr const char* ClassFileTooLargeMessage = "File too large for a cl
 // ClassFileMaxBytes (past them ClassFileTooLargeMessage, with no more read), from a plain file
 // only ("Bad file name" for a FIFO, a device, a socket or a folder, which are left as they are).
 // "File not found" when the file is missing.
-std::string ReadClassFile(const std::string& path);
+std::string ReadClassFile(platform::FileSystem& files, const std::string& path);
 // The same, but nothing when no file of that name exists (a class file still to be made).
-std::optional<std::string> ReadClassFileIfPresent(const std::string& path);
+std::optional<std::string> ReadClassFileIfPresent(platform::FileSystem& files, const std::string& path);
 
 // Reads the class items of a file (ReadClassFile): UTF-8 when the file is valid UTF-8, else the
 // PC character set; returned as UTF-8, whole and uncut.
-std::vector<std::string> ReadClassItems(const std::string& path);
+std::vector<std::string> ReadClassItems(platform::FileSystem& files, const std::string& path);
 // The same for a class file's content.
 std::vector<std::string> ClassItemsOfContent(std::string content);
 
 // The class table of a class file (ReadClassItems).
-ClassTable ReadClassTable(const std::string& path);
+ClassTable ReadClassTable(platform::FileSystem& files, const std::string& path);
 
 }  // namespace zemlok

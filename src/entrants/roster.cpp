@@ -5,7 +5,6 @@
 
 #include "entrants/roster_file_content.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
 #include "platform/record_file.h"
 
 namespace zemlok {
@@ -19,13 +18,8 @@ std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
     return whole;
 }
 
-bool FileHoldsEntrantRecords(const std::string& path) {
-    if (!platform::FileExists(path)) return true;
-    try {
-        return HoldsEntrantRecords(platform::ReadFileStart(path, RosterFileLeadingBytes).bytes);
-    } catch (const platform::FileError&) {
-        return true;
-    }
+bool FileHoldsEntrantRecords(const std::optional<platform::FileStart>& start) {
+    return !start || HoldsEntrantRecords(start->bytes);
 }
 
 // --- what it holds ---------------------------------------------------------------------------
@@ -75,16 +69,15 @@ void EntrantRoster::ClearSlot(int n) { SetSlot(n, ClearedRecord()); }
 // whatever follows them (later records, or anything else a file may hold after them, of any size)
 // is copied over a piece at a time.
 void EntrantRoster::writeSlotsIntoFile(int first, int last) {
-    if (!platform::FileExists(dataFileName_)) {
+    if (!files_->fileExists(dataFileName_)) {
         // A missing file is created, as opening a record file does; anything else that is not a
         // plain file gets the system's own answer when it is opened.
-        platform::RecordFile probe(dataFileName_);
-        probe.close();
+        files_->openRecordFile(dataFileName_)->close();
     }
     if (last < first) return;  // nothing to change: the file keeps its content untouched
     const int held = heldCount();
     const std::size_t headLength = static_cast<std::size_t>(std::max(last, held)) * RecordLength;
-    platform::ReplaceFileStart(dataFileName_, headLength, [&](std::string& head, std::int64_t oldLength) {
+    files_->replaceFileStart(dataFileName_, headLength, [&](std::string& head, std::int64_t oldLength) {
         const auto put = [&](int from, int to) {
             if (to < from) return;
             const std::span<const EntrantRecord> slots = std::span<const EntrantRecord>(slots_).subspan(
@@ -105,7 +98,7 @@ void EntrantRoster::ReadRosterRecord(int n) {
     // The read creates no file, and a record the file does not hold whole (removed or cut
     // short outside the program) leaves the entrant held: zeros read in its place would be
     // written over it for good by the next write, which instead puts it back on disk.
-    const std::optional<platform::RecordBytes> bytes = platform::ReadHeldRecord(dataFileName_, n);
+    const std::optional<platform::RecordBytes> bytes = files_->readHeldRecord(dataFileName_, n);
     if (!bytes || *bytes == EncodeRecord(slots_[static_cast<std::size_t>(n)])) return;
     slots_[static_cast<std::size_t>(n)] = DecodeRecord(*bytes);
     ++version_;  // the file held another entrant: what a view of the slots shows is stale
@@ -123,25 +116,30 @@ void EntrantRoster::WriteRosterRecord(int first, int last) {
 
 void EntrantRoster::RewriteRosterFile(std::span<const platform::KeptFile> kept) {
     // Records after the count, which the file or a leftover work file may hold, never stay.
-    platform::ReplaceFileContents(dataFileName_, DataFileBytes(Entrants()), kept);
+    files_->replaceFileContents(dataFileName_, DataFileBytes(Entrants()), kept);
 }
 
 RosterLoad EntrantRoster::LoadRosterFile() {
     CreateRoster();
-    platform::RecordFile file(dataFileName_);
-    const std::int64_t length = file.lengthBytes();
-    // Only the records the rule looks at are read, so a file of any length loads in the same
-    // small memory.
+    return loadFrom(files_->readFileStartIfPresent(dataFileName_, RosterFileLeadingBytes));
+}
+
+RosterLoad EntrantRoster::LoadRosterFile(const std::optional<platform::FileStart>& start) {
+    CreateRoster();
+    return loadFrom(start);
+}
+
+RosterLoad EntrantRoster::loadFrom(const std::optional<platform::FileStart>& start) {
+    // The file is opened as a record file is, for reading and writing: a missing one is made
+    // empty, and one this user may not write fails here, before any entrant is taken.
+    files_->openRecordFile(dataFileName_)->close();
+    // Only the records the rule looks at were read, so a file of any length loads in the same
+    // small memory; the length is the one the system gave with them.
+    const std::int64_t length = start ? start->size : 0;
     const std::size_t wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(length, static_cast<std::int64_t>(RosterFileLeadingBytes)));
-    std::string leading;
-    leading.reserve(wanted);
-    for (std::int32_t n = 1; leading.size() < wanted; ++n) {
-        const platform::RecordBytes record = file.read(n);
-        leading.append(reinterpret_cast<const char*>(record.data()), record.size());
-    }
-    leading.resize(wanted);
-    file.close();
+    std::string leading = start ? start->bytes.substr(0, wanted) : std::string();
+    leading.resize(wanted, '\0');  // what the file no longer holds of them reads as zeros
 
     const RosterFileContent content = RosterOfFileBytes(length, leading);
     // Every slot above the entrants stays clear, the one of a blank last name included.
@@ -151,8 +149,9 @@ RosterLoad EntrantRoster::LoadRosterFile() {
     return RosterLoad{count_, content.overLimit};
 }
 
-EntrantRoster RosterHolding(const std::string& path, std::span<const EntrantRecord> entrants) {
-    EntrantRoster roster;
+EntrantRoster RosterHolding(platform::FileSystem& files, const std::string& path,
+                            std::span<const EntrantRecord> entrants) {
+    EntrantRoster roster(files);
     roster.SetDataFileName(path);
     if (entrants.size() > static_cast<std::size_t>(RosterCapacity)) throw platform::SubscriptError(path);
     for (std::size_t k = 0; k < entrants.size(); ++k) roster.SetSlot(static_cast<int>(k) + 1, entrants[k]);

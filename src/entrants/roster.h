@@ -2,15 +2,17 @@
 // The roster: the entrants held in memory, the data file they come from and go to, and the
 // record operations on that file. One object holds them all, so that every change of the
 // entrants goes through it and it counts its changes itself. The program keeps one in its state
-// (program_state.h) for its whole run; a program without windows keeps one of its own.
+// (program_state.h) for its whole run; a program without windows keeps one of its own. It reads
+// and writes its data file through the file system it is given.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "entrants/entrant_record.h"
 #include "platform/file_lock.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 namespace zemlok {
 
@@ -23,10 +25,10 @@ using RosterSlots = std::array<EntrantRecord, RosterCapacity + 1>;
 // number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
 std::int64_t RecordCountForLength(std::int64_t lengthBytes);
 
-// Whether the file at path can be a data file, by HoldsEntrantRecords (roster_file_content.h) of
-// the bytes LoadRosterFile would look at; read without creating it. A file that does not exist or
-// cannot be read passes: there is nothing to spoil, and the load reports its error.
-bool FileHoldsEntrantRecords(const std::string& path);
+// Whether a file whose start was read (readFileStartIfPresent of RosterFileLeadingBytes) can be
+// a data file, by HoldsEntrantRecords (roster_file_content.h) of the bytes LoadRosterFile looks
+// at. A file that does not exist passes: there is nothing to spoil.
+bool FileHoldsEntrantRecords(const std::optional<platform::FileStart>& start);
 
 // What loading a data file found.
 struct RosterLoad {
@@ -36,6 +38,12 @@ struct RosterLoad {
 
 class EntrantRoster {
 public:
+    // An empty roster, whose data file is read and written through `files`, which must outlive it.
+    explicit EntrantRoster(platform::FileSystem& files) : files_(&files) {}
+
+    // The file system its data file is read and written through.
+    platform::FileSystem& files() const { return *files_; }
+
     // --- what it holds ------------------------------------------------------------------------
     // Slot n, 0..200; SubscriptError for any other n.
     const EntrantRecord& Roster(int n) const;
@@ -75,7 +83,7 @@ public:
     // --- the data file: the roster's whole writing interface ---------------------------------
     // Each opens the file named by DataFileName, does its work and closes it; a failure throws
     // platform::FileError. A write never changes the file in place: it replaces the file whole
-    // (platform::ReplaceFileContents), so a failure leaves it as it was; a missing file is made.
+    // (FileSystem::replaceFileContents), so a failure leaves it as it was; a missing file is made.
     // Entrants held whose records the file lost (cut short or removed outside the program) go
     // back with every write.
     void ReadRosterRecord(int n);  // record n into slot n
@@ -91,13 +99,19 @@ public:
     // Loads the data file as File/Open takes it. The roster is created anew; records 1, 2, ...
     // go into slots 1, 2, ... as RosterOfFileBytes takes them (entrants/roster_file_content.h):
     // up to a record whose NameLast is 20 spaces, never beyond slot 200. RosterCount becomes
-    // the number taken. A missing file is created empty, as opening a record file does.
+    // the number taken. A missing file is created empty, as opening a record file does, and a file
+    // this user may not write fails as opening one does.
     RosterLoad LoadRosterFile();
+    // The same load from the file's start read already (FileSystem::readFileStartIfPresent of
+    // RosterFileLeadingBytes; nothing when the file did not exist): nothing of it is read again.
+    RosterLoad LoadRosterFile(const std::optional<platform::FileStart>& start);
 
 private:
     int heldCount() const;
     void writeSlotsIntoFile(int first, int last);
+    RosterLoad loadFrom(const std::optional<platform::FileStart>& start);
 
+    platform::FileSystem* files_;
     RosterSlots slots_{};
     std::int16_t count_ = 0;
     std::string dataFileName_;
@@ -107,6 +121,7 @@ private:
 
 // A roster of these entrants (at most 200: SubscriptError past them) for the data file at path:
 // how a program without windows writes a data file by the roster's own operations.
-EntrantRoster RosterHolding(const std::string& path, std::span<const EntrantRecord> entrants);
+EntrantRoster RosterHolding(platform::FileSystem& files, const std::string& path,
+                            std::span<const EntrantRecord> entrants);
 
 }  // namespace zemlok

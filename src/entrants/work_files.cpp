@@ -1,22 +1,22 @@
 #include "entrants/work_files.h"
 
-#include "platform/files.h"
 
 namespace zemlok {
 
-WorkFile::WorkFile(std::string name, const std::string& dataFileName)
-    : name_(std::move(name)), isDataFile_(platform::SameFile(dataFileName, name_)) {}
+WorkFile::WorkFile(platform::FileSystem& files, std::string name, const std::string& dataFileName)
+    : files_(files), name_(std::move(name)), dataFileName_(dataFileName),
+      isDataFile_(files.sameFile(dataFileName, name_)) {}
 
 void WorkFile::deleteIfPresent() {
     if (isDataFile_) {
         held_.clear();
         return;
     }
-    if (platform::FileExists(name_)) platform::DeleteFile(name_);
+    if (files_.fileExists(name_)) files_.deleteFile(name_);
 }
 
 void WorkFile::open() {
-    if (!isDataFile_) file_.emplace(name_);
+    if (!isDataFile_) file_ = files_.openRecordFile(name_, dataFileName_);
 }
 
 void WorkFile::write(int n, const EntrantRecord& record) {
@@ -45,12 +45,12 @@ void WorkFile::remove() {
         held_.clear();
         return;
     }
-    platform::DeleteFile(name_);
+    files_.deleteFile(name_);
 }
 
 void RewriteThroughWorkFile(EntrantRoster& roster) {
     const int count = roster.RosterCount();
-    WorkFile work(RewriteWorkFile, roster.DataFileName());
+    WorkFile work(roster.files(), RewriteWorkFile, roster.DataFileName());
     // The entrants first go to the work file and come back from it, so that the slots hold
     // exactly what was written out.
     work.open();
@@ -69,9 +69,8 @@ void RewriteThroughWorkFile(EntrantRoster& roster) {
     work.remove();
 }
 
-void TouchClassViewWorkFile() {
-    platform::RecordFile work(ClassViewWorkFile);
-    work.close();
+void TouchClassViewWorkFile(platform::FileSystem& files) {
+    files.openRecordFile(ClassViewWorkFile)->close();
 }
 
 }  // namespace zemlok

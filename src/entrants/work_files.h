@@ -1,6 +1,6 @@
 #pragma once
-// The work files of the roster's operations: fixed names in the current directory, each with its
-// lifetime, all in this one place.
+// The work files of the roster's operations: fixed names in the working folder (the process's
+// current directory), each with its lifetime, all in this one place.
 //
 // | file           | who                         | lifetime                                          |
 // |----------------|-----------------------------|---------------------------------------------------|
@@ -12,14 +12,16 @@
 //
 // A work file that is the data file itself (a roster saved under that name) is never written or
 // deleted as a work file: its records stay in memory instead, and only the roster's own writes
-// replace it.
-#include <optional>
+// replace it. The work files that copy the roster (all but SORTCLAS.TMP) take the data file's
+// permissions, and its owner and group where they may be given, as a backup of it does: a roster
+// only its owner may read leaves no copy that others may.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "entrants/entrant_record.h"
 #include "entrants/roster.h"
-#include "platform/record_file.h"
+#include "platform/file_system.h"
 
 namespace zemlok {
 
@@ -29,10 +31,11 @@ inline constexpr const char* UngroupWorkFile = "ungroup.tmp";
 inline constexpr const char* BackupWorkFile = "backup.tmp";
 inline constexpr const char* ClassViewWorkFile = "SORTCLAS.TMP";
 
-// One work file of 88-byte entrant records: opened, written or read, and closed.
+// One work file of 88-byte entrant records, a copy of the roster of the data file: opened,
+// written or read, and closed.
 class WorkFile {
 public:
-    WorkFile(std::string name, const std::string& dataFileName);
+    WorkFile(platform::FileSystem& files, std::string name, const std::string& dataFileName);
 
     void deleteIfPresent();
     void open();  // made empty when missing; an existing file keeps its records until written
@@ -42,9 +45,11 @@ public:
     void remove();  // the file, which must exist
 
 private:
+    platform::FileSystem& files_;
     std::string name_;
+    std::string dataFileName_;
     bool isDataFile_;
-    std::optional<platform::RecordFile> file_;
+    std::unique_ptr<platform::RecordFile> file_;
     std::vector<platform::RecordBytes> held_;  // only when isDataFile_
 };
 
@@ -55,6 +60,6 @@ void RewriteThroughWorkFile(EntrantRoster& roster);
 
 // The class view's Re-sort: its work file opened, and made empty when missing, and closed
 // untouched; a file of that name that was there before keeps what it holds.
-void TouchClassViewWorkFile();
+void TouchClassViewWorkFile(platform::FileSystem& files);
 
 }  // namespace zemlok

@@ -11,7 +11,7 @@
 
 #include "entrants/entrant_record.h"
 #include "entrants/roster_file_content.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 namespace zemlok::exchange {
 
@@ -25,11 +25,11 @@ inline DataFileRoster RosterOfDataFile(std::string_view bytes) { return RosterOf
 // it is never created; "Bad file name" for anything but a plain file). Only the records the
 // rule looks at are read, and one byte past them to tell whether the file holds more: a file
 // of any length is read in the same small memory.
-DataFileRoster ReadDataFile(const std::string& path);
+DataFileRoster ReadDataFile(platform::FileSystem& files, const std::string& path);
 
 // Whether the data file holds exactly these entrants and nothing more: after a replacement that
 // failed, whether its new content is in place all the same (a failure after the rename). False
 // when the file cannot be read.
-bool DataFileHolds(const std::string& path, const std::vector<EntrantRecord>& entrants);
+bool DataFileHolds(platform::FileSystem& files, const std::string& path, const std::vector<EntrantRecord>& entrants);
 
 }  // namespace zemlok::exchange

@@ -8,7 +8,7 @@
 #include "exchange/csv_reader.h"
 #include "exchange/import_job.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/path_parts.h"
 
 namespace zemlok::exchange {
@@ -134,8 +134,8 @@ RolesFile ReadRolesFile(std::string_view bytes) {
     }
 }
 
-RolesFile ReadRolesFileAt(const std::string& path) {
-    const std::optional<std::string> bytes = platform::ReadFileUpTo(path, MaxImportBytes);
+RolesFile ReadRolesFileAt(platform::FileSystem& files, const std::string& path) {
+    const std::optional<std::string> bytes = files.readFileUpTo(path, MaxImportBytes);
     if (!bytes) {
         RolesFile tooLarge;
         tooLarge.errors.push_back({0, TooLargeForRolesText});

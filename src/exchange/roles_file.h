@@ -11,6 +11,7 @@
 
 #include "exchange/entrant_fitting.h"
 #include "exchange/text_encoding.h"
+#include "platform/file_system.h"
 #include "workers/members.h"
 
 namespace zemlok::exchange {
@@ -40,7 +41,7 @@ RolesFile ReadRolesFile(std::string_view bytes);
 // MaxImportBytes is an error of the result, read no further. Throws platform::FileError when it
 // cannot be read ("File not found" when it does not exist; "Bad file name" for anything but a
 // plain file).
-RolesFile ReadRolesFileAt(const std::string& path);
+RolesFile ReadRolesFileAt(platform::FileSystem& files, const std::string& path);
 
 // The roles file kept beside a data file: ROSTER.DAT gives ROSTER-roles.csv in its folder.
 std::string DefaultRolesPath(const std::string& dataFile);

@@ -1,12 +1,10 @@
 // The file dialog's handlers and the File menu items that show it.
 #include "files/file_dialog_handlers.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "files/file_operations.h"
@@ -83,12 +81,11 @@ void LoadDialog(FileDialog& dialog) {
     // The dialog is first shown by New or Open, before any file is in use; a roster already held
     // is never thrown away here.
     if (dialog.state.roster.RosterCount() == 0) dialog.state.roster.CreateRoster();
-    // The lists start on the current directory and its drive.
+    // The lists start on the working folder and its drive.
     dialog.lastDirectory.clear();
     std::string current = dialog.directories.path();
     if (current.empty()) {
-        std::error_code ec;
-        current = std::filesystem::current_path(ec).string();
+        current = dialog.state.files().currentDirectory();
         dialog.directories.setPath(current);
     }
     dialog.drive = dialog.drives.drive();

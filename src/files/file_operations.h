@@ -22,7 +22,7 @@ ViewChange OpenRoster(FileDialog& dialog);
 // entrants loaded, the first selected, and says so when only part of the file was loaded.
 ViewChange OpenRosterFile(forms::Toolkit& tk, ProgramState& state, const std::string& directory,
                           const std::string& fileName);
-// Opens the file at path (relative to the current directory or not) as OpenRoster opens the
+// Opens the file at path (relative to the working folder or not) as OpenRoster opens the
 // file the dialog names; a path where nothing exists is "File not found" (or "Path not found"),
 // never a new empty file.
 ViewChange OpenNamedRoster(forms::Toolkit& tk, ProgramState& state, const std::string& path);

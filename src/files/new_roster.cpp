@@ -1,11 +1,7 @@
 // File/New: an empty roster under a new name.
-#include <filesystem>
-#include <system_error>
-
 #include "files/file_operations.h"
 #include "files/file_paths.h"
-#include "platform/file_lock.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/path_parts.h"
 
 namespace zemlok {
@@ -14,11 +10,10 @@ namespace {
 
 // A name that could never receive an entrant: wildcards, a trailing "/", or something on disk
 // that is not a plain file (a directory, a device).
-bool IsBadNewName(const std::string& text) {
+bool IsBadNewName(platform::FileSystem& files, const std::string& text) {
     if (NamesNoSingleFile(text)) return true;
-    std::error_code ec;
-    const auto status = std::filesystem::status(text, ec);
-    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    const platform::PathKind::Kind kind = files.kindOf(text).kind;
+    return kind == platform::PathKind::Folder || kind == platform::PathKind::Other;
 }
 
 }  // namespace
@@ -26,23 +21,24 @@ bool IsBadNewName(const std::string& text) {
 ViewChange NewRoster(FileDialog& dialog) {
     forms::Toolkit& tk = dialog.tk;
     EntrantRoster& roster = dialog.state.roster;
+    platform::FileSystem& files = dialog.state.files();
     const std::string name = dialog.name.text();
-    if (IsBadNewName(name)) {
+    if (IsBadNewName(files, name)) {
         tk.messageBox(BadFileNameMessage, FileAlertTitle);
         return {};
     }
     // A file that another copy of the program has in use is neither asked about nor deleted
     // ("Permission denied"). A name with no file yet is locked by the first write.
-    platform::FileLock lock(name);
+    platform::FileLock lock = files.lock(name);
     // Records left in an old file of that name would come back at the next Open, mixed with the
     // new entrants, so the file goes first, and only with the registrar's consent. No is the
     // default: the box starts with the path of the file in use, and an Enter typed ahead must
     // not delete it.
-    if (platform::FileExists(name)) {
+    if (files.fileExists(name)) {
         if (tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
                           forms::MsgResult::No) != forms::MsgResult::Yes)
             return {};
-        platform::DeleteFile(name);
+        files.deleteFile(name);
     }
 
     roster.SetDataFileName(name);

@@ -5,14 +5,14 @@
 #include "files/file_operations.h"
 #include "files/file_paths.h"
 #include "platform/file_error.h"
-#include "platform/file_lock.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/path_parts.h"
 
 namespace zemlok {
 
 ViewChange SaveRosterAs(FileDialog& dialog) {
     EntrantRoster& roster = dialog.state.roster;
+    platform::FileSystem& files = dialog.state.files();
     const std::string target = dialog.name.text();
     // Wildcards name no single file: nothing is asked, removed or written.
     if (target.find_first_of("*?") != std::string::npos)
@@ -20,16 +20,16 @@ ViewChange SaveRosterAs(FileDialog& dialog) {
     // The class list would come back as records: refused under any name or link, before
     // anything is asked or locked, with the roster, its file and the caption as they were.
     const platform::KeptFile classFile{ClassFileName, "class file"};
-    if (const platform::KeptFile* kept = platform::KeptFileNamedBy(target, {&classFile, 1})) {
+    if (const platform::KeptFile* kept = files.keptFileNamedBy(target, {&classFile, 1})) {
         dialog.tk.messageBox(platform::KeptFileRefusal(target, *kept), FileAlertTitle);
         return {};
     }
     // A file that another copy of the program has in use is not asked about or written over
     // ("Permission denied"); a new one is locked as it is written.
-    platform::FileLock lock(target);
+    platform::FileLock lock = files.lock(target);
 
     // No is the default, as for New: an Enter typed ahead never replaces a file.
-    if (!NamesNoSingleFile(target) && platform::FileExists(target)) {
+    if (!NamesNoSingleFile(target) && files.fileExists(target)) {
         if (dialog.tk.messageBox(FileExistsQuestion, FileAlertTitle, forms::MsgButtons::YesNo,
                           forms::MsgResult::No) != forms::MsgResult::Yes)
             return {};

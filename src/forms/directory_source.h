@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's directory source: the drive, directory and file lists read the machine through
-// platform::DirectorySource (the machine's own, SystemDirectories, unless a test gives a fake one)
-// and match file names by the platform's file-list patterns.
+// platform::DirectorySource (the program's file system, which its owner hands the toolkit, or a
+// test's fake) and match file names by the platform's file-list patterns.
 #include "platform/directory_source.h"
 #include "platform/file_pattern.h"
 
@@ -11,6 +11,5 @@ using platform::DirectoryError;
 using platform::DirectorySource;
 using platform::DirEntry;
 using platform::MatchesPattern;
-using platform::SystemDirectories;
 
 }  // namespace forms

@@ -59,7 +59,9 @@ public:
 
 class Toolkit {
 public:
-    explicit Toolkit(Backend& backend, DirectorySource& directories = SystemDirectories());
+    // The drive, directory and file lists read the folders through `directories` (the program's
+    // file system, or a test's fake), which must outlive the toolkit.
+    Toolkit(Backend& backend, DirectorySource& directories);
     ~Toolkit();
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;

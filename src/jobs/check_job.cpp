@@ -14,7 +14,7 @@ namespace {
 check::CheckRules CheckRulesOf(RosterStore& store, Outcome& out) {
     std::variant<balanced::ClubRules, std::string> rules;
     try {
-        rules = balanced::ReadClubRulesBeside(store.dataFile(), store.classes().Items());
+        rules = balanced::ReadClubRulesBeside(store.files(), store.dataFile(), store.classes().Items());
     } catch (const platform::FileError& e) {
         rules = std::string(e.what());
     }

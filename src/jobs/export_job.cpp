@@ -24,11 +24,11 @@ Outcome Export(const ExportRequest& r, RosterStore& store) {
         out.text = std::move(result.text);
         return out;
     }
-    if (std::optional<Outcome> kept = ReplaceDeclined(r.output, r.ask)) return *kept;
+    if (std::optional<Outcome> kept = ReplaceDeclined(store, r.output, r.ask)) return *kept;
     const std::string done =
         text::Counted(static_cast<std::int64_t>(entrants.size()), "entrant") + " exported to " + r.output;
     WriteOutput(
-        Job::Export, store, [&](auto kept) { platform::ReplaceFileContents(r.output, result.text, kept); },
+        Job::Export, store, [&](auto kept) { store.files().replaceFileContents(r.output, result.text, kept); },
         Report{{done}}, out);
     return out;
 }

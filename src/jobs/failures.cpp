@@ -1,6 +1,7 @@
 #include "jobs/failures.h"
 
 #include "platform/file_lock.h"
+#include "platform/file_system.h"
 
 namespace zemlok::jobs {
 
@@ -8,7 +9,8 @@ Failure FailureOf(const platform::RunTimeError& e, const std::string& dataFile) 
     return {.path = e.path(),
             .message = e.what(),
             .inUse = dynamic_cast<const platform::FileInUseError*>(&e) != nullptr,
-            .dataFile = !dataFile.empty() && e.path() == dataFile};
+            .dataFile = !dataFile.empty() && e.path() == dataFile,
+            .inPlace = dynamic_cast<const platform::NotSureOnDiskError*>(&e) != nullptr};
 }
 
 Failure OutOfMemoryFailure() { return {.message = platform::OutOfMemoryMessage}; }

@@ -7,7 +7,7 @@
 #include "exchange/roles_file.h"
 #include "jobs/failures.h"
 #include "jobs/job_steps.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "workers/members.h"
 #include "workers/staffing_rule.h"
 #include "workers/work_assignment.h"
@@ -34,7 +34,7 @@ Outcome RefusedGrouping(const GroupsRequest& r, RosterStore& store, const balanc
 // that cannot be taken ends the job, as told.
 std::optional<Outcome> ClubRulesInto(const GroupsRequest& r, RosterStore& store, balanced::GroupingOptions& options) {
     const std::vector<std::string>& items = store.classes().Items();
-    auto read = balanced::ReadClubRulesBeside(store.dataFile(), items);
+    auto read = balanced::ReadClubRulesBeside(store.files(), store.dataFile(), items);
     Outcome refused;
     refused.status = Status::Refused;
     if (r.write) refused.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
@@ -72,11 +72,11 @@ std::variant<RosterRoles, Outcome> RolesOf(const GroupsRequest& r, RosterStore& 
     Outcome refused;
     refused.status = Status::Refused;
     if (r.write) refused.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
-    if (!platform::FileExists(path)) {
+    if (!store.files().fileExists(path)) {
         refused.tellInBody(NoRolesFile{path, false});
         return refused;
     }
-    const exchange::RolesFile file = exchange::ReadRolesFileAt(path);
+    const exchange::RolesFile file = exchange::ReadRolesFileAt(store.files(), path);
     if (!file.succeeded()) {
         refused.tellInBody(RolesFileErrors{path, exchange::RolesFileErrorLines(file)});
         return refused;

@@ -7,7 +7,7 @@ namespace zemlok::jobs {
 std::optional<Outcome> KeptDataFileRefusal(Job job, RosterStore& store, std::span<const platform::KeptFile> kept) {
     std::vector<platform::KeptFile> all(kept.begin(), kept.end());
     all.push_back({store.classFile(), "class file"});
-    const platform::KeptFile* k = platform::KeptFileNamedBy(store.dataFile(), all);
+    const platform::KeptFile* k = store.files().keptFileNamedBy(store.dataFile(), all);
     if (!k) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
@@ -65,7 +65,7 @@ std::vector<platform::KeptFile> KeptByOutput(RosterStore& store, std::span<const
 std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std::string& path,
                                          std::span<const platform::KeptFile> alsoKept) {
     const std::vector<platform::KeptFile> kept = KeptByOutput(store, alsoKept);
-    const platform::KeptFile* k = platform::KeptFileNamedBy(path, kept);
+    const platform::KeptFile* k = store.files().keptFileNamedBy(path, kept);
     if (!k) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
@@ -73,8 +73,8 @@ std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std:
     return out;
 }
 
-std::optional<Outcome> ReplaceDeclined(const std::string& path, const Ask& ask) {
-    if (!platform::FileExists(path) || ask({Question::Kind::ReplaceOutput, path, {}})) return std::nullopt;
+std::optional<Outcome> ReplaceDeclined(RosterStore& store, const std::string& path, const Ask& ask) {
+    if (!store.files().fileExists(path) || ask({Question::Kind::ReplaceOutput, path, {}})) return std::nullopt;
     Outcome out;
     out.status = Status::Refused;
     out.tellInHead(OutputNotReplaced{path});
@@ -87,6 +87,12 @@ void WriteOutput(Job job, RosterStore& store, const std::function<void(std::span
     if (std::optional<Failure> failure = Attempted(store.dataFile(), [&] { write(kept); })) {
         out.status = Status::Refused;
         out.tellInHead(*failure);
+        if (failure->inPlace) {
+            out.written = true;
+            out.uncertain = true;
+            out.tellInHead(NotSureOnDisk{job, failure->path});
+            return;
+        }
         out.tellInHead(Unchanged{job, failure->inUse ? Cause::InUse : Cause::WriteFailed, store.dataFile()});
         return;
     }

@@ -9,7 +9,7 @@
 
 #include "jobs/outcome.h"
 #include "jobs/roster_store.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 namespace zemlok::jobs {
 
@@ -39,10 +39,12 @@ std::optional<Outcome> KeptOutputRefusal(Job job, RosterStore& store, const std:
                                          std::span<const platform::KeptFile> alsoKept = {});
 // An output that exists, which the answer to the question says to keep: the outcome, or nothing
 // when the output is to be written.
-std::optional<Outcome> ReplaceDeclined(const std::string& path, const Ask& ask);
+std::optional<Outcome> ReplaceDeclined(RosterStore& store, const std::string& path, const Ask& ask);
 // Writes an output by `write`, which replaces the file whole and never one of the kept files it
 // is given (those of KeptOutputRefusal) or throws: `done` told first when it went through; else
-// the failure, and that nothing was written.
+// the failure, and that nothing was written, or, when the failure came after the new file was in
+// place (its last step, making it safe on disk), that the output holds it but may not be safe on
+// disk (written and uncertain).
 void WriteOutput(Job job, RosterStore& store, const std::function<void(std::span<const platform::KeptFile>)>& write,
                  Message done, Outcome& out, std::span<const platform::KeptFile> alsoKept = {});
 

@@ -22,8 +22,17 @@ std::string WithPath(const std::string& path, const std::string& text) { return 
 // The texts the two styles share.
 
 std::string NotSureText(const NotSureOnDisk& m) {
-    return m.dataFile + " holds " + (m.job == Job::Import ? "the imported entrants" : "the new groups") +
-           ", but the system could not make sure that they are safe on disk.";
+    const auto holds = [&](const char* what, const char* safe) {
+        return m.path + " holds " + what + ", but the system could not make sure that " + safe + " safe on disk.";
+    };
+    switch (m.job) {
+        case Job::Import: return holds("the imported entrants", "they are");
+        case Job::Groups: return holds("the new groups", "they are");
+        case Job::Export: return holds("the exported entrants", "they are");
+        case Job::Print:
+        case Job::Check: return holds("the new sheet", "it is");
+    }
+    return "";
 }
 
 std::string NotReplacedText(const OutputNotReplaced& m) { return m.path + " is kept as it was.  Nothing was written."; }

@@ -33,6 +33,8 @@ struct Failure {
     std::string message;
     bool inUse = false;     // another program holds the file's lock (a data file open in zemlok)
     bool dataFile = false;  // the file is the data file of the job
+    bool inPlace = false;   // the file holds the new content all the same: the failure came after
+                            // the rename, making it safe on disk (platform::NotSureOnDiskError)
 };
 
 // Why a job left the data file, or the output, as it was.
@@ -54,11 +56,12 @@ struct Unchanged {
     bool existed = true;  // the data file existed before the job
 };
 
-// A write of the data file failed after its new content was in place (the last step, making the
-// rename safe on disk): the file holds the job's entrants, but they may not survive a crash.
+// A write of the data file, or of an output, failed after its new content was in place (the last
+// step, making the rename safe on disk): the file holds what the job wrote (the entrants, the
+// groups, the export, the sheet), but it may not survive a crash.
 struct NotSureOnDisk {
     Job job;
-    std::string dataFile;
+    std::string path;  // the data file, or the output
 };
 
 // A closing line of the job that stands for what it wrote ("2 entrants imported, 0 warnings",

@@ -15,7 +15,7 @@ Outcome Print(const PrintRequest& r, RosterStore& store) {
     const ClassTable& classes = store.classes();
     Outcome out;
     TellRecordsLeftOut(Job::Print, store, out);
-    if (std::optional<Outcome> kept = ReplaceDeclined(r.output, r.ask)) return *kept;
+    if (std::optional<Outcome> kept = ReplaceDeclined(store, r.output, r.ask)) return *kept;
     const sheets::SheetRequest request{
         .kind = r.kind,
         .paper = r.paper ? *r.paper : sheets::SystemPaper(),
@@ -24,7 +24,7 @@ Outcome Print(const PrintRequest& r, RosterStore& store) {
     };
     WriteOutput(
         Job::Print, store,
-        [&](auto kept) { sheets::WriteSheetFile(r.output, request, {entrants, classes.Items()}, r.pdf, kept); },
+        [&](auto kept) { sheets::WriteSheetFile(store.files(), r.output, request, {entrants, classes.Items()}, r.pdf, kept); },
         SheetPrinted{r.kind, entrants.size(), r.output}, out);
     return out;
 }

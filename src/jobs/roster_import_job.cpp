@@ -8,7 +8,7 @@
 #include "exchange/import_job.h"
 #include "jobs/failures.h"
 #include "jobs/job_steps.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 namespace zemlok::jobs {
 
@@ -22,13 +22,13 @@ struct ClassFileRead {
 
 // Puts the class file back as it was when the data file could not be written after it: its old
 // content, or no file where the import made one (where a link to it points, a plain file only).
-void RestoreClassFile(const std::string& path, const ClassFileRead& before) {
+void RestoreClassFile(platform::FileSystem& files, const std::string& path, const ClassFileRead& before) {
     try {
         if (before.existed) {
-            platform::ReplaceFileContents(path, before.content);
+            files.replaceFileContents(path, before.content);
         } else {
-            const std::string made = platform::ResolveLinks(path);
-            if (platform::FileExists(made)) platform::DeleteFile(made);
+            const std::string made = files.resolveLinks(path);
+            if (files.fileExists(made)) files.deleteFile(made);
         }
     } catch (const platform::FileError&) {
         // The classes stay added: every class index in the data file is still valid.
@@ -95,14 +95,14 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     ClassFileRead classFile;
     std::vector<std::string> classItems;
     if (r.addClasses) {
-        const std::optional<std::string> read = ReadClassFileIfPresent(store.classFile());
+        const std::optional<std::string> read = ReadClassFileIfPresent(store.files(), store.classFile());
         classFile = {read.has_value(), read.value_or("")};
         classItems = ClassItemsOfContent(classFile.content);
     } else {
         classItems = store.classes().Items();
     }
 
-    const std::optional<std::string> bytes = platform::ReadFileUpTo(r.csvFile, exchange::MaxImportBytes);
+    const std::optional<std::string> bytes = store.files().readFileUpTo(r.csvFile, exchange::MaxImportBytes);
     if (!bytes) {
         out.tellInHead(Unchanged{Job::Import, Cause::TooLarge, dataFile, existed});
         out.tellInBody(TooLargeToImport{r.csvFile});
@@ -168,9 +168,9 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     // The classes first: the data file never holds a class index its class file lacks.
     if (newClassFile) {
         if (std::optional<Failure> failure = Attempted(dataFile, [&] {
-                platform::ReplaceFileContents(store.classFile(), *newClassFile, keptByClassFile);
+                store.files().replaceFileContents(store.classFile(), *newClassFile, keptByClassFile);
             })) {
-            RestoreClassFile(store.classFile(), classFile);
+            RestoreClassFile(store.files(), store.classFile(), classFile);
             out.status = Status::Refused;
             out.tellInHead(*failure);
             out.tellInHead(Unchanged{Job::Import, failure->inUse ? Cause::InUse : Cause::WriteFailed, dataFile, existed});
@@ -180,7 +180,7 @@ Outcome Import(const ImportFileRequest& r, RosterStore& store) {
     }
     StoreEntrants(Job::Import, store, result.roster, keptByDataFile, exchange::ClosingLine(result), notWritten, existed,
                   out);
-    if (!out.written && newClassFile) RestoreClassFile(store.classFile(), classFile);
+    if (!out.written && newClassFile) RestoreClassFile(store.files(), store.classFile(), classFile);
     return out;
 }
 

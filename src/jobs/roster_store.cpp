@@ -20,10 +20,11 @@ std::vector<platform::KeptFile> KeptByDataFile(const std::string& classFile, std
 // (a replacement whose last step, making the rename safe on disk, failed has put the new content
 // in place).
 template <class Write>
-StoreWrite Written(const std::string& dataFile, const std::vector<EntrantRecord>& entrants, Write write) {
+StoreWrite Written(platform::FileSystem& files, const std::string& dataFile, const std::vector<EntrantRecord>& entrants,
+                   Write write) {
     std::optional<Failure> failure = Attempted(dataFile, write);
     if (!failure) return {};
-    return {exchange::DataFileHolds(dataFile, entrants), std::move(failure)};
+    return {exchange::DataFileHolds(files, dataFile, entrants), std::move(failure)};
 }
 
 }  // namespace
@@ -40,20 +41,20 @@ std::vector<platform::KeptFile> RosterStore::keptByOutputs() const {
 
 // --- zemlok-roster: a data file -------------------------------------------------------------------
 
-DataFileStore::DataFileStore(std::string dataFile, std::string classFile)
-    : dataFile_(std::move(dataFile)), classFile_(std::move(classFile)) {}
+DataFileStore::DataFileStore(platform::FileSystem& files, std::string dataFile, std::string classFile)
+    : files_(files), dataFile_(std::move(dataFile)), classFile_(std::move(classFile)) {}
 
 const exchange::DataFileRoster& DataFileStore::read() {
-    if (!read_) read_ = exchange::ReadDataFile(dataFile_);
+    if (!read_) read_ = exchange::ReadDataFile(files_, dataFile_);
     return *read_;
 }
 
 const ClassTable& DataFileStore::classes() {
-    if (!classes_) classes_ = ReadClassTable(classFile_);
+    if (!classes_) classes_ = ReadClassTable(files_, classFile_);
     return *classes_;
 }
 
-bool DataFileStore::exists() { return read_.has_value() || platform::FileExists(dataFile_); }
+bool DataFileStore::exists() { return read_.has_value() || files_.fileExists(dataFile_); }
 
 std::vector<EntrantRecord> DataFileStore::entrants() { return read().entrants; }
 
@@ -65,15 +66,16 @@ DataFileExtent DataFileStore::fileExtent() {
 std::vector<check::Finding> DataFileStore::recordsReadingLeftOut() { return recordsNotTaken(); }
 
 void DataFileStore::lockForWrite() {
-    lock_ = platform::FileLock(dataFile_);
+    lock_ = files_.lock(dataFile_);
     // Work files of writes killed before their rename, as File/Open clears them: only under the
     // lock, which no copy still at work on the file would let this one take.
-    if (lock_.held()) platform::RemoveLeftoverReplacements(dataFile_);
+    if (lock_.held()) files_.removeLeftoverReplacements(dataFile_);
 }
 
 StoreWrite DataFileStore::write(const std::vector<EntrantRecord>& entrants, std::span<const platform::KeptFile> kept) {
     const std::vector<platform::KeptFile> all = KeptByDataFile(classFile_, kept);
-    StoreWrite out = Written(dataFile_, entrants, [&] { RosterHolding(dataFile_, entrants).RewriteRosterFile(all); });
+    StoreWrite out = Written(files_, dataFile_, entrants,
+                               [&] { RosterHolding(files_, dataFile_, entrants).RewriteRosterFile(all); });
     if (out.stands) read_.reset();  // read again when asked: the file holds the new roster
     return out;
 }
@@ -91,8 +93,8 @@ std::vector<EntrantRecord> HeldRosterStore::entrants() {
 DataFileExtent HeldRosterStore::fileExtent() {
     const std::int64_t count = roster_.RosterCount();
     // A data file not written yet (a New without entrants) holds none beyond the roster.
-    if (!platform::FileExists(dataFile())) return {count, static_cast<std::size_t>(count), false};
-    const exchange::DataFileRoster file = exchange::ReadDataFile(dataFile());
+    if (!files().fileExists(dataFile())) return {count, static_cast<std::size_t>(count), false};
+    const exchange::DataFileRoster file = exchange::ReadDataFile(files(), dataFile());
     return {file.records, file.entrants.size(), file.endsAtBlankLastName};
 }
 
@@ -103,7 +105,7 @@ StoreWrite HeldRosterStore::write(const std::vector<EntrantRecord>& entrants, st
     roster_.ChangeSlots([&](std::span<EntrantRecord> slots) { std::copy(entrants.begin(), entrants.end(), slots.begin() + 1); });
     roster_.SetRosterCount(static_cast<int>(entrants.size()));
     const std::vector<platform::KeptFile> all = KeptByDataFile(classFile_, kept);
-    StoreWrite out = Written(dataFile(), entrants, [&] { roster_.RewriteRosterFile(all); });
+    StoreWrite out = Written(files(), dataFile(), entrants, [&] { roster_.RewriteRosterFile(all); });
     if (!out.stands) {
         roster_.ChangeSlots([&](std::span<EntrantRecord> slots) { std::copy(before.begin(), before.end(), slots.begin()); });
         roster_.SetRosterCount(countBefore);

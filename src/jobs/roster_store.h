@@ -16,7 +16,7 @@
 #include "exchange/data_file.h"
 #include "jobs/messages.h"
 #include "platform/file_lock.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "roster_check/roster_check.h"
 
 namespace zemlok::jobs {
@@ -39,6 +39,8 @@ class RosterStore {
 public:
     virtual ~RosterStore() = default;
 
+    // The file system the job reads and writes every file through.
+    virtual platform::FileSystem& files() = 0;
     virtual const std::string& dataFile() const = 0;
     virtual const std::string& classFile() const = 0;
     // The class table the roster's class indexes name.
@@ -72,7 +74,9 @@ public:
 // A data file named on the command line, read when a job first asks for it, and its class file.
 class DataFileStore final : public RosterStore {
 public:
-    DataFileStore(std::string dataFile, std::string classFile);
+    DataFileStore(platform::FileSystem& files, std::string dataFile, std::string classFile);
+
+    platform::FileSystem& files() override { return files_; }
 
     const std::string& dataFile() const override { return dataFile_; }
     const std::string& classFile() const override { return classFile_; }
@@ -87,6 +91,7 @@ public:
 private:
     const exchange::DataFileRoster& read();
 
+    platform::FileSystem& files_;
     std::string dataFile_, classFile_;
     std::optional<exchange::DataFileRoster> read_;
     std::optional<ClassTable> classes_;
@@ -98,6 +103,8 @@ private:
 class HeldRosterStore final : public RosterStore {
 public:
     HeldRosterStore(EntrantRoster& roster, const ClassTable& classes, std::string classFile = ClassFileName);
+
+    platform::FileSystem& files() override { return roster_.files(); }
 
     const std::string& dataFile() const override { return roster_.DataFileName(); }
     const std::string& classFile() const override { return classFile_; }

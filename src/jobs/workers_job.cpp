@@ -35,8 +35,8 @@ Outcome AssignWork(const WorkersRequest& r, RosterStore& store) {
     Outcome out;
     TellRecordsLeftOut(Job::Workers, store, out);
 
-    if (!platform::FileExists(rolesPath)) return Refused(NoRolesFile{rolesPath, r.roles.empty()});
-    const exchange::RolesFile roles = exchange::ReadRolesFileAt(rolesPath);
+    if (!store.files().fileExists(rolesPath)) return Refused(NoRolesFile{rolesPath, r.roles.empty()});
+    const exchange::RolesFile roles = exchange::ReadRolesFileAt(store.files(), rolesPath);
     if (!roles.succeeded()) return Refused(RolesFileErrors{rolesPath, exchange::RolesFileErrorLines(roles)});
     const workers::MemberMatch match = workers::MatchMembers(entrants, roles.members);
     const workers::WorkOutcome assigned = workers::AssignWork(entrants, match.rolesOf, classes.Items(), r.needs);
@@ -50,12 +50,12 @@ Outcome AssignWork(const WorkersRequest& r, RosterStore& store) {
     for (std::string& line : workers::MatchLines(match, entrants)) read.push_back(rolesPath + ": " + line);
     out.tellInBody(Report{read, true});
 
-    if (std::optional<Outcome> kept = ReplaceDeclined(r.output, r.ask)) return *kept;
+    if (std::optional<Outcome> kept = ReplaceDeclined(store, r.output, r.ask)) return *kept;
     WriteOutput(
         Job::Workers, store,
         [&](auto kept) {
             if (csv) {
-                platform::ReplaceFileContents(r.output, exchange::WorkersCsv(entrants, classes.Items(), work), kept);
+                store.files().replaceFileContents(r.output, exchange::WorkersCsv(entrants, classes.Items(), work), kept);
                 return;
             }
             const sheets::WorkerSheetRequest request{
@@ -63,7 +63,7 @@ Outcome AssignWork(const WorkersRequest& r, RosterStore& store) {
                 .title = r.title.empty() ? platform::BaseName(store.dataFile()) : r.title,
                 .date = date,
             };
-            sheets::WriteWorkerSheetFile(r.output, request, {entrants, classes.Items(), work}, r.pdf, kept);
+            sheets::WriteWorkerSheetFile(store.files(), r.output, request, {entrants, classes.Items(), work}, r.pdf, kept);
         },
         WorkWritten{entrants.size(), r.output, !csv}, out, alsoKept);
     const auto unstaffed = static_cast<std::size_t>(

@@ -35,11 +35,6 @@ void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& 
         tk, state, list, [showFileDialog] { showFileDialog(FileDialogMode::ImportCsv); }, pdfModule);
 }
 
-void InstallProgram(forms::Toolkit& tk, const std::string& dataFile) {
-    static ProgramState state;
-    InstallProgram(tk, state, dataFile);
-}
-
 namespace {
 
 // The end of a run by an error: its message in a box of its own (the run's windows are gone),

@@ -9,15 +9,14 @@
 namespace zemlok {
 
 // Defines the windows and registers every handler, all working on `state`: the one door by which
-// the handlers reach the roster and the classes. Every control the handlers reach is resolved
-// here, so a name of the wrong kind fails before any window shows. The state must outlive the
-// toolkit's run. A dataFile named (the command line's) is opened after the About box, as
+// the handlers reach the roster, the classes and the files. Every control the handlers reach is
+// resolved here, so a name of the wrong kind fails before any window shows. The state (main's,
+// or a test's) must outlive the toolkit's run, whose lists read the folders through the state's
+// file system. A dataFile named (the command line's) is opened after the About box, as
 // File/Open opens a file. PDFs are made by the PDF module at pdfModule, by default the
 // program's own.
 void InstallProgram(forms::Toolkit& tk, ProgramState& state, const std::string& dataFile = {},
                     const std::string& pdfModule = {});
-// The same with the program's own state, which lives for the whole run.
-void InstallProgram(forms::Toolkit& tk, const std::string& dataFile = {});
 
 // Where the line of an error that ends the program goes, in pieces that need no memory of their
 // own.

@@ -13,7 +13,7 @@ ViewChange StartUp(forms::Toolkit& tk, ProgramState& state, const MainList& list
     state.roster.CreateRoster();
     state.roster.SetRosterCount(0);
 
-    state.classes = ReadClassTable(ClassFileName);
+    state.classes = ReadClassTable(state.files(), ClassFileName);
     // The entrant dialog loads here, with the roster still empty, to take the classes into its
     // list. With no classes it waits for its first opening.
     if (!state.classes.empty()) tk.load(ed::Window);

@@ -29,9 +29,9 @@ void GroupKeepingGroups(EntrantRoster& roster, std::int16_t groupSize) {
     // Entrants without a group first, then the groups in ascending number.
     roster.ChangeSlots([&](std::span<EntrantRecord> slots) { ExchangeSort(slots, count, SortKey::Group); });
 
-    WorkFile groupFile(GroupWorkFile, roster.DataFileName());
-    WorkFile ungroupFile(UngroupWorkFile, roster.DataFileName());
-    WorkFile backupFile(BackupWorkFile, roster.DataFileName());
+    WorkFile groupFile(roster.files(), GroupWorkFile, roster.DataFileName());
+    WorkFile ungroupFile(roster.files(), UngroupWorkFile, roster.DataFileName());
+    WorkFile backupFile(roster.files(), BackupWorkFile, roster.DataFileName());
     groupFile.deleteIfPresent();
     ungroupFile.deleteIfPresent();
 

@@ -1,7 +1,8 @@
 #pragma once
-// Where the drive, directory and file lists get their entries from: the machine's file systems
-// (SystemDirectories), or a fake one that a test gives. The forms toolkit reaches the machine's
-// drives, directories and files only through this interface.
+// Where the drive, directory and file lists get their entries from: the program's file system
+// (FileSystem, which is one: the machine's own, MachineFiles), or a fake one that a test gives.
+// The forms toolkit reaches the machine's drives, directories and files only through this
+// interface, which its owner hands it.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,11 +28,8 @@ public:
     virtual ~DirectorySource() = default;
     virtual std::vector<std::string> drives() = 0;                 // mount points, "/" first
     virtual std::string driveOf(const std::string& path) = 0;      // the drive holding a path
-    virtual std::string currentDirectory() = 0;
+    virtual std::string currentDirectory() = 0;                    // where the lists start
     virtual std::vector<DirEntry> list(const std::string& dir) = 0;  // throws DirectoryError
 };
-
-// The machine's own file systems (POSIX).
-DirectorySource& SystemDirectories();
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "platform/path_parts.h"
 
 namespace platform {
 
@@ -44,16 +43,6 @@ std::string MessageForErrno(int err) {
 
 std::string DirectoryMessageForErrno(int err) {
     return err == ENOENT ? "Path not found" : MessageForErrno(err);
-}
-
-void ThrowFileError(int err, const std::string& path) {
-    if (path.empty()) throw FileError("Bad file name", path);
-    // The system says "no such entry" both for a missing file and for a missing directory on the
-    // way to it; the registrar is told which.
-    if (err == ENOENT && !DirectoryExists(ParentDirectory(path))) {
-        throw FileError("Path not found", path);
-    }
-    throw FileError(MessageForErrno(err), path);
 }
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 // Every failure of the program's work is a RunTimeError of one kind, with the message the
 // registrar sees and the file it concerns:
 // - FileError: a file service failed (a data file, the class file, a work file, an output);
-//   FileInUseError and KeptFileError (platform/files.h) are kinds of it.
+//   FileInUseError, KeptFileError and NotSureOnDiskError (platform/file_system.h) are kinds
+//   of it.
 // - SubscriptError: a roster slot outside 0..200, or more entrants than a roster holds.
 // - sheets::SheetDateError, sheets::PdfUnavailable, sheets::PdfFailed: a printed sheet that
 //   cannot be dated, whose PDF module cannot be loaded, or whose PDF cannot be made.
@@ -68,8 +69,6 @@ public:
 std::string MessageForErrno(int err);
 // The same for a directory that cannot be listed, where a missing entry is a missing path.
 std::string DirectoryMessageForErrno(int err);
-
-[[noreturn]] void ThrowFileError(int err, const std::string& path);
 
 // What a job that runs out of memory (std::bad_alloc) tells: a clear failure, never an abort;
 // every file is replaced whole or not at all, so none is left half-written.

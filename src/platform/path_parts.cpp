@@ -1,7 +1,5 @@
 #include "platform/path_parts.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 namespace platform {
@@ -30,11 +28,6 @@ std::string BesideFile(const std::string& path, std::string_view ending) {
     const std::string name = BaseName(path);
     const std::string folder = path.substr(0, path.size() - name.size());
     return folder + std::filesystem::path(name).stem().string() + std::string(ending);
-}
-
-bool DirectoryExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// Splitting and joining paths, with "/" as the separator: the one home of these rules for the
-// file services, the toolkit's directory lists and the file commands.
+// Splitting and joining paths, with "/" as the separator, as text (nothing is looked up on disk):
+// the one home of these rules for the file services, the toolkit's directory lists and the file
+// commands.
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,5 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // stem (without its last extension) and the ending: "/e/ROSTER.DAT" + "-roles.csv" ->
 // "/e/ROSTER-roles.csv", "ROSTER" + ".csv" -> "ROSTER.csv"; a hidden name is all stem.
 std::string BesideFile(const std::string& path, std::string_view ending);
-// True when a directory of this path exists.
-bool DirectoryExists(const std::string& path);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The drive, directory and file lists' view of the machine: mount points as drives, directory
+// The drive, directory and file lists' view of the machine (MachineFiles as a DirectorySource): mount points as drives, directory
 // entries with the DOS attribute flags worked out from POSIX file types and permissions.
 #include "platform/posix_directories.h"
 
@@ -12,7 +12,7 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/directory_source.h"
+#include "platform/machine_files.h"
 #include "platform/mount_table.h"
 #include "platform/file_error.h"
 #include "platform/path_parts.h"
@@ -48,62 +48,54 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-class PosixDirectories : public DirectorySource {
-public:
-    std::vector<std::string> drives() override {
-        std::ifstream in("/proc/self/mounts");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<std::string> result;
-        for (std::string& point : RealMountPoints(text)) {
-            // Files bind-mounted into a container (/etc/hosts) are no drives.
-            struct stat st {};
-            if (point == "/" || (stat(point.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
-                result.push_back(std::move(point));
-        }
-        return result;
-    }
-
-    std::string driveOf(const std::string& path) override {
-        std::string absolute = path;
-        if (absolute.empty() || absolute.front() != '/') absolute = JoinPath(currentDirectory(), path);
-        return LongestMountPrefix(absolute, drives());
-    }
-
-    std::string currentDirectory() override {
-        std::string buffer(4096, '\0');
-        while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-            // A directory removed under us has no name any more; the root always has one.
-            if (errno != ERANGE) return "/";
-            buffer.resize(buffer.size() * 2);
-        }
-        return std::string(buffer.c_str());
-    }
-
-    std::vector<DirEntry> list(const std::string& dir) override {
-        std::unique_ptr<DIR, DirCloser> handle(opendir(dir.c_str()));
-        if (!handle) throw DirectoryError(DirectoryMessageForErrno(errno));
-        int fd = dirfd(handle.get());
-        std::vector<DirEntry> entries;
-        for (;;) {
-            errno = 0;
-            dirent* d = readdir(handle.get());
-            if (d == nullptr) {
-                if (errno != 0) throw DirectoryError(DirectoryMessageForErrno(errno));
-                break;
-            }
-            std::string_view name = d->d_name;
-            if (name == "." || name == "..") continue;
-            entries.push_back(Describe(fd, d->d_name));
-        }
-        return entries;
-    }
-};
-
 }  // namespace
 
-DirectorySource& SystemDirectories() {
-    static PosixDirectories source;
-    return source;
+std::vector<std::string> MachineFiles::drives() {
+    std::ifstream in("/proc/self/mounts");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> result;
+    for (std::string& point : RealMountPoints(text)) {
+        // Files bind-mounted into a container (/etc/hosts) are no drives.
+        struct stat st {};
+        if (point == "/" || (stat(point.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) result.push_back(std::move(point));
+    }
+    return result;
+}
+
+std::string MachineFiles::driveOf(const std::string& path) {
+    std::string absolute = path;
+    if (absolute.empty() || absolute.front() != '/') absolute = JoinPath(currentDirectory(), path);
+    return LongestMountPrefix(absolute, drives());
+}
+
+std::string MachineFiles::currentDirectory() {
+    if (!folder_.empty()) return folder_;
+    std::string buffer(4096, '\0');
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        // A directory removed under us has no name any more; the root always has one.
+        if (errno != ERANGE) return "/";
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.c_str());
+}
+
+std::vector<DirEntry> MachineFiles::list(const std::string& dir) {
+    std::unique_ptr<DIR, DirCloser> handle(opendir(placed(dir).c_str()));
+    if (!handle) throw DirectoryError(DirectoryMessageForErrno(errno));
+    int fd = dirfd(handle.get());
+    std::vector<DirEntry> entries;
+    for (;;) {
+        errno = 0;
+        dirent* d = readdir(handle.get());
+        if (d == nullptr) {
+            if (errno != 0) throw DirectoryError(DirectoryMessageForErrno(errno));
+            break;
+        }
+        std::string_view name = d->d_name;
+        if (name == "." || name == "..") continue;
+        entries.push_back(Describe(fd, d->d_name));
+    }
+    return entries;
 }
 
 }  // namespace platform

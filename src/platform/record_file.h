@@ -1,9 +1,9 @@
 #pragma once
-// Random-access files of fixed-length records, numbered from 1. Opening a missing file creates it
-// empty. Each use opens, works and closes; nothing stays open while the user works.
+// Random-access files of fixed-length records, numbered from 1, as the work files are used: each
+// use opens (FileSystem::openRecordFile, which creates a missing file empty), works and closes;
+// nothing stays open while the user works.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -13,28 +13,15 @@ using RecordBytes = std::array<std::uint8_t, RecordLength>;
 
 class RecordFile {
 public:
-    explicit RecordFile(std::string path);  // throws FileError
-    ~RecordFile();
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
+    virtual ~RecordFile() = default;
 
-    std::int64_t lengthBytes();
+    virtual std::int64_t lengthBytes() = 0;
     // Record n (from 1); bytes beyond the end of the file read as zeros. n < 1: "Bad record number".
-    RecordBytes read(std::int32_t n);
+    virtual RecordBytes read(std::int32_t n) = 0;
     // Writes record n; a file with fewer records grows.
-    void write(std::int32_t n, const RecordBytes& bytes);
-    void close();  // throws FileError if the data cannot be written out
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-    int fd_ = -1;
+    virtual void write(std::int32_t n, const RecordBytes& bytes) = 0;
+    virtual void close() = 0;  // throws FileError if the data cannot be written out
+    virtual const std::string& path() const = 0;
 };
-
-// Record n of the file at path as the file holds it, read without creating the file: nothing
-// when no file of that name exists or when the file ends before record n does. Anything but a
-// plain file is refused with "Bad file name", as OpenPlainFile refuses it; n < 1 is "Bad record
-// number".
-std::optional<RecordBytes> ReadHeldRecord(const std::string& path, std::int32_t n);
 
 }  // namespace platform

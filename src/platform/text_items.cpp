@@ -1,6 +1,5 @@
 #include "platform/text_items.h"
 
-#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -99,8 +98,8 @@ std::vector<std::string> ParseTextItems(std::string_view content) {
     return items;
 }
 
-std::vector<std::string> ReadTextItems(const std::string& path) {
-    return ParseTextItems(ReadWholeFile(path));
+std::vector<std::string> ReadTextItems(FileSystem& files, const std::string& path) {
+    return ParseTextItems(files.readWholeFile(path));
 }
 
 }  // namespace platform

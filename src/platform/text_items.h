@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 // The items of a file's content, in order.
 std::vector<std::string> ParseTextItems(std::string_view content);
 
 // Reads the file's items; "File not found" when it does not exist.
-std::vector<std::string> ReadTextItems(const std::string& path);
+std::vector<std::string> ReadTextItems(FileSystem& files, const std::string& path);
 
 }  // namespace platform

@@ -15,7 +15,7 @@ struct CheckOptions {
 };
 
 int RunCheck(const CheckOptions& o, Run& run) {
-    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::DataFileStore store(run.files(), o.dataFile, o.classes);
     return Show(run, jobs::Run(jobs::CheckRequest{}, store));
 }
 
@@ -36,7 +36,8 @@ void AddCheck(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunCheck(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(40, kName, AddCheck);
-
 }  // namespace
+
+extern const Subcommand CheckSubcommand{kName, AddCheck};
+
 }  // namespace zemlok::cli

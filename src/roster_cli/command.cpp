@@ -6,26 +6,6 @@
 #include "jobs/message_text.h"
 
 namespace zemlok::cli {
-namespace {
-
-std::vector<RegisteredCommand>& Registry() {
-    static std::vector<RegisteredCommand> registry;
-    return registry;
-}
-
-}  // namespace
-
-bool RegisterCommand(int place, const char* name, CommandSetup setup) {
-    Registry().push_back({place, name, setup});
-    return true;
-}
-
-std::vector<RegisteredCommand> RegisteredCommands() {
-    auto commands = Registry();
-    std::stable_sort(commands.begin(), commands.end(),
-                     [](const auto& a, const auto& b) { return a.place < b.place; });
-    return commands;
-}
 
 void AddClassesOption(CLI::App& command, std::string& path) {
     path = "Class.txt";

@@ -4,11 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include <iosfwd>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "jobs/outcome.h"
+#include "platform/file_system.h"
 #include "sheets/pdf_module.h"
 
 namespace zemlok::cli {
@@ -21,28 +23,31 @@ inline constexpr int Succeeded = 0;
 inline constexpr int Failed = 1;  // the job failed, or the check found problems
 inline constexpr int UsageError = 2;
 
-// One run of the program: results go to out, messages to err.
+// One run of the program: results go to out, messages to err, every file read and written
+// through the run's own file system.
 struct Run {
     std::ostream& out;
     std::ostream& err;
+    std::unique_ptr<platform::FileSystem> machine;  // the machine's own, unless a test gives one
     int status = Succeeded;  // set by the subcommand that ran
     sheets::PdfModule pdf;   // what a PDF is made by, loaded by the first, let go at the end
+
+    platform::FileSystem& files() const { return *machine; }
 };
 
 // Adds a subcommand and its options to the program; its callback does the job and sets the
 // run's status. A file error may leave the callback: the program reports it.
 using CommandSetup = void (*)(CLI::App& program, Run& run);
 
-// Each subcommand's file registers its setup with one line, under the name its setup gives the
-// subcommand; `place` orders the subcommands in the help. A new subcommand is therefore one new
-// file in this folder.
-struct RegisteredCommand {
-    int place;
+// A subcommand: the name its setup gives it, and the setup. Each is defined in a file of its own
+// (import_command.cpp, ...) as `extern const Subcommand ImportSubcommand{kName, AddImport};`
+// and listed in the table of subcommands.cpp: a new subcommand is its file and a line there.
+struct Subcommand {
     const char* name;
     CommandSetup setup;
 };
-bool RegisterCommand(int place, const char* name, CommandSetup setup);
-std::vector<RegisteredCommand> RegisteredCommands();  // in help order
+// Every subcommand, in the order the help lists them.
+std::span<const Subcommand* const> Subcommands();
 
 // "--classes FILE", the class file, "Class.txt" in the current directory unless given.
 void AddClassesOption(CLI::App& command, std::string& path);

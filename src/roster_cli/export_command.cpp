@@ -17,7 +17,7 @@ struct ExportOptions {
 };
 
 int RunExport(const ExportOptions& o, Run& run) {
-    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::DataFileStore store(run.files(), o.dataFile, o.classes);
     const jobs::ExportRequest request{.output = o.output == "-" ? "" : o.output,
                                       .format = {.tabs = o.tabs, .byteMark = o.byteMark}};
     return Show(run, jobs::Run(request, store));
@@ -39,7 +39,8 @@ void AddExport(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunExport(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(20, kName, AddExport);
-
 }  // namespace
+
+extern const Subcommand ExportSubcommand{kName, AddExport};
+
 }  // namespace zemlok::cli

@@ -25,7 +25,7 @@ struct GroupsOptions {
 };
 
 int RunGroups(const GroupsOptions& o, Run& run) {
-    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::DataFileStore store(run.files(), o.dataFile, o.classes);
     jobs::GroupsRequest request;
     request.groups = [n = o.groups] { return std::optional<int>(n); };
     if (o.by == "time") request.measure = balanced::Measure::Time;
@@ -123,7 +123,8 @@ void AddGroups(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunGroups(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(45, kName, AddGroups);
-
 }  // namespace
+
+extern const Subcommand GroupsSubcommand{kName, AddGroups};
+
 }  // namespace zemlok::cli

@@ -32,7 +32,7 @@ constexpr const char* Columns =
     "The data file is written whole or not at all.";
 
 int RunImport(const ImportOptions& o, Run& run) {
-    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::DataFileStore store(run.files(), o.dataFile, o.classes);
     jobs::ImportFileRequest request;
     request.csvFile = o.csv;
     request.mode = o.append ? jobs::ImportMode::Append : o.replace ? jobs::ImportMode::Replace : jobs::ImportMode::Create;
@@ -65,7 +65,8 @@ void AddImport(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunImport(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(10, kName, AddImport);
-
 }  // namespace
+
+extern const Subcommand ImportSubcommand{kName, AddImport};
+
 }  // namespace zemlok::cli

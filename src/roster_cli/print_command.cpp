@@ -49,7 +49,7 @@ std::string SheetList() {
 bool KnownFormat(const std::string& path) { return sheets::SheetFormatOf(path).has_value(); }
 
 int RunPrint(const PrintOptions& o, Run& run) {
-    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::DataFileStore store(run.files(), o.dataFile, o.classes);
     const jobs::PrintRequest request{
         .kind = *sheets::SheetKindNamed(o.sheet),
         .output = o.output,
@@ -81,7 +81,8 @@ void AddPrint(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunPrint(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(30, kName, AddPrint);
-
 }  // namespace
+
+extern const Subcommand PrintSubcommand{kName, AddPrint};
+
 }  // namespace zemlok::cli

@@ -8,26 +8,26 @@
 #include <string>
 
 #include "platform/file_error.h"
+#include "platform/machine_files.h"
 #include "roster_cli/command.h"
 
 namespace zemlok::cli {
 
 namespace {
 
-std::vector<RegisteredCommand> CommandsToSetUp(int argc, const char* const* argv, CommandSetUp setUp) {
-    std::vector<RegisteredCommand> commands = RegisteredCommands();
+std::span<const Subcommand* const> CommandsToSetUp(int argc, const char* const* argv, CommandSetUp setUp) {
+    const std::span<const Subcommand* const> commands = Subcommands();
     if (setUp == CommandSetUp::All || argc < 2) return commands;
-    const auto named = std::find_if(commands.begin(), commands.end(), [&](const RegisteredCommand& c) {
-        return std::strcmp(c.name, argv[1]) == 0;
-    });
+    const auto named = std::find_if(commands.begin(), commands.end(),
+                                    [&](const Subcommand* c) { return std::strcmp(c->name, argv[1]) == 0; });
     if (named == commands.end()) return commands;
-    return {*named};
+    return {named, 1};
 }
 
 }  // namespace
 
 int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err, CommandSetUp setUp,
-                     const std::string& pdfModule) {
+                     const std::string& pdfModule, std::unique_ptr<platform::FileSystem> files) {
     CLI::App app{"Roster jobs before and after the event, on the data files and class file of zemlok.",
                  ProgramName};
     app.set_version_flag("--version", ProgramVersion, "print the version and exit");
@@ -36,8 +36,9 @@ int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::
         "Run 'zemlok-roster SUBCOMMAND --help' for the options of each.\n"
         "Exit status: 0 success; 1 the job failed, or check found problems; 2 a usage error.");
 
-    Run run{out, err, Succeeded, sheets::PdfModule(pdfModule)};
-    for (const RegisteredCommand& command : CommandsToSetUp(argc, argv, setUp)) command.setup(app, run);
+    if (!files) files = std::make_unique<platform::MachineFiles>();
+    Run run{out, err, std::move(files), Succeeded, sheets::PdfModule(pdfModule)};
+    for (const Subcommand* command : CommandsToSetUp(argc, argv, setUp)) command->setup(app, run);
 
     try {
         app.parse(argc, argv);

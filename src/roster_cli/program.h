@@ -1,7 +1,10 @@
 #pragma once
 // The zemlok-roster program: its command line, the subcommand that runs, and its exit status.
 #include <iosfwd>
+#include <memory>
 #include <string>
+
+#include "platform/file_system.h"
 
 namespace zemlok::cli {
 
@@ -12,9 +15,12 @@ namespace zemlok::cli {
 enum class CommandSetUp { Named, All };
 
 // Parses the command line and runs the subcommand it names; results go to out, messages to err.
-// A PDF is made by the PDF module at pdfModule, by default the program's own. Returns the exit
-// status: 0 success, 1 the job failed or the check found problems, 2 a usage error.
+// A PDF is made by the PDF module at pdfModule, by default the program's own. Every file is read
+// and written through `files`, which the run owns: by default the machine's own in the current
+// directory. Returns the exit status: 0 success, 1 the job failed or the check found problems, 2
+// a usage error.
 int RunRosterProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                     CommandSetUp setUp = CommandSetUp::Named, const std::string& pdfModule = {});
+                     CommandSetUp setUp = CommandSetUp::Named, const std::string& pdfModule = {},
+                     std::unique_ptr<platform::FileSystem> files = nullptr);
 
 }  // namespace zemlok::cli

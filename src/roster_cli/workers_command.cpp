@@ -27,7 +27,7 @@ bool KnownOutput(const std::string& path) {
 }
 
 int RunWorkers(const WorkersOptions& o, Run& run) {
-    jobs::DataFileStore store(o.dataFile, o.classes);
+    jobs::DataFileStore store(run.files(), o.dataFile, o.classes);
     workers::NeedsOptions needs = o.needs.options();
     needs.novicePrefix = o.novicePrefix;
     const jobs::WorkersRequest request{.output = o.output,
@@ -77,7 +77,8 @@ void AddWorkers(CLI::App& program, Run& run) {
     c->callback([o, &run] { run.status = RunWorkers(*o, run); });
 }
 
-[[maybe_unused]] const bool registered = RegisterCommand(50, kName, AddWorkers);
-
 }  // namespace
+
+extern const Subcommand WorkersSubcommand{kName, AddWorkers};
+
 }  // namespace zemlok::cli

@@ -59,7 +59,7 @@ void Resort(ClassView& view) {
     // made in memory from copies of the held entrants, so nothing needs to pass through the file;
     // writing them there would leave a second copy of the roster that nothing keeps in step, and
     // a file of that name that was there before keeps what it holds.
-    TouchClassViewWorkFile();
+    TouchClassViewWorkFile(view.state.files());
     ListEntrants(view);
 }
 

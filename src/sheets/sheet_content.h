@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 #include "sheets/sheet_layout.h"
 #include "sheets/sheets.h"
@@ -31,7 +31,7 @@ std::vector<SheetContent> SheetsOfKind(SheetKind kind, const SheetInput& input);
 std::string ContentText(const std::vector<SheetContent>& sheets, const std::string& title, const std::string& date);
 std::string ContentPdf(const std::vector<SheetContent>& sheets, Paper paper, const std::string& title,
                        const std::string& date, PdfModule& module);
-void WriteContentFile(const std::string& path, const std::vector<SheetContent>& sheets, Paper paper,
+void WriteContentFile(platform::FileSystem& files, const std::string& path, const std::vector<SheetContent>& sheets, Paper paper,
                       const std::string& title, const std::string& date, PdfModule& module,
                       std::span<const platform::KeptFile> kept);
 

@@ -1,7 +1,7 @@
 // A sheet's bytes for each format, and its file written whole.
 #include <stdexcept>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "sheets/print_texts.h"
 #include "sheets/sheet_content.h"
 #include "sheets/sheets.h"
@@ -17,8 +17,8 @@ std::string SheetText(const SheetRequest& request, const SheetInput& input) {
     return ContentText(SheetsOfKind(request.kind, input), request.title, request.date);
 }
 
-void WriteContentFile(const std::string& path, const std::vector<SheetContent>& sheets, Paper paper,
-                      const std::string& title, const std::string& date, PdfModule& module,
+void WriteContentFile(platform::FileSystem& files, const std::string& path, const std::vector<SheetContent>& sheets,
+                      Paper paper, const std::string& title, const std::string& date, PdfModule& module,
                       std::span<const platform::KeptFile> kept) {
     const auto format = SheetFormatOf(path);
     if (!format) {
@@ -26,12 +26,12 @@ void WriteContentFile(const std::string& path, const std::vector<SheetContent>& 
     }
     const std::string bytes = *format == SheetFormat::Pdf ? ContentPdf(sheets, paper, title, date, module)
                                                           : ContentText(sheets, title, date);
-    platform::ReplaceFileContents(path, bytes, kept);
+    files.replaceFileContents(path, bytes, kept);
 }
 
-void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
-                    PdfModule& module, std::span<const platform::KeptFile> kept) {
-    WriteContentFile(path, SheetsOfKind(request.kind, input), request.paper, request.title, request.date, module,
+void WriteSheetFile(platform::FileSystem& files, const std::string& path, const SheetRequest& request,
+                    const SheetInput& input, PdfModule& module, std::span<const platform::KeptFile> kept) {
+    WriteContentFile(files, path, SheetsOfKind(request.kind, input), request.paper, request.title, request.date, module,
                      kept);
 }
 

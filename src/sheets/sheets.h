@@ -10,7 +10,7 @@
 
 #include "entrants/entrant_record.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "sheets/pdf_module.h"
 
 namespace sheets {
@@ -91,12 +91,12 @@ std::optional<SheetFormat> SheetFormatOf(const std::string& path);
 
 // Writes the sheet file whole, in the format its extension names (a PDF through the module): the
 // old file, if any, stays until the new one is complete, and a kept file (the data file, the
-// class file) is never replaced (platform::ReplaceFileContents). Throws std::invalid_argument for
+// class file) is never replaced (FileSystem::replaceFileContents). Throws std::invalid_argument for
 // a name without .pdf or .txt (a fault of the caller, who checks the name first),
 // platform::FileError when the file cannot be written, SheetDateError, PdfUnavailable or
 // PdfFailed when the sheet cannot be made (and then writes nothing).
-void WriteSheetFile(const std::string& path, const SheetRequest& request, const SheetInput& input,
-                    PdfModule& module, std::span<const platform::KeptFile> kept = {});
+void WriteSheetFile(platform::FileSystem& files, const std::string& path, const SheetRequest& request,
+                    const SheetInput& input, PdfModule& module, std::span<const platform::KeptFile> kept = {});
 
 // The date for the header, such as "18 May 2024": the day of SOURCE_DATE_EPOCH (UTC) when that is
 // set, so that outputs can be reproduced, else today. Throws SheetDateError (sheet_date.h) when

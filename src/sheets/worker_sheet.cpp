@@ -145,9 +145,9 @@ std::string WorkerSheetPdf(const WorkerSheetRequest& request, const WorkerSheetI
     return ContentPdf(WorkerSheets(input), request.paper, request.title, request.date, module);
 }
 
-void WriteWorkerSheetFile(const std::string& path, const WorkerSheetRequest& request, const WorkerSheetInput& input,
-                          PdfModule& module, std::span<const platform::KeptFile> kept) {
-    WriteContentFile(path, WorkerSheets(input), request.paper, request.title, request.date, module, kept);
+void WriteWorkerSheetFile(platform::FileSystem& files, const std::string& path, const WorkerSheetRequest& request,
+                          const WorkerSheetInput& input, PdfModule& module, std::span<const platform::KeptFile> kept) {
+    WriteContentFile(files, path, WorkerSheets(input), request.paper, request.title, request.date, module, kept);
 }
 
 }  // namespace sheets

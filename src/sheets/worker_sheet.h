@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "sheets/sheet_layout.h"
 #include "sheets/sheets.h"
 #include "workers/work_assignment.h"
@@ -41,7 +41,8 @@ std::string WorkerSheetText(const WorkerSheetRequest& request, const WorkerSheet
 std::string WorkerSheetPdf(const WorkerSheetRequest& request, const WorkerSheetInput& input, PdfModule& module);
 
 // Writes the sheet file whole, .pdf or .txt, as WriteSheetFile writes a sheet.
-void WriteWorkerSheetFile(const std::string& path, const WorkerSheetRequest& request, const WorkerSheetInput& input,
-                          PdfModule& module, std::span<const platform::KeptFile> kept = {});
+void WriteWorkerSheetFile(platform::FileSystem& files, const std::string& path, const WorkerSheetRequest& request,
+                          const WorkerSheetInput& input, PdfModule& module,
+                          std::span<const platform::KeptFile> kept = {});
 
 }  // namespace sheets

@@ -10,6 +10,7 @@
 #include "entrants/class_table.h"
 #include "entrants/texts.h"
 #include "platform/file_error.h"
+#include "platform/machine_files.h"
 #include "text/utf8.h"
 #include "platform/scratch_dir.h"
 
@@ -21,7 +22,7 @@ class BadClassFiles : public ::testing::Test {
 protected:
     Items Load(const std::string& content) {
         scratch::WriteBytes(dir.file("Class.txt"), content);
-        Items items = zemlok::ReadClassItems(dir.file("Class.txt"));
+        Items items = zemlok::ReadClassItems(files, dir.file("Class.txt"));
         table = zemlok::ClassTable(items);
         return items;
     }
@@ -32,6 +33,7 @@ protected:
     }
 
     scratch::ScratchDir dir;
+    platform::MachineFiles files{dir.path()};
     zemlok::ClassTable table;
 };
 
@@ -119,7 +121,7 @@ TEST_F(BadClassFiles, AFilePastOneMegabyteIsRefused) {
         scratch::WriteBytes(path, "");
         std::filesystem::resize_file(path, size);
         try {
-            zemlok::ReadClassItems(path);
+            zemlok::ReadClassItems(files, path);
             ADD_FAILURE() << "read went through";
         } catch (const platform::FileError& e) {
             EXPECT_STREQ(e.what(), zemlok::ClassFileTooLargeMessage);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_error.h"
+#include "platform/machine_files.h"
 #include "platform/scratch_dir.h"
 
 namespace {
@@ -13,10 +14,11 @@ class ClassFile : public ::testing::Test {
 protected:
     Items Read(const std::string& content) {
         scratch::WriteBytes(dir.file("Class.txt"), content);
-        return zemlok::ReadClassItems(dir.file("Class.txt"));
+        return zemlok::ReadClassItems(files, dir.file("Class.txt"));
     }
 
     scratch::ScratchDir dir;
+    platform::MachineFiles files{dir.path()};
 };
 
 TEST_F(ClassFile, ItemsComeInFileOrder) {
@@ -40,7 +42,7 @@ TEST_F(ClassFile, ItemsComeInFileOrder) {
 
 TEST_F(ClassFile, MissingFileIsFileNotFound) {
     try {
-        zemlok::ReadClassItems(dir.file("Class.txt"));
+        zemlok::ReadClassItems(files, dir.file("Class.txt"));
         ADD_FAILURE() << "missing Class.txt was read";
     } catch (const platform::FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -89,7 +91,7 @@ TEST_F(ClassFile, ATableReadAgainHoldsOnlyTheNewClasses) {
 
 TEST_F(ClassFile, TheTableKeepsTheItemsWholeAsRead) {
     const Items items = Read("Twenty Characters!!!\r\nGro\xC3\x9F\r\n");
-    const zemlok::ClassTable table = zemlok::ReadClassTable(dir.file("Class.txt"));
+    const zemlok::ClassTable table = zemlok::ReadClassTable(files, dir.file("Class.txt"));
     EXPECT_EQ(table.Items(), items);
     EXPECT_EQ(table.ClassName(0), "Twenty Characte");
 }

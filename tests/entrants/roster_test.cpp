@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "entrants/work_files.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/scratch_dir.h"
 
 namespace {
 
-namespace fault = platform::testing;
 using zemlok::EncodeRecord;
 using zemlok::EntrantRecord;
 using zemlok::EntrantRoster;
@@ -48,11 +47,10 @@ std::string FileOf(const std::vector<EntrantRecord>& records) {
     return out;
 }
 
-// Each test works in its own folder, which is also the current directory for the temporary file.
+// Each test works in its own folder, which is also the working folder of the temporary file.
 class RosterFileTest : public ::testing::Test {
 protected:
-    RosterFileTest() : cwd(dir.path()) { roster.SetDataFileName(dir.file("event.dat")); }
-    ~RosterFileTest() override { fault::ClearFaults(); }
+    RosterFileTest() { roster.SetDataFileName(dir.file("event.dat")); }
 
     // Slots 1..n hold entrants named E1.., with car numbers 11, 12, ...
     std::vector<EntrantRecord> Hold(int n) {
@@ -65,11 +63,11 @@ protected:
         return held;
     }
 
-    std::string Data() const { return scratch::ReadBytes(roster.DataFileName()); }
+    std::string Data() const { return scratch::ReadBytes(files.placed(roster.DataFileName())); }
 
     scratch::ScratchDir dir;
-    scratch::InDirectory cwd;
-    EntrantRoster roster;
+    testfiles::FaultyFiles files{dir.path()};
+    EntrantRoster roster{files};
 };
 
 TEST_F(RosterFileTest, CreateRosterZeroesEverySlotAndKeepsTheCount) {
@@ -131,7 +129,7 @@ TEST_F(RosterFileTest, ARecordTheFileDoesNotHoldLeavesTheSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.file) scratch::WriteBytes(roster.DataFileName(), *c.file);
-        else if (platform::FileExists(roster.DataFileName())) platform::DeleteFile(roster.DataFileName());
+        else if (files.fileExists(roster.DataFileName())) files.deleteFile(roster.DataFileName());
         const EntrantRecord held = Entrant("Held", 99);
         roster.SetSlot(c.n, held);
         const unsigned before = roster.Version();
@@ -139,7 +137,7 @@ TEST_F(RosterFileTest, ARecordTheFileDoesNotHoldLeavesTheSlot) {
         EXPECT_EQ(roster.Roster(c.n), c.fromFile ? Entrant("B", 2) : held);
         // Only a record that differs from the slot is a change of the entrants held.
         EXPECT_EQ(roster.Version() != before, c.fromFile);
-        EXPECT_EQ(platform::FileExists(roster.DataFileName()), c.file.has_value());
+        EXPECT_EQ(files.fileExists(roster.DataFileName()), c.file.has_value());
         if (c.file) {
             EXPECT_EQ(Data(), *c.file);
         }
@@ -184,7 +182,7 @@ TEST_F(RosterFileTest, TheNextWriteAfterTheFileLostRecordsPutsTheWholeRosterBack
         void (*apply)(const std::string& path, const std::string& whole);
     };
     const Damage damages[] = {
-        {"removed", [](const std::string& p, const std::string&) { platform::DeleteFile(p); }},
+        {"removed", [](const std::string& p, const std::string&) { std::filesystem::remove(p); }},
         {"emptied", [](const std::string& p, const std::string&) { scratch::WriteBytes(p, ""); }},
         {"cut inside record 2", [](const std::string& p, const std::string& w) { scratch::WriteBytes(p, w.substr(0, 130)); }},
     };
@@ -310,7 +308,7 @@ TEST_F(RosterFileTest, RewriteLeavesExactlyTheHeldRecords) {
     auto held = Hold(2);
     zemlok::RewriteThroughWorkFile(roster);
     EXPECT_EQ(Data(), FileOf(held));
-    EXPECT_FALSE(platform::FileExists(TempName));
+    EXPECT_FALSE(files.fileExists(TempName));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"event.dat"});
 }
 
@@ -318,28 +316,48 @@ TEST_F(RosterFileTest, RewriteWithNoEntrantsLeavesAnEmptyFile) {
     scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1)}));
     Hold(0);
     zemlok::RewriteThroughWorkFile(roster);
-    EXPECT_TRUE(platform::FileExists(roster.DataFileName()));
+    EXPECT_TRUE(files.fileExists(roster.DataFileName()));
     EXPECT_EQ(Data(), "");
-    EXPECT_FALSE(platform::FileExists(TempName));
+    EXPECT_FALSE(files.fileExists(TempName));
+}
+
+// The delete's work file holds a copy of the roster: it is as private as the data file, also when
+// its removal at the end fails and it stays (an old one there, open to everyone, included).
+TEST_F(RosterFileTest, TheRewritesWorkFileTakesTheModeOfTheDataFile) {
+    const mode_t savedMask = ::umask(022);
+    scratch::WriteBytes(dir.file(TempName), "");
+    ASSERT_EQ(::chmod(dir.file(TempName).c_str(), 0666), 0);
+    scratch::WriteBytes(roster.DataFileName(), FileOf({Entrant("O1", 1)}));
+    ASSERT_EQ(::chmod(roster.DataFileName().c_str(), 0600), 0);
+    const auto held = Hold(2);
+    files.failNth(testfiles::Op::Delete, 1, EIO);
+    EXPECT_THROW(zemlok::RewriteThroughWorkFile(roster), platform::FileError);
+    files.clearFaults();
+    EXPECT_EQ(Data(), FileOf(held));
+    EXPECT_EQ(scratch::ReadBytes(dir.file(TempName)), FileOf(held));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file(TempName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ::umask(savedMask);
 }
 
 TEST_F(RosterFileTest, LeftoverTemporaryFileWithMoreRecordsChangesNothing) {
     std::vector<EntrantRecord> stale;
     for (int i = 0; i < 6; ++i) stale.push_back(Entrant("Stale", static_cast<std::int16_t>(90 + i)));
-    scratch::WriteBytes(TempName, FileOf(stale));
+    scratch::WriteBytes(dir.file(TempName), FileOf(stale));
     auto held = Hold(2);
     zemlok::RewriteThroughWorkFile(roster);
     EXPECT_EQ(Data(), FileOf(held));
     EXPECT_EQ(roster.Roster(1), held[0]);
     EXPECT_EQ(roster.Roster(2), held[1]);
     EXPECT_EQ(roster.Roster(3), EntrantRecord{});
-    EXPECT_FALSE(platform::FileExists(TempName));
+    EXPECT_FALSE(files.fileExists(TempName));
 }
 
 TEST_F(RosterFileTest, RewriteOfADataFileNamedLikeTheTemporaryFileKeepsIt) {
     for (const std::string& name : {std::string(TempName), dir.file(TempName)}) {
         roster.SetDataFileName(name);
-        scratch::WriteBytes(TempName, FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3)}));
+        scratch::WriteBytes(dir.file(TempName), FileOf({Entrant("O1", 1), Entrant("O2", 2), Entrant("O3", 3)}));
         auto held = Hold(2);
         zemlok::RewriteThroughWorkFile(roster);
         EXPECT_EQ(Data(), FileOf(held)) << name;
@@ -348,7 +366,7 @@ TEST_F(RosterFileTest, RewriteOfADataFileNamedLikeTheTemporaryFileKeepsIt) {
 
 TEST_F(RosterFileTest, RewriteOfAVanishedDataFileWritesItAnew) {
     auto held = Hold(2);
-    ASSERT_FALSE(platform::FileExists(roster.DataFileName()));
+    ASSERT_FALSE(files.fileExists(roster.DataFileName()));
     zemlok::RewriteThroughWorkFile(roster);
     EXPECT_EQ(Data(), FileOf(held));
 }
@@ -378,17 +396,17 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
          [](const auto& held, const auto& o) { return FileOf({o[0], held[1], o[2], o[3]}); }},
     };
     for (const Case& c : cases) {
-        for (fault::Op op : {fault::Op::Write, fault::Op::Flush, fault::Op::Rename, fault::Op::Delete}) {
-            const int err = op == fault::Op::Write ? ENOSPC : EIO;
+        for (testfiles::Op op : {testfiles::Op::Write, testfiles::Op::Flush, testfiles::Op::Rename, testfiles::Op::Delete}) {
+            const int err = op == testfiles::Op::Write ? ENOSPC : EIO;
             bool completed = false;
             int interruptions = 0;
             for (int k = 1; !completed && k <= 50; ++k) {
                 scratch::WriteBytes(roster.DataFileName(), oldData);
-                if (platform::FileExists(TempName)) platform::DeleteFile(TempName);
+                if (files.fileExists(TempName)) files.deleteFile(TempName);
                 auto held = Hold(3);
                 const std::string newData = c.expected(held, old);
-                fault::ClearFaults();
-                fault::FailNth(op, k, err);
+                files.clearFaults();
+                files.failNth(op, k, err);
                 try {
                     c.run(roster);
                     completed = true;
@@ -396,7 +414,7 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
                     ++interruptions;
                     EXPECT_EQ(e.what(), platform::MessageForErrno(err));
                 }
-                fault::ClearFaults();
+                files.clearFaults();
                 const std::string data = Data();
                 const std::string trace = std::string(c.name) + " op " +
                                           std::to_string(static_cast<int>(op)) + " k " +
@@ -405,13 +423,13 @@ TEST_F(RosterFileTest, InterruptedAtAnyStepTheDataFileStaysWhole) {
                 for (int n = 1; n <= 3; ++n) EXPECT_EQ(roster.Roster(n), held[n - 1]) << trace;
                 if (completed) {
                     EXPECT_EQ(data, newData) << trace;
-                    EXPECT_FALSE(platform::FileExists(TempName)) << trace;
+                    EXPECT_FALSE(files.fileExists(TempName)) << trace;
                 }
             }
             EXPECT_TRUE(completed) << c.name << " op " << static_cast<int>(op);
             // Deletes happen only in the delete's rebuild (its work file); writes, flushes and
             // renames in every operation.
-            if (op != fault::Op::Delete || std::string(c.name) == "rewrite through the work file") {
+            if (op != testfiles::Op::Delete || std::string(c.name) == "rewrite through the work file") {
                 EXPECT_GE(interruptions, 1) << c.name << " op " << static_cast<int>(op);
             }
         }

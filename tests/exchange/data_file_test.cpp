@@ -6,6 +6,7 @@
 #include "entrants/roster.h"
 
 #include "platform/file_error.h"
+#include "platform/machine_files.h"
 #include "platform/scratch_dir.h"
 
 namespace {
@@ -60,9 +61,10 @@ TEST(RosterOfDataFile, NeverTakesMoreThan200) {
 
 TEST(DataFile, ReadingNeverCreatesAFileAndWritingGivesExactlyTheRecords) {
     scratch::ScratchDir dir;
+    platform::MachineFiles files(dir.path());
     const std::string path = dir.file("roster.dat");
     try {
-        zemlok::exchange::ReadDataFile(path);
+        zemlok::exchange::ReadDataFile(files, path);
         ADD_FAILURE() << "no error";
     } catch (const platform::FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -70,10 +72,10 @@ TEST(DataFile, ReadingNeverCreatesAFileAndWritingGivesExactlyTheRecords) {
     EXPECT_TRUE(dir.names().empty());
 
     const auto two = RosterOfDataFile(Record("A", 1) + Record("B", 2)).entrants;
-    zemlok::RosterHolding(path, two).RewriteRosterFile();
+    zemlok::RosterHolding(files, path, two).RewriteRosterFile();
     EXPECT_EQ(scratch::ReadBytes(path), Record("A", 1) + Record("B", 2));
-    EXPECT_EQ(zemlok::exchange::ReadDataFile(path).entrants, two);
-    zemlok::RosterHolding(path, {}).RewriteRosterFile();
+    EXPECT_EQ(zemlok::exchange::ReadDataFile(files, path).entrants, two);
+    zemlok::RosterHolding(files, path, {}).RewriteRosterFile();
     EXPECT_EQ(scratch::ReadBytes(path), "");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"roster.dat"}));
 }
@@ -97,12 +99,13 @@ TEST(DataFile, FileOpenAndTheJobsTakeTheSameEntrants) {
         {"a blank record 201 and more after it", twoHundredThenBlank, 200, false},
     };
     scratch::ScratchDir dir;
+    platform::MachineFiles files(dir.path());
     const std::string path = dir.file("roster.dat");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         scratch::WriteBytes(path, c.bytes);
-        const zemlok::exchange::DataFileRoster read = zemlok::exchange::ReadDataFile(path);
-        zemlok::EntrantRoster roster;
+        const zemlok::exchange::DataFileRoster read = zemlok::exchange::ReadDataFile(files, path);
+        zemlok::EntrantRoster roster(files);
         roster.SetDataFileName(path);
         const zemlok::RosterLoad load = roster.LoadRosterFile();
         EXPECT_EQ(read.entrants.size(), c.taken);
@@ -124,9 +127,10 @@ TEST(DataFile, FileOpenAndTheJobsTakeTheSameEntrants) {
 // Whether a replacement that reported a failure put its content in place all the same.
 TEST(DataFile, HoldsExactlyTheseEntrantsOrNot) {
     scratch::ScratchDir dir;
+    platform::MachineFiles files(dir.path());
     const std::string path = dir.file("roster.dat");
     const auto two = RosterOfDataFile(Record("A", 1) + Record("B", 2)).entrants;
-    EXPECT_FALSE(zemlok::exchange::DataFileHolds(path, {})) << "a missing file holds nothing";
+    EXPECT_FALSE(zemlok::exchange::DataFileHolds(files, path, {})) << "a missing file holds nothing";
     const struct {
         const char* name;
         std::string bytes;
@@ -139,7 +143,7 @@ TEST(DataFile, HoldsExactlyTheseEntrantsOrNot) {
     };
     for (const auto& c : cases) {
         scratch::WriteBytes(path, c.bytes);
-        EXPECT_EQ(zemlok::exchange::DataFileHolds(path, two), c.holds) << c.name;
+        EXPECT_EQ(zemlok::exchange::DataFileHolds(files, path, two), c.holds) << c.name;
     }
 }
 

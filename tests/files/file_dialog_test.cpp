@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "entrants/class_table.h"
 #include "mainwin/program.h"
+#include "platform/machine_files.h"
 #include "screens/names.h"
 
 namespace mw = zemlok::screens::main_window;
@@ -81,7 +83,7 @@ protected:
     testing_support::TempDir folder;
     forms::HeadlessBackend backend;
     FakeDirectories dirs;
-    zemlok::ProgramState state;
+    zemlok::ProgramState state{std::make_unique<platform::MachineFiles>(folder.path().string())};
     zemlok::EntrantRoster& roster = state.roster;
     forms::Toolkit tk;
     PhasedScript phases;

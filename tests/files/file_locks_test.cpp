@@ -7,7 +7,7 @@
 
 #include "file_scenario.h"
 #include "files/file_operations.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/tools/lock_probe_process.h"
 
 namespace {
@@ -18,13 +18,11 @@ using testing_support::ChooseNew;
 using testing_support::ChooseSaveAs;
 using testing_support::ReadFile;
 using testing_support::WriteDataFile;
-namespace fault = platform::testing;
 
 constexpr const char* Refused = "Permission denied";
 
 class FileLocks : public Scenario {
 protected:
-    void TearDown() override { fault::ClearFaults(); }
     // Adds an entrant through the dialog: the data file's first or next write.
     void add(const std::string& last, const std::string& car) {
         then([this, last, car] {
@@ -180,7 +178,7 @@ TEST_F(FileLocks, WithoutLocksOpenAndNewWorkAsBefore) {
         Probe other(app.dir.file("ROSTER.DAT")), made(app.dir.file("NEW.DAT"));
         testing_support::CloseAboutBox(app.backend);
         steps.then([&] {
-                 fault::FailNth(fault::Op::Lock, 1, err);
+                 app.files.failNth(testfiles::Op::Lock, 1, err);
                  testing_support::ChooseOpen(app.backend);
              })
             .then([&] {
@@ -195,7 +193,7 @@ TEST_F(FileLocks, WithoutLocksOpenAndNewWorkAsBefore) {
             .then([&] {
                 EXPECT_EQ(testing_support::ReadDataFile(app.dir.file("ROSTER.DAT")),
                           (std::vector<zemlok::EntrantRecord>{Ann, Bob}));
-                fault::FailNth(fault::Op::Lock, 1, err);
+                app.files.failNth(testfiles::Op::Lock, 1, err);
                 testing_support::ChooseNew(app.backend);
                 testing_support::ReplaceNameBoxText(app.backend, app.dir.file("NEW.DAT"));
                 testing_support::ClickOK(app.backend);
@@ -214,7 +212,6 @@ TEST_F(FileLocks, WithoutLocksOpenAndNewWorkAsBefore) {
             .then([&] { EXPECT_EQ(testing_support::ReadDataFile(app.dir.file("NEW.DAT")).size(), 2u); });
         steps.start();
         app.runScript();
-        fault::ClearFaults();
     }
 }
 

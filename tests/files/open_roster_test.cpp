@@ -407,6 +407,47 @@ TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
     }
 }
 
+// One reading of the data file's start serves the question about a file that holds no records,
+// the backup and the load: the backup is written from those bytes, and the rest of a file that
+// goes on past the records the roster looks at is copied from the file, byte for byte.
+TEST(OpenReading, OneReadingServesTheCheckTheBackupAndTheLoad) {
+    const std::string three = Encoded({Ann, Bob, Cy});
+    const std::string blank = Encoded(MakeEntrant("", "", 0));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"three entrants", three},
+        {"three entrants, a blank record and 40000 bytes after them", three + blank + std::string(40000, 'Z')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        const std::string path = app.dir.file("ROSTER.DAT");
+        WriteFile(path, c.bytes);
+        testing_support::CloseAboutBox(app.backend);
+        steps.then([&] { testing_support::ChooseOpen(app.backend); })
+            .then([&] {
+                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
+                app.files.noting = true;
+                testing_support::ClickOK(app.backend);
+            })
+            .then([&] {
+                app.files.noting = false;
+                EXPECT_EQ(app.files.times("read " + path), 1) << testing::PrintToString(app.files.noted);
+                EXPECT_EQ(app.files.times("copy " + path + " to " + app.dir.file("ROSTER.bak")), 1);
+                EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), c.bytes);
+                EXPECT_EQ(ReadFile(path), c.bytes);
+                EXPECT_EQ(app.roster.RosterCount(), 3);
+                EXPECT_EQ(app.roster.Roster(3), Cy);
+            });
+        steps.start();
+        app.runScript();
+    }
+}
+
 TEST_F(OpenTest, OpenWithNoFileSelectedEndsTheProgramWithItsMessage) {
     WriteDataFile(file("ROSTER.DAT"), {Ann});
     startEmpty();

@@ -10,6 +10,7 @@
 #include "entrants/texts.h"
 #include "text/utf8.h"
 #include "fuzz_input_file.h"
+#include "platform/machine_files.h"
 #include "platform/text_items.h"
 
 using fuzzing::Require;
@@ -32,12 +33,13 @@ void CheckItems(std::string_view content, const std::vector<std::string>& items)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::InputFile file;
+    static platform::MachineFiles files;
     const std::string_view content(reinterpret_cast<const char*>(data), size);
 
     CheckItems(content, platform::ParseTextItems(content));
 
     file.hold(data, size);
-    const std::vector<std::string> items = zemlok::ReadClassItems(file.path());
+    const std::vector<std::string> items = zemlok::ReadClassItems(files, file.path());
     // Whatever the file's character set, the items come back as text the screen can show.
     for (const std::string& item : items) Require(text::IsValidUtf8(item));
 

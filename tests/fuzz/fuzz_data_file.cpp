@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "entrants/class_table.h"
@@ -13,6 +14,7 @@
 #include "entrants/texts.h"
 #include "text/utf8.h"
 #include "fuzz_input_file.h"
+#include "platform/machine_files.h"
 #include "platform/record_file.h"
 
 using fuzzing::Require;
@@ -50,11 +52,12 @@ void CheckEntrant(const zemlok::EntrantRecord& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::InputFile file;
+    static platform::MachineFiles files;
     file.hold(data, size);
     {
-        platform::RecordFile records(file.path());
-        Require(records.lengthBytes() == static_cast<std::int64_t>(size));
-        records.close();
+        const std::unique_ptr<platform::RecordFile> records = files.openRecordFile(file.path());
+        Require(records->lengthBytes() == static_cast<std::int64_t>(size));
+        records->close();
     }
 
     // The count is the length in records rounded to the nearest, so never more than half a
@@ -64,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(count >= 0 && count * 2 * 88 >= 2 * length - 88 && count * 2 * 88 <= 2 * length + 88);
 
     // The roster loads it as File/Open does.
-    zemlok::EntrantRoster roster;
+    zemlok::EntrantRoster roster(files);
     roster.SetDataFileName(file.path());
     const zemlok::RosterLoad load = roster.LoadRosterFile();
     const int readable = static_cast<int>(std::min<std::int64_t>(count, zemlok::RosterCapacity));

@@ -7,13 +7,12 @@
 #include "balanced_groups/co_driver_field.h"
 #include "jobs/groups_job.h"
 #include "job_fixture.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 
 namespace {
 
 using namespace jobfix;
 using namespace zemlok::jobs;
-namespace seam = platform::testing;
 
 using GroupsJob = EventFolder;
 
@@ -55,7 +54,7 @@ TEST_F(GroupsJob, YesStoresTheGroupNumbersAloneAndNoStoresNothing) {
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(Field()));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         Asked asked;
         const Outcome no = jobs::Run(TwoGroups(asked, false), *store);
         EXPECT_EQ(asked.store, 1);
@@ -133,7 +132,7 @@ TEST_F(GroupsJob, RefusalsLeaveTheDataFileAndTheRosterAsTheyWere) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(NameOf(kind)) + ": " + c.what);
             Write("R.DAT", Bytes(c.file));
-            Store store(kind, "R.DAT");
+            Store store(files, kind, "R.DAT");
             const std::vector<EntrantRecord> heldBefore = store.held();
             Asked asked;
             GroupsRequest r = TwoGroups(asked);
@@ -161,7 +160,7 @@ TEST_F(GroupsJob, RefusalsLeaveTheDataFileAndTheRosterAsTheyWere) {
 TEST_F(GroupsJob, APlanAloneWritesNothingAndNoAnswerShowsNothing) {
     const std::vector<EntrantRecord> blankInside = {Field()[0], Entrant("", "", 3), Field()[2], Field()[3]};
     Write("R.DAT", Bytes(blankInside));
-    DataFileStore file("R.DAT", "Class.txt");
+    DataFileStore file(files, "R.DAT", "Class.txt");
     GroupsRequest plan;
     plan.groups = [] { return std::optional<int>(1); };
     const Outcome out = jobs::Run(plan, file);
@@ -173,7 +172,7 @@ TEST_F(GroupsJob, APlanAloneWritesNothingAndNoAnswerShowsNothing) {
     EXPECT_EQ(Read("R.DAT"), Bytes(blankInside));
 
     Write("R.DAT", Bytes(Field()));
-    Store held(Kind::Held, "R.DAT");
+    Store held(files, Kind::Held, "R.DAT");
     GroupsRequest cancelled;
     cancelled.write = true;
     cancelled.groups = [] { return std::optional<int>(); };
@@ -189,23 +188,24 @@ struct FaultedStore {
     Outcome outcome;
 };
 
-FaultedStore RunStore(Kind kind, seam::Op op, int k, int err) {
+FaultedStore RunStore(const scratch::ScratchDir& dir, testfiles::FaultyFiles& files, Kind kind, testfiles::Op op,
+                      int k, int err) {
     const std::vector<EntrantRecord> before = Field(), after = WithGroups(Field(), kGroups);
-    scratch::WriteBytes("R.DAT", Bytes(before));
-    Store store(kind, "R.DAT");
+    scratch::WriteBytes(dir.file("R.DAT"), Bytes(before));
+    Store store(files, kind, "R.DAT");
     Asked asked;
     GroupsRequest r = TwoGroups(asked);
-    r.ask = [op, k, err](const Question&) {
+    r.ask = [&files, op, k, err](const Question&) {
         // Armed at the Yes: the calls counted are the store's own.
-        seam::ClearFaults();
-        if (k > 0) seam::FailNth(op, k, err);
+        files.clearFaults();
+        if (k > 0) files.failNth(op, k, err);
         return true;
     };
     FaultedStore out;
     out.outcome = jobs::Run(r, *store);
-    out.calls = seam::Count(op);
-    seam::ClearFaults();
-    const std::string data = scratch::ReadBytes("R.DAT");
+    out.calls = files.count(op);
+    files.clearFaults();
+    const std::string data = scratch::ReadBytes(dir.file("R.DAT"));
     EXPECT_TRUE(data == Bytes(before) || data == Bytes(after)) << "neither roster whole";
     out.written = data == Bytes(after);
     // Memory and disk agree, whichever groups they hold.
@@ -216,22 +216,22 @@ FaultedStore RunStore(Kind kind, seam::Op op, int k, int err) {
 
 TEST_F(GroupsJob, AFailedWriteLeavesTheOldRosterOrTheNewWholeAndSaysWhich) {
     const struct {
-        seam::Op op;
+        testfiles::Op op;
         int err;
         const char* name;
     } faults[] = {
-        {seam::Op::Write, ENOSPC, "write, disk full"},
-        {seam::Op::Flush, EIO, "flush, I/O error"},
-        {seam::Op::Rename, EIO, "rename, I/O error"},
+        {testfiles::Op::Write, ENOSPC, "write, disk full"},
+        {testfiles::Op::Flush, EIO, "flush, I/O error"},
+        {testfiles::Op::Rename, EIO, "rename, I/O error"},
     };
     for (Kind kind : BothKinds) {
         for (const auto& f : faults) {
-            const FaultedStore clean = RunStore(kind, f.op, 0, f.err);
+            const FaultedStore clean = RunStore(dir, files, kind, f.op, 0, f.err);
             EXPECT_TRUE(clean.written);
             ASSERT_GT(clean.calls, 0) << f.name << ": the store made no such call";
             for (int k = 1; k <= clean.calls; ++k) {
                 SCOPED_TRACE(std::string(NameOf(kind)) + ", " + f.name + ", call " + std::to_string(k));
-                const FaultedStore run = RunStore(kind, f.op, k, f.err);
+                const FaultedStore run = RunStore(dir, files, kind, f.op, k, f.err);
                 const Outcome& o = run.outcome;
                 EXPECT_EQ(o.status, Status::Refused);
                 EXPECT_EQ(o.uncertain, run.written);
@@ -255,8 +255,8 @@ TEST_F(GroupsJob, AFailedWriteLeavesTheOldRosterOrTheNewWholeAndSaysWhich) {
         }
         // The first write fails before anything is in place; the last flush, of the folder after
         // the rename, leaves the new file in place, and a held roster keeps the new groups with it.
-        EXPECT_FALSE(RunStore(kind, seam::Op::Write, 1, ENOSPC).written);
-        EXPECT_TRUE(RunStore(kind, seam::Op::Flush, RunStore(kind, seam::Op::Flush, 0, EIO).calls, EIO).written);
+        EXPECT_FALSE(RunStore(dir, files, kind, testfiles::Op::Write, 1, ENOSPC).written);
+        EXPECT_TRUE(RunStore(dir, files, kind, testfiles::Op::Flush, RunStore(dir, files, kind, testfiles::Op::Flush, 0, EIO).calls, EIO).written);
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(GroupsJob, PostedGroupsMoveOnlyWhenTheAnswerSaysSo) {
         for (const bool move : {false, true}) {
             SCOPED_TRACE(std::string(NameOf(kind)) + (move ? ", Yes" : ", No"));
             Write("R.DAT", Bytes(posted));
-            Store store(kind, "R.DAT");
+            Store store(files, kind, "R.DAT");
             int asked = 0;
             GroupsRequest r;
             r.groups = [] { return std::optional<int>(2); };
@@ -298,7 +298,7 @@ TEST_F(GroupsJob, PostedGroupsMoveOnlyWhenTheAnswerSaysSo) {
         }
         // Groups 3 and 4 only: none of the two asked for, nothing asked.
         Write("R.DAT", Bytes(Field()));
-        Store unposted(kind, "R.DAT");
+        Store unposted(files, kind, "R.DAT");
         GroupsRequest r;
         r.groups = [] { return std::optional<int>(2); };
         r.ask = [](const Question& q) {
@@ -316,7 +316,7 @@ TEST_F(GroupsJob, TheClubsRulesThatCannotBeTakenRefuseTheJob) {
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(Field()));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         int asked = 0;
         GroupsRequest r;
         r.groups = [&asked] {
@@ -330,7 +330,7 @@ TEST_F(GroupsJob, TheClubsRulesThatCannotBeTakenRefuseTheJob) {
         EXPECT_EQ(asked, 0);
         EXPECT_EQ(Window(file), (Lines{"No groups were written; the data file is unchanged.",
                                        "./groups.txt: line 1: no class Rally in the class file"}));
-        std::remove("groups.txt");
+        std::remove(dir.file("groups.txt").c_str());
         r.together = {"CS, Street Touring", "Rally"};
         const Outcome option = jobs::Run(r, *store);
         EXPECT_EQ(option.status, Status::BadSetting);

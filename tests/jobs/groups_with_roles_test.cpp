@@ -45,7 +45,7 @@ TEST_F(GroupsWithRoles, TheGroupsLetEveryTurnStaffItsRoles) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kField));
         Write("roles.csv", kRoles);
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         GroupsRequest plain = WithRoles(2, false);
         plain.roles.reset();
         EXPECT_EQ(Out(jobs::Run(plain, *store)).front(), "Group 1   4 cars   00:00.000   Stock, CS");
@@ -73,7 +73,7 @@ TEST_F(GroupsWithRoles, NoGroupingStaffsEveryTurn) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kField));
         Write("roles.csv", "Name,Timing\nAnn Lee,yes\nBob Ray,yes\n");  // both timers in Stock
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome out = jobs::Run(WithRoles(2, true), *store);
         EXPECT_EQ(out.status, Status::Refused);
         EXPECT_FALSE(out.written);
@@ -90,7 +90,7 @@ TEST_F(GroupsWithRoles, NoGroupingStaffsEveryTurn) {
     }
     // The whole roster lacks timers for the turns: said as well.
     Write("roles.csv", "Name,Timing\nAnn Lee,yes\n");
-    Store store(Kind::DataFile, "R.DAT");
+    Store store(files, Kind::DataFile, "R.DAT");
     const Lines err = Err(jobs::Run(WithRoles(2, false), *store));
     EXPECT_EQ(err.at(2), "R.DAT: Timing: 2 needed over the 2 turns, 1 member of the roster holds it") << ::testing::PrintToString(err);
 }
@@ -99,7 +99,7 @@ TEST_F(GroupsWithRoles, ARolesFileMissingAndOneGroupAreRefused) {
     Write("R.DAT", Bytes(kField));
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome missing = jobs::Run(WithRoles(2, true, "club.csv"), *store);
         EXPECT_EQ(missing.status, Status::Refused);
         EXPECT_EQ(Err(missing), (Lines{"club.csv: File not found", "nothing was written.",

@@ -1,6 +1,7 @@
 #pragma once
-// The jobs run on either roster store, as each program has it, in a scratch event folder made the
-// current directory: zemlok-roster's store names a data file (DataFileStore); zemlok's holds the
+// The jobs run on either roster store, as each program has it, in a scratch event folder that is
+// the working folder of the tests' file system: zemlok-roster's store names a data file
+// (DataFileStore); zemlok's holds the
 // roster File/Open loaded from it, with the file's lock (HeldRosterStore). A test runs its cases
 // on both kinds, and reads what each program holds afterwards and what each front end would say.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "entrants/roster_file_content.h"
 #include "jobs/message_text.h"
 #include "jobs/roster_store.h"
+#include "platform/faulty_files.h"
 #include "platform/file_lock.h"
 #include "platform/scratch_dir.h"
 
@@ -33,18 +35,20 @@ inline std::string Bytes(const std::vector<zemlok::EntrantRecord>& records) { re
 
 using recordfix::Entrant;
 
-// A store of the kind on the data file at path, as the program of that kind has it.
+// A store of the kind on the data file at path, as the program of that kind has it, on the file
+// system `files`.
 class Store {
 public:
-    Store(Kind kind, const std::string& dataFile, const std::string& classFile = "Class.txt") : kind_(kind) {
+    Store(platform::FileSystem& files, Kind kind, const std::string& dataFile, const std::string& classFile = "Class.txt")
+        : files_(files), kind_(kind), roster_(files) {
         if (kind == Kind::DataFile) {
-            file_.emplace(dataFile, classFile);
+            file_.emplace(files, dataFile, classFile);
             return;
         }
         roster_.SetDataFileName(dataFile);
         roster_.LoadRosterFile();
-        roster_.KeepDataFileLock(platform::FileLock(dataFile));
-        classes_ = zemlok::ReadClassTable(classFile);
+        roster_.KeepDataFileLock(files.lock(dataFile));
+        classes_ = zemlok::ReadClassTable(files, classFile);
         held_.emplace(roster_, classes_, classFile);
     }
 
@@ -56,11 +60,12 @@ public:
     // which holds none, what its data file takes.
     std::vector<zemlok::EntrantRecord> held() {
         if (kind_ == Kind::Held) return (**this).entrants();
-        return zemlok::jobs::DataFileStore((**this).dataFile(), (**this).classFile()).entrants();
+        return zemlok::jobs::DataFileStore(files_, (**this).dataFile(), (**this).classFile()).entrants();
     }
     zemlok::EntrantRoster& roster() { return roster_; }
 
 private:
+    platform::FileSystem& files_;
     Kind kind_;
     zemlok::EntrantRoster roster_;
     zemlok::ClassTable classes_;
@@ -68,7 +73,8 @@ private:
     std::optional<zemlok::jobs::HeldRosterStore> held_;
 };
 
-// A scratch event folder, the current directory, with a class file of three classes.
+// A scratch event folder, the working folder of the tests' file system, with a class file of
+// three classes.
 class EventFolder : public ::testing::Test {
 protected:
     EventFolder() { Write("Class.txt", kClassFile); }
@@ -78,7 +84,7 @@ protected:
 
     static constexpr const char* kClassFile = "Stock\r\nCS\r\nStreet Touring\r\n";
     scratch::ScratchDir dir;
-    scratch::InDirectory here{dir.path()};
+    testfiles::FaultyFiles files{dir.path()};
 };
 
 // What each front end would say of an outcome: zemlok-roster's two streams, the window's list.

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "jobs/check_job.h"
@@ -43,7 +44,7 @@ TEST_F(OutputJobs, NoOutputReplacesTheDataFileOrTheClassFileUnderAnyName) {
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kRoster));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome exported = jobs::Run(ExportTo("classes.csv"), *store);
         EXPECT_EQ(exported.status, Status::Refused);
         EXPECT_EQ(Err(exported), (Lines{"classes.csv: the output would replace the class file"}));
@@ -59,7 +60,7 @@ TEST_F(OutputJobs, NoOutputReplacesTheDataFileOrTheClassFileUnderAnyName) {
 
 TEST_F(OutputJobs, AnOutputThatExistsIsReplacedOnlyAfterAYes) {
     Write("R.DAT", Bytes(kRoster));
-    Store store(Kind::Held, "R.DAT");
+    Store store(files, Kind::Held, "R.DAT");
     for (const std::string name : {"R.csv", "R.txt"}) {
         SCOPED_TRACE(name);
         Write(name, "an older file");
@@ -84,7 +85,7 @@ TEST_F(OutputJobs, AnOutputAnotherProgramHoldsIsLeftAsItIs) {
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome out = jobs::Run(ExportTo("R.csv"), *store);
         EXPECT_EQ(out.status, Status::Refused);
         EXPECT_FALSE(out.written);
@@ -96,20 +97,65 @@ TEST_F(OutputJobs, AnOutputAnotherProgramHoldsIsLeftAsItIs) {
     ::close(other);
 }
 
+// The last step of an output's replacement, the flush of its folder after the rename, fails: the
+// new file is in place, and both front ends say that it holds what was written but may not be
+// safe on disk, never that nothing was written. A flush before the rename leaves nothing.
+TEST_F(OutputJobs, AnOutputWhoseLastStepFailsIsInPlaceButNotSureOnDisk) {
+    Write("R.DAT", Bytes(kRoster));
+    for (Kind kind : BothKinds) {
+        for (const std::string name : {"R.csv", "R.txt"}) {
+            SCOPED_TRACE(std::string(NameOf(kind)) + ", " + name);
+            Store store(files, kind, "R.DAT");
+            const auto run = [&] {
+                std::filesystem::remove(dir.file(name));
+                return name == "R.csv" ? jobs::Run(ExportTo(name), *store) : jobs::Run(PrintTo(name), *store);
+            };
+            files.clearFaults();
+            ASSERT_TRUE(run().written);
+            const std::string whole = Read(name);
+            const int flushes = files.count(testfiles::Op::Flush);
+            ASSERT_EQ(flushes, 2) << "the file's flush and its folder's";
+
+            files.failNth(testfiles::Op::Flush, flushes, EIO);
+            const Outcome last = run();
+            EXPECT_EQ(last.status, Status::Refused);
+            EXPECT_TRUE(last.written);
+            EXPECT_TRUE(last.uncertain);
+            EXPECT_EQ(Read(name), whole);
+            const Lines told = {name + ": Device I/O error",
+                                name == "R.csv" ? "R.csv holds the exported entrants, but the system could not make "
+                                                  "sure that they are safe on disk."
+                                                : "R.txt holds the new sheet, but the system could not make sure that "
+                                                  "it is safe on disk."};
+            EXPECT_EQ(Window(last), told);
+            EXPECT_EQ(Err(last), told);
+            EXPECT_EQ(Out(last), Lines{});
+
+            files.failNth(testfiles::Op::Flush, 1, EIO);
+            const Outcome first = run();
+            EXPECT_FALSE(first.written);
+            EXPECT_FALSE(first.uncertain);
+            EXPECT_EQ(Window(first), (Lines{name + ": Device I/O error", "Nothing was written."}));
+            EXPECT_FALSE(std::filesystem::exists(dir.file(name)));
+            files.clearFaults();
+        }
+    }
+}
+
 // zemlok-roster reads the data file and says what the reading left out; zemlok works on the roster
 // it holds and reads nothing.
 TEST_F(OutputJobs, WhatTheReadingLeftOutIsToldWhereTheRosterIsRead) {
     Write("R.DAT", Bytes({kRoster[0], Entrant("", "", 2), kRoster[1]}));
     const std::string left = "record 2 of the data file has a blank last name, so the roster ends before it: it and "
                              "the 1 record after it are not loaded";
-    Store file(Kind::DataFile, "R.DAT");
+    Store file(files, Kind::DataFile, "R.DAT");
     EXPECT_EQ(Err(jobs::Run(ExportTo("R.csv"), *file)), (Lines{"R.DAT: " + left + " (nor exported)"}));
     EXPECT_EQ(Err(jobs::Run(PrintTo("R.txt"), *file)), (Lines{"R.DAT: " + left + " (nor printed)"}));
-    Store held(Kind::Held, "R.DAT");
+    Store held(files, Kind::Held, "R.DAT");
     EXPECT_EQ(Window(jobs::Run(ExportTo("R.csv"), *held)), (Lines{"1 entrant exported to R.csv"}));
     // The check tells it in both.
     for (Kind kind : BothKinds) {
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome checked = jobs::Run(CheckRequest{}, *store);
         EXPECT_EQ(checked.status, Status::Found);
         EXPECT_EQ(Window(checked), (Lines{"1 finding", left})) << NameOf(kind);
@@ -121,7 +167,7 @@ TEST_F(OutputJobs, WhatTheReadingLeftOutIsToldWhereTheRosterIsRead) {
 // the window says that nothing was written.
 TEST_F(OutputJobs, ASheetThatCannotBeDatedIsABadSetting) {
     const sheetfix::SourceDateEpoch epoch("yesterday");
-    DataFileStore missing("none.dat", "Class.txt");
+    DataFileStore missing(files, "none.dat", "Class.txt");
     const Outcome out = jobs::Run(PrintTo("s.txt"), missing);
     EXPECT_EQ(out.status, Status::BadSetting);
     EXPECT_EQ(Err(out), (Lines{"SOURCE_DATE_EPOCH is not a number of seconds: yesterday"}));
@@ -131,7 +177,7 @@ TEST_F(OutputJobs, ASheetThatCannotBeDatedIsABadSetting) {
 
 TEST_F(OutputJobs, TheExportToStandardOutputIsTheOutcomesText) {
     Write("R.DAT", Bytes({kRoster[0]}));
-    DataFileStore store("R.DAT", "Class.txt");
+    DataFileStore store(files, "R.DAT", "Class.txt");
     const Outcome out = jobs::Run(ExportRequest{}, store);
     EXPECT_EQ(out.status, Status::Done);
     EXPECT_FALSE(out.written);
@@ -144,7 +190,7 @@ TEST_F(OutputJobs, TheExportToStandardOutputIsTheOutcomesText) {
 // was not checked.
 TEST_F(OutputJobs, ACheckThatCannotReadTheDataFileSaysSo) {
     std::filesystem::create_directory(dir.file("R.DAT"));
-    DataFileStore store("R.DAT", "Class.txt");
+    DataFileStore store(files, "R.DAT", "Class.txt");
     const Outcome out = jobs::Run(CheckRequest{}, store);
     EXPECT_EQ(out.status, Status::Refused);
     EXPECT_EQ(Err(out), (Lines{"R.DAT: Bad file name"}));

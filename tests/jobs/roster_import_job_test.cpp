@@ -10,13 +10,12 @@
 
 #include "jobs/roster_import_job.h"
 #include "job_fixture.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 
 namespace {
 
 using namespace jobfix;
 using namespace zemlok::jobs;
-namespace seam = platform::testing;
 
 using ImportJob = EventFolder;
 
@@ -29,7 +28,7 @@ TEST_F(ImportJob, AppendsAfterTheHeldEntrantsAndSumsTheImportUp) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kHeld));
         Write("e.csv", "First Name,Last Name,Car #,Class\r\nAnn,Lee,12,cs\r\nBob,Ray,7,\r\n");
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome out = jobs::Run(Append("e.csv"), *store);
         EXPECT_EQ(out.status, Status::Done);
         EXPECT_TRUE(out.written);
@@ -46,13 +45,13 @@ TEST_F(ImportJob, AppendsAfterTheHeldEntrantsAndSumsTheImportUp) {
 TEST_F(ImportJob, CreateRefusesADataFileThatExistsAndReplaceReplacesIt) {
     Write("R.DAT", Bytes(kHeld));
     Write("e.csv", "Last,#\nNew,3\n");
-    DataFileStore store("R.DAT", "Class.txt");
+    DataFileStore store(files, "R.DAT", "Class.txt");
     const Outcome refused = jobs::Run(ImportFileRequest{.csvFile = "e.csv"}, store);
     EXPECT_EQ(refused.status, Status::Refused);
     EXPECT_EQ(Err(refused), (Lines{"R.DAT: the data file already exists; give --append to add the entrants to it or "
                                    "--replace to replace it.  Nothing was imported."}));
     EXPECT_EQ(Read("R.DAT"), Bytes(kHeld));
-    DataFileStore again("R.DAT", "Class.txt");
+    DataFileStore again(files, "R.DAT", "Class.txt");
     EXPECT_EQ(jobs::Run(ImportFileRequest{.csvFile = "e.csv", .mode = ImportMode::Replace}, again).status, Status::Done);
     EXPECT_EQ(Read("R.DAT"), Bytes({Entrant("", "New", 3, -1)}));
 }
@@ -82,7 +81,7 @@ TEST_F(ImportJob, RefusalsImportNothingAndSayWhy) {
                 SCOPED_TRACE(std::string(NameOf(kind)) + (mode == ImportMode::Append ? ", append: " : ", replace: ") + c.name);
                 Write("R.DAT", Bytes(kHeld));
                 Write("e.csv", c.csv);
-                Store store(kind, "R.DAT");
+                Store store(files, kind, "R.DAT");
                 const Outcome out = jobs::Run(ImportFileRequest{.csvFile = "e.csv", .mode = mode}, *store);
                 EXPECT_EQ(out.status, Status::Refused);
                 EXPECT_FALSE(out.written);
@@ -116,7 +115,7 @@ TEST_F(ImportJob, NeitherTheCsvFileNorRecordsTheRosterLacksAreWrittenOver) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(file));
         Write("e.csv", "Last\nNew\n");
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome dropped = jobs::Run(Append("e.csv"), *store);
         EXPECT_EQ(dropped.status, Status::Refused);
         const std::string record = "record 2 of the data file has a blank last name, so the roster ends before it: it "
@@ -143,7 +142,7 @@ TEST_F(ImportJob, DuplicateCarNumbersAreAskedOnceForTheWholeImport) {
             SCOPED_TRACE(std::string(NameOf(kind)) + (yes ? ", yes" : ", no"));
             Write("R.DAT", Bytes(kHeld));
             Write("e.csv", "Last,#\nNew,2\nNewer,1\n");
-            Store store(kind, "R.DAT");
+            Store store(files, kind, "R.DAT");
             int asked = 0;
             ImportFileRequest r = Append("e.csv");
             r.ask = [&](const Question& q) {
@@ -188,7 +187,7 @@ TEST_F(ImportJob, WhoIsNotCheckedInIsLeftOutAfterAYesOrAsRequested) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(NameOf(kind)) + ": " + c.name);
             Write("R.DAT", Bytes(kHeld));
-            Store store(kind, "R.DAT");
+            Store store(files, kind, "R.DAT");
             ImportFileRequest r = Append("e.tsv");
             r.checkedInOnly = c.checkedInOnly;
             int asked = 0;
@@ -218,17 +217,17 @@ TEST_F(ImportJob, AnAppendOfNothingAndADryRunWriteNothing) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kHeld));
         Write("e.csv", "First Name,Last Name\r\n");
-        Store store(kind, "R.DAT");
-        seam::FailNth(seam::Op::Write, 1, ENOSPC);
+        Store store(files, kind, "R.DAT");
+        files.failNth(testfiles::Op::Write, 1, ENOSPC);
         const Outcome out = jobs::Run(Append("e.csv"), *store);
-        const int writes = seam::Count(seam::Op::Write);
-        seam::ClearFaults();
+        const int writes = files.count(testfiles::Op::Write);
+        files.clearFaults();
         EXPECT_EQ(writes, 0);
         EXPECT_EQ(out.status, Status::Done);
         EXPECT_EQ(Window(out).front(), "0 entrants imported, 0 warnings");
     }
     Write("e.csv", "Last,Class\nLee,XS\n");
-    DataFileStore store("N.DAT", "Class.txt");
+    DataFileStore store(files, "N.DAT", "Class.txt");
     const Outcome dry = jobs::Run(ImportFileRequest{.csvFile = "e.csv", .addClasses = true, .dryRun = true}, store);
     EXPECT_EQ(dry.status, Status::Done);
     EXPECT_EQ(Out(dry).back(), "1 entrant would be imported, 0 warnings");
@@ -242,7 +241,7 @@ TEST_F(ImportJob, AStopRequestedWhileReadingWritesNothing) {
     std::string csv = "Last\n";
     for (int k = 0; k < 150; ++k) csv += "L" + std::to_string(k) + "\n";
     Write("e.csv", csv);
-    Store store(Kind::Held, "R.DAT");
+    Store store(files, Kind::Held, "R.DAT");
     ImportFileRequest r = Append("e.csv");
     r.stopRequested = [] { return true; };
     const Outcome out = jobs::Run(r, *store);
@@ -261,18 +260,18 @@ TEST_F(ImportJob, AFailureAtAnyStepLeavesTheFilesAndTheRosterConsistent) {
         const bool addClasses = kind == Kind::DataFile;
         const std::string newData = Bytes({kHeld[0], kHeld[1], Entrant("", "A", 0, addClasses ? 3 : 0)});
         if (!addClasses) Write("e.csv", "Last,Class\nA,Stock\n");
-        for (seam::Op op : {seam::Op::Write, seam::Op::Flush, seam::Op::Rename}) {
+        for (testfiles::Op op : {testfiles::Op::Write, testfiles::Op::Flush, testfiles::Op::Rename}) {
             for (int k = 1;; ++k) {
                 SCOPED_TRACE(std::string(NameOf(kind)) + ", call " + std::to_string(k));
                 Write("R.DAT", Bytes(kHeld));
                 Write("Class.txt", kClassFile);
-                Store store(kind, "R.DAT");
+                Store store(files, kind, "R.DAT");
                 ImportFileRequest r = Append("e.csv");
                 r.addClasses = addClasses;
-                seam::FailNth(op, k, ENOSPC);
+                files.failNth(op, k, ENOSPC);
                 const Outcome out = jobs::Run(r, *store);
-                const int calls = seam::Count(op);
-                seam::ClearFaults();
+                const int calls = files.count(op);
+                files.clearFaults();
                 const std::string data = Read("R.DAT"), classes = Read("Class.txt");
                 EXPECT_TRUE(data == Bytes(kHeld) || data == newData);
                 if (addClasses) {

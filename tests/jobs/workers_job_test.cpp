@@ -43,7 +43,7 @@ TEST_F(WorkersJob, BothProgramsWriteTheSameWork) {
         SCOPED_TRACE(NameOf(kind));
         Write("R.DAT", Bytes(kRoster));
         Write("R-roles.csv", kRoles);
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome out = jobs::Run(To("work.csv"), *store);
         EXPECT_EQ(out.status, Status::Done);
         EXPECT_TRUE(out.written);
@@ -76,7 +76,7 @@ TEST_F(WorkersJob, ATurnThatCannotBeStaffedIsWrittenAndFound) {
     Write("R-roles.csv", "Name,Timing\nAnn Lee,yes\n");
     for (Kind kind : BothKinds) {
         SCOPED_TRACE(NameOf(kind));
-        Store store(kind, "R.DAT");
+        Store store(files, kind, "R.DAT");
         const Outcome out = jobs::Run(To("work.txt"), *store);
         EXPECT_EQ(out.status, Status::Found);
         EXPECT_TRUE(out.written);
@@ -135,7 +135,7 @@ TEST_F(WorkersJob, RefusalsWriteNothing) {
             Write("R.DAT", Bytes(c.roster));
             if (!c.roles.empty()) Write("R-roles.csv", c.roles);
             const std::vector<std::string> before = dir.names();
-            Store store(kind, "R.DAT");
+            Store store(files, kind, "R.DAT");
             WorkersRequest r = To(c.output);
             r.roles = c.rolesNamed;
             const Outcome out = jobs::Run(r, *store);

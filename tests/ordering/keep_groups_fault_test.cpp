@@ -9,19 +9,16 @@
 #include "entrants/work_files.h"
 #include "ordering/roster_ordering.h"
 #include "ordering_fixtures.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
 
 namespace {
 
 using namespace ordering_test;
 using namespace zemlok;
-namespace seam = platform::testing;
 
 class KeepGroupsFaultTest : public RosterTest {
 protected:
-    void TearDown() override { seam::ClearFaults(); }
-
     void LoadField() {
         Load({Entrant(1, "A", 1, 50), Entrant(2, "B", 0, 70), Entrant(3, "C", 2, 40), Entrant(4, "D", 0, 60),
               Entrant(5, "E", 1, 45), Entrant(6, "F", 0, 65), Entrant(7, "G", 2, 55)});
@@ -35,13 +32,13 @@ TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
     GroupKeepingGroups(roster, 2);
     LoadField();
     const std::string before = DataBytes();
-    seam::ClearFaults();
+    files.clearFaults();
     GroupKeepingGroups(roster, 2);
     const std::string after = DataBytes();
     ASSERT_NE(after, before);
-    const seam::Op ops[] = {seam::Op::Write, seam::Op::Flush, seam::Op::Rename, seam::Op::Delete};
+    const testfiles::Op ops[] = {testfiles::Op::Write, testfiles::Op::Flush, testfiles::Op::Rename, testfiles::Op::Delete};
     int counts[4];
-    for (int i = 0; i < 4; ++i) counts[i] = seam::Count(ops[i]);
+    for (int i = 0; i < 4; ++i) counts[i] = files.count(ops[i]);
     EXPECT_GE(counts[0], 7 + 7 + 3 + 1);  // the two split files, backup.tmp, ungroup.tmp again, data
     EXPECT_GE(counts[1], 1);
     EXPECT_GE(counts[2], 1);
@@ -51,17 +48,17 @@ TEST_F(KeepGroupsFaultTest, DataFileStaysWholeWhereverAFileStepFails) {
         for (int k = 1; k <= counts[i]; ++k) {
             SCOPED_TRACE("op " + std::to_string(i) + " call " + std::to_string(k));
             LoadField();
-            seam::ClearFaults();
-            seam::FailNth(ops[i], k, EIO);
+            files.clearFaults();
+            files.failNth(ops[i], k, EIO);
             EXPECT_THROW(GroupKeepingGroups(roster, 2), platform::FileError);
-            seam::ClearFaults();
+            files.clearFaults();
             const std::string now = DataBytes();
             EXPECT_TRUE(now == before || now == after) << "data file of " << now.size() << " bytes";
         }
     }
 }
 
-// A data file that is itself one of the work files in the current directory (a registrar may
+// A data file that is itself one of the work files in the working folder (a registrar may
 // save the roster under any name): the grouping must not delete it or write it half-way as a
 // work file, or a failure before the end would leave only part of the entrants.
 TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
@@ -71,13 +68,13 @@ TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
             LoadField();
             const std::string bytes = DataBytes();
             roster.SetDataFileName(name);  // relative: the work file itself
-            testing_support::WriteFile(name, bytes);
+            testing_support::WriteFile(dir.file(name), bytes);
         };
         useAsData();
         const std::string before = DataBytes();
-        seam::ClearFaults();
+        files.clearFaults();
         GroupKeepingGroups(roster, 2);
-        const int writes = seam::Count(seam::Op::Write);
+        const int writes = files.count(testfiles::Op::Write);
         const std::string after = DataBytes();
         // The same result as under any other name.
         LoadField();
@@ -87,11 +84,11 @@ TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
         for (int k = 1; k <= writes; ++k) {
             SCOPED_TRACE("write " + std::to_string(k));
             useAsData();
-            seam::ClearFaults();
-            seam::FailNth(seam::Op::Write, k, ENOSPC);
+            files.clearFaults();
+            files.failNth(testfiles::Op::Write, k, ENOSPC);
             EXPECT_THROW(GroupKeepingGroups(roster, 2), platform::FileError);
-            seam::ClearFaults();
-            const std::string now = testing_support::ReadFile(name);
+            files.clearFaults();
+            const std::string now = testing_support::ReadFile(dir.file(name));
             EXPECT_TRUE(now == before || now == after) << "data file of " << now.size() << " bytes";
         }
     }
@@ -100,13 +97,13 @@ TEST_F(KeepGroupsFaultTest, ADataFileNamedLikeAWorkFileStaysWhole) {
 TEST_F(KeepGroupsFaultTest, FullDiskWhileReplacingLeavesTheOldFile) {
     LoadField();
     const std::string before = DataBytes();
-    seam::ClearFaults();
+    files.clearFaults();
     GroupKeepingGroups(roster, 2);
-    const int writes = seam::Count(seam::Op::Write);
+    const int writes = files.count(testfiles::Op::Write);
 
     LoadField();
-    seam::ClearFaults();
-    seam::FailNth(seam::Op::Write, writes, ENOSPC);  // the last write is the data file's content
+    files.clearFaults();
+    files.failNth(testfiles::Op::Write, writes, ENOSPC);  // the last write is the data file's content
     try {
         GroupKeepingGroups(roster, 2);
         FAIL() << "no error";

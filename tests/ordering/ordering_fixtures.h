@@ -9,6 +9,7 @@
 
 #include "entrants/entrant_record.h"
 #include "entrants/roster.h"
+#include "platform/faulty_files.h"
 #include "support/app_harness.h"
 
 namespace ordering_test {
@@ -57,11 +58,11 @@ inline EntrantRecord FindTag(const std::vector<EntrantRecord>& records, int tag)
 }
 
 // A roster loaded with entrants, and a data file holding them, in a temporary folder that is
-// the current directory.
+// the working folder of its file system.
 class RosterTest : public ::testing::Test {
 protected:
     void Load(const std::vector<EntrantRecord>& entrants, const std::vector<EntrantRecord>& extraOnDisk = {}) {
-        roster = zemlok::EntrantRoster();
+        roster = zemlok::EntrantRoster(files);
         for (std::size_t i = 0; i < entrants.size(); ++i) roster.SetSlot(static_cast<int>(i) + 1, entrants[i]);
         roster.SetRosterCount(static_cast<int>(entrants.size()));
         roster.SetDataFileName(dir.file("event.dat"));
@@ -74,11 +75,14 @@ protected:
         const auto held = roster.Entrants();
         return {held.begin(), held.end()};
     }
-    std::vector<EntrantRecord> DataFile() const { return testing_support::ReadDataFile(roster.DataFileName()); }
-    std::string DataBytes() const { return testing_support::ReadFile(roster.DataFileName()); }
+    std::vector<EntrantRecord> DataFile() const {
+        return testing_support::ReadDataFile(files.placed(roster.DataFileName()));
+    }
+    std::string DataBytes() const { return testing_support::ReadFile(files.placed(roster.DataFileName())); }
 
     testing_support::TempDir dir;
-    zemlok::EntrantRoster roster;
+    testfiles::FaultyFiles files{dir.path().string()};
+    zemlok::EntrantRoster roster{files};
 };
 
 }  // namespace ordering_test

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <limits>
 #include <vector>
 
 #include "ordering/group_numbers.h"
 #include "ordering_fixtures.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ protected:
         GroupKeepingGroups(roster, size);
         return size;
     }
-    static std::vector<EntrantRecord> TmpFile(const char* name) { return testing_support::ReadDataFile(name); }
+    std::vector<EntrantRecord> TmpFile(const char* name) const { return testing_support::ReadDataFile(dir.file(name)); }
 };
 
 TEST_F(KeepGroupsTest, GroupsOfFourFourThreeAndSevenUngrouped) {
@@ -167,7 +169,7 @@ TEST_F(KeepGroupsTest, EveryEntrantGroupedOnlyReorders) {
     EXPECT_EQ(Tags(Slots()), (std::vector<int>{2, 4, 3, 6, 1, 5}));
     EXPECT_EQ(Groups(Slots()), (std::vector<int>{1, 1, 2, 2, 3, 3}));
     EXPECT_EQ(DataFile(), Slots());
-    EXPECT_EQ(platform::ReadWholeFile(UngroupWorkFile), "");
+    EXPECT_EQ(files.readWholeFile(UngroupWorkFile), "");
 }
 
 TEST_F(KeepGroupsTest, OneUngroupedEntrantGoesLastUnchanged) {
@@ -201,9 +203,9 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     // Left-overs of an earlier, longer roster.
     std::vector<EntrantRecord> old;
     for (int t = 60; t < 70; ++t) old.push_back(Entrant(t, "Old"));
-    testing_support::WriteDataFile(GroupWorkFile, old);
-    testing_support::WriteDataFile(UngroupWorkFile, old);
-    testing_support::WriteDataFile(BackupWorkFile, old);
+    testing_support::WriteDataFile(dir.file(GroupWorkFile), old);
+    testing_support::WriteDataFile(dir.file(UngroupWorkFile), old);
+    testing_support::WriteDataFile(dir.file(BackupWorkFile), old);
 
     const auto field = Field({0, 2, 0, 1, 0, 1}, {30, 10, 20, 40, 25, 5});
     Load(field);
@@ -220,6 +222,26 @@ TEST_F(KeepGroupsTest, TemporaryFilesAreLeftAsDescribed) {
     ASSERT_EQ(backup.size(), 10u);
     EXPECT_EQ(Tags(backup), (std::vector<int>{1, 3, 5, 4, 6, 2, 66, 67, 68, 69}));
     EXPECT_EQ(Groups(backup), (std::vector<int>{0, 0, 0, 1, 1, 2, 0, 0, 0, 0}));
+}
+
+// The work files hold copies of the roster: each takes the data file's permissions, whatever the
+// umask and whatever an older work file of that name allowed, as File/Open's backup does.
+TEST_F(KeepGroupsTest, TheWorkFilesTakeTheModeOfTheDataFile) {
+    const mode_t savedMask = ::umask(022);
+    testing_support::WriteDataFile(dir.file(UngroupWorkFile), {Entrant(60, "Old")});
+    ASSERT_EQ(::chmod(dir.file(UngroupWorkFile).c_str(), 0666), 0);
+    for (const mode_t mode : {0600, 0640}) {
+        SCOPED_TRACE(mode);
+        Load(Field({0, 2, 0, 1, 0, 1}, {30, 10, 20, 40, 25, 5}));
+        ASSERT_EQ(::chmod(roster.DataFileName().c_str(), mode), 0);
+        RunWithAverage();
+        for (const char* work : {GroupWorkFile, UngroupWorkFile, BackupWorkFile}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(dir.file(work).c_str(), &st), 0) << work;
+            EXPECT_EQ(st.st_mode & 07777, mode) << work;
+        }
+    }
+    ::umask(savedMask);
 }
 
 TEST_F(KeepGroupsTest, LapEstimatesThatAreNotNumbersStayInPlace) {

@@ -7,8 +7,7 @@
 #include <cerrno>
 #include <functional>
 
-#include "platform/files.h"
-#include "platform/record_file.h"
+#include "platform/machine_files.h"
 #include "platform/scratch_dir.h"
 
 namespace {
@@ -70,41 +69,49 @@ std::string MessageOf(const std::function<void()>& call, std::string* path = nul
 
 TEST(FileErrors, TellAMissingFileFromAMissingDirectory) {
     ScratchDir dir;
+    platform::MachineFiles files(dir.path());
     scratch::WriteBytes(dir.file("plain"), "x");
     std::string path;
 
-    EXPECT_EQ(MessageOf([&] { platform::DeleteFile(dir.file("absent.dat")); }, &path),
+    EXPECT_EQ(MessageOf([&] { files.deleteFile(dir.file("absent.dat")); }, &path),
               "File not found");
     EXPECT_EQ(path, dir.file("absent.dat"));
-    EXPECT_EQ(MessageOf([&] { platform::RecordFile f(dir.file("nodir/x.dat")); }, &path),
+    EXPECT_EQ(MessageOf([&] { files.openRecordFile(dir.file("nodir/x.dat")); }, &path),
               "Path not found");
     EXPECT_EQ(path, dir.file("nodir/x.dat"));
-    EXPECT_EQ(MessageOf([&] { platform::ReadWholeFile(dir.file("nodir/x.dat")); }),
+    EXPECT_EQ(MessageOf([&] { files.readWholeFile(dir.file("nodir/x.dat")); }),
               "Path not found");
     // A plain file used as a directory on the way.
-    EXPECT_EQ(MessageOf([&] { platform::RecordFile f(dir.file("plain/x.dat")); }),
+    EXPECT_EQ(MessageOf([&] { files.openRecordFile(dir.file("plain/x.dat")); }),
               "Path not found");
+    // A relative path counts from the working folder, the folders on its way too.
+    EXPECT_EQ(MessageOf([&] { files.readWholeFile("nodir/x.dat"); }, &path), "Path not found");
+    EXPECT_EQ(path, "nodir/x.dat");
+    EXPECT_EQ(MessageOf([&] { files.deleteFile("absent.dat"); }, &path), "File not found");
+    EXPECT_EQ(path, "absent.dat");
 }
 
 TEST(FileErrors, NameBadFileNames) {
     ScratchDir dir;
-    EXPECT_EQ(MessageOf([&] { platform::RecordFile f(dir.path()); }), "Bad file name");
-    EXPECT_EQ(MessageOf([] { platform::RecordFile f(""); }), "Bad file name");
-    EXPECT_EQ(MessageOf([] { platform::ReadWholeFile(""); }), "Bad file name");
-    EXPECT_EQ(MessageOf([&] { platform::RecordFile f(dir.file(std::string(300, 'n'))); }),
+    platform::MachineFiles files(dir.path());
+    EXPECT_EQ(MessageOf([&] { files.openRecordFile(dir.path()); }), "Bad file name");
+    EXPECT_EQ(MessageOf([&] { files.openRecordFile(""); }), "Bad file name");
+    EXPECT_EQ(MessageOf([&] { files.readWholeFile(""); }), "Bad file name");
+    EXPECT_EQ(MessageOf([&] { files.openRecordFile(dir.file(std::string(300, 'n'))); }),
               "Bad file name");
-    EXPECT_EQ(MessageOf([&] { platform::ReplaceFileContents(dir.path(), "x"); }),
+    EXPECT_EQ(MessageOf([&] { files.replaceFileContents(dir.path(), "x"); }),
               "Bad file name");
 }
 
 TEST(FileErrors, ReadOnlyFileRefusesOpeningForWriting) {
     if (::geteuid() == 0) GTEST_SKIP() << "file modes do not stop the superuser";
     ScratchDir dir;
+    platform::MachineFiles files(dir.path());
     const std::string ro = dir.file("locked.dat");
     scratch::WriteBytes(ro, std::string(88, 'a'));
     ASSERT_EQ(::chmod(ro.c_str(), 0444), 0);
-    EXPECT_EQ(MessageOf([&] { platform::RecordFile f(ro); }), "Path/File access error");
-    EXPECT_EQ(MessageOf([&] { platform::ReplaceFileContents(ro, "new"); }),
+    EXPECT_EQ(MessageOf([&] { files.openRecordFile(ro); }), "Path/File access error");
+    EXPECT_EQ(MessageOf([&] { files.replaceFileContents(ro, "new"); }),
               "Path/File access error");
     EXPECT_EQ(scratch::ReadBytes(ro), std::string(88, 'a'));
 }

@@ -12,24 +12,23 @@
 #include <functional>
 #include <string>
 
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/scratch_dir.h"
 #include "platform/tools/lock_probe_process.h"
 
 namespace {
 
-namespace fault = platform::testing;
 using platform::FileError;
 using platform::FileLock;
 using lock_probe::Probe;
 using scratch::ReadBytes;
 using scratch::WriteBytes;
 
-std::string LockError(const std::string& path) {
+std::string LockError(platform::FileSystem& files, const std::string& path) {
     try {
-        FileLock lock(path);
+        FileLock lock = files.lock(path);
         return lock.held() ? "held" : "unlocked";
     } catch (const FileError& e) {
         return e.what();
@@ -44,19 +43,19 @@ ino_t InodeOf(const std::string& path) {
 
 class FileLocks : public ::testing::Test {
 protected:
-    void TearDown() override { fault::ClearFaults(); }
     scratch::ScratchDir dir;
+    testfiles::FaultyFiles files{dir.path()};
     const std::string data = dir.file("ROSTER.DAT");
 };
 
 TEST_F(FileLocks, ASecondProcessIsRefusedUntilTheLockGoes) {
     WriteBytes(data, "entrants");
-    std::optional<FileLock> lock(std::in_place, data);
+    std::optional<FileLock> lock(files.lock(data));
     EXPECT_TRUE(lock->held());
     Probe other(data);
     EXPECT_EQ(other.ask("lock"), "Permission denied");
     // Other descriptors of the file opened and closed by this process leave the lock alone.
-    ::close(platform::OpenPlainFile(data, O_RDWR));
+    ::close(files.openPlainFile(data, O_RDWR));
     EXPECT_EQ(other.ask("lock"), "Permission denied");
     lock.reset();
     EXPECT_EQ(other.ask("lock"), "held");
@@ -66,17 +65,17 @@ TEST_F(FileLocks, ASecondProcessIsRefusedUntilTheLockGoes) {
 // Each replacement gives the path a new file; the lock moves with it every time.
 TEST_F(FileLocks, TheLockSurvivesTheProcesssOwnReplacements) {
     WriteBytes(data, "old");
-    FileLock lock(data);
+    FileLock lock = files.lock(data);
     Probe other(data);
     for (const std::string text : {"first", "second", "third"}) {
         const ino_t before = InodeOf(data);
-        platform::ReplaceFileContents(data, text);
+        files.replaceFileContents(data, text);
         EXPECT_NE(InodeOf(data), before) << "the replacement did not make a new file";
         EXPECT_EQ(ReadBytes(data), text);
         EXPECT_TRUE(lock.held());
         EXPECT_EQ(other.ask("lock"), "Permission denied") << "after " << text;
     }
-    platform::CopyFile(data, data);  // a copy onto the locked file replaces it too
+    files.copyFile(data, data);  // a copy onto the locked file replaces it too
     EXPECT_EQ(other.ask("lock"), "Permission denied");
 }
 
@@ -86,11 +85,11 @@ TEST_F(FileLocks, TheOtherProcesssLockRefusesThisOneUntilItEnds) {
     WriteBytes(data, "old");
     Probe other(data);
     ASSERT_EQ(other.ask("lock"), "held");
-    EXPECT_EQ(LockError(data), "Permission denied");
+    EXPECT_EQ(LockError(files, data), "Permission denied");
     EXPECT_EQ(other.ask("replace by the other"), "done");
-    EXPECT_EQ(LockError(data), "Permission denied");
+    EXPECT_EQ(LockError(files, data), "Permission denied");
     other.kill();
-    EXPECT_EQ(LockError(data), "held");
+    EXPECT_EQ(LockError(files, data), "held");
     EXPECT_EQ(ReadBytes(data), "by the other");
 }
 
@@ -103,8 +102,8 @@ TEST_F(FileLocks, AReplacementRefusesAFileTheOtherProcessHoldsLocked) {
     Probe other(data);
     ASSERT_EQ(other.ask("lock"), "held");
     const std::function<void()> writes[] = {
-        [&] { platform::ReplaceFileContents(data, "export"); },
-        [&] { platform::CopyFile(dir.file("from"), data); },
+        [&] { files.replaceFileContents(data, "export"); },
+        [&] { files.copyFile(dir.file("from"), data); },
     };
     for (const auto& write : writes) {
         try {
@@ -118,7 +117,7 @@ TEST_F(FileLocks, AReplacementRefusesAFileTheOtherProcessHoldsLocked) {
         EXPECT_EQ(dir.names(), (std::vector<std::string>{"ROSTER.DAT", "from"}));
     }
     EXPECT_EQ(other.ask("release"), "released");
-    platform::ReplaceFileContents(data, "export");
+    files.replaceFileContents(data, "export");
     EXPECT_EQ(ReadBytes(data), "export");
     EXPECT_EQ(other.ask("lock"), "held");
 }
@@ -131,10 +130,10 @@ TEST_F(FileLocks, AReplacementUnderItsOwnLockClearsTheOutputsLeftovers) {
     WriteBytes(leftover, "a killed run's");
     Probe other(data);
     ASSERT_EQ(other.ask("lock"), "held");
-    EXPECT_THROW(platform::ReplaceFileContents(data, "new"), platform::FileInUseError);
+    EXPECT_THROW(files.replaceFileContents(data, "new"), platform::FileInUseError);
     EXPECT_TRUE(std::filesystem::exists(leftover));
     EXPECT_EQ(other.ask("release"), "released");
-    platform::ReplaceFileContents(data, "new");
+    files.replaceFileContents(data, "new");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"ROSTER.DAT"});
 }
 
@@ -147,9 +146,9 @@ TEST_F(FileLocks, AReplacementUnderALockThisProcessHoldsClearsTheLeftovers) {
     WriteBytes(leftover, "a killed run's");
     WriteBytes(dir.file(".OTHER.DAT.zemlok-Ab12Cd"), "another file's");
     WriteBytes(dir.file(".ROSTER.DAT.zemlok-Ab12"), "no work file's name");
-    FileLock lock(data);
+    FileLock lock = files.lock(data);
     Probe other(data);
-    platform::ReplaceFileContents(data, "new");
+    files.replaceFileContents(data, "new");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{".OTHER.DAT.zemlok-Ab12Cd", ".ROSTER.DAT.zemlok-Ab12",
                                                      "ROSTER.DAT"}));
     EXPECT_TRUE(lock.held());
@@ -157,7 +156,7 @@ TEST_F(FileLocks, AReplacementUnderALockThisProcessHoldsClearsTheLeftovers) {
     // A copy onto the file is a replacement like any other.
     WriteBytes(leftover, "a killed copy's");
     WriteBytes(dir.file("from"), "copied");
-    platform::CopyFile(dir.file("from"), data);
+    files.copyFile(dir.file("from"), data);
     EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_EQ(ReadBytes(data), "copied");
 }
@@ -166,10 +165,10 @@ TEST_F(FileLocks, AReplacementUnderALockThisProcessHoldsClearsTheLeftovers) {
 // to the new file as every replacement does.
 TEST_F(FileLocks, AStreamedReplacementMovesTheLockToTheNewFile) {
     WriteBytes(data, std::string(88 * 3, 'r') + "after the records");
-    FileLock lock(data);
+    FileLock lock = files.lock(data);
     Probe other(data);
     const ino_t before = InodeOf(data);
-    platform::ReplaceFileStart(data, 88, [](std::string& head, std::int64_t) { head.assign(88, 's'); });
+    files.replaceFileStart(data, 88, [](std::string& head, std::int64_t) { head.assign(88, 's'); });
     EXPECT_NE(InodeOf(data), before);
     EXPECT_EQ(ReadBytes(data), std::string(88, 's') + std::string(88 * 2, 'r') + "after the records");
     EXPECT_TRUE(lock.held());
@@ -178,11 +177,11 @@ TEST_F(FileLocks, AStreamedReplacementMovesTheLockToTheNewFile) {
 
 // A new file (New before its first entrant, Save As under a new name) is locked as it is made.
 TEST_F(FileLocks, AFileStillToBeMadeIsLockedWhenThisProcessMakesIt) {
-    FileLock lock(data);
+    FileLock lock = files.lock(data);
     EXPECT_FALSE(lock.held());
     EXPECT_FALSE(std::filesystem::exists(data));
     Probe other(data);
-    platform::ReplaceFileContents(data, "made here");
+    files.replaceFileContents(data, "made here");
     EXPECT_TRUE(lock.held());
     EXPECT_EQ(other.ask("lock"), "Permission denied");
     // Every replacement asks for the lock, and is refused; it binds only those who ask, so a
@@ -191,19 +190,19 @@ TEST_F(FileLocks, AFileStillToBeMadeIsLockedWhenThisProcessMakesIt) {
     EXPECT_EQ(ReadBytes(data), "made here");
     EXPECT_EQ(other.ask("overwrite from the other"), "done");
     EXPECT_EQ(ReadBytes(data), "from the other");
-    platform::ReplaceFileContents(data, "here again");  // ...and this one still holds
+    files.replaceFileContents(data, "here again");  // ...and this one still holds
     EXPECT_EQ(other.ask("lock"), "Permission denied");
 }
 
 // Both wait for the same new file; the other makes it first and locks it, so this process
 // writes nothing over it.
 TEST_F(FileLocks, AFileTheOtherMadeFirstIsNotWrittenOver) {
-    FileLock lock(data);
+    FileLock lock = files.lock(data);
     Probe other(data);
     ASSERT_EQ(other.ask("lock"), "unlocked");
     ASSERT_EQ(other.ask("replace made by the other"), "done");
     try {
-        platform::ReplaceFileContents(data, "made here");
+        files.replaceFileContents(data, "made here");
         ADD_FAILURE() << "written over the other's file";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Permission denied");
@@ -218,12 +217,12 @@ TEST_F(FileLocks, AFileTheOtherMadeFirstIsNotWrittenOver) {
 // instead of being refused by it, and the file stays locked until the last one goes.
 TEST_F(FileLocks, ASecondLockOfTheSameProcessSharesTheFirst) {
     WriteBytes(data, "x");
-    FileLock first(data);
-    FileLock second(data);
+    FileLock first = files.lock(data);
+    FileLock second = files.lock(data);
     EXPECT_TRUE(second.held());
     Probe other(data);
     first = FileLock();
-    platform::ReplaceFileContents(data, "y");
+    files.replaceFileContents(data, "y");
     EXPECT_EQ(other.ask("lock"), "Permission denied");
     second = FileLock();
     EXPECT_EQ(other.ask("lock"), "held");
@@ -234,19 +233,35 @@ TEST_F(FileLocks, WithoutLocksTheFileIsUsedUnlocked) {
     for (int err : {ENOLCK, EOPNOTSUPP}) {
         SCOPED_TRACE(err);
         WriteBytes(data, "old");
-        fault::FailNth(fault::Op::Lock, 1, err);
-        FileLock lock(data);
+        files.failNth(testfiles::Op::Lock, 1, err);
+        FileLock lock = files.lock(data);
         EXPECT_FALSE(lock.held());
-        platform::ReplaceFileContents(data, "new");
+        files.replaceFileContents(data, "new");
         EXPECT_EQ(ReadBytes(data), "new");
-        EXPECT_EQ(fault::Count(fault::Op::Lock), 1) << "the replacement tried to lock again";
-        fault::ClearFaults();
+        EXPECT_EQ(files.count(testfiles::Op::Lock), 1) << "the replacement tried to lock again";
+        files.clearFaults();
     }
+}
+
+// The locks belong to the file system that gave them: another one, in this same process, is
+// refused as another process is, and a replacement through this one keeps its lock.
+TEST_F(FileLocks, AnotherFileSystemOfThisProcessIsRefusedAsAnotherProcessIs) {
+    WriteBytes(data, "entrants");
+    FileLock lock = files.lock(data);
+    platform::MachineFiles other(dir.path());
+    EXPECT_EQ(LockError(other, data), "Permission denied");
+    EXPECT_THROW(other.replaceFileContents("ROSTER.DAT", "theirs"), platform::FileInUseError);
+    EXPECT_EQ(ReadBytes(data), "entrants");
+    files.replaceFileContents("ROSTER.DAT", "ours");  // the same file, from the working folder
+    EXPECT_EQ(LockError(other, data), "Permission denied");
+    lock = FileLock();
+    EXPECT_EQ(LockError(other, data), "held");
+    EXPECT_EQ(ReadBytes(data), "ours");
 }
 
 TEST_F(FileLocks, OnlyAPlainFileCanBeLocked) {
     ASSERT_EQ(::mkfifo(data.c_str(), 0644), 0);
-    EXPECT_EQ(LockError(data), "Bad file name");
+    EXPECT_EQ(LockError(files, data), "Bad file name");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/file_error.h"
-#include "platform/files.h"
+#include "platform/machine_files.h"
 #include "platform/scratch_dir.h"
 
 namespace {
@@ -80,6 +80,7 @@ protected:
     }
 
     scratch::ScratchDir dir;
+    platform::MachineFiles files;
     std::string folder, data;
 };
 
@@ -88,7 +89,7 @@ protected:
 TEST_F(FileOwners, AGroupMemberReplacingTheOwnersFileKeepsItInTheGroup) {
     MakeData(Ann, Club, 0664);
     ASSERT_EQ(RunAs({Bob, BobsOwn, {BobsOwn, Club}},
-                    [&] { platform::ReplaceFileContents(data, "sorted by Bob"); }),
+                    [&] { files.replaceFileContents(data, "sorted by Bob"); }),
               0);
     const struct stat st = StatOf(data);
     EXPECT_EQ(st.st_uid, Bob);
@@ -97,7 +98,7 @@ TEST_F(FileOwners, AGroupMemberReplacingTheOwnersFileKeepsItInTheGroup) {
     EXPECT_EQ(ReadBytes(data), "sorted by Bob");
     EXPECT_EQ(RunAs({Ann, Club, {Club}},
                     [&] {
-                        int fd = platform::OpenPlainFile(data, O_RDWR);
+                        int fd = files.openPlainFile(data, O_RDWR);
                         ::close(fd);
                     }),
               0)
@@ -109,7 +110,7 @@ TEST_F(FileOwners, AGroupMemberReplacingTheOwnersFileKeepsItInTheGroup) {
 TEST_F(FileOwners, AUserOutsideTheGroupGetsTheFileWithHisGroup) {
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     MakeData(Ann, Club, 0666);
-    ASSERT_EQ(RunAs({Bob, BobsOwn, {BobsOwn}}, [&] { platform::ReplaceFileContents(data, "by Bob"); }), 0);
+    ASSERT_EQ(RunAs({Bob, BobsOwn, {BobsOwn}}, [&] { files.replaceFileContents(data, "by Bob"); }), 0);
     const struct stat st = StatOf(data);
     EXPECT_EQ(st.st_uid, Bob);
     EXPECT_EQ(st.st_gid, BobsOwn);
@@ -122,7 +123,7 @@ TEST_F(FileOwners, TheSuperuserKeepsOwnerGroupAndEveryModeBit) {
     for (mode_t mode : {mode_t{0640}, mode_t{06775}, mode_t{02770}}) {
         SCOPED_TRACE(mode);
         MakeData(Ann, Club, mode);
-        platform::ReplaceFileContents(data, "by root");
+        files.replaceFileContents(data, "by root");
         const struct stat st = StatOf(data);
         EXPECT_EQ(st.st_uid, Ann);
         EXPECT_EQ(st.st_gid, Club);
@@ -135,7 +136,7 @@ TEST_F(FileOwners, TheSuperuserKeepsOwnerGroupAndEveryModeBit) {
 TEST_F(FileOwners, TheSuperusersCopyBelongsToTheCopiedFilesOwner) {
     MakeData(Ann, Club, 06640);
     const std::string backup = folder + "/ROSTER.bak";
-    platform::CopyFile(data, backup);
+    files.copyFile(data, backup);
     const struct stat st = StatOf(backup);
     EXPECT_EQ(st.st_uid, Ann);
     EXPECT_EQ(st.st_gid, Club);
@@ -146,7 +147,7 @@ TEST_F(FileOwners, TheSuperusersCopyBelongsToTheCopiedFilesOwner) {
 TEST_F(FileOwners, AGroupMembersCopyStaysInTheCopiedFilesGroup) {
     MakeData(Ann, Club, 0660);
     const std::string backup = folder + "/ROSTER.bak";
-    ASSERT_EQ(RunAs({Bob, BobsOwn, {BobsOwn, Club}}, [&] { platform::CopyFile(data, backup); }), 0);
+    ASSERT_EQ(RunAs({Bob, BobsOwn, {BobsOwn, Club}}, [&] { files.copyFile(data, backup); }), 0);
     const struct stat st = StatOf(backup);
     EXPECT_EQ(st.st_uid, Bob);
     EXPECT_EQ(st.st_gid, Club);

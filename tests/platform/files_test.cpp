@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -14,14 +14,13 @@
 #include <functional>
 #include <optional>
 
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
 #include "platform/record_file.h"
 #include "platform/scratch_dir.h"
 
 namespace {
 
-namespace fault = platform::testing;
 using platform::FileError;
 using scratch::ReadBytes;
 using scratch::ScratchDir;
@@ -29,17 +28,17 @@ using scratch::WriteBytes;
 
 class Files : public ::testing::Test {
 protected:
-    void TearDown() override { fault::ClearFaults(); }
     ScratchDir dir;
+    testfiles::FaultyFiles files{dir.path()};
 };
 
 TEST_F(Files, ExistsOnlyForPlainFiles) {
     WriteBytes(dir.file("a.dat"), "");
     std::filesystem::create_directory(dir.file("sub"));
-    EXPECT_TRUE(platform::FileExists(dir.file("a.dat")));
-    EXPECT_FALSE(platform::FileExists(dir.file("sub")));
-    EXPECT_FALSE(platform::FileExists(dir.file("b.dat")));
-    EXPECT_FALSE(platform::FileExists(""));
+    EXPECT_TRUE(files.fileExists(dir.file("a.dat")));
+    EXPECT_FALSE(files.fileExists(dir.file("sub")));
+    EXPECT_FALSE(files.fileExists(dir.file("b.dat")));
+    EXPECT_FALSE(files.fileExists(""));
 }
 
 TEST_F(Files, SameFileSeesThroughSpellingsAndLinks) {
@@ -57,16 +56,22 @@ TEST_F(Files, SameFileSeesThroughSpellingsAndLinks) {
         {dir.file("a.dat"), dir.file("b.dat"), false},
         {dir.file("new.dat"), dir.file("sub/../new.dat"), true},  // neither exists yet
         {dir.file("new.dat"), dir.file("other.dat"), false},
+        {dir.file("a.dat"), dir.file("new.dat"), false},            // one is still to be made
+        {dir.file("a.dat"), dir.file("nodir/../a.dat"), true},      // as a name, through no folder
+        {dir.file("new.dat"), dir.file("nodir/../new.dat"), true},
+        {dir.file("a.dat"), dir.file("a.dat/.."), false},
+        {"a.dat", dir.file("a.dat"), true},                          // from the working folder
+        {"new.dat", dir.file("sub/../new.dat"), true},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::SameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(files.sameFile(c.a, c.b), c.same) << c.a << " ~ " << c.b;
 }
 
 TEST_F(Files, DeleteRemovesTheFileAndReportsAMissingOne) {
     WriteBytes(dir.file("a.dat"), "abc");
-    platform::DeleteFile(dir.file("a.dat"));
-    EXPECT_FALSE(platform::FileExists(dir.file("a.dat")));
+    files.deleteFile(dir.file("a.dat"));
+    EXPECT_FALSE(files.fileExists(dir.file("a.dat")));
     try {
-        platform::DeleteFile(dir.file("a.dat"));
+        files.deleteFile(dir.file("a.dat"));
         ADD_FAILURE() << "second delete went through";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -77,17 +82,17 @@ TEST_F(Files, ReadWholeFileGivesEveryByte) {
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7);
     WriteBytes(dir.file("big"), bytes);
-    EXPECT_EQ(platform::ReadWholeFile(dir.file("big")), bytes);
-    EXPECT_THROW(platform::ReadWholeFile(dir.file("none")), FileError);
+    EXPECT_EQ(files.readWholeFile(dir.file("big")), bytes);
+    EXPECT_THROW(files.readWholeFile(dir.file("none")), FileError);
 }
 
 TEST_F(Files, CopyReplacesTheTargetByteForByte) {
     WriteBytes(dir.file("from"), std::string("a\0b\r\n", 5));
     WriteBytes(dir.file("to"), "much longer old content");
-    platform::CopyFile(dir.file("from"), dir.file("to"));
+    files.copyFile(dir.file("from"), dir.file("to"));
     EXPECT_EQ(ReadBytes(dir.file("to")), std::string("a\0b\r\n", 5));
     try {
-        platform::CopyFile(dir.file("missing"), dir.file("to"));
+        files.copyFile(dir.file("missing"), dir.file("to"));
         ADD_FAILURE() << "copy of a missing file went through";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -116,7 +121,7 @@ TEST_F(Files, ACopyTakesThePermissionsOfTheFileItCopies) {
             WriteBytes(to, "an older backup");
             ASSERT_EQ(::chmod(to.c_str(), *c.oldCopy), 0);
         }
-        platform::CopyFile(from, to);
+        files.copyFile(from, to);
         struct stat st {};
         ASSERT_EQ(::stat(to.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.source);
@@ -129,10 +134,10 @@ TEST_F(Files, ACopyTakesThePermissionsOfTheFileItCopies) {
 
 TEST_F(Files, ReplaceWritesExactlyTheNewBytesAndLeavesNoTemporaryFile) {
     const std::string target = dir.file("data.dat");
-    platform::ReplaceFileContents(target, "first");  // a missing target is created
+    files.replaceFileContents(target, "first");  // a missing target is created
     EXPECT_EQ(ReadBytes(target), "first");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    platform::ReplaceFileContents(target, "");
+    files.replaceFileContents(target, "");
     EXPECT_EQ(ReadBytes(target), "");
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -143,7 +148,7 @@ TEST_F(Files, ReplaceWritesExactlyTheNewBytesAndLeavesNoTemporaryFile) {
 TEST_F(Files, ReplaceThroughASymbolicLinkKeepsTheLink) {
     WriteBytes(dir.file("real.dat"), "old");
     std::filesystem::create_symlink(dir.file("real.dat"), dir.file("link.dat"));
-    platform::ReplaceFileContents(dir.file("link.dat"), "new");
+    files.replaceFileContents(dir.file("link.dat"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.dat")));
     EXPECT_EQ(ReadBytes(dir.file("real.dat")), "new");
 }
@@ -166,17 +171,17 @@ TEST_F(Files, ReplaceFollowsEveryLinkAndMakesTheFileADanglingOnePointsAt) {
         SCOPED_TRACE(c.name);
         for (const auto& [link, to] : c.links) std::filesystem::create_symlink(to, dir.file(link));
         const std::string first = dir.file(c.links.front().first);
-        platform::ReplaceFileContents(first, "new");
+        files.replaceFileContents(first, "new");
         EXPECT_EQ(ReadBytes(dir.file(c.written)), "new");
         for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir.file(link.first)));
-        EXPECT_TRUE(platform::SameFile(first, dir.file(c.written)));
+        EXPECT_TRUE(files.sameFile(first, dir.file(c.written)));
         for (const auto& link : c.links) std::filesystem::remove(dir.file(link.first));
         std::filesystem::remove(dir.file(c.written));
     }
     std::filesystem::create_symlink("loop2", dir.file("loop1"));
     std::filesystem::create_symlink("loop1", dir.file("loop2"));
     try {
-        platform::ReplaceFileContents(dir.file("loop1"), "x");
+        files.replaceFileContents(dir.file("loop1"), "x");
         ADD_FAILURE() << "a loop of links was written";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Path not found");
@@ -203,10 +208,10 @@ TEST_F(Files, AKeptFileIsRefusedUnderEveryNameThatReachesIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
         const std::string output = dir.file(c.output);
-        ASSERT_NE(platform::KeptFileNamedBy(output, kept), nullptr);
-        EXPECT_EQ(platform::KeptFileNamedBy(output, kept)->role, c.role);
+        ASSERT_NE(files.keptFileNamedBy(output, kept), nullptr);
+        EXPECT_EQ(files.keptFileNamedBy(output, kept)->role, c.role);
         try {
-            platform::ReplaceFileContents(output, "sheet", kept);
+            files.replaceFileContents(output, "sheet", kept);
             ADD_FAILURE() << "written";
         } catch (const platform::KeptFileError& e) {
             EXPECT_EQ(e.role(), c.role);
@@ -216,8 +221,8 @@ TEST_F(Files, AKeptFileIsRefusedUnderEveryNameThatReachesIt) {
     }
     EXPECT_EQ(ReadBytes(dir.file("Class.txt")), "CS\r\n");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"Class.txt", "ahead.csv", "link.pdf"}));
-    EXPECT_EQ(platform::KeptFileNamedBy(dir.file("other.csv"), kept), nullptr);
-    platform::ReplaceFileContents(dir.file("other.csv"), "sheet", kept);
+    EXPECT_EQ(files.keptFileNamedBy(dir.file("other.csv"), kept), nullptr);
+    files.replaceFileContents(dir.file("other.csv"), "sheet", kept);
     EXPECT_EQ(ReadBytes(dir.file("other.csv")), "sheet");
 }
 
@@ -251,7 +256,7 @@ TEST_F(Files, ReadStartReadsNoMoreThanAskedWhateverTheFileSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + " " + std::to_string(c.max));
-        const platform::FileStart start = platform::ReadFileStart(c.path, c.max);
+        const platform::FileStart start = files.readFileStart(c.path, c.max);
         if (c.length >= 0) {
             EXPECT_EQ(start.bytes, c.bytes);
             EXPECT_EQ(start.length, c.length);
@@ -261,14 +266,14 @@ TEST_F(Files, ReadStartReadsNoMoreThanAskedWhateverTheFileSays) {
         }
         EXPECT_EQ(start.whole, c.whole);
     }
-    EXPECT_EQ(platform::ReadFileUpTo("/proc/self/pagemap", 1 << 20), std::nullopt);
-    EXPECT_EQ(platform::ReadFileStartIfPresent(dir.file("none"), 10), std::nullopt);
-    EXPECT_THROW(platform::ReadFileStart(dir.file("none"), 10), FileError);
+    EXPECT_EQ(files.readFileUpTo("/proc/self/pagemap", 1 << 20), std::nullopt);
+    EXPECT_EQ(files.readFileStartIfPresent(dir.file("none"), 10), std::nullopt);
+    EXPECT_THROW(files.readFileStart(dir.file("none"), 10), FileError);
 }
 
 TEST_F(Files, ReplaceIntoAMissingDirectoryIsPathNotFound) {
     try {
-        platform::ReplaceFileContents(dir.file("gone/data.dat"), "x");
+        files.replaceFileContents(dir.file("gone/data.dat"), "x");
         ADD_FAILURE() << "replace went through";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Path not found");
@@ -276,31 +281,31 @@ TEST_F(Files, ReplaceIntoAMissingDirectoryIsPathNotFound) {
     }
 }
 
-TEST_F(Files, FaultSeamFailsOnlyTheChosenCall) {
+TEST_F(Files, FaultyFilesFailOnlyTheChosenCall) {
     const std::string path = dir.file("r.dat");
-    platform::RecordFile f(path);
+    const std::unique_ptr<platform::RecordFile> f = files.openRecordFile(path);
     platform::RecordBytes rec{};
-    fault::FailNth(fault::Op::Write, 2, ENOSPC);
-    f.write(1, rec);
+    files.failNth(testfiles::Op::Write, 2, ENOSPC);
+    f->write(1, rec);
     try {
-        f.write(2, rec);
+        f->write(2, rec);
         ADD_FAILURE() << "second write went through";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Disk full");
         EXPECT_EQ(e.path(), path);
     }
-    f.write(3, rec);
-    EXPECT_EQ(fault::Count(fault::Op::Write), 3);
-    EXPECT_EQ(f.lengthBytes(), 3 * 88);
-    f.close();
+    f->write(3, rec);
+    EXPECT_EQ(files.count(testfiles::Op::Write), 3);
+    EXPECT_EQ(f->lengthBytes(), 3 * 88);
+    f->close();
 
-    fault::ClearFaults();
-    EXPECT_EQ(fault::Count(fault::Op::Write), 0);
-    fault::FailNth(fault::Op::Delete, 1, EIO);
-    EXPECT_THROW(platform::DeleteFile(path), FileError);
-    EXPECT_TRUE(platform::FileExists(path));
-    platform::DeleteFile(path);
-    EXPECT_EQ(fault::Count(fault::Op::Delete), 2);
+    files.clearFaults();
+    EXPECT_EQ(files.count(testfiles::Op::Write), 0);
+    files.failNth(testfiles::Op::Delete, 1, EIO);
+    EXPECT_THROW(files.deleteFile(path), FileError);
+    EXPECT_TRUE(files.fileExists(path));
+    files.deleteFile(path);
+    EXPECT_EQ(files.count(testfiles::Op::Delete), 2);
 }
 
 // Interrupting the replacement at every write, flush and rename: the target holds either the
@@ -309,18 +314,18 @@ TEST_F(Files, ReplaceInterruptedAtAnyStepLeavesOldOrNewContentWhole) {
     const std::string target = dir.file("data.dat");
     const std::string oldBytes(88 * 5, 'o');
     const std::string newBytes(88 * 3, 'n');
-    for (fault::Op op : {fault::Op::Write, fault::Op::Flush, fault::Op::Rename}) {
+    for (testfiles::Op op : {testfiles::Op::Write, testfiles::Op::Flush, testfiles::Op::Rename}) {
         bool completed = false;
         for (int k = 1; !completed && k < 20; ++k) {
             WriteBytes(target, oldBytes);
-            fault::FailNth(op, k, op == fault::Op::Write ? ENOSPC : EIO);
+            files.failNth(op, k, op == testfiles::Op::Write ? ENOSPC : EIO);
             try {
-                platform::ReplaceFileContents(target, newBytes);
-                completed = fault::Count(op) < k;  // the fault was never reached
+                files.replaceFileContents(target, newBytes);
+                completed = files.count(op) < k;  // the fault was never reached
             } catch (const FileError& e) {
                 EXPECT_EQ(e.path(), target);
             }
-            fault::ClearFaults();
+            files.clearFaults();
             const std::string now = ReadBytes(target);
             EXPECT_TRUE(now == oldBytes || now == newBytes)
                 << "op " << static_cast<int>(op) << " k " << k;
@@ -334,16 +339,16 @@ TEST_F(Files, ReplaceInterruptedAtAnyStepLeavesOldOrNewContentWhole) {
 TEST_F(Files, ReplaceStoppedBeforeTheRenameKeepsTheOldContent) {
     const std::string target = dir.file("data.dat");
     WriteBytes(target, "old");
-    fault::FailNth(fault::Op::Write, 1, ENOSPC);
+    files.failNth(testfiles::Op::Write, 1, ENOSPC);
     try {
-        platform::ReplaceFileContents(target, "new");
+        files.replaceFileContents(target, "new");
         ADD_FAILURE() << "replace went through";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Disk full");
     }
     EXPECT_EQ(ReadBytes(target), "old");
-    fault::FailNth(fault::Op::Rename, 1, EIO);
-    EXPECT_THROW(platform::ReplaceFileContents(target, "new"), FileError);
+    files.failNth(testfiles::Op::Rename, 1, EIO);
+    EXPECT_THROW(files.replaceFileContents(target, "new"), FileError);
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"data.dat"});
 }
@@ -373,13 +378,13 @@ TEST_F(Files, AnythingButAPlainFileIsRefusedWithoutWaiting) {
         const char* what;
         std::function<void(const std::string&)> use;
     } uses[] = {
-        {"record file", [](const std::string& p) { platform::RecordFile f(p); }},
-        {"read whole", [](const std::string& p) { platform::ReadWholeFile(p); }},
-        {"read up to", [](const std::string& p) { platform::ReadFileUpTo(p, 100); }},
-        {"read start", [](const std::string& p) { platform::ReadFileStart(p, 100); }},
-        {"copy from", [&](const std::string& p) { platform::CopyFile(p, dir.file("plain")); }},
-        {"copy onto", [&](const std::string& p) { platform::CopyFile(dir.file("plain"), p); }},
-        {"replace", [](const std::string& p) { platform::ReplaceFileContents(p, "new"); }},
+        {"record file", [&](const std::string& p) { files.openRecordFile(p); }},
+        {"read whole", [&](const std::string& p) { files.readWholeFile(p); }},
+        {"read up to", [&](const std::string& p) { files.readFileUpTo(p, 100); }},
+        {"read start", [&](const std::string& p) { files.readFileStart(p, 100); }},
+        {"copy from", [&](const std::string& p) { files.copyFile(p, dir.file("plain")); }},
+        {"copy onto", [&](const std::string& p) { files.copyFile(dir.file("plain"), p); }},
+        {"replace", [&](const std::string& p) { files.replaceFileContents(p, "new"); }},
     };
     ::alarm(20);
     for (const char* odd : {"fifo", "folder", "socket", "zero-link", "fifo-link"}) {
@@ -397,8 +402,8 @@ TEST_F(Files, AnythingButAPlainFileIsRefusedWithoutWaiting) {
     }
     for (const char* dev : {"/dev/zero", "/dev/null"}) {
         SCOPED_TRACE(dev);
-        EXPECT_THROW(platform::ReadWholeFile(dev), FileError);
-        EXPECT_THROW(platform::RecordFile{dev}, FileError);
+        EXPECT_THROW(files.readWholeFile(dev), FileError);
+        EXPECT_THROW(files.openRecordFile(dev), FileError);
     }
     ::alarm(0);
     struct stat st {};
@@ -411,11 +416,11 @@ TEST_F(Files, AnythingButAPlainFileIsRefusedWithoutWaiting) {
 
 TEST_F(Files, ReadUpToStopsPastItsLimit) {
     WriteBytes(dir.file("ten"), "0123456789");
-    EXPECT_EQ(platform::ReadFileUpTo(dir.file("ten"), 10), "0123456789");
-    EXPECT_EQ(platform::ReadFileUpTo(dir.file("ten"), 9), std::nullopt);
+    EXPECT_EQ(files.readFileUpTo(dir.file("ten"), 10), "0123456789");
+    EXPECT_EQ(files.readFileUpTo(dir.file("ten"), 9), std::nullopt);
     WriteBytes(dir.file("empty"), "");
-    EXPECT_EQ(platform::ReadFileUpTo(dir.file("empty"), 0), "");
-    EXPECT_THROW(platform::ReadFileUpTo(dir.file("none"), 10), FileError);
+    EXPECT_EQ(files.readFileUpTo(dir.file("empty"), 0), "");
+    EXPECT_THROW(files.readFileUpTo(dir.file("none"), 10), FileError);
 }
 
 // The copy goes through in pieces (more than one write for a file larger than one piece); a
@@ -425,14 +430,14 @@ TEST_F(Files, CopyGoesInPiecesAndAFailedPieceKeepsTheOldTarget) {
     for (int i = 0; i < 300001; ++i) bytes += static_cast<char>(i * 13 + i / 256);
     WriteBytes(dir.file("from"), bytes);
     WriteBytes(dir.file("to"), "old");
-    platform::CopyFile(dir.file("from"), dir.file("to"));
+    files.copyFile(dir.file("from"), dir.file("to"));
     EXPECT_EQ(ReadBytes(dir.file("to")), bytes);
-    EXPECT_GT(fault::Count(fault::Op::Write), 1);
+    EXPECT_GT(files.count(testfiles::Op::Write), 1);
 
     WriteBytes(dir.file("to"), "old");
-    fault::FailNth(fault::Op::Write, 3, ENOSPC);
+    files.failNth(testfiles::Op::Write, 3, ENOSPC);
     try {
-        platform::CopyFile(dir.file("from"), dir.file("to"));
+        files.copyFile(dir.file("from"), dir.file("to"));
         ADD_FAILURE() << "copy went through";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "Disk full");
@@ -466,7 +471,7 @@ TEST_F(Files, ReplaceFileStartChangesTheHeadAndKeepsEveryByteAfterIt) {
         if (c.old) WriteBytes(target, *c.old);
         std::int64_t seenLength = -1;
         std::string seenHead;
-        platform::ReplaceFileStart(target, head, [&](std::string& h, std::int64_t oldLength) {
+        files.replaceFileStart(target, head, [&](std::string& h, std::int64_t oldLength) {
             seenHead = h;
             seenLength = oldLength;
             h.replace(0, 4, "NEW!");
@@ -504,7 +509,7 @@ TEST_F(Files, ReplaceFileStartKeepsTheHolesOfASparseFile) {
         ASSERT_EQ(::pwrite(fd, "middle", 6, static_cast<off_t>(middle)), 6);
         ::close(fd);
     }
-    platform::ReplaceFileStart(target, 88 * 120, [](std::string& h, std::int64_t) { h.replace(0, 3, "new"); });
+    files.replaceFileStart(target, 88 * 120, [](std::string& h, std::int64_t) { h.replace(0, 3, "new"); });
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_size, length);
@@ -527,7 +532,7 @@ TEST_F(Files, ReplaceFileStartKeepsThePromisesOfEveryReplacement) {
     std::filesystem::create_symlink("real.dat", link);
     WriteBytes(real, old);
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
-    platform::ReplaceFileStart(link, 88, edit);
+    files.replaceFileStart(link, 88, edit);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadBytes(real), updated);
     struct stat st {};
@@ -535,22 +540,22 @@ TEST_F(Files, ReplaceFileStartKeepsThePromisesOfEveryReplacement) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     const std::vector<platform::KeptFile> kept = {{real, "class file"}};
-    EXPECT_THROW(platform::ReplaceFileStart(link, 88, edit, kept), platform::KeptFileError);
+    EXPECT_THROW(files.replaceFileStart(link, 88, edit, kept), platform::KeptFileError);
     EXPECT_EQ(ReadBytes(real), updated);
 
-    for (fault::Op op : {fault::Op::Write, fault::Op::Flush, fault::Op::Rename}) {
+    for (testfiles::Op op : {testfiles::Op::Write, testfiles::Op::Flush, testfiles::Op::Rename}) {
         bool completed = false;
         for (int k = 1; !completed && k < 20; ++k) {
             SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " k " << k);
             WriteBytes(real, old);
-            fault::FailNth(op, k, op == fault::Op::Write ? ENOSPC : EIO);
+            files.failNth(op, k, op == testfiles::Op::Write ? ENOSPC : EIO);
             try {
-                platform::ReplaceFileStart(real, 88, edit);
-                completed = fault::Count(op) < k;
+                files.replaceFileStart(real, 88, edit);
+                completed = files.count(op) < k;
             } catch (const FileError& e) {
                 EXPECT_EQ(e.path(), real);
             }
-            fault::ClearFaults();
+            files.clearFaults();
             const std::string now = ReadBytes(real);
             EXPECT_TRUE(now == old || now == updated);
             EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.dat", "real.dat"}));
@@ -575,10 +580,10 @@ TEST_F(Files, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
         WriteBytes(dir.file(data), "data");
         kept = {data, "sub"};
         for (int leftover = 0; leftover < 2; ++leftover) {
-            fault::FailNth(fault::Op::Rename, 1, EIO);
-            fault::FailNth(fault::Op::Delete, 1, EIO);
-            EXPECT_THROW(platform::ReplaceFileContents(dir.file(data), "new"), FileError);
-            fault::ClearFaults();
+            files.failNth(testfiles::Op::Rename, 1, EIO);
+            files.failNth(testfiles::Op::Delete, 1, EIO);
+            EXPECT_THROW(files.replaceFileContents(dir.file(data), "new"), FileError);
+            files.clearFaults();
         }
         const std::string prefix = "." + data.substr(0, 200) + ".zemlok-";
         keep(prefix + "Ab12C");     // five letters
@@ -599,7 +604,7 @@ TEST_F(Files, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
         std::sort(top.begin(), top.end());
         EXPECT_EQ(dir.names().size(), top.size() + 2);  // the two leftovers
 
-        platform::RemoveLeftoverReplacements(dir.file(data));
+        files.removeLeftoverReplacements(dir.file(data));
         EXPECT_EQ(dir.names(), top);
         EXPECT_TRUE(std::filesystem::exists(dir.file("sub/" + prefix + "Ab12Cd")));
         EXPECT_EQ(ReadBytes(dir.file(data)), "data");
@@ -617,7 +622,7 @@ TEST_F(Files, LeftoversAreLookedForBesideTheLinkedFile) {
     std::filesystem::create_symlink(dir.file("real/R.DAT"), dir.file("link.dat"));
     WriteBytes(dir.file("real/.R.DAT.zemlok-abc123"), "left");
     WriteBytes(dir.file(".link.dat.zemlok-abc123"), "not the link's own");
-    platform::RemoveLeftoverReplacements(dir.file("link.dat"));
+    files.removeLeftoverReplacements(dir.file("link.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("real/.R.DAT.zemlok-abc123")));
     EXPECT_TRUE(std::filesystem::exists(dir.file(".link.dat.zemlok-abc123")));
 }

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "platform/directory_source.h"
+#include "platform/machine_files.h"
 #include "platform/posix_directories.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
     void touch(const std::string& name) { std::ofstream(dir_ / name) << "x"; }
     std::map<std::string, platform::DirEntry> listed() {
         std::map<std::string, platform::DirEntry> byName;
-        for (const platform::DirEntry& e : platform::SystemDirectories().list(dir_.string()))
+        for (const platform::DirEntry& e : platform::MachineFiles().list(dir_.string()))
             byName[e.name] = e;
         return byName;
     }
@@ -83,7 +84,7 @@ TEST_F(PosixDirectories, UnreadableDirectoriesThrowTheirMessage) {
     touch("plain");
     auto messageFor = [](const std::string& path) -> std::string {
         try {
-            platform::SystemDirectories().list(path);
+            platform::MachineFiles().list(path);
         } catch (const platform::DirectoryError& e) {
             return e.what();
         }
@@ -111,7 +112,8 @@ TEST(CountsAsReadOnly, FollowsAccessAndForTheSuperuserTheWriteBits) {
 }
 
 TEST(SystemDrives, RootFirstAndTheCurrentDirectoryOnOne) {
-    platform::DirectorySource& src = platform::SystemDirectories();
+    platform::MachineFiles machine;
+    platform::DirectorySource& src = machine;
     std::vector<std::string> drives = src.drives();
     ASSERT_FALSE(drives.empty());
     EXPECT_EQ(drives.front(), "/");
@@ -126,6 +128,19 @@ TEST(SystemDrives, RootFirstAndTheCurrentDirectoryOnOne) {
     EXPECT_NE(std::find(drives.begin(), drives.end(), drive), drives.end());
     EXPECT_EQ(src.driveOf("/proc/self"), src.driveOf("/"));
     EXPECT_EQ(src.driveOf("relative/name"), drive);
+}
+
+// A file system in a working folder of its own starts the lists there and lists a relative
+// folder from it, whatever the process's current directory.
+TEST_F(PosixDirectories, AWorkingFolderIsTheCurrentDirectoryOfItsLists) {
+    fs::create_directory(dir_ / "event");
+    std::ofstream(dir_ / "event" / "SPRING.DAT") << "x";
+    platform::MachineFiles files(dir_.string());
+    EXPECT_EQ(files.currentDirectory(), dir_.string());
+    const std::vector<platform::DirEntry> listed = files.list("event");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().name, "SPRING.DAT");
+    EXPECT_EQ(files.driveOf("event"), platform::MachineFiles().driveOf(dir_.string()));
 }
 
 }  // namespace

@@ -61,21 +61,4 @@ inline std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Makes the scratch folder the current directory for the life of the object.
-class InDirectory {
-public:
-    explicit InDirectory(const std::string& dir) : saved_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InDirectory() {
-        std::error_code ec;
-        std::filesystem::current_path(saved_, ec);
-    }
-    InDirectory(const InDirectory&) = delete;
-    InDirectory& operator=(const InDirectory&) = delete;
-
-private:
-    std::filesystem::path saved_;
-};
-
 }  // namespace scratch

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/file_error.h"
+#include "platform/machine_files.h"
 #include "platform/scratch_dir.h"
 
 namespace {
@@ -95,10 +96,11 @@ TEST(ParseTextItems, ArbitraryBytesGiveBoundedItems) {
 
 TEST(ReadTextItems, ReadsAFileAndReportsAMissingOne) {
     scratch::ScratchDir dir;
+    platform::MachineFiles files(dir.path());
     scratch::WriteBytes(dir.file("Class.txt"), "Stock\r\n\"Mod, Open\"\r\n");
-    EXPECT_EQ(platform::ReadTextItems(dir.file("Class.txt")), (Items{"Stock", "Mod, Open"}));
+    EXPECT_EQ(platform::ReadTextItems(files, "Class.txt"), (Items{"Stock", "Mod, Open"}));
     try {
-        platform::ReadTextItems(dir.file("missing.txt"));
+        platform::ReadTextItems(files, "missing.txt");
         ADD_FAILURE() << "missing file was read";
     } catch (const platform::FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");

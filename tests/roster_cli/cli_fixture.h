@@ -1,8 +1,10 @@
 #pragma once
-// zemlok-roster run in this process, in a scratch folder made the current directory, with a
-// class file and helpers for data files.
+// zemlok-roster run in this process, its file system working in a scratch folder (the process's
+// current directory is never changed), with a class file and helpers for data files.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "entrants/record_fixtures.h"
 #include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
+#include "platform/faulty_files.h"
 #include "platform/scratch_dir.h"
 #include "roster_cli/program.h"
 
@@ -36,8 +39,10 @@ protected:
         for (const auto& a : args) argv.push_back(a.c_str());
         std::ostringstream out, err;
         Outcome o;
-        o.status =
-            zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err, setUp, pdfModule);
+        auto files = std::make_unique<testfiles::FaultyFiles>(workingFolder.empty() ? dir.path() : workingFolder);
+        if (beforeRun) beforeRun(*files);
+        o.status = zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err, setUp,
+                                                 pdfModule, std::move(files));
         o.out = out.str();
         o.err = err.str();
         return o;
@@ -49,7 +54,10 @@ protected:
     static constexpr const char* kClassFile = "Stock\r\nCS\r\nStreet Touring\r\n";
     std::string pdfModule = ZEMLOK_PDF_MODULE_FILE;  // what every run prints its PDFs through
     scratch::ScratchDir dir;
-    scratch::InDirectory here{dir.path()};
+    // What a test does to each run's file system before the run (arms a fault).
+    std::function<void(testfiles::FaultyFiles&)> beforeRun;
+    // Where the runs work, when not in dir.
+    std::string workingFolder;
 };
 
 // The last line a run printed.

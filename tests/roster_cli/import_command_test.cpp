@@ -2,7 +2,7 @@
 
 #include "cli_fixture.h"
 #include "entrants/class_table.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/tools/lock_probe_process.h"
 
 namespace {
@@ -91,7 +91,8 @@ TEST_F(ImportCommand, AddedClassesKeepTheClassFileValid) {
     const auto o = Run({"import", "--append", "--add-classes", "e.csv", "roster.dat"});
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(Read("Class.txt"), std::string(kClassFile) + "EVX\r\nNOVCS\r\n");
-    const auto items = zemlok::ReadClassItems("Class.txt");
+    platform::MachineFiles files(dir.path());
+    const auto items = zemlok::ReadClassItems(files, "Class.txt");
     EXPECT_EQ(items, (std::vector<std::string>{"Stock", "CS", "Street Touring", "EVX", "NOVCS"}));
     // The held entrant keeps its class; the new ones point at theirs.
     const std::string bytes = Read("roster.dat");
@@ -145,9 +146,9 @@ TEST_F(ImportCommand, WithoutLocksTheDataFileIsWrittenAsBefore) {
     Write("e.csv", "Last,#\nNew,3\n");
     lock_probe::Probe other(dir.file("roster.dat"));
     for (int err : {ENOLCK, EOPNOTSUPP}) {
-        platform::testing::FailNth(platform::testing::Op::Lock, 1, err);
+        beforeRun = [err](testfiles::FaultyFiles& files) { files.failNth(testfiles::Op::Lock, 1, err); };
         const auto o = Run({"import", "--replace", "e.csv", "roster.dat"});
-        platform::testing::ClearFaults();
+        beforeRun = nullptr;
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(Read("roster.dat"), RecordBytes(Entrant("", "New", 3, -1)));
         EXPECT_EQ(other.ask("lock"), "held") << "the import kept a lock";

@@ -36,10 +36,10 @@ TEST_F(SetUpOfSubcommands, HelpErrorsAndStatusesAreThoseOfTheProgramWithEverySub
         {{"check", "--help", "export"}, kHelp},
         {{"check", "roster.dat"}, kFound},  // the job runs: class 9 is outside the class file
     };
-    for (const zemlok::cli::RegisteredCommand& command : zemlok::cli::RegisteredCommands()) {
-        cases.push_back({{command.name, "--help"}, kHelp});
-        cases.push_back({{command.name}, kUsage});  // each needs a file
-        cases.push_back({{command.name, "--no-such-option", "roster.dat"}, kUsage});
+    for (const zemlok::cli::Subcommand* command : zemlok::cli::Subcommands()) {
+        cases.push_back({{command->name, "--help"}, kHelp});
+        cases.push_back({{command->name}, kUsage});  // each needs a file
+        cases.push_back({{command->name, "--no-such-option", "roster.dat"}, kUsage});
     }
     for (const Case& c : cases) {
         std::string line;
@@ -57,8 +57,8 @@ TEST_F(SetUpOfSubcommands, HelpErrorsAndStatusesAreThoseOfTheProgramWithEverySub
 
 TEST_F(SetUpOfSubcommands, HelpListsEverySubcommandAndAMisspeltOptionIsNamed) {
     const std::string help = Run({"--help"}).out;
-    for (const zemlok::cli::RegisteredCommand& command : zemlok::cli::RegisteredCommands())
-        EXPECT_NE(help.find("\n  " + std::string(command.name) + " "), std::string::npos) << command.name << "\n" << help;
+    for (const zemlok::cli::Subcommand* command : zemlok::cli::Subcommands())
+        EXPECT_NE(help.find("\n  " + std::string(command->name) + " "), std::string::npos) << command->name << "\n" << help;
 
     const cli_test::Outcome checkHelp = Run({"check", "--help"});
     EXPECT_EQ(checkHelp.status, kHelp);

@@ -131,7 +131,7 @@ TEST_F(WorkersCommand, RefusalsWriteNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         scratch::ScratchDir fresh;
-        scratch::InDirectory there(fresh.path());
+        workingFolder = fresh.path();
         scratch::WriteBytes(fresh.file("Class.txt"), kClassFile);
         scratch::WriteBytes(fresh.file("roster.dat"), zemlok::DataFileBytes(c.roster));
         if (!c.roles.empty()) scratch::WriteBytes(fresh.file("roster-roles.csv"), c.roles);
@@ -145,6 +145,7 @@ TEST_F(WorkersCommand, RefusalsWriteNothing) {
         EXPECT_EQ(fresh.names(), before);
         EXPECT_EQ(scratch::ReadBytes(fresh.file("roster.dat")), zemlok::DataFileBytes(c.roster));
     }
+    workingFolder.clear();
 }
 
 // groups --roles stores groups whose every turn workers then staffs; --stations and --need go

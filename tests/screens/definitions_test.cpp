@@ -14,6 +14,7 @@
 #include "forms/headless.h"
 #include "forms/toolkit.h"
 #include "mainlist/main_list.h"
+#include "platform/machine_files.h"
 #include "mainwin/start_up.h"
 #include "screens/names.h"
 #include "screens/windows.h"
@@ -458,7 +459,8 @@ TEST(WindowDefinitions, SheetsWindow) {
 // at once.
 TEST(WindowDefinitions, AMisspeltHandlerNameFailsWhenRegistered) {
     forms::HeadlessBackend backend;
-    forms::Toolkit tk(backend);
+    platform::MachineFiles machine;  // no list is read
+    forms::Toolkit tk(backend, machine);
     zemlok::screens::DefineAll(tk);
     EXPECT_THROW(tk.on(mw::Window, "FileExitmenu", forms::Event::Click, [] {}), forms::UnknownControl);
     EXPECT_THROW(tk.on(mw::Classlbl, forms::Event::Click, [] {}), forms::UnknownEvent);

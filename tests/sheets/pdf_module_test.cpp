@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/machine_files.h"
 #include "platform/scratch_dir.h"
 #include "sheets/sheet_fixtures.h"
 #include "sheets/sheets.h"
@@ -15,6 +16,7 @@ using sheets::SheetKind;
 
 TEST(PdfModule, OneThatCannotBeLoadedFailsOnlyThePdfAndNamesTheModule) {
     scratch::ScratchDir dir;
+    platform::MachineFiles files{dir.path()};
     scratch::ScratchDir modules;
     scratch::WriteBytes(modules.file("text.so"), std::string(200, 'x'));
     std::filesystem::create_directory(modules.file("folder.so"));
@@ -48,9 +50,9 @@ TEST(PdfModule, OneThatCannotBeLoadedFailsOnlyThePdfAndNamesTheModule) {
             EXPECT_TRUE(message.starts_with(prefix + c.module)) << message;
             EXPECT_TRUE(message.ends_with(c.reason)) << message;
         }
-        EXPECT_THROW(sheets::WriteSheetFile(dir.file("sheet.pdf"), request, input, module), sheets::PdfUnavailable);
+        EXPECT_THROW(sheets::WriteSheetFile(files, dir.file("sheet.pdf"), request, input, module), sheets::PdfUnavailable);
         EXPECT_FALSE(std::filesystem::exists(dir.file("sheet.pdf")));
-        sheets::WriteSheetFile(dir.file("sheet.txt"), request, input, module);
+        sheets::WriteSheetFile(files, dir.file("sheet.txt"), request, input, module);
         EXPECT_EQ(scratch::ReadBytes(dir.file("sheet.txt")), sheets::SheetText(request, input));
     }
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"sheet.txt"}));

@@ -10,7 +10,7 @@
 #include "balanced_groups/co_driver_field.h"
 #include "balanced_groups/plan_text.h"
 #include "entrants/texts.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
 #include "platform/tools/lock_probe_process.h"
@@ -27,7 +27,6 @@ using testing_support::ReadFile;
 using zemlok::EntrantRecord;
 namespace mw = zemlok::screens::main_window;
 namespace sv = zemlok::screens::sorted_view;
-namespace seam = platform::testing;
 
 const char* const NothingWritten = "No groups were written; the data file is unchanged.";
 
@@ -60,7 +59,7 @@ Rows RowsOf(const std::vector<EntrantRecord>& field) {
 // class view listed once and closed; then F3, and Balance groups... answered with `answer`.
 void StartAndAsk(SheetsRun& t, const std::vector<EntrantRecord>& field, int row, const std::string& answer) {
     testing_support::StartWithDataFile(t.h.backend, t.h.tk, t.h.state, t.dataFile, field);
-    t.h.backend.then([&t] { t.h.roster.KeepDataFileLock(platform::FileLock(t.dataFile)); });
+    t.h.backend.then([&t] { t.h.roster.KeepDataFileLock(t.h.files.lock(t.dataFile)); });
     testing_support::SelectRow(t.h.backend, t.h.tk, t.h.state, row);
     t.h.backend.key(KeyCode::F2).alt(U'r').alt(U'c').key(KeyCode::F3);
     t.press(sw::BalanceGroupscmd);
@@ -257,20 +256,20 @@ struct FaultedStore {
     bool messageShown = false;
 };
 
-FaultedStore RunStore(seam::Op op, int k, int err) {
+FaultedStore RunStore(testfiles::Op op, int k, int err) {
     FaultedStore out;
     const std::vector<EntrantRecord> field = Field();
     SheetsRun t;
     StartAndAsk(t, field, 3, "2");
     t.then([&] {
         // Armed just before the Yes: the calls counted are the store's own.
-        seam::ClearFaults();
-        if (k > 0) seam::FailNth(op, k, err);
+        t.h.files.clearFaults();
+        if (k > 0) t.h.files.failNth(op, k, err);
         t.h.backend.type("y");
     });
     t.then([&] {
-        out.calls = seam::Count(op);
-        seam::ClearFaults();
+        out.calls = t.h.files.count(op);
+        t.h.files.clearFaults();
         if (k > 0) {
             out.messageShown = t.screenShows(platform::MessageForErrno(err));
             t.h.backend.key(KeyCode::Enter);
@@ -297,7 +296,6 @@ FaultedStore RunStore(seam::Op op, int k, int err) {
         EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
     });
     t.run();
-    seam::ClearFaults();
     return out;
 }
 
@@ -307,10 +305,10 @@ FaultedStore RunStore(seam::Op op, int k, int err) {
 TEST(BalanceGroupsButton, AFailedWriteShowsItsMessageAndTheMainWindowKeepsInStep) {
     // The first write fails before anything is in place; the last flush, of the folder after the
     // rename, leaves the new file in place, and the roster keeps the new groups with it.
-    const FaultedStore first = RunStore(seam::Op::Write, 1, ENOSPC);
+    const FaultedStore first = RunStore(testfiles::Op::Write, 1, ENOSPC);
     EXPECT_TRUE(first.messageShown);
     EXPECT_FALSE(first.written);
-    const FaultedStore last = RunStore(seam::Op::Flush, RunStore(seam::Op::Flush, 0, EIO).calls, EIO);
+    const FaultedStore last = RunStore(testfiles::Op::Flush, RunStore(testfiles::Op::Flush, 0, EIO).calls, EIO);
     EXPECT_TRUE(last.messageShown);
     EXPECT_TRUE(last.written);
 }

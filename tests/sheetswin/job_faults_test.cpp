@@ -8,7 +8,7 @@
 #include <new>
 
 #include "files/file_operations.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
 #include "screens/names.h"
 #include "sheets/sheet_date.h"
@@ -22,7 +22,6 @@ namespace {
 using namespace sheets_scenario;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
-namespace seam = platform::testing;
 
 const std::string LateEntries = "First Name,Last Name,Number,Class\r\nFay,Ng,21,Stock\r\nGus,Orr,22,Open\r\n";
 
@@ -109,7 +108,7 @@ struct FaultedImport {
     bool messageShown = false;
 };
 
-FaultedImport RunImport(seam::Op op, int k, int err) {
+FaultedImport RunImport(testfiles::Op op, int k, int err) {
     FaultedImport out;
     SheetsRun t;
     WriteFile(t.file("late.csv"), LateEntries);
@@ -118,15 +117,15 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
     t.then([&] {
         testing_support::ReplaceNameBoxText(t.h.backend, t.file("late.csv"));
         // Armed just before OK: the calls counted are the import's own.
-        t.h.backend.then([op, k, err] {
-            seam::ClearFaults();
-            if (k > 0) seam::FailNth(op, k, err);
+        t.h.backend.then([&t, op, k, err] {
+            t.h.files.clearFaults();
+            if (k > 0) t.h.files.failNth(op, k, err);
         });
         testing_support::ClickOK(t.h.backend);
     });
     t.then([&] {
-        out.calls = seam::Count(op);
-        seam::ClearFaults();
+        out.calls = t.h.files.count(op);
+        t.h.files.clearFaults();
         if (k > 0) {
             out.messageShown = t.screenShows(platform::MessageForErrno(err));
             t.h.backend.key(forms::KeyCode::Enter);
@@ -152,7 +151,6 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
         EXPECT_EQ(t.h.tk.activeWindow(), sw::Window);
     });
     t.run();
-    seam::ClearFaults();
     return out;
 }
 
@@ -161,10 +159,10 @@ FaultedImport RunImport(seam::Op op, int k, int err) {
 // hold. The last flush, of the folder after the rename, leaves the new file in place: the roster
 // keeps the imported entrants rather than going back to a roster the file no longer holds.
 TEST(ImportWriteFaults, ShowTheirMessageAndTheMainListKeepsInStep) {
-    const FaultedImport first = RunImport(seam::Op::Write, 1, ENOSPC);
+    const FaultedImport first = RunImport(testfiles::Op::Write, 1, ENOSPC);
     EXPECT_TRUE(first.messageShown);
     EXPECT_FALSE(first.written);
-    const FaultedImport lastFlush = RunImport(seam::Op::Flush, RunImport(seam::Op::Flush, 0, EIO).calls, EIO);
+    const FaultedImport lastFlush = RunImport(testfiles::Op::Flush, RunImport(testfiles::Op::Flush, 0, EIO).calls, EIO);
     EXPECT_TRUE(lastFlush.messageShown);
     EXPECT_TRUE(lastFlush.written);
 }

@@ -2,10 +2,12 @@
 // named after it, read back (the PDFs with pdftotext); the list naming the file written; an
 // existing file replaced only after a Yes to a question that names it; the data file never
 // touched; the check's count first.
+#include <cerrno>
 #include <filesystem>
 
 #include "exchange/import_job.h"
 #include "files/file_operations.h"
+#include "platform/file_error.h"
 #include "screens/names.h"
 #include "sheets/pdf/pdf_tools.h"
 #include "sheets_scenario.h"
@@ -107,6 +109,28 @@ TEST_F(PrintAndExport, ExportWritesTheRosterAsCsvThatImportsBackByteForByte) {
         ASSERT_TRUE(back.succeeded());
         EXPECT_EQ(RecordsBytes(back.roster), RecordsBytes(field));
         EXPECT_EQ(ReadFile(dataFile), RecordsBytes(field));
+    });
+    run();
+}
+
+// The export's last step, the flush of its folder after the rename, fails: the file is in place,
+// and the window says so beside the error, never that nothing was written.
+TEST_F(PrintAndExport, AnExportWhoseLastStepFailsSaysTheFileHoldsItButMayNotBeSafe) {
+    const std::string csv = file("ROSTER.csv");
+    startWith(Field());
+    then([&] { h.files.failNth(testfiles::Op::Flush, 2, EIO); });  // the file's own flush, then its folder's
+    press(sw::Exportcmd);
+    then([&] {
+        EXPECT_TRUE(screenShows(platform::MessageForErrno(EIO)));
+        h.backend.key(forms::KeyCode::Enter);
+    });
+    then([&] {
+        h.files.clearFaults();
+        EXPECT_EQ(result(), shown({csv + ": Device I/O error",
+                                   csv + " holds the exported entrants, but the system could not make sure that "
+                                         "they are safe on disk."}));
+        EXPECT_TRUE(ReadFile(csv).starts_with("First Name,Last Name,Number,Class"));
+        EXPECT_EQ(h.tk.activeWindow(), sw::Window);
     });
     run();
 }

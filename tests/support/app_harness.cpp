@@ -21,13 +21,10 @@ TempDir::TempDir() {
         }
     }
     if (path_.empty()) throw std::runtime_error("cannot make a temporary folder");
-    previous_ = fs::current_path();
-    fs::current_path(path_);
 }
 
 TempDir::~TempDir() {
     std::error_code ec;
-    fs::current_path(previous_, ec);
     fs::remove_all(path_, ec);
 }
 
@@ -77,7 +74,11 @@ std::vector<zemlok::EntrantRecord> ReadDataFile(const std::string& path) {
     return out;
 }
 
-AppHarness::AppHarness(const char* classes, const std::string& pdfModule) : tk(backend) {
+AppHarness::AppHarness(const char* classes, const std::string& pdfModule)
+    // The state owns the file system from the start; `files` names it as the tests' own form.
+    : files(*new testfiles::FaultyFiles(dir.path().string())),
+      state(std::unique_ptr<platform::FileSystem>(&files)),
+      tk(backend, state.files()) {
     if (classes) WriteFile(dir.file("Class.txt"), classes);
     zemlok::InstallProgram(tk, state, {}, pdfModule);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A whole program on the headless backend, in a fresh temporary folder that is the current
-// directory for the test's lifetime.
+// A whole program on the headless backend, on a file system whose working folder is a fresh
+// temporary folder (the process's current directory is never changed, so tests run side by
+// side).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,11 +11,12 @@
 #include "entrants/roster.h"
 #include "forms/headless.h"
 #include "forms/toolkit.h"
+#include "platform/faulty_files.h"
 #include "support/script_end.h"
 
 namespace testing_support {
 
-// A temporary folder made the current directory; the previous one comes back at the end.
+// A temporary folder, removed with everything in it at the end.
 class TempDir {
 public:
     TempDir();
@@ -26,7 +28,6 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::filesystem::path previous_;
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);
@@ -57,7 +58,8 @@ void RunScriptToEnd(forms::Toolkit& tk, const forms::HeadlessBackend& backend,
 
 struct AppHarness {
     // Writes Class.txt (unless classes is null) and installs the program on a state of its own,
-    // its PDFs made by the PDF module at pdfModule (this build's unless a test names another).
+    // whose file system works in `dir` (and fails a step where a test arms it), its PDFs made by
+    // the PDF module at pdfModule (this build's unless a test names another).
     explicit AppHarness(const char* classes = DefaultClasses, const std::string& pdfModule = ZEMLOK_PDF_MODULE_FILE);
     ~AppHarness();
 
@@ -72,6 +74,7 @@ struct AppHarness {
 
     TempDir dir;
     forms::HeadlessBackend backend;
+    testfiles::FaultyFiles& files;  // the state's
     zemlok::ProgramState state;
     zemlok::EntrantRoster& roster = state.roster;
     forms::Toolkit tk;

@@ -18,7 +18,7 @@
 
 #include "entrants/entrant_record.h"
 #include "entrants/roster.h"
-#include "platform/fault_seam.h"
+#include "platform/faulty_files.h"
 #include "platform/file_error.h"
 #include "support/app_harness.h"
 #include "support/entrant_dialog_driver.h"
@@ -41,12 +41,12 @@ inline std::string RecordsBytes(const std::vector<zemlok::EntrantRecord>& record
 // The failures injected: a full disk on writes, renames and flushes, a device error and a refused
 // delete.
 struct Fault {
-    platform::testing::Op op;
+    testfiles::Op op;
     int err;
     const char* name;
 };
 inline const std::vector<Fault>& Faults() {
-    using platform::testing::Op;
+    using testfiles::Op;
     static const std::vector<Fault> faults = {
         {Op::Write, ENOSPC, "write, disk full"},   {Op::Write, EIO, "write, I/O error"},
         {Op::Flush, EIO, "flush, I/O error"},      {Op::Flush, ENOSPC, "flush, disk full"},
@@ -98,7 +98,6 @@ inline std::string Describe(const FileState& s) {
 
 // One run of the case; `fault` and `k` arm the k-th call of that kind to fail.
 inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
-    namespace seam = platform::testing;
     FaultRun result;
     {
         AppHarness h;
@@ -107,8 +106,8 @@ inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
         CloseAboutBox(h.backend);
         phases.then([&] {
             if (!c.dataFile.empty()) UseDataFile(h.tk, h.state, h.dir.file(c.dataFile), c.entrants);
-            seam::ClearFaults();
-            if (fault) seam::FailNth(fault->op, k, fault->err);
+            h.files.clearFaults();
+            if (fault) h.files.failNth(fault->op, k, fault->err);
         });
         c.operation(h, phases);
         phases.start();
@@ -119,12 +118,11 @@ inline FaultRun RunFaultCase(const FaultCase& c, const Fault* fault, int k) {
             result.status = h.run();
         } catch (...) {
             std::cerr.rdbuf(saved);
-            seam::ClearFaults();
             throw;
         }
         std::cerr.rdbuf(saved);
-        for (int op = 0; op < 4; ++op) result.calls[op] = seam::Count(static_cast<seam::Op>(op));
-        seam::ClearFaults();
+        for (int op = 0; op < 4; ++op) result.calls[op] = h.files.count(static_cast<testfiles::Op>(op));
+        h.files.clearFaults();
 
         result.errorOutput = err.str();
         result.scriptDone = h.backend.scriptDone();

@@ -67,7 +67,7 @@ public:
 
 }  // namespace
 
-int RunInTerminal(const std::function<int(Toolkit&)>& program) {
+int RunInTerminal(DirectorySource& directories, const std::function<int(Toolkit&)>& program) {
     // Only the character type: numbers must keep being read and written with a decimal point.
     std::setlocale(LC_CTYPE, "");
     if (std::optional<std::string> problem = terminal::TerminalProblem()) {
@@ -86,7 +86,7 @@ int RunInTerminal(const std::function<int(Toolkit&)>& program) {
         try {
             CursesBackend backend(signals.waitMask());
             ActiveSession session(backend, heldErrors, savedModes);
-            Toolkit toolkit(backend);
+            Toolkit toolkit(backend, directories);
             status = program(toolkit);
         } catch (const std::bad_alloc&) {
             failure = platform::OutOfMemoryMessage;  // never the exception's own name

@@ -13,6 +13,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "forms/terminal/screen_diff.h"
 #include "forms/toolkit.h"
 #include "mainwin/program.h"
+#include "platform/machine_files.h"
 #include "text/utf8.h"
 
 namespace {
@@ -66,12 +68,13 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C");
     const ColourScheme scheme(colours > 0, colours, pairs);
 
+    zemlok::ProgramState state(std::make_unique<platform::MachineFiles>());
     forms::HeadlessBackend backend;
-    forms::Toolkit tk(backend);
+    forms::Toolkit tk(backend, state.files());
     std::optional<forms::CellScreen> shown;
     if (main) backend.key(forms::KeyCode::Enter);
     backend.check([&](const forms::CellScreen& s) { shown = s; });
-    zemlok::InstallProgram(tk);
+    zemlok::InstallProgram(tk, state);
     zemlok::RunProgram(tk);
     if (!shown) {
         std::fprintf(stderr, "startup_screen: the program drew no screen\n");

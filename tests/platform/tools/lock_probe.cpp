@@ -17,7 +17,7 @@
 
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
-#include "platform/files.h"
+#include "platform/machine_files.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,15 +25,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
+    platform::MachineFiles files;
     std::optional<platform::FileLock> lock;
     std::string line;
     while (std::getline(std::cin, line)) {
         try {
             if (line == "lock") {
-                lock.emplace(path);
+                lock.emplace(files.lock(path));
                 std::cout << (lock->held() ? "held" : "unlocked") << std::endl;
             } else if (line.starts_with("replace ")) {
-                platform::ReplaceFileContents(path, line.substr(8));
+                files.replaceFileContents(path, line.substr(8));
                 std::cout << "done" << std::endl;
             } else if (line.starts_with("overwrite ")) {
                 const std::string text = line.substr(10);
