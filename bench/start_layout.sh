@@ -3,8 +3,8 @@
 # from its start to the list of a data file's entrants and a key in it (the sample event's field,
 # bench/real_field.sh; a tmux pane of 80 x 25), and those zemlok-roster runs for its jobs on that
 # field (check, groups --write, export, import, a text sheet), from callgrind profiles of such
-# runs, in the order the profiles name them. Run it after changes to what the starts do; a stale
-# list only lays out less of a start together.
+# runs, sorted by name, so that a new list differs from the old where the code did. Run it after
+# changes to what the starts do; a stale list only lays out less of a start together.
 #
 #   bash bench/start_layout.sh BUILD-DIR     # a build of zemlok with the compiler's GNU flags
 set -euo pipefail
@@ -72,7 +72,7 @@ HEAD
   # A complete constructor or destructor (C1, D1) is an alias of its base form (C2, D2), whose
   # section holds both.
   my %listed;
-  for my $name (@hot) {
+  for my $name (sort @hot) {
     (my $base = $name) =~ s/(C|D)1(E)/${1}2$2/;
     print "    *(.text.$_)\n" for grep { !$listed{$_}++ } ($name, $base);
   }
