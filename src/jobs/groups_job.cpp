@@ -99,6 +99,23 @@ workers::WorkOutcome WorkIn(const std::vector<EntrantRecord>& entrants, const st
     return workers::AssignWork(WithGroupsOf(entrants, groupOf), roles.match.rolesOf, classItems, needs);
 }
 
+// What the closest grouping a refusal found lacks, turn by turn, and what the whole roster does.
+NotStaffable NotStaffableOf(const std::vector<EntrantRecord>& entrants, const balanced::GroupingRefusal& refusal,
+                            const RosterRoles& roles, const std::vector<std::string>& classItems,
+                            const workers::NeedsOptions& needs, const std::string& dataFile) {
+    const workers::WorkOutcome closest = WorkIn(entrants, refusal.closest, roles, classItems, needs);
+    std::vector<std::string> lines;
+    if (const auto* work = std::get_if<workers::WorkAssignment>(&closest)) {
+        lines = workers::ShortageLines(*work);
+        for (std::string& line :
+             workers::RosterShortageLines(*work, WithGroupsOf(entrants, refusal.closest), roles.match.rolesOf))
+            lines.push_back(std::move(line));
+    } else {
+        lines.push_back(workers::RefusalText(std::get<workers::WorkRefusal>(closest)));
+    }
+    return NotStaffable{dataFile, refusal.shortfall, std::move(lines)};
+}
+
 Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
     if (r.write) {
         if (std::optional<Outcome> refused = KeptDataFileRefusal(Job::Groups, store)) return *refused;
@@ -139,11 +156,16 @@ Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
         return out;
     }
     if (roles && *groups == 1) {
-        Outcome refused;
-        refused.status = Status::AnswerRefused;
-        if (r.write) refused.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
-        refused.tellInBody(WorkRefused{store.dataFile(), "with one group no one can work while it runs"});
-        return refused;
+        const WorkRefused noTurn{store.dataFile(), "with one group no one can work while it runs"};
+        if (!r.ask({Question::Kind::GroupWithoutRoles, store.dataFile(), {{}, {Report{{"With one group no one works."}}}}})) {
+            Outcome refused;
+            refused.status = Status::AnswerRefused;
+            if (r.write) refused.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
+            refused.tellInBody(noTurn);
+            return refused;
+        }
+        roles.reset();
+        options.groupRule = nullptr;
     }
 
     options.groups = *groups;
@@ -156,34 +178,35 @@ Outcome MakeGroups(const GroupsRequest& r, RosterStore& store) {
                         std::any_of(entrants.begin(), entrants.end(),
                                     [&](const EntrantRecord& e) { return e.GroupNo >= 1 && e.GroupNo <= *groups; });
     options.keepPosted = posted && !r.ask({Question::Kind::MovePosted, store.dataFile(), {}});
-    const balanced::GroupingOutcome grouping = balanced::BalanceGroups(entrants, classes.Items(), options);
-    if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&grouping)) {
-        if (roles && refusal->reason == balanced::GroupingRefusal::Reason::RuleUnmet) {
-            // What the closest grouping lacks, turn by turn, and what the whole roster does.
-            const workers::WorkOutcome closest = WorkIn(entrants, refusal->closest, *roles, classes.Items(), needs);
-            std::vector<std::string> lines;
-            if (const auto* work = std::get_if<workers::WorkAssignment>(&closest)) {
-                lines = workers::ShortageLines(*work);
-                for (std::string& line : workers::RosterShortageLines(*work, WithGroupsOf(entrants, refusal->closest),
-                                                                      roles->match.rolesOf))
-                    lines.push_back(std::move(line));
-            } else {
-                lines.push_back(workers::RefusalText(std::get<workers::WorkRefusal>(closest)));
-            }
+    balanced::GroupingOutcome grouping = balanced::BalanceGroups(entrants, classes.Items(), options);
+    // Groups that leave a role unstaffed only when the registrar says so (the window's question);
+    // what the closest grouping lacks is told either way.
+    std::optional<NotStaffable> unstaffed;
+    if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&grouping);
+        roles && refusal && refusal->reason == balanced::GroupingRefusal::Reason::RuleUnmet) {
+        unstaffed = NotStaffableOf(entrants, *refusal, *roles, classes.Items(), needs, store.dataFile());
+        if (!r.ask({Question::Kind::GroupWithoutRoles, store.dataFile(), {{}, {*unstaffed}}})) {
             out.status = Status::Refused;
             if (r.write) out.tellInHead(Unchanged{Job::Groups, Cause::Refused, store.dataFile()});
-            out.tellInBody(NotStaffable{store.dataFile(), refusal->shortfall, std::move(lines)});
+            out.tellInBody(*unstaffed);
             out.tellInBody(Report{roles->read, true});
             return out;
         }
+        options.groupRule = nullptr;
+        grouping = balanced::BalanceGroups(entrants, classes.Items(), options);
+    }
+    if (const auto* refusal = std::get_if<balanced::GroupingRefusal>(&grouping)) {
         Outcome refused = RefusedGrouping(r, store, *refusal, entrants);
         refused.body.insert(refused.body.begin(), out.body.begin(), out.body.end());
         return refused;
     }
     const balanced::GroupPlan& plan = std::get<balanced::GroupPlan>(grouping);
     out.tellInBody(Report{balanced::PlanLines(plan, classes.Items(), entrants)});
+    if (unstaffed)
+        out.tellInBody(Report{{"These groups were made without the roles: the turns marked NOT STAFFED lack members "
+                               "for their roles."}});
     if (roles) {
-        // Every turn of the plan can be staffed: the rule is met.
+        // Each turn's staffing: every one staffed, unless the groups were made without the roles.
         const workers::WorkOutcome work = WorkIn(entrants, plan.groupOf, *roles, classes.Items(), needs);
         if (const auto* assigned = std::get_if<workers::WorkAssignment>(&work))
             out.tellInBody(Report{workers::StaffingLines(*assigned)});

@@ -33,8 +33,10 @@ struct GroupsRequest {
     // The roles file: with one, every working turn of the groups must be able to staff its roles
     // from its members (workers/staffing_rule.h), the needs as given (their novices by
     // novicePrefix); the plan then shows each turn's staffing. A roles file that is missing or
-    // holds no roles ends the job before the number of groups is asked; no grouping that staffs
-    // every turn ends it with what the closest one lacks.
+    // holds no roles ends the job before the number of groups is asked. When no grouping staffs
+    // every turn (or one group is asked for, so no one works), the job asks GroupWithoutRoles with
+    // what the closest one lacks: No ends it so, Yes makes the groups without the rule, the plan
+    // marking the turns that cannot be staffed.
     std::optional<std::string> roles;
     workers::NeedsOptions needs;
     // Whether the groups are to be stored: the data file is then held from the start, and

@@ -31,6 +31,7 @@ std::string NotSureText(const NotSureOnDisk& m) {
         case Job::Export: return holds("the exported entrants", "they are");
         case Job::Print:
         case Job::Check: return holds("the new sheet", "it is");
+        case Job::Workers: return holds("the work assignments", "they are");
     }
     return "";
 }

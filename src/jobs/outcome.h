@@ -52,6 +52,7 @@ struct Question {
         MovePosted,      // some entrants already have one of the groups asked for: may they move?
         StoreGroups,     // the plan shown: store its groups?
         LeaveOutNotCheckedIn,  // a Checkin column says some are not checked in: leave them out?
+        GroupWithoutRoles,     // no grouping lets every working turn staff its roles: group all the same?
     };
     Kind kind;
     std::string path;       // the file it is about
@@ -63,7 +64,10 @@ using Ask = std::function<bool(const Question&)>;
 // The answers of a front end that asks nothing, whose request says all: go on as asked (replace
 // the output named, import duplicate numbers as warnings, group everyone afresh unless told to
 // keep the posted groups, store the groups asked to be written), and leave out no one the request
-// did not (its checkedInOnly).
-inline bool AsRequested(const Question& q) { return q.kind != Question::Kind::LeaveOutNotCheckedIn; }
+// did not (its checkedInOnly), and make no groups that leave a role unstaffed when the request
+// names a roles file.
+inline bool AsRequested(const Question& q) {
+    return q.kind != Question::Kind::LeaveOutNotCheckedIn && q.kind != Question::Kind::GroupWithoutRoles;
+}
 
 }  // namespace zemlok::jobs

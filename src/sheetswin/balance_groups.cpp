@@ -1,6 +1,7 @@
 // Balance groups...: balanced run groups for the roster in use, made as zemlok-roster groups makes
 // them (co-drivers apart, classes whole, everyone placed, balanced by the default measure, the
-// novices spread, the club's rules of the event's groups file), shown in the window's list and
+// novices spread, the club's rules of the event's groups file, the working turns staffed from
+// the roles file beside the data file), shown in the window's list and
 // stored only after a Yes, as groups --write stores them: the group numbers alone, the records in
 // their order, the data file replaced whole under its lock. Where entrants already have groups
 // the registrar is asked whether they may move; No keeps them, as groups --keep does.
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "entrants/texts.h"
+#include "exchange/roles_file.h"
 #include "jobs/groups_job.h"
 #include "jobs/message_text.h"
 #include "sheetswin/job_view.h"
@@ -38,6 +40,9 @@ void BalanceRunGroups(const SheetsWindow& window) {
     request.groups = [&window] { return GroupsOfAnswer(window.tk.inputBox(GroupCountPrompt, BalanceTitle)); };
     request.write = true;
     request.spreadNovices = true;  // the plan says so when there are novices
+    // The roles file beside the data file, when the event has one: the working turns staffed.
+    if (const std::string roles = exchange::DefaultRolesPath(store.dataFile()); store.files().fileExists(roles))
+        request.roles = roles;
     request.ask = AskerOf(window);
     const int row = window.list.selectedRow();
     const jobs::Outcome outcome = jobs::Run(request, store);

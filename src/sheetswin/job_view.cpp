@@ -46,6 +46,12 @@ jobs::Ask AskerOf(const SheetsWindow& window) {
                                 q.count == 1 ? "1 entrant is not checked in.  Leave it out?"
                                              : std::to_string(q.count) + " entrants are not checked in.  Leave them out?",
                                 screens::ProblemAlertTitle);
+            case jobs::Question::Kind::GroupWithoutRoles:
+                // The list's first rows tell what the closest grouping lacks.
+                ShowResult(window.results, jobs::ForWindow(q.shown));
+                return AskYesNo(window, "No grouping lets every working turn staff its roles.  Make the groups without "
+                                        "the roles?",
+                                BalanceTitle);
         }
         return false;
     };

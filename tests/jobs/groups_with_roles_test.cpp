@@ -1,6 +1,8 @@
 // The groups job with a roles file, on both stores: the balanced groups that let every working
 // turn staff its roles, the plan showing each turn's staffing; what the closest grouping lacks
 // when none does, and nothing stored; a roles file missing, and one group, refused.
+#include <algorithm>
+
 #include "jobs/groups_job.h"
 #include "jobs/workers_job.h"
 #include "job_fixture.h"
@@ -109,6 +111,58 @@ TEST_F(GroupsWithRoles, ARolesFileMissingAndOneGroupAreRefused) {
         EXPECT_EQ(one.status, Status::AnswerRefused);
         EXPECT_EQ(Err(one), (Lines{"R.DAT: with one group no one can work while it runs", "nothing was written."}));
         EXPECT_EQ(Read("R.DAT"), Bytes(kField));
+    }
+}
+
+// A front end that asks (the sheets window) may make the groups without the roles when none
+// staffs every turn, or when one group leaves no one to work: the question shows what is
+// missing, the plan then marks the turns that lack members, and the groups are stored.
+TEST_F(GroupsWithRoles, GroupsWithoutTheRolesWhenTheRegistrarSaysSo) {
+    struct Case {
+        const char* name;
+        int groups;
+        const char* roles;
+        const char* shownFirst;  // the first line the question shows
+        std::vector<std::int16_t> stored;
+    };
+    const Case cases[] = {
+        {"no grouping staffs every turn", 2, "Name,Timing\nAnn Lee,yes\nBob Ray,yes\n",
+         "No grouping found lets every working turn staff its roles; the closest leaves 1 slot empty:",
+         {1, 1, 1, 1, 2, 2, 2, 2}},  // the even groups of the roster without roles
+        {"one group", 1, kRoles, "With one group no one works.", {1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        for (Kind kind : BothKinds) {
+            SCOPED_TRACE(std::string(c.name) + ", " + NameOf(kind));
+            Write("R.DAT", Bytes(kField));
+            Write("roles.csv", c.roles);
+            Store store(files, kind, "R.DAT");
+            GroupsRequest r = WithRoles(c.groups, true);
+            Lines shown;
+            r.ask = [&](const Question& q) {
+                if (q.kind == Question::Kind::GroupWithoutRoles) shown = zemlok::jobs::ForWindow(q.shown);
+                return true;
+            };
+            const Outcome out = jobs::Run(r, *store);
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.front(), c.shownFirst);
+            EXPECT_EQ(out.status, Status::Done);
+            EXPECT_TRUE(out.written);
+            const Lines lines = Out(out);
+            if (c.groups > 1) {
+                EXPECT_NE(std::find(lines.begin(), lines.end(),
+                                    "These groups were made without the roles: the turns marked NOT STAFFED lack "
+                                    "members for their roles."),
+                          lines.end())
+                    << ::testing::PrintToString(lines);
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+                    return l.find(": NOT STAFFED, ") != std::string::npos;
+                })) << ::testing::PrintToString(lines);
+            }
+            std::vector<std::int16_t> groups;
+            for (const EntrantRecord& e : store.held()) groups.push_back(e.GroupNo);
+            EXPECT_EQ(groups, c.stored) << ::testing::PrintToString(lines);
+        }
     }
 }
 

@@ -433,4 +433,90 @@ TEST(BalanceGroupsButton, TheGroupsFileBesideTheDataFile) {
     }
 }
 
+// Two classes of 14, Stock and Modified, each holding a member for every slot of a turn (3
+// instructors, 2 timing, 2 grid, 1 start, 5 captains) and one worker; Modified without its
+// starter unless all.
+struct RolesField {
+    std::vector<EntrantRecord> entrants;
+    std::string roles = "First Name,Last Name,Roles\r\n";
+
+    explicit RolesField(bool all) {
+        const char* staff[] = {"Instructor", "Instructor", "Instructor", "Timing", "Timing", "Grid", "Grid",
+                               "Start", "Captain", "Captain", "Captain", "Captain", "Captain", ""};
+        for (int c = 0; c < 2; ++c) {
+            for (int k = 0; k < 14; ++k) {
+                const std::string last = "Driver" + std::to_string(c * 100 + k);
+                entrants.push_back(FieldDriver("Pat", last, static_cast<std::int16_t>(100 + c * 100 + k),
+                                               static_cast<std::int16_t>(c), 60));
+                if (*staff[k] && (all || c == 0 || k != 7)) roles += "Pat," + last + "," + staff[k] + "\r\n";
+            }
+        }
+    }
+};
+
+// The roles file beside the data file: the groups let every working turn staff its roles, and
+// the plan shows each turn's staffing.
+TEST(BalanceGroupsButton, TheRolesFileBesideTheDataFileStaffsEveryTurn) {
+    const RolesField field(true);
+    SheetsRun t;
+    testing_support::WriteFile(t.file("ROSTER-roles.csv"), field.roles);
+    StartAndAsk(t, field.entrants, 0, "2");
+    t.then([&] {
+        EXPECT_TRUE(t.screenShows("Store these groups?"));
+        EXPECT_TRUE(t.resultHolds("Group 2 works while group 1 runs: staffed, 3 instructors for 0 novices, 2 timing, "
+                                  "2 grid, 1 start, 5 captains, 1 worker at 5 stations"))
+            << t.resultText();
+        EXPECT_TRUE(t.resultHolds("Group 1 works while group 2 runs: staffed, 3 instructors for 0 novices, 2 timing, "
+                                  "2 grid, 1 start, 5 captains, 1 worker at 5 stations"))
+            << t.resultText();
+        t.h.backend.type("y");
+    });
+    t.then([&] {
+        const std::vector<EntrantRecord> onDisk = testing_support::ReadDataFile(t.dataFile);
+        ASSERT_EQ(onDisk.size(), field.entrants.size());
+        EXPECT_NE(onDisk[0].GroupNo, onDisk[14].GroupNo);
+    });
+    t.run();
+}
+
+// When no grouping staffs every turn the registrar is asked, with what is missing in the list: No
+// writes nothing; Yes makes the groups without the roles, the plan marking the turn that lacks a
+// member, and stores them after the usual question.
+TEST(BalanceGroupsButton, NoGroupingStaffsEveryTurnAsksWhetherToGroupWithoutTheRoles) {
+    const RolesField field(false);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        SheetsRun t;
+        testing_support::WriteFile(t.file("ROSTER-roles.csv"), field.roles);
+        StartAndAsk(t, field.entrants, 0, "2");
+        t.then([&] {
+            EXPECT_TRUE(t.screenShows("No grouping lets every working turn staff its roles."));
+            EXPECT_TRUE(t.resultHolds("No grouping found lets every working turn staff its roles; the closest leaves "
+                                      "1 slot empty:"))
+                << t.resultText();
+            t.h.backend.type(yes ? "y" : "n");
+        });
+        if (yes) {
+            t.then([&] {
+                EXPECT_TRUE(t.screenShows("Store these groups?"));
+                EXPECT_TRUE(t.resultHolds("These groups were made without the roles: the turns marked NOT STAFFED lack "
+                                          "members for their roles."))
+                    << t.resultText();
+                t.h.backend.type("y");
+            });
+        }
+        t.then([&] {
+            const std::vector<EntrantRecord> onDisk = testing_support::ReadDataFile(t.dataFile);
+            if (!yes) {
+                EXPECT_EQ(t.result().front(), SheetsRun::shown({NothingWritten}).front()) << t.resultText();
+                EXPECT_EQ(RecordsBytes(onDisk), RecordsBytes(field.entrants));
+                return;
+            }
+            ASSERT_EQ(onDisk.size(), field.entrants.size());
+            EXPECT_NE(onDisk[0].GroupNo, onDisk[14].GroupNo);
+        });
+        t.run();
+    }
+}
+
 }  // namespace
