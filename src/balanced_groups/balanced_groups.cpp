@@ -9,6 +9,7 @@
 #include "balanced_groups/group_parts.h"
 #include "balanced_groups/grouping_field.h"
 #include "balanced_groups/posted_groups.h"
+#include "entrants/lap_reading.h"
 
 namespace zemlok::balanced {
 namespace {
@@ -170,7 +171,7 @@ void SumUp(const GroupingField& field, std::size_t classCount, const GroupingOpt
 
 }  // namespace
 
-bool HasEstimate(const EntrantRecord& entrant) { return std::isfinite(entrant.LapEst) && entrant.LapEst > 0; }
+bool HasEstimate(const EntrantRecord& entrant) { return HasLapEstimate(entrant.LapEst); }
 
 GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, std::size_t classCount,
                               const GroupingOptions& options) {

@@ -1,5 +1,7 @@
 #include "entrants/lap_reading.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "entrants/texts.h"
@@ -63,5 +65,7 @@ std::optional<float> WholeLapEstimateReading(std::string_view typed) {
     }
     return MinutesAndSeconds(parts[0], parts[1]);
 }
+
+bool HasLapEstimate(float seconds) { return std::isfinite(seconds) && seconds > 0; }
 
 }  // namespace zemlok

@@ -1,5 +1,6 @@
 #pragma once
-// How a typed lap estimate is read: minutes, a colon, seconds; or plain seconds.
+// How a typed lap estimate is read: minutes, a colon, seconds; or plain seconds; and whether a
+// stored one was given.
 #include <optional>
 #include <string_view>
 
@@ -18,5 +19,10 @@ float LapEstimateReading(std::string_view typed);
 // seconds around such a colon, each side a number or empty. Nothing for any other text, an empty
 // one included: "1:15.5" -> 75.5, "75.5" -> 75.5, "1:2x" and "" -> nothing.
 std::optional<float> WholeLapEstimateReading(std::string_view typed);
+
+// Whether a stored estimate gives a time: one above 0. 0 is what an entrant without one holds,
+// and a negative value or one that is no number (a damaged record) gives no time either. The run
+// groups balance by it and the groups sheet sums by it, so both tell the same entrants apart.
+bool HasLapEstimate(float seconds);
 
 }  // namespace zemlok

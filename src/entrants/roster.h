@@ -11,19 +11,14 @@
 #include <string>
 
 #include "entrants/entrant_record.h"
+#include "entrants/roster_file_content.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
 
 namespace zemlok {
 
-constexpr int RosterCapacity = 200;
-
 // 201 slots numbered 0 to 200; slot 0 never holds an entrant.
 using RosterSlots = std::array<EntrantRecord, RosterCapacity + 1>;
-
-// The number of records of a data file of this length: length / 88 rounded to the nearest whole
-// number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
-std::int64_t RecordCountForLength(std::int64_t lengthBytes);
 
 // Whether a file whose start was read (readFileStartIfPresent of RosterFileLeadingBytes) can be
 // a data file, by HoldsEntrantRecords (roster_file_content.h) of the bytes LoadRosterFile looks

@@ -5,6 +5,15 @@
 
 namespace zemlok {
 
+std::int64_t RecordCountForLength(std::int64_t lengthBytes) {
+    const std::int64_t whole = lengthBytes / platform::RecordLength;
+    const std::int64_t rest = lengthBytes % platform::RecordLength;
+    const std::int64_t twice = 2 * rest;
+    if (twice > platform::RecordLength) return whole + 1;
+    if (twice == platform::RecordLength && whole % 2 == 1) return whole + 1;
+    return whole;
+}
+
 namespace {
 
 // Record n (from 1) of the leading bytes; what lies past them reads as zeros.

@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "entrants/entrant_record.h"
-#include "entrants/roster.h"
 
 namespace zemlok {
+
+// The entrants a roster holds, and so the records of a data file that it takes.
+constexpr int RosterCapacity = 200;
+
+// The number of records of a data file of this length: length / 88 rounded to the nearest whole
+// number, an exact half to the even neighbour (44 -> 0, 132 -> 2, 220 -> 2, 221 -> 3).
+std::int64_t RecordCountForLength(std::int64_t lengthBytes);
 
 struct RosterFileContent {
     std::vector<EntrantRecord> entrants;  // records 1, 2, ... as the roster takes them

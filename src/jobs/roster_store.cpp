@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "balanced_groups/club_rules.h"
+#include "exchange/roles_file.h"
 #include "jobs/failures.h"
 #include "platform/file_error.h"
 
@@ -35,8 +37,15 @@ std::vector<check::Finding> RosterStore::recordsNotTaken() {
     return check::RecordsNotLoaded(extent.records, extent.taken, extent.endsAtBlankLastName);
 }
 
-std::vector<platform::KeptFile> RosterStore::keptByOutputs() const {
-    return {{dataFile(), "data file"}, {classFile(), "class file"}};
+std::vector<platform::KeptFile> RosterStore::keptByOutputs() {
+    std::vector<platform::KeptFile> kept = {{dataFile(), "data file"}, {classFile(), "class file"}};
+    const std::pair<std::string, const char*> beside[] = {
+        {balanced::ClubRulesFileBeside(dataFile()), "groups file"},
+        {exchange::DefaultRolesPath(dataFile()), "roles file"},
+    };
+    for (const auto& [path, role] : beside)
+        if (files().fileExists(path)) kept.push_back({path, role});
+    return kept;
 }
 
 // --- zemlok-roster: a data file -------------------------------------------------------------------

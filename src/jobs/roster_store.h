@@ -67,8 +67,10 @@ public:
     // The records of the data file that the roster does not take (after a blank last name, past
     // 200), which writing the roster back would drop; none when the file is not made yet.
     std::vector<check::Finding> recordsNotTaken();
-    // The files no output may replace: the data file and the class file.
-    std::vector<platform::KeptFile> keptByOutputs() const;
+    // The files no output may replace: the data file, the class file, and the event's files beside
+    // the data file that the jobs read, where they exist (the groups file of the club's rules, the
+    // roles file): a sheet printed under such a name would put the club's own file out of reach.
+    std::vector<platform::KeptFile> keptByOutputs();
 };
 
 // A data file named on the command line, read when a job first asks for it, and its class file.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "entrants/lap_reading.h"
 #include "sheets/print_texts.h"
 
 namespace sheets {
@@ -31,7 +32,7 @@ std::vector<GroupFigure> GroupFigures(const std::vector<zemlok::EntrantRecord>& 
             if (e.GroupNo != group) continue;
             ++f.cars;
             // A damaged estimate does not wipe out the group's total.
-            if (!IsLapEstimate(e.LapEst)) continue;
+            if (!zemlok::HasLapEstimate(e.LapEst)) continue;
             f.seconds += e.LapEst;
             ++f.estimates;
             f.estimated = true;

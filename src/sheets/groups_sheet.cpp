@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "entrants/car_sharing.h"
+#include "entrants/lap_reading.h"
 #include "entrants/texts.h"
 #include "sheets/car_sharing.h"
 #include "sheets/group_summary.h"
@@ -60,7 +61,7 @@ const Table kSummaryByCarsTable = {
 // Fastest first; an entrant without an estimate (0, or a value that is no number) goes after all
 // those with one, not first as if it were the fastest.
 bool LapBefore(float a, float b) {
-    if (!IsLapEstimate(a) || !IsLapEstimate(b)) return IsLapEstimate(a) && !IsLapEstimate(b);
+    if (!zemlok::HasLapEstimate(a) || !zemlok::HasLapEstimate(b)) return zemlok::HasLapEstimate(a) && !zemlok::HasLapEstimate(b);
     return a < b;
 }
 

@@ -10,15 +10,12 @@
 
 #include "platform/system_library.h"
 #include "sheets/pdf/pdf_interface.h"
+#include "sheets/pdf_module_file.h"
 
 namespace sheets {
 
 using RenderPdfEntry = zemlok_render_pdf_entry;
 inline constexpr const char* RenderPdfEntryName = ZEMLOK_RENDER_PDF_ENTRY_NAME;
-
-// The module's file name, beside the program itself (the build tree) or in the program's library
-// folder (lib/zemlok/ beside bin/ once installed): see pdf_module_file.h.
-inline constexpr const char* PdfModuleFileName = "zemlok-pdf.so";
 
 // A program's PDF module: loaded by the first PDF made through it, let go (dlclose) when the
 // object ends. Its owner holds it for as long as the program may print (zemlok-roster's run, the

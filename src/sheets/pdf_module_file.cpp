@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "sheets/pdf_module.h"
-#include "sheets/sheets.h"
 
 namespace sheets {
 namespace {

@@ -6,9 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error.h"
 #include "platform/system_library.h"
 
 namespace sheets {
+
+// The module's file name, beside the program itself (the build tree) or in the program's library
+// folder (lib/zemlok/ beside bin/ once installed).
+inline constexpr const char* PdfModuleFileName = "zemlok-pdf.so";
+
+// The PDF module is missing or broken: "PDF printing is not available: " and the reason, which
+// names the module. Only the PDF fails; text sheets still print, and a job that asked for a PDF
+// shows the message and the program goes on.
+class PdfUnavailable : public platform::RunTimeError {
+public:
+    explicit PdfUnavailable(const std::string& reason)
+        : RunTimeError("PDF printing is not available: " + reason, "") {}
+};
 
 // The places a program standing in programFolder looks for its PDF module, in order: beside the
 // program (a build tree, an unpacked copy), then the library folder an installation puts beside

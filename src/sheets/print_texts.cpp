@@ -29,7 +29,6 @@ std::string NumberPrint(std::int16_t value) {
     return zemlok::TrimSpaces(zemlok::NumberText(value));
 }
 
-bool IsLapEstimate(float seconds) { return std::isfinite(seconds) && seconds != 0; }
 
 std::string LapEstimatePrint(float seconds) { return seconds == 0 ? "" : zemlok::LapTimeText(seconds); }
 

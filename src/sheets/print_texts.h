@@ -29,9 +29,6 @@ std::string NameLastFirst(const zemlok::EntrantRecord& entrant);
 // A whole number as printed: 12, -3.
 std::string NumberPrint(std::int16_t value);
 
-// Whether an estimated lap was given: 0 is what an entrant without one holds, and a value that is
-// no number (a damaged record) gives no time either.
-bool IsLapEstimate(float seconds);
 // An estimated lap as printed: minutes and seconds, empty for 0, which no one gave.
 std::string LapEstimatePrint(float seconds);
 

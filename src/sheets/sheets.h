@@ -68,15 +68,6 @@ std::string SheetText(const SheetRequest& request, const SheetInput& input);
 // when the module cannot be loaded, and PdfFailed when it cannot make the PDF.
 std::string SheetPdf(const SheetRequest& request, const SheetInput& input, PdfModule& module);
 
-// The PDF module is missing or broken: "PDF printing is not available: " and the reason, which
-// names the module. Only the PDF fails; text sheets still print, and a job that asked for a PDF
-// shows the message and the program goes on.
-class PdfUnavailable : public platform::RunTimeError {
-public:
-    explicit PdfUnavailable(const std::string& reason)
-        : RunTimeError("PDF printing is not available: " + reason, "") {}
-};
-
 // The PDF module could not make the PDF (cairo failed, out of memory or on a font): its message,
 // "The PDF could not be made: " and cairo's reason. Nothing is written.
 class PdfFailed : public platform::RunTimeError {

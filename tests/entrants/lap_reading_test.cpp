@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -88,6 +89,16 @@ TEST(WholeLapEstimateReading, TakesOnlyTextsThatHoldAnEstimateAndNothingElse) {
     // A whole estimate reads as the lenient reading does.
     EXPECT_EQ(*zemlok::WholeLapEstimateReading("1:15.5"), zemlok::LapEstimateReading("1:15.5"));
     EXPECT_TRUE(std::signbit(*zemlok::WholeLapEstimateReading("-0")));
+}
+
+// A stored estimate gives a time only above 0: what the groups balance by and the sheet sums.
+TEST(HasLapEstimate, OnlyATimeAboveZero) {
+    const struct {
+        float seconds;
+        bool given;
+    } cases[] = {{75.5f, true}, {0.001f, true}, {0, false}, {-0.0f, false}, {-5, false},
+                 {std::numeric_limits<float>::quiet_NaN(), false}, {std::numeric_limits<float>::infinity(), false}};
+    for (const auto& c : cases) EXPECT_EQ(zemlok::HasLapEstimate(c.seconds), c.given) << c.seconds;
 }
 
 }  // namespace

@@ -58,6 +58,33 @@ TEST_F(OutputJobs, NoOutputReplacesTheDataFileOrTheClassFileUnderAnyName) {
     }
 }
 
+// The event's files beside the data file that the jobs read, the club's groups file and the roles
+// file, are kept where they exist; where they do not, their names are outputs like any other.
+TEST_F(OutputJobs, NoOutputReplacesTheEventsGroupsFileOrRolesFile) {
+    const char* const rules = "Together: Stock, CS\n";
+    const char* const roles = "Name,Timing\nAnn Lee,yes\n";
+    for (Kind kind : BothKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        Write("R.DAT", Bytes(kRoster));
+        Store store(files, kind, "R.DAT");
+        EXPECT_EQ(jobs::Run(PrintTo("groups.txt"), *store).status, Status::Done);
+        EXPECT_EQ(jobs::Run(ExportTo("R-roles.csv"), *store).status, Status::Done);
+
+        Write("groups.txt", rules);
+        Write("R-roles.csv", roles);
+        const Outcome printed = jobs::Run(PrintTo("groups.txt"), *store);
+        EXPECT_EQ(printed.status, Status::Refused);
+        EXPECT_EQ(Window(printed), (Lines{"groups.txt is the groups file itself.  Nothing was written."}));
+        const Outcome exported = jobs::Run(ExportTo("R-roles.csv"), *store);
+        EXPECT_EQ(exported.status, Status::Refused);
+        EXPECT_EQ(Err(exported), (Lines{"R-roles.csv: the output would replace the roles file"}));
+        EXPECT_EQ(Read("groups.txt"), rules);
+        EXPECT_EQ(Read("R-roles.csv"), roles);
+        std::filesystem::remove(dir.file("groups.txt"));
+        std::filesystem::remove(dir.file("R-roles.csv"));
+    }
+}
+
 TEST_F(OutputJobs, AnOutputThatExistsIsReplacedOnlyAfterAYes) {
     Write("R.DAT", Bytes(kRoster));
     Store store(files, Kind::Held, "R.DAT");

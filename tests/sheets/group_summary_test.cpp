@@ -56,7 +56,7 @@ TEST(GroupSummary, DamagedOrMissingEstimatesDoNotSpoilTheBars) {
     EXPECT_DOUBLE_EQ(figures[1].secondsFraction, 0);
     EXPECT_DOUBLE_EQ(figures[0].carsFraction, 1.0);
     EXPECT_DOUBLE_EQ(figures[2].carsFraction, 0.5);
-    // Only a number other than 0 is an estimate someone gave.
+    // Only a time above 0 is an estimate someone gave.
     EXPECT_TRUE(figures[0].estimated);
     EXPECT_FALSE(figures[1].estimated);
     EXPECT_FALSE(figures[2].estimated);
@@ -83,6 +83,8 @@ TEST(GroupSummary, SomeGroupedEntrantsLackingEstimatesAreTold) {
         {"only the ungrouped without", {{1, 60}, {0, 0}, {2, 70}}, false, {1, 1, 0}},
         {"nobody estimated", {{1, 0}, {2, 0}}, false, {0, 0}},
         {"a damaged estimate", {{1, 60}, {1, std::numeric_limits<float>::quiet_NaN()}}, true, {1}},
+        // A negative estimate gives the groups no time, so they were balanced by their cars.
+        {"a negative estimate", {{1, 60}, {2, -5}, {2, 70}}, true, {1, 1}},
         {"a group numbered below 0", {{-1, 0}, {1, 60}}, true, {0, 1}},
         {"no entrants", {}, false, {}},
     };

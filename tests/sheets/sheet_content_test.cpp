@@ -143,10 +143,12 @@ TEST(GroupsSheet, EstimatesNobodyGaveStayEmpty) {
          {{"Group 1", "1", "", "", ""}, {"Group 2", "2", "", "", ""}, {"All groups", "3", "", "", ""}},
          {0, 0, 0},
          {"", "", ""}},
-        {"a negative estimate was given",
+        // A negative estimate (a damaged record) gives no time, as the run groups count it; the
+        // grid still prints what is stored.
+        {"a negative estimate gives no time",
          {{"A", "One", 1, 0, 1, -5.0f}},
-         withTimes,
-         {{"Group 1", "1", "", "-00:05.000", ""}, {"All groups", "1", "", "-00:05.000", ""}},
+         carsOnly,
+         {{"Group 1", "1", "", "", ""}, {"All groups", "1", "", "", ""}},
          {0, 0},
          {"-00:05.000"}},
     };
