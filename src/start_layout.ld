@@ -244,7 +244,6 @@ SECTIONS
     *(.text._ZN6zemlok17RosterOfFileBytesElSt17basic_string_viewIcSt11char_traitsIcEE)
     *(.text._ZN6zemlok19ClassItemsOfContentENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
     *(.text._ZN6zemlok19HoldsEntrantRecordsESt17basic_string_viewIcSt11char_traitsIcEE)
-    *(.text._ZN6zemlok20RecordCountForLengthEl)
     *(.text._ZN6zemlok22ReadClassFileIfPresentERN8platform10FileSystemERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
     *(.text._ZN6zemlok23FileHoldsEntrantRecordsERKSt8optionalIN8platform9FileStartEE)
     *(.text._ZN6zemlok24RegisterAboutBoxHandlersERN5forms7ToolkitE)
