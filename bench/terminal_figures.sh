@@ -1,31 +1,30 @@
 #!/usr/bin/env bash
 # Runs the real zemlok in a tmux pane (a pseudo-terminal of 80 x 25, xterm-256color) and, in the
-# same run and the same kind of pane, Debian's dialog as a yardstick, and reports side by side,
-# with the ratio zemlok / dialog:
-#   - the time from the exec to the first full screen, its bytes and the peak resident memory
-#     then (dialog --msgbox): ROUNDS starts of each in shuffled order, the medians of the times and
-#     of the per-round ratios,
-#   - the bytes written to the terminal for one Down key in a list of 200 entries (dialog --menu
-#     of 200 items) and for one character typed into a text box (dialog --inputbox), each with
-#     its changed-cells limit: what a writer needs at the least for the cells that changed (the
-#     cursor addressed where a run of changed cells does not begin at it, the colours and video
-#     attributes set where they change, from the plain rendition an update leaves, and the
-#     characters),
+# same run and the same kind of pane, Debian's dialog as a yardstick, and reports side by side:
+#   - the bytes written to the terminal for one Down key in a list of 200 entries, on the sample
+#     event's field (bench/real_field.sh: its names and classes) and on a synthetic one
+#     (FirstN LastNNN), beside dialog --menu of 200 items, each with its changed-cells limit:
+#     what a writer needs at the least for the cells that changed (the cursor addressed where a
+#     run of changed cells does not begin at it, the colours and video attributes set where they
+#     change, from the plain rendition, and the characters);
+#   - the bytes for one character typed into a text box (the first name in Edit Individual;
+#     dialog --inputbox), beside one limit for both: the changed cell written where the cursor
+#     stands, its colours set from the plain rendition;
 # and zemlok's CPU time while idle for 5 seconds and its peak memory once the list holds 200
-# entrants. A measurement, not a test: it fails only when a program cannot be driven.
+# entrants. The starts are bench/start_figures.sh's. A measurement, not a test: it fails only
+# when a program cannot be driven.
 #
-#   bash bench/terminal_figures.sh [BUILD-DIR]      # ROUNDS=N in the environment, 15 by default
+#   bash bench/terminal_figures.sh [BUILD-DIR]
 #
-# Without BUILD-DIR it configures and builds build-bench; a given BUILD-DIR must hold zemlok and
-# tests/e2e/roster_tool already.
+# Without BUILD-DIR it configures and builds build-bench; a given BUILD-DIR must hold zemlok,
+# zemlok-roster and tests/e2e/roster_tool already.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
-rounds=${ROUNDS:-15}
 case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 if [ -z "${1:-}" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target zemlok roster_tool >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target zemlok zemlok-roster roster_tool >/dev/null
 fi
 zemlok="$build/zemlok"
 tool="$build/tests/e2e/roster_tool"
@@ -47,12 +46,16 @@ printf 'Stock\r\nModified\r\nOpen\r\n' > "$event/Class.txt"
 for i in $(seq 1 200); do
   printf 'First%d|Last%03d|%d|%d|0|%d.5|0 0 0|0 0 0|Model|Red\n' "$i" "$i" "$i" $(( i % 3 )) $(( 60 + i % 50 ))
 done | "$tool" write "$event/ROSTER.DAT"
-# dialog's menu of as many entries, its message box of about the About box's size, and an input
-# box.
+# The sample event's field, in a folder of its own with its classes.
+real="$work/real"
+mkdir "$real"
+# shellcheck source=bench/real_field.sh
+source "$root/bench/real_field.sh"
+real_field "$real" "$build/zemlok-roster"
+# dialog's menu of as many entries, and an input box.
 menu_args=()
 for i in $(seq 1 200); do menu_args+=("$i" "First$i Last$(printf %03d "$i")"); done
 printf '%q ' dialog --menu "Entrants" 22 60 16 "${menu_args[@]}" > "$work/menu.cmd"
-printf '%q ' dialog --msgbox "ZEMLOK - Motor Club Roster Manager, version 1.0" 12 40 > "$work/msgbox.cmd"
 printf '%q ' dialog --inputbox "First Name" 8 40 "First1" > "$work/input.cmd"
 
 # Every chunk of output a pane receives: its arrival time is appended to NAME.chunks with its
@@ -71,7 +74,7 @@ PERL
 # the terminal's own.
 cat > "$work/limit.pl" <<'PERL'
 use strict; use Encode;
-my ($before, $after, $cx, $cy) = @ARGV;
+my ($before, $after, $cx, $cy, $atCursor) = @ARGV;
 sub cells {
   my ($file) = @_;
   open(my $f, '<:encoding(UTF-8)', $file) or die;
@@ -105,6 +108,12 @@ sub cells {
   return \@rows;
 }
 my ($b, $a) = (cells($before), cells($after));
+# "at-cursor": the cursor stands where the first changed cell is.
+if (($atCursor // '') eq 'at-cursor') {
+  FIRST: for my $r (0 .. $#$a) { for my $c (0 .. $#{$a->[$r]}) {
+    my $old = $b->[$r][$c] // ['', 0, 0, ''];
+    if (join("\0", @{$a->[$r][$c]}) ne join("\0", @$old)) { ($cx, $cy) = ($c, $r); last FIRST } } }
+}
 my ($curFg, $curBg, $curAttrs) = (39, 49, '');
 my ($x, $y) = ($cx, $cy);
 my $bytes = 0;
@@ -133,10 +142,10 @@ PERL
 # start NAME COMMAND-LINE: a new session NAME whose pane, once its output is tapped, takes the
 # start time in the shell itself and becomes the command (exec), in the event folder.
 start() {
-  local name=$1
+  local name=$1 folder=${3:-$event}
   : > "$work/$name.chunks"; : > "$work/$name.output"
   cat > "$work/$name.sh" <<RUN
-cd '$event' || exit 1
+cd '$folder' || exit 1
 export TERM=xterm-256color LANG=C.UTF-8
 unset LC_ALL LC_CTYPE ESCDELAY
 while [ ! -e '$work/$name.go' ]; do sleep 0.01; done
@@ -185,20 +194,13 @@ running_pid() {
   [ -d "/proc/$pid" ] || { echo "$1 is not running" >&2; exit 1; }
   echo "$pid"
 }
-# first_screen NAME: "MS BYTES", from the exec to the last chunk of the first burst of output,
-# which ends when the program waits for a key (no chunk for 0.2 s).
-first_screen() {
-  awk -v start="$(cat "$work/$1.start")" '
-    NR > 1 && $1 - last > 0.2 { exit }
-    { last = $1; bytes += $2 }
-    END { printf "%.2f %d\n", (last - start) * 1000, bytes }' "$work/$1.chunks"
-}
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-# key_figures NAME KEY...: "BYTES LIMIT" for the keys: the bytes written, and the changed-cells
-# limit of the change they made on the screen.
+# key_figures NAME MODE KEY...: "BYTES LIMIT" for the keys: the bytes written, and the
+# changed-cells limit of the change they made on the screen (MODE at-cursor: as if the cursor
+# stood at the first changed cell; anything else: from where it stood).
 key_figures() {
-  local name=$1 before cursor
-  shift
+  local name=$1 mode=$2 before cursor
+  shift 2
   tm capture-pane -p -e -N -t "$name" > "$work/$name.before"
   cursor=$(tm display -p -t "$name" '#{cursor_x} #{cursor_y}')
   before=$(bytes "$name")
@@ -206,54 +208,25 @@ key_figures() {
   settle "$name" 0.5
   tm capture-pane -p -e -N -t "$name" > "$work/$name.after"
   # shellcheck disable=SC2086
-  echo "$(( $(bytes "$name") - before )) $(perl "$work/limit.pl" "$work/$name.before" "$work/$name.after" $cursor)"
+  echo "$(( $(bytes "$name") - before )) $(perl "$work/limit.pl" "$work/$name.before" "$work/$name.after" $cursor "$mode")"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# --- The first screen, ROUNDS times each ---------------------------------------------------------
-: > "$work/rounds"
-for (( r = 1; r <= rounds; ++r )); do
-  order="zemlok msgbox"
-  (( RANDOM % 2 )) && order="msgbox zemlok"
-  for program in $order; do
-    name="$program$r"
-    if [ "$program" = zemlok ]; then start "$name" "'$zemlok'"; text="About"; else start "$name" "$(cat "$work/msgbox.cmd")"; text="Motor Club"; fi
-    settle "$name" 0.5
-    pid=$(running_pid "$name")
-    wait_for "$name" "$text"
-    read -r ms screen_bytes < <(first_screen "$name")
-    echo "$r $program $ms $screen_bytes $(peak_kb "$pid")" >> "$work/rounds"
-    tm kill-session -t "$name"
-  done
-done
-# per_round COLUMN: the median of zemlok's figure, dialog's, and of the per-round ratios.
-per_round() {
-  awk -v col="$1" '$2 == "zemlok" { z[$1] = $col } $2 == "msgbox" { d[$1] = $col }
-    END { for (r in z) printf "%s %s %s\n", z[r], d[r], z[r] / d[r] }' "$work/rounds" > "$work/by_round"
-  echo "$(cut -d' ' -f1 "$work/by_round" | median) $(cut -d' ' -f2 "$work/by_round" | median) $(cut -d' ' -f3 "$work/by_round" | median)"
+# --- zemlok: one Down key in the lists of 200, one character typed ---------------------------
+# down_key NAME FOLDER FIRST-NAME: zemlok started with the folder's ROSTER.DAT, its About box
+# closed; "BYTES LIMIT" of one Down key, from the first entrant (FIRST-NAME) to the second.
+down_key() {
+  start "$1" "'$zemlok' ROSTER.DAT" "$2"
+  settle "$1" 0.5
+  wait_for "$1" "About"
+  keys "$1" Enter; wait_for "$1" "Filename is ROSTER.DAT"
+  settle "$1" 0.5
+  tm capture-pane -p -t "$1" | grep -qF "$3" || { echo "the list does not show the entrants" >&2; exit 1; }
+  key_figures "$1" from-cursor Down
 }
-read -r z_first_ms d_first_ms first_ratio < <(per_round 3)
-read -r z_first_bytes d_first_bytes first_bytes_ratio < <(per_round 4)
-read -r z_first_peak d_first_peak first_peak_ratio < <(per_round 5)
-
-# --- zemlok: one Down key in the list of 200, one character typed --------------------------------
-start zemlok "'$zemlok'"
-settle zemlok 0.5
+read -r z_real_down z_real_down_limit < <(down_key real "$real" "Wilma Arndt")
+tm kill-session -t real
+read -r z_down z_down_limit < <(down_key zemlok "$event" "Last001")
 zpid=$(running_pid zemlok)
-wait_for zemlok "About"
-# Close the About box, then open ROSTER.DAT through the file dialog (File1 lists Class.txt,
-# ROSTER.DAT).
-keys zemlok Enter; settle zemlok 0.3
-keys zemlok M-f; wait_for zemlok "Open..."
-keys zemlok o; wait_for zemlok "Open File"
-# The name box, unfocused, shows the start of the composed path: its first 35 characters.
-roster_path="$event/ROSTER.DAT"
-keys zemlok Tab Tab Down Down; wait_for zemlok "[${roster_path:0:35}"
-keys zemlok M-o; wait_for zemlok "Filename is ROSTER.DAT"
-settle zemlok 0.5
-tm capture-pane -p -t zemlok | grep -qF "Last001" || { echo "the list does not show the entrants" >&2; exit 1; }
-# One Down key: the selection moves from the first entrant to the second.
-read -r z_down z_down_limit < <(key_figures zemlok Down)
 # Idle: no input for 5 seconds.
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 ticks=$(getconf CLK_TCK)
@@ -265,7 +238,7 @@ z_peak=$(peak_kb "$zpid")
 keys zemlok M-e; wait_for zemlok "Edit Individual"
 keys zemlok e; wait_for zemlok "Edit Entrant"
 settle zemlok 0.3
-read -r z_char z_char_limit < <(key_figures zemlok x)
+read -r z_char z_char_limit < <(key_figures zemlok at-cursor x)
 # Ended without an OK: the data file stays as it was.
 tm kill-session -t zemlok
 for _ in $(seq 1 50); do [ -d "/proc/$zpid" ] || break; sleep 0.1; done
@@ -275,23 +248,24 @@ start menu "$(cat "$work/menu.cmd")"
 settle menu 0.5
 running_pid menu > /dev/null
 wait_for menu "First1 Last001"
-read -r d_down d_down_limit < <(key_figures menu Down)
+read -r d_down d_down_limit < <(key_figures menu from-cursor Down)
 keys menu Escape
 start input "$(cat "$work/input.cmd")"
 settle input 0.5
 wait_for input "First1"
-read -r d_char d_char_limit < <(key_figures input x)
+read -r d_char d_char_limit < <(key_figures input at-cursor x)
 keys input Escape
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 line() { printf '%-44s %10s %10s %8s\n' "$@"; }
 line "figure" "zemlok" "dialog" "ratio"
-line "first full screen (ms, median of $rounds)" "$z_first_ms" "$d_first_ms" "$(printf %.2f "$first_ratio")"
-line "  its bytes" "$z_first_bytes" "$d_first_bytes" "$(printf %.2f "$first_bytes_ratio")"
-line "  peak resident memory then (kB)" "$z_first_peak" "$d_first_peak" "$(printf %.2f "$first_peak_ratio")"
+line "one Down key, sample event's 200 (bytes)" "$z_real_down" "" ""
+line "  the changed-cells limit; bytes / limit" "$z_real_down_limit" "" "$(ratio "$z_real_down" "$z_real_down_limit")"
 line "one Down key, 200 entries (bytes)" "$z_down" "$d_down" "$(ratio "$z_down" "$d_down")"
 line "  the changed-cells limit; bytes / limit" "$z_down_limit" "$d_down_limit" "$(ratio "$z_down" "$z_down_limit")"
+line "  dialog's bytes / its limit" "" "" "$(ratio "$d_down" "$d_down_limit")"
 line "one typed character (bytes)" "$z_char" "$d_char" "$(ratio "$z_char" "$d_char")"
 line "  the changed-cells limit; bytes / limit" "$z_char_limit" "$d_char_limit" "$(ratio "$z_char" "$z_char_limit")"
+line "  dialog's bytes / its limit" "" "" "$(ratio "$d_char" "$d_char_limit")"
 line "peak resident memory, 200 entrants (kB)" "$z_peak" "" ""
 line "CPU time idle for 5 s (ms)" "$z_idle_ms" "" ""

@@ -2,13 +2,14 @@
 // directory, and opens the data file named on the command line, if any, after the About box;
 // --help and --version answer without a terminal. The program's state, with the machine's file
 // system in the current directory, lives here for the whole run.
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "forms/terminal/held_errors.h"
 #include "forms/terminal/terminal_backend.h"
 #include "forms/toolkit.h"
 #include "mainwin/program.h"
@@ -62,9 +63,9 @@ std::filesystem::path ReadmePath() {
 // Writes an answer to standard output; a write that fails (a full disk, a closed pipe) is an
 // error, not a silent success.
 int Answer(std::string_view text) {
-    std::cout << text << std::flush;
-    if (std::cout) return 0;
-    std::cerr << "zemlok: cannot write to standard output\n";
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0) return 0;
+    forms::terminal::WriteError("zemlok: cannot write to standard output\n");
     return 1;
 }
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
         const bool fileName = argc == 2 && !arg.empty() && !arg.starts_with('-');
         if (!fileName) {
             const char* unknown = argc > 2 && (help || version || !arg.starts_with('-')) ? argv[2] : argv[1];
-            std::cerr << "zemlok: unknown argument \"" << unknown << "\"\n" << Usage;
+            forms::terminal::WriteError("zemlok: unknown argument \"" + std::string(unknown) + "\"\n" + std::string(Usage));
             return 2;
         }
         dataFile = arg;
@@ -91,6 +92,6 @@ int main(int argc, char** argv) {
     zemlok::ProgramState state(std::make_unique<platform::MachineFiles>());
     return forms::RunInTerminal(state.files(), [&state, &dataFile](forms::Toolkit& tk) {
         zemlok::InstallProgram(tk, state, dataFile);
-        return zemlok::RunProgram(tk);
+        return zemlok::RunProgram(tk, forms::terminal::WriteError);
     });
 }

@@ -68,10 +68,19 @@ int CodeFor(long ch) {
 
 }  // namespace
 
+void AppendCp437AsUtf8(std::string& out, std::string_view bytes) {
+    for (char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        // Codes 32 to 126 are their ASCII selves, one byte each.
+        if (code >= 0x20 && code < 0x7F) out += c;
+        else text::AppendUtf8(out, kCp437[code]);
+    }
+}
+
 std::string Cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) text::AppendUtf8(out, kCp437[static_cast<unsigned char>(c)]);
+    AppendCp437AsUtf8(out, bytes);
     return out;
 }
 

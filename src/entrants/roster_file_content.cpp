@@ -33,10 +33,9 @@ bool HoldsEntrantRecords(std::string_view leading) {
     // The four text fields lead the record on disk.
     constexpr std::size_t textBytes = sizeof(EntrantRecord::NameFirst) + sizeof(EntrantRecord::NameLast) +
                                       sizeof(EntrantRecord::ModCar) + sizeof(EntrantRecord::CarColor);
-    for (std::size_t at = 0; at < leading.size(); ++at) {
-        if (at % RecordLength >= textBytes) continue;
-        const char c = leading[at];
-        if (c == '\t' || c == '\n' || c == '\r') return false;
+    for (std::size_t record = 0; record < leading.size(); record += RecordLength) {
+        for (const char c : leading.substr(record, textBytes))
+            if (c == '\t' || c == '\n' || c == '\r') return false;
     }
     return true;
 }

@@ -4,9 +4,13 @@
 namespace zemlok {
 
 std::string RowText(const EntrantRecord& record) {
-    const std::string first = FieldBytes(record.NameFirst);
-    const std::string last = FieldBytes(record.NameLast);
-    return Cp437ToUtf8(TrimSpaces(first)) + " " + Cp437ToUtf8(TrimSpaces(last));
+    const auto trimmed = [](const auto& field) { return SpacesTrimmed({field.data(), field.size()}); };
+    std::string row;
+    row.reserve(sizeof record.NameFirst + sizeof record.NameLast + 1);
+    AppendCp437AsUtf8(row, trimmed(record.NameFirst));
+    row += ' ';
+    AppendCp437AsUtf8(row, trimmed(record.NameLast));
+    return row;
 }
 
 std::string NameText(const EntrantRecord& record) {

@@ -13,6 +13,8 @@ namespace zemlok {
 
 // Stored PC-character-set bytes to UTF-8 for the screen (code 0 shows as a space).
 std::string Cp437ToUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void AppendCp437AsUtf8(std::string& out, std::string_view bytes);
 // Typed UTF-8 to stored bytes; a character without a code becomes '?'.
 std::string Utf8ToCp437(std::string_view utf8);
 

@@ -1,4 +1,5 @@
 // The cell grid and its read-back forms (text lines, colour digits) used by backends and tests.
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/cell_screen.h"
@@ -24,9 +25,13 @@ const Cell& CellScreen::at(int row, int col) const {
 
 void CellScreen::fill(int top, int left, int height, int width, char32_t ch, std::uint8_t bg,
                       std::uint8_t fg) {
-    for (int r = top; r < top + height; ++r)
-        for (int c = left; c < left + width; ++c)
-            if (inside(r, c)) at(r, c) = Cell{ch, bg, fg};
+    const int firstRow = std::max(top, 0), lastRow = std::min(top + height, ScreenRows);
+    const int firstCol = std::max(left, 0), lastCol = std::min(left + width, ScreenCols);
+    if (firstCol >= lastCol) return;
+    for (int r = firstRow; r < lastRow; ++r) {
+        Cell* first = &cells_[static_cast<std::size_t>(r * ScreenCols + firstCol)];
+        std::fill(first, first + (lastCol - firstCol), Cell{ch, bg, fg});
+    }
 }
 
 int CellScreen::text(int row, int col, std::string_view utf8, std::uint8_t bg, std::uint8_t fg,

@@ -47,6 +47,7 @@ bool InRanges(const Range (&ranges)[N], char32_t ch) {
 
 bool IsSingleWidth(char32_t ch) {
     if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return false;  // control characters
+    if (ch < 0x0300) return true;  // below the first range of either table
     if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
     return !InRanges(ZeroWidth, ch) && !InRanges(DoubleWidth, ch);
 }

@@ -29,6 +29,15 @@ public:
         top_ = std::clamp(top_, 0, std::max(0, count() - shownRows()));
     }
 
+    // What adding each new row at the end and removing the first row while old ones remain
+    // leaves: the new rows; no row selected where old rows were (each selected one was removed);
+    // the view where it stood, unless fewer rows now fill less of it.
+    void replace(std::vector<std::string> rows) {
+        if (!items_.empty()) index_ = -1;
+        items_ = std::move(rows);
+        top_ = std::min(top_, std::max(0, count() - shownRows()));
+    }
+
     void clear() {
         items_.clear();
         index_ = -1;
@@ -46,6 +55,7 @@ std::unique_ptr<Control> MakeListBox(ControlDef def, WindowState& window, Contro
 
 void ListBox::addItem(std::string text, int at) const { Of(control()).add(std::move(text), at); }
 void ListBox::removeItem(int at) const { Of(control()).remove(at); }
+void ListBox::replaceItems(std::vector<std::string> rows) const { Of(control()).replace(std::move(rows)); }
 void ListBox::clear() const { Of(control()).clear(); }
 void ListBox::setIndex(int row) const { Of(control()).select(row); }
 

@@ -6,6 +6,7 @@
 // loads its window and never runs its load handler. Like a pointer, a const handle still changes
 // its control: constness is the handle's own, not the control's.
 #include <string>
+#include <vector>
 
 #include "forms/definitions.h"
 
@@ -76,6 +77,10 @@ public:
     // At a row (moving the rows from there down), or at the end for -1 or a row past it.
     void addItem(std::string text, int at = -1) const;
     void removeItem(int at) const;  // a row out of range: nothing
+    // Every row replaced in one step, leaving what appending each new row and then removing the
+    // first row while old rows remain would: no row selected if rows were there, the view kept
+    // where the new rows still reach it.
+    void replaceItems(std::vector<std::string> rows) const;
     void clear() const;             // every row in one step
     // Selects a row (-1 for none; a row out of range leaves none) and scrolls it into view. Fires
     // no event: the program's own selection is not a click.

@@ -24,16 +24,22 @@ void Painter::put(int row, int col, char32_t ch, Colours colours, bool accessKey
 }
 
 void Painter::fill(const Rect& r, char32_t ch, Colours colours) {
-    for (int row = r.top; row <= r.bottom(); ++row)
-        for (int col = r.left; col <= r.right(); ++col) put(row, col, ch, colours);
+    const Rect inside = r.intersect(clip_);
+    if (inside.height <= 0 || inside.width <= 0) return;
+    // The character and colours are the same in every cell: made once, written by rows.
+    const Cell cell{IsSingleWidth(ch) ? ch : U'?', static_cast<std::uint8_t>(colours.bg & 15),
+                    static_cast<std::uint8_t>(colours.fg & 15), false};
+    for (int row = inside.top; row <= inside.bottom(); ++row) {
+        Cell* first = &screen_.at(row, inside.left);
+        std::fill(first, first + inside.width, cell);
+    }
 }
 
 int Painter::text(int row, int col, std::string_view utf8, Colours colours, int maxWidth) {
     int used = 0;
-    for (char32_t ch : text::DecodeUtf8(utf8)) {
-        if (used >= maxWidth) break;
-        put(row, col + used, ch, colours);
-        ++used;
+    for (std::size_t pos = 0; pos < utf8.size() && used < maxWidth; ++used) {
+        const long ch = text::DecodeUtf8At(utf8, pos);
+        put(row, col + used, ch < 0 ? text::ReplacementCharacter : static_cast<char32_t>(ch), colours);
     }
     return used;
 }
@@ -41,15 +47,12 @@ int Painter::text(int row, int col, std::string_view utf8, Colours colours, int 
 void Painter::frame(const Rect& r, FrameLines lines, Colours colours) {
     if (r.height < 2 || r.width < 2) return;
     bool dbl = lines == FrameLines::Double;
-    char32_t h = dbl ? U'═' : U'─', v = dbl ? U'║' : U'│';
-    for (int col = r.left + 1; col < r.right(); ++col) {
-        put(r.top, col, h, colours);
-        put(r.bottom(), col, h, colours);
-    }
-    for (int row = r.top + 1; row < r.bottom(); ++row) {
-        put(row, r.left, v, colours);
-        put(row, r.right(), v, colours);
-    }
+    // The lines by runs of one character: each cell of a run the same.
+    const auto line = [&](int top, int left, int height, int width, char32_t ch) { fill({top, left, height, width}, ch, colours); };
+    line(r.top, r.left + 1, 1, r.width - 2, dbl ? U'═' : U'─');
+    line(r.bottom(), r.left + 1, 1, r.width - 2, dbl ? U'═' : U'─');
+    line(r.top + 1, r.left, r.height - 2, 1, dbl ? U'║' : U'│');
+    line(r.top + 1, r.right(), r.height - 2, 1, dbl ? U'║' : U'│');
     put(r.top, r.left, dbl ? U'╔' : U'┌', colours);
     put(r.top, r.right(), dbl ? U'╗' : U'┐', colours);
     put(r.bottom(), r.left, dbl ? U'╚' : U'└', colours);

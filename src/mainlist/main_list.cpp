@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <tuple>
+#include <vector>
 
 #include "entrants/texts.h"
 #include "screens/alerts.h"
@@ -103,21 +104,14 @@ void MainList::replaceRow(int n) const {
 }
 
 void MainList::rebuild() const {
-    // The old rows stand ahead of the new ones, so removing the first row after each append
-    // takes away exactly the old rows, whatever they showed. Appending first keeps the list at
-    // least as long as the roster throughout: it never empties part-way, and the rows in view
-    // are never pulled back to the top while the list is rebuilt. Old rows beyond the roster's
-    // count (it shrank) leave at the end; with more entrants than old rows the later ones are
-    // only appended.
-    int oldRows = names_.count();
-    for (int k = 1; k <= state_->roster.RosterCount(); ++k) {
-        appendRow(k);
-        if (oldRows > 0) {
-            names_.removeItem(0);
-            --oldRows;
-        }
-    }
-    for (; oldRows > 0; --oldRows) names_.removeItem(0);
+    // In one step, as appending each new row and then removing the first row while old rows
+    // remain would leave the list: the old rows stand ahead of the new ones, so that takes away
+    // exactly the old rows, whatever they showed. One by one, each removal moved every row
+    // after it.
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(state_->roster.RosterCount()));
+    for (int k = 1; k <= state_->roster.RosterCount(); ++k) rows.push_back(RowText(state_->roster.Roster(k)));
+    names_.replaceItems(std::move(rows));
 }
 
 void MainList::select(int row) const {

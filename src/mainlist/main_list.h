@@ -48,8 +48,8 @@ private:
     // The steps of show().
     void appendRow(int n) const;   // the row text of slot n as the last row of NameList
     void replaceRow(int n) const;  // row n - 1 shows slot n again, at the same place
-    // Rebuilds NameList from slots 1..RosterCount, whatever number of rows it held: append each
-    // new row, then remove the first row while old rows remain.
+    // Rebuilds NameList from slots 1..RosterCount, whatever number of rows it held, leaving it as
+    // appending each new row, then removing the first row while old rows remain, leaves it.
     void rebuild() const;
     // Selects a row as the program's own choice and refreshes the detail panel for it; with an
     // empty list nothing is selected and the panel is emptied.

@@ -1,6 +1,5 @@
 #include "mainwin/program.h"
 
-#include <iostream>
 #include <memory>
 #include <new>
 #include <string>
@@ -41,29 +40,33 @@ namespace {
 // The end of a run by an error: its message in a box of its own (the run's windows are gone),
 // then on standard error, and status 1. Memory may have run out: the line is written in pieces,
 // and a box that cannot be shown leaves the line and the status to tell.
-int EndWithMessage(forms::Toolkit& tk, const char* message, const std::string& path) {
+int EndWithMessage(forms::Toolkit& tk, ErrorOutput writeError, const char* message, const std::string& path) {
     try {
         tk.messageBox(message, "ZEMLOK", forms::MsgButtons::OK, forms::MsgResult::OK);
     } catch (...) {
         // The input ended while the message was up, or no memory was left for the box.
     }
-    std::cerr << "zemlok: ";
-    if (!path.empty()) std::cerr << path << ": ";
-    std::cerr << message << '\n';
+    writeError("zemlok: ");
+    if (!path.empty()) {
+        writeError(path);
+        writeError(": ");
+    }
+    writeError(message);
+    writeError("\n");
     return 1;
 }
 
 }  // namespace
 
-int RunProgram(forms::Toolkit& tk) {
+int RunProgram(forms::Toolkit& tk, ErrorOutput writeError) {
     try {
         return tk.run(mw::Window);
     } catch (const platform::RunTimeError& e) {
-        return EndWithMessage(tk, e.what(), e.path());
+        return EndWithMessage(tk, writeError, e.what(), e.path());
     } catch (const std::bad_alloc&) {
         // Memory that runs out anywhere ends the run as a file error does: every write replaces
         // its file whole, so nothing is left half-written.
-        return EndWithMessage(tk, platform::OutOfMemoryMessage, {});
+        return EndWithMessage(tk, writeError, platform::OutOfMemoryMessage, {});
     }
 }
 

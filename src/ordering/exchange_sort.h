@@ -1,7 +1,9 @@
 #pragma once
-// The one sort every ordering uses: an exchange sort over roster slots 1..n. It makes exactly n
+// The one sort every ordering uses: an exchange sort over roster slots 1..n. It makes up to n
 // passes, each comparing slots j and j + 1 for j = 1..n-1 and exchanging the whole records only
-// when the first key is strictly greater, so entrants with equal keys keep their order.
+// when the first key is strictly greater, so entrants with equal keys keep their order. It leaves
+// out only comparisons that could exchange nothing (after a pass without an exchange, and past
+// a pass's last exchange), so the order is exactly the one all n full passes leave.
 #include <span>
 
 #include "entrants/entrant_record.h"

@@ -1,5 +1,7 @@
 // List boxes: rows in the order added, selection by keys and mouse, scrolling, events.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "test_window.h"
 #include "text/utf8.h"
@@ -136,6 +138,55 @@ TEST_F(ListBoxes, ClearEmptiesTheListAndItsView) {
     backend.check([&](const forms::CellScreen& s) { EXPECT_EQ(rowText(s, 0), "              "); });
     runScript();
     EXPECT_EQ(joined(), "Items.Click");  // the End key's; clearing fires nothing
+}
+
+// Replacing every row in one step leaves the list as the rule of a rebuild does, row by row:
+// append each new row, then remove the first while old rows remain. The rows, the selection and
+// the view (the rows in sight) are compared for lists of every length before and after.
+TEST_F(ListBoxes, ReplacingTheRowsLeavesWhatAppendingAndRemovingOneByOneLeaves) {
+    struct Seen {
+        std::vector<std::string> items;
+        int index;
+        std::vector<std::string> shown;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto run = [&](int oldRows, int selected, int newRows, bool inOneStep) {
+        forms::HeadlessBackend b;
+        forms::Toolkit t(b, dirs);
+        t.define(TestForm());
+        forms::ListBox items = t.listBox("Form", "Items");
+        for (int i = 0; i < oldRows; ++i) items.addItem("old" + std::to_string(i));
+        items.setIndex(selected);
+        std::vector<std::string> rows;
+        for (int i = 0; i < newRows; ++i) rows.push_back("new" + std::to_string(i));
+        if (inOneStep) {
+            items.replaceItems(rows);
+        } else {
+            int old = items.count();
+            for (const std::string& r : rows) {
+                items.addItem(r);
+                if (old > 0) {
+                    items.removeItem(0);
+                    --old;
+                }
+            }
+            for (; old > 0; --old) items.removeItem(0);
+        }
+        Seen seen{{}, items.index(), {}};
+        for (int i = 0; i < items.count(); ++i) seen.items.push_back(items.item(i));
+        b.check([&](const forms::CellScreen& s) {
+            for (int i = 0; i < 4; ++i) seen.shown.push_back(rowText(s, i));
+        });
+        testing_support::ExpectRunEnded(t.run("Form"), forms::InputEndedStatus, b);
+        return seen;
+    };
+    for (int oldRows : {0, 1, 3, 8, 12})
+        for (int selected : {-1, 0, 2, 7, 11})
+            for (int newRows : {0, 1, 3, 4, 6, 8, 12}) {
+                SCOPED_TRACE(testing::Message() << oldRows << " old rows, row " << selected << " selected, "
+                                                << newRows << " new rows");
+                EXPECT_EQ(run(oldRows, selected, newRows, true), run(oldRows, selected, newRows, false));
+            }
 }
 
 TEST_F(ListBoxes, WheelScrollsTheViewOnly) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "ordering_fixtures.h"
@@ -110,6 +112,68 @@ TEST(ExchangeSort, SortsOnlyTheFirstNSlots) {
     EXPECT_EQ(Tags({slots.begin() + 1, slots.end()}), (std::vector<int>{2, 1, 3}));
     ExchangeSort(slots, 50, SortKey::LastName);  // cut to the slots there are
     EXPECT_EQ(Tags({slots.begin() + 1, slots.end()}), (std::vector<int>{3, 2, 1}));
+}
+
+// The sort as the rule states it, written apart from the program's: exactly n passes over the
+// records themselves, each key compared in its own plain way.
+bool PlainGreater(SortKey key, const EntrantRecord& a, const EntrantRecord& b) {
+    switch (key) {
+        case SortKey::LastName: return std::memcmp(a.NameLast.data(), b.NameLast.data(), a.NameLast.size()) > 0;
+        case SortKey::Class: return a.ClassIdx > b.ClassIdx;
+        case SortKey::CarID: return a.IDCar > b.IDCar;
+        case SortKey::Group: return a.GroupNo > b.GroupNo;
+        case SortKey::EstLap: return std::isgreater(a.LapEst, b.LapEst);
+    }
+    return false;
+}
+
+void AllPasses(std::vector<EntrantRecord>& slots, int n, SortKey key) {
+    for (int pass = 0; pass < n; ++pass)
+        for (int j = 1; j <= n - 1; ++j)
+            if (PlainGreater(key, slots[j], slots[j + 1])) std::swap(slots[j], slots[j + 1]);
+}
+
+// Seeded random fields of every size up to a full roster, in the shapes that matter: few values
+// (many ties), names sharing long beginnings and codes above 127, negative numbers, lap
+// estimates with NaNs, zeros of both signs and infinities, and fields already (nearly) in order.
+std::vector<EntrantRecord> RandomField(std::mt19937& random, int n) {
+    static const char* stems[] = {"Smith", "Smithson", "smith", "Lee", "\x82tienne", "Zorn", " Abe", "Smith Jr"};
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float laps[] = {nan, 0.0f, -0.0f, inf, -inf, 59.5f, 60.0f, 75.25f};
+    const bool fewValues = random() % 2 == 0;
+    std::vector<EntrantRecord> field;
+    for (int tag = 1; tag <= n; ++tag) {
+        const auto pick = [&](int many) { return static_cast<int>(random() % (fewValues ? 3 : many)); };
+        std::string last = stems[pick(8)];
+        if (random() % 2) last += " " + std::to_string(pick(40));
+        const float lap = random() % 4 == 0 ? laps[pick(8)] : 60.0f + static_cast<float>(pick(400)) / 8.0f;
+        field.push_back(Entrant(tag, last, pick(12) - 2, lap, pick(21) - 1, pick(2000) - 300));
+    }
+    if (random() % 4 == 0) {  // nearly in order already: sorted, then a few neighbours swapped
+        std::vector<EntrantRecord> slots = {Entrant(0, "")};
+        slots.insert(slots.end(), field.begin(), field.end());
+        AllPasses(slots, n, static_cast<SortKey>(random() % 5));
+        field.assign(slots.begin() + 1, slots.end());
+        for (int k = 0; k < 3 && n > 1; ++k) std::swap(field[random() % (n - 1)], field[random() % (n - 1) + 1]);
+    }
+    return field;
+}
+
+TEST(ExchangeSort, GivesTheOrderOfAllNPassesOnRandomFields) {
+    std::mt19937 random(35);
+    for (int round = 0; round < 400; ++round) {
+        const int n = round < 200 ? round % 12 : 1 + static_cast<int>(random() % 200);
+        const std::vector<EntrantRecord> field = RandomField(random, n);
+        for (SortKey key : {SortKey::LastName, SortKey::Class, SortKey::CarID, SortKey::Group, SortKey::EstLap}) {
+            std::vector<EntrantRecord> expected = {Entrant(999, "Sentinel")};
+            expected.insert(expected.end(), field.begin(), field.end());
+            std::vector<EntrantRecord> slots = expected;
+            AllPasses(expected, n, key);
+            ExchangeSort(slots, n, key);
+            ASSERT_EQ(Tags(slots), Tags(expected)) << "round " << round << ", key " << static_cast<int>(key);
+            ASSERT_EQ(slots, expected) << "round " << round;  // every byte of every record
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,7 +18,10 @@
 #include "forms/terminal/mouse_decoder.h"
 #include "forms/terminal/screen_diff.h"
 #include "forms/terminal/terminal_modes.h"
+#include "forms/terminal/terminal_check.h"
+#include "forms/terminal/terminal_codes.h"
 #include "forms/terminal/terminal_signals.h"
+#include "text/utf8.h"
 
 namespace forms::terminal {
 
@@ -72,9 +76,20 @@ ColourScheme StartColours() {
 CursesBackend::CursesBackend(const sigset_t& waitMask)
     : waitMask_(waitMask), colours_(false, 0, 0), decoder_(DefaultEscDelayMs) {
     utf8_ = LocaleIsUtf8();
+    // The description is read once, here: a refusal reads it again only to say why.
+    termios before{};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &before) == 0;
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) throw std::runtime_error("cannot set up the terminal");
+    if (screen_ == nullptr) throw std::runtime_error(DescriptionProblem());
     set_term(screen_);
+    if (!CanPlaceCursor()) {
+        // A terminal without cursor addressing has no strings for newterm to write: only its
+        // modes, which newterm changed, go back.
+        delscreen(screen_);
+        screen_ = nullptr;
+        if (haveModes) tcsetattr(STDOUT_FILENO, TCSANOW, &before);
+        throw std::runtime_error(CannotPlaceCursor());
+    }
     open_ = true;
     raw();
     noecho();
@@ -104,13 +119,24 @@ CursesBackend::CursesBackend(const sigset_t& waitMask)
     cursorState_ = 0;
     metaSendsEscape_ = TermKnowsMetaSendsEscape();
     if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOn);
+    // ncurses turns each cell into wide characters, converts them back to bytes one by one and
+    // compares them again with what it holds: most of an update's work. The screen already knows
+    // what changed, so the changed cells go to the terminal as they are.
+    if (std::optional<TerminalCodes> codes = CodesOfTerminal(colours_.mode() != ColourMode::None))
+        output_.emplace(std::move(*codes));
 }
 
 CursesBackend::~CursesBackend() { close(); }
 
+void CursesBackend::handToCurses() {
+    // ncurses' last update, a clear, left its cursor home.
+    if (output_) WriteToTerminal(output_->handOver({0, 0}));
+}
+
 void CursesBackend::close() {
     if (!open_) return;
     open_ = false;
+    handToCurses();
     mousemask(0, nullptr);
     curs_set(1);
     endwin();
@@ -122,6 +148,7 @@ void CursesBackend::close() {
 void CursesBackend::suspend(bool wholeJob) {
     // endwin gives back the line settings, the main screen, the cursor and the mouse; the next
     // update takes them again.
+    handToCurses();
     endwin();
     if (metaSendsEscape_) WriteToTerminal(MetaSendsEscapeOff);
     StopForJobControl(wholeJob);
@@ -182,7 +209,10 @@ void CursesBackend::drawRun(const CellScreen& screen, int row, int col, int coun
 }
 
 void CursesBackend::showNotice(int cols, int lines) {
+    handToCurses();
     werase(stdscr);
+    // What the screen output drew is unknown to ncurses, which must clear it.
+    if (output_) clearok(stdscr, TRUE);
     std::string notice = SizeNotice(cols, lines);
     if (cols > 0 && lines > 0) mvwaddnstr(stdscr, 0, 0, notice.c_str(), cols);
     if (cursorState_ != 0) curs_set(0);
@@ -213,6 +243,9 @@ void CursesBackend::present(const CellScreen& screen) {
     if (!FitsScreen(cols, lines)) {
         last_.reset();
         if (resized) showNotice(cols, lines);
+    } else if (output_) {
+        presentWritten(screen, resized);
+        return;
     } else {
         if (resized) {
             // Whatever the terminal shows after a resize is unknown: paint it all afresh.
@@ -235,6 +268,55 @@ void CursesBackend::present(const CellScreen& screen) {
     }
     wnoutrefresh(stdscr);
     doupdate();
+}
+
+CellLook CursesBackend::look(const Cell& cell) const {
+    const CellStyle style = colours_.style(cell.bg, cell.fg, cell.accessKey);
+    CellLook out;
+    out.rendition.bold = style.bold;
+    out.rendition.reverse = style.reverse;
+    out.rendition.underline = style.underline;
+    if (style.pair > 0 && static_cast<std::size_t>(style.pair) < pairDefs_.size()) {
+        out.rendition.fg = pairDefs_[static_cast<std::size_t>(style.pair)].fg;
+        out.rendition.bg = pairDefs_[static_cast<std::size_t>(style.pair)].bg;
+    } else if (style.pair == 0 && colours_.mode() != ColourMode::None) {
+        // Pair 0, where a scheme uses it, is light grey on black (colour_scheme.h).
+        out.rendition.fg = PcToTerminalColour(7);
+        out.rendition.bg = PcToTerminalColour(0);
+    }
+    char32_t ch = GlyphFor(cell.ch, utf8_);
+    // A character the terminal's locale cannot show in one cell would shift the rest of the row.
+    if (ch >= 0x80 && wcwidth(static_cast<wchar_t>(ch)) != 1) ch = U'?';
+    if (utf8_) text::AppendUtf8(out.bytes, ch);
+    else out.bytes.push_back(static_cast<char>(ch));  // ASCII without UTF-8 (GlyphFor)
+    return out;
+}
+
+void CursesBackend::presentWritten(const CellScreen& screen, bool resized) {
+    if (resized || !last_) {
+        // Whatever the terminal shows is unknown (the start, a resize, a shell's output): ncurses
+        // clears it, taking its modes again after a suspend, and every cell is written afresh.
+        handToCurses();
+        werase(stdscr);
+        clearok(stdscr, TRUE);
+        wnoutrefresh(stdscr);
+        doupdate();
+        output_->forget(CursorPlace{0, 0});
+        last_.reset();
+    }
+    const int want = screen.cursorVisible ? 1 : 0;
+    if (want != cursorState_) {
+        curs_set(want);
+        cursorState_ = want;
+    }
+    // A hidden cursor stays where the drawing left it: taking it home after every update would
+    // cost bytes for nothing. A terminal that cannot hide it keeps it where it is asked to be.
+    std::optional<CursorPlace> place;
+    if ((want == 1 || !cursorHides_) && screen.inside(screen.cursorRow, screen.cursorCol))
+        place = CursorPlace{screen.cursorRow, screen.cursorCol};
+    output_->setTerminalWidth(lastCols_);
+    WriteToTerminal(output_->update(last_ ? &*last_ : nullptr, screen, [this](const Cell& c) { return look(c); }, place));
+    last_ = screen;
 }
 
 void CursesBackend::queue(std::vector<InputEvent> events) {

@@ -12,14 +12,16 @@
 #include "forms/terminal/colour_scheme.h"
 #include "forms/terminal/curses_api.h"
 #include "forms/terminal/key_decoder.h"
+#include "forms/terminal/screen_output.h"
 
 namespace forms::terminal {
 
 class CursesBackend : public Backend {
 public:
     // Starts ncurses on standard input and output (TerminalProblem() found nothing). waitMask:
-    // the signal mask in force while waiting for input. Throws std::runtime_error when the
-    // terminal cannot be set up.
+    // the signal mask in force while waiting for input. Throws std::runtime_error, with the
+    // line to print, when the terminal cannot be set up (its description unknown or unable to
+    // place the cursor, terminal_check.h).
     explicit CursesBackend(const sigset_t& waitMask);
     ~CursesBackend() override;
     CursesBackend(const CursesBackend&) = delete;
@@ -37,6 +39,13 @@ public:
 private:
     // The cell as ncurses draws it; its colour pair set up on first use.
     void setChar(const Cell& cell, cchar_t& out);
+    // The cell as the screen output writes it.
+    CellLook look(const Cell& cell) const;
+    // The changed cells through the screen output, each update written at once.
+    void presentWritten(const CellScreen& screen, bool resized);
+    // Before ncurses writes to the terminal again: the rendition back to plain, the cursor home,
+    // where ncurses last left it.
+    void handToCurses();
     // Draws `count` cells of a row from `col`.
     void drawRun(const CellScreen& screen, int row, int col, int count);
     void showNotice(int cols, int lines);
@@ -69,6 +78,8 @@ private:
     std::vector<bool> pairReady_;    // set up with ncurses
     std::optional<Cell> lastSet_;    // the cell setChar set up last, and its character
     cchar_t lastChar_{};
+    // The screen output, where the terminal's description has what it needs; else ncurses draws.
+    std::optional<ScreenOutput> output_;
 };
 
 }  // namespace forms::terminal

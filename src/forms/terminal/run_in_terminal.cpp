@@ -5,13 +5,12 @@
 
 #include <clocale>
 #include <exception>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "forms/terminal/curses_backend.h"
-#include "forms/terminal/stderr_capture.h"
+#include "forms/terminal/held_errors.h"
 #include "forms/terminal/terminal_backend.h"
 #include "forms/terminal/terminal_check.h"
 #include "forms/terminal/terminal_signals.h"
@@ -22,21 +21,24 @@ namespace forms {
 namespace {
 
 using terminal::CursesBackend;
-using terminal::StderrCapture;
+using terminal::HeldErrors;
+using terminal::WriteError;
 
 // What std::terminate must restore, while a session runs.
 CursesBackend* g_backend = nullptr;
-StderrCapture* g_capture = nullptr;
+HeldErrors* g_heldErrors = nullptr;
 std::terminate_handler g_previousTerminate = nullptr;
 
 [[noreturn]] void OnTerminate() {
     if (g_backend != nullptr) g_backend->close();
-    if (g_capture != nullptr) g_capture->release();
+    if (g_heldErrors != nullptr) g_heldErrors->release();
     if (std::exception_ptr current = std::current_exception()) {
         try {
             std::rethrow_exception(current);
         } catch (const std::exception& e) {
-            std::cerr << "zemlok: " << e.what() << '\n';
+            WriteError("zemlok: ");
+            WriteError(e.what());
+            WriteError("\n");
         } catch (...) {
         }
     }
@@ -44,12 +46,12 @@ std::terminate_handler g_previousTerminate = nullptr;
     std::abort();
 }
 
-// Registers the backend and the capture for the crash and terminate paths while it lives.
+// Registers the backend and the held errors for the crash and terminate paths while it lives.
 class ActiveSession {
 public:
-    ActiveSession(CursesBackend& backend, StderrCapture& capture, const termios* saved) {
+    ActiveSession(CursesBackend& backend, HeldErrors& held, const termios* saved) {
         g_backend = &backend;
-        g_capture = &capture;
+        g_heldErrors = &held;
         g_previousTerminate = std::set_terminate(OnTerminate);
         terminal::SetCrashRestore(true, saved, backend.metaSendsEscape());
     }
@@ -57,7 +59,7 @@ public:
         terminal::SetCrashRestore(false, nullptr);
         std::set_terminate(g_previousTerminate);
         g_backend = nullptr;
-        g_capture = nullptr;
+        g_heldErrors = nullptr;
     }
     ActiveSession(const ActiveSession&) = delete;
     ActiveSession& operator=(const ActiveSession&) = delete;
@@ -69,7 +71,7 @@ int RunInTerminal(DirectorySource& directories, const std::function<int(Toolkit&
     // Only the character type: numbers must keep being read and written with a decimal point.
     std::setlocale(LC_CTYPE, "");
     if (std::optional<std::string> problem = terminal::TerminalProblem()) {
-        std::cerr << "zemlok: " << *problem << '\n';
+        WriteError("zemlok: " + *problem + "\n");
         return 1;
     }
     termios saved{};
@@ -80,10 +82,10 @@ int RunInTerminal(DirectorySource& directories, const std::function<int(Toolkit&
     int signal = 0;
     {
         terminal::SignalGuard signals;
-        StderrCapture capture;
+        HeldErrors heldErrors;
         try {
             CursesBackend backend(signals.waitMask());
-            ActiveSession session(backend, capture, savedModes);
+            ActiveSession session(backend, heldErrors, savedModes);
             Toolkit toolkit(backend, directories);
             status = program(toolkit);
         } catch (const std::bad_alloc&) {
@@ -94,8 +96,12 @@ int RunInTerminal(DirectorySource& directories, const std::function<int(Toolkit&
             failure = "unexpected error";
         }
         // The backend is gone here, so the terminal is back; now the kept text may follow.
-        capture.release();
-        if (!failure.empty()) std::cerr << "zemlok: " << failure << '\n';
+        heldErrors.release();
+        if (!failure.empty()) {
+            WriteError("zemlok: ");
+            WriteError(failure);
+            WriteError("\n");
+        }
         signal = terminal::CaughtTerminationSignal();
     }
     if (signal != 0) terminal::ReraiseTermination(signal);

@@ -1,4 +1,5 @@
-// Pre-flight checks of the terminal, through terminfo alone.
+// Pre-flight checks of the terminal, and the reasons a description is refused, through terminfo
+// alone.
 #include "forms/terminal/terminal_check.h"
 
 #include <unistd.h>
@@ -14,24 +15,38 @@
 
 namespace forms::terminal {
 
+namespace {
+std::string TermName() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr ? term : "";
+}
+}  // namespace
+
 std::optional<std::string> TerminalProblem() {
     if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
     if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
-    const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') return "the TERM environment variable is not set";
-    std::string name = term;
+    if (TermName().empty()) return "the TERM environment variable is not set";
+    return std::nullopt;
+}
+
+std::string DescriptionProblem() {
+    const std::string name = TermName();
     int status = 0;
     // With a status pointer setupterm reports instead of printing and exiting.
-    if (setupterm(term, STDOUT_FILENO, &status) != CursesOk) {
+    if (setupterm(name.c_str(), STDOUT_FILENO, &status) != CursesOk) {
         if (status == 1) return "terminal type \"" + name + "\" is a hardcopy terminal";
         if (status == -1) return "no terminal description database found for \"" + name + "\"";
         return "unknown terminal type \"" + name + "\"";
     }
-    char* cup = tigetstr("cup");
-    bool canAddress = cup != nullptr && cup != reinterpret_cast<char*>(-1);
     del_curterm(cur_term);
-    if (!canAddress) return "terminal type \"" + name + "\" cannot place the cursor";
-    return std::nullopt;
+    return "cannot set up the terminal";
 }
+
+bool CanPlaceCursor() {
+    const char* cup = tigetstr("cup");
+    return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+}
+
+std::string CannotPlaceCursor() { return "terminal type \"" + TermName() + "\" cannot place the cursor"; }
 
 }  // namespace forms::terminal
