@@ -12,12 +12,15 @@ namespace {
 
 std::atomic<long> calls{0};
 std::atomic<long> failing{0};  // 0: unarmed
+std::atomic<bool> fired{false};
 
 // True when this allocation is the one to fail.
 bool Fails() {
     const long armed = failing.load(std::memory_order_relaxed);
     const long n = calls.fetch_add(1, std::memory_order_relaxed) + 1;
-    return armed != 0 && n == armed;
+    if (armed == 0 || n != armed) return false;
+    fired = true;
+    return true;
 }
 
 void* Allocate(std::size_t size) {
@@ -35,6 +38,7 @@ void* AllocateNoThrow(std::size_t size) noexcept { return std::malloc(size == 0 
 
 void FailNth(long k) {
     calls = 0;
+    fired = false;
     failing = k;
 }
 
@@ -44,6 +48,8 @@ void Disarm() {
 }
 
 long Count() { return calls.load(); }
+
+bool Fired() { return fired.load(); }
 
 }  // namespace allocation_faults
 

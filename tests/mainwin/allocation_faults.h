@@ -12,5 +12,7 @@ void FailNth(long k);
 void Disarm();
 // Allocations since the last arming or disarming.
 long Count();
+// Whether the armed allocation came and failed since the last arming.
+bool Fired();
 
 }  // namespace allocation_faults

@@ -44,6 +44,7 @@ struct Outcome {
     std::string errorOutput;     // standard error
     std::string data;            // the data file afterwards
     long allocations = 0;        // made by the operation (the run without a failure)
+    bool failed = false;         // the allocation armed came, and failed
 };
 
 // One run of the operation on the data file of Field and Tail, the k-th allocation from its
@@ -66,6 +67,7 @@ Outcome Run(const Operation& operation, long k) {
     operation.act(h, phases);
     phases.then([&] {
         out.allocations = allocation_faults::Count();
+        out.failed = allocation_faults::Fired();
         allocation_faults::Disarm();
     });
     phases.start();
@@ -73,6 +75,7 @@ Outcome Run(const Operation& operation, long k) {
     std::streambuf* saved = std::cerr.rdbuf(err.rdbuf());
     out.status = h.run();
     std::cerr.rdbuf(saved);
+    out.failed = out.failed || allocation_faults::Fired();
     allocation_faults::Disarm();
     out.errorOutput = err.str();
     out.boxShown = testing_support::ScreenShowsText(h.screen(), platform::OutOfMemoryMessage);
@@ -90,6 +93,15 @@ void CheckEveryAllocation(const Operation& operation, const std::string& after) 
     for (long k = 1; k <= clean.allocations; ++k) {
         SCOPED_TRACE(testing::Message() << "allocation " << k << " of " << clean.allocations);
         const Outcome run = Run(operation, k);
+        if (!run.failed) {
+            // A run's allocations can number a few fewer than the clean run's (the test folder's
+            // name, in every path, is not always of one length): an operation that never reached
+            // its k-th allocation must have run through as without a failure.
+            EXPECT_EQ(run.status, forms::InputEndedStatus);
+            EXPECT_EQ(run.data, after);
+            if (::testing::Test::HasFailure()) return;
+            continue;
+        }
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.boxShown) << "no box saying \"Out of memory\"";
         EXPECT_EQ(run.errorOutput, "zemlok: Out of memory\n");
