@@ -1,7 +1,7 @@
 #pragma once
 // An advisory lock (flock) on a data file while it is in use, so that a second copy of the
 // program cannot open, create or save onto the same file and lose the first one's updates. A
-// lock is taken from the file system (FileSystem::lock) and belongs to it: closing other
+// lock is taken from the file system, by FileSystem::lock, and belongs to it: closing other
 // descriptors of the file leaves it held, and the end of the process, a crash included, lets it
 // go.
 #include <memory>

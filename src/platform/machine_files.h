@@ -1,5 +1,5 @@
 #pragma once
-// The machine's own file system (FileSystem on POSIX): the programs' one, and the one every test
+// The machine's own file system, FileSystem on POSIX: the programs' one, and the one every test
 // of the file services runs on. It works in a working folder, from which relative paths count:
 // the process's current directory in the programs, a folder of its own in a test, so that tests
 // need not change the process's directory and can run side by side. Every step that changes the
