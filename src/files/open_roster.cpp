@@ -31,7 +31,11 @@ OpenedFile ReadOpenedFile(platform::FileSystem& files, const std::string& path) 
 }
 
 // The backup comes before anything is loaded, and an existing one is replaced only after a Yes.
-// A copy that fails leaves no new backup and the open goes on.
+// A copy that fails leaves no new backup and the open goes on. It is written and renamed into
+// place at once, but its waits for the disk (its flush and its folder's) are owed until the list
+// is on the screen: until then, and until any file is changed, the data file itself holds what
+// the backup holds, so a crash loses nothing. A flush that fails then is passed over as a failed
+// copy is: the open has gone on.
 void MakeBackup(forms::Toolkit& tk, platform::FileSystem& files, const std::string& dataFile,
                 const std::string& backup, const OpenedFile& opened) {
     if (files.fileExists(backup)) {
@@ -48,8 +52,10 @@ void MakeBackup(forms::Toolkit& tk, platform::FileSystem& files, const std::stri
         // refuses the copy, as any failed copy is passed over.
         const platform::FileLock backupLock = files.lock(backup);
         // From the bytes read already; the rest of a longer file from the file itself.
-        if (opened.read) files.copyFileFrom(*opened.start, dataFile, backup);
-        else files.copyFile(dataFile, backup);
+        const auto passedOver = [](const platform::FileError&) {};
+        if (opened.read) files.copyFileFrom(*opened.start, dataFile, backup, passedOver);
+        else files.copyFile(dataFile, backup, passedOver);
+        if (files.flushesOwed()) tk.whenIdle([&files] { files.settlePending(); });
     } catch (const platform::FileError&) {
         // As with a refused copy command: no backup, and the open goes on.
     }

@@ -76,6 +76,13 @@ void Toolkit::Impl::turn() {
         runningPosted = false;
         return;
     }
+    if (!idle.empty() && !backend.inputWaiting()) {
+        // Taken out first: each runs once, and one may ask for more (they run at the next wait).
+        std::vector<Handler> due = std::move(idle);
+        idle.clear();
+        for (Handler& handler : due) handler();
+        return;  // drawn again, in case a handler showed something
+    }
     dispatch(backend.nextEvent());
 }
 

@@ -110,6 +110,12 @@ HeadlessBackend& HeadlessBackend::then(std::function<void()> action) {
 
 void HeadlessBackend::present(const CellScreen& screen) { screen_ = screen; }
 
+bool HeadlessBackend::inputWaiting() {
+    if (script_.empty() || delivered_ >= maxEvents) return false;
+    const Step& next = script_.front();
+    return !next.action && !next.check;
+}
+
 InputEvent HeadlessBackend::nextEvent() {
     while (!script_.empty() && delivered_ < maxEvents) {
         Step step = std::move(script_.front());

@@ -30,6 +30,9 @@ public:
     // Backend
     void present(const CellScreen& screen) override;
     InputEvent nextEvent() override;
+    // The next step of the script is an input event: a then() or check() step, or the end of the
+    // script, is where the program would wait.
+    bool inputWaiting() override;
 
     const CellScreen& screen() const { return screen_; }
     bool scriptDone() const { return script_.empty(); }

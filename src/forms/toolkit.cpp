@@ -48,6 +48,8 @@ void Toolkit::setDesktopHint(int row, std::string text) { impl_->desktopHints[ro
 
 void Toolkit::post(Handler handler) { impl_->posted.push_back(std::move(handler)); }
 
+void Toolkit::whenIdle(Handler handler) { impl_->idle.push_back(std::move(handler)); }
+
 // --- windows ---------------------------------------------------------------------------------
 
 void Toolkit::load(std::string_view window) { impl_->load(impl_->window(window)); }

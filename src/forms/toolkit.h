@@ -90,6 +90,10 @@ public:
     // which a load handler runs before. Handlers run in the order posted, each after the end of
     // the one before (whose message boxes may run turns of their own).
     void post(Handler handler);
+    // Runs the handler once, at the first turn of the event loop that would wait for input: the
+    // screen presented, no posted handler left, nothing typed ahead. For work that may wait
+    // until the registrar looks at the screen, but no longer (a copy's owed flushes).
+    void whenIdle(Handler handler);
 
     // --- windows ----------------------------------------------------------------------------
     // A window loads once, here or at its first showing: its drive, directory and file lists

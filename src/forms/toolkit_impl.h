@@ -29,6 +29,7 @@ struct Toolkit::Impl final : ControlHost {
     std::map<int, std::string> desktopHints;
     std::vector<Handler> posted;  // run by the next turns of the loop, first posted first
     bool runningPosted = false;   // a posted handler is running: the next waits for its end
+    std::vector<Handler> idle;    // run by the first turn that would wait for input (whenIdle)
     std::vector<WindowState*> stack;  // windows in the order shown; the modal top last
     CellScreen screen;
     int eventIndex = -1;

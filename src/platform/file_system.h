@@ -148,14 +148,31 @@ public:
     using HeadEdit = std::function<void(std::string& head, std::int64_t oldLength)>;
     virtual void replaceFileStart(const std::string& path, std::size_t headLength, const HeadEdit& edit,
                                   std::span<const KeptFile> kept = {}) = 0;
+    // What a copy whose flushes are owed is told when one of them fails as it is settled: the
+    // copy's error when its own flush fails, a NotSureOnDiskError when its folder's does.
+    using FlushFailed = std::function<void(const FileError&)>;
     // Copies a file byte for byte, replacing the target as replaceFileContents does; the bytes go
     // through in pieces of a fixed size, so a large file never has to fit in memory. The copy takes
     // the source's permissions (a file only its owner may read gives a copy only its owner may
     // read), and its owner and group where this process may give them (else the group alone).
-    virtual void copyFile(const std::string& from, const std::string& to) = 0;
+    // With flushFailed given, the copy's two waits for the disk are owed instead of made: it is
+    // written and renamed into place as always, but its content's flush and then its folder's are
+    // made by settlePending, and flushFailed is told of one that fails. For a copy whose source
+    // holds the same bytes until this file system next changes a file (File/Open's backup of the
+    // data file): a crash before the flushes may lose the copy, never what it copies.
+    virtual void copyFile(const std::string& from, const std::string& to, FlushFailed flushFailed = {}) = 0;
     // The same copy of the file `from` whose start has been read already (readFileStart): those
     // bytes are written as they are, and the rest is read from the file only when it goes on.
-    virtual void copyFileFrom(const FileStart& start, const std::string& from, const std::string& to) = 0;
+    virtual void copyFileFrom(const FileStart& start, const std::string& from, const std::string& to,
+                              FlushFailed flushFailed = {}) = 0;
+    // Makes the flushes that copies owe, the copies in the order they were made, each once; one
+    // that fails is told to its copy's flushFailed and the others go on. Every replacement, every
+    // deletion and every write of a record file calls it before its first step, so no file is
+    // changed while a copy made before is not sure on disk; the program calls it as well once its
+    // screen is shown and it waits for input, and the machine's file system when it goes.
+    virtual void settlePending() = 0;
+    // Whether a copy's flushes are owed (settlePending has work to do).
+    virtual bool flushesOwed() const = 0;
     // Deletes one plain file; "File not found" when it does not exist.
     virtual void deleteFile(const std::string& path) = 0;
     // Removes what replacements of this file left when their run was killed before the rename:

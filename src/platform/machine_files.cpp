@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/file_error.h"
@@ -27,6 +28,23 @@ namespace platform {
 MachineFiles::Descriptor::~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
 }
+
+struct MachineFiles::OwedFlush {
+    OwedFlush(int descriptor, std::string folderPath, std::string shownPath, FlushFailed told)
+        : fd(descriptor), folder(std::move(folderPath)), path(std::move(shownPath)), failed(std::move(told)) {}
+    ~OwedFlush() {
+        if (fd >= 0) ::close(fd);
+    }
+    OwedFlush(OwedFlush&& other) noexcept
+        : fd(std::exchange(other.fd, -1)), folder(std::move(other.folder)), path(std::move(other.path)),
+          failed(std::move(other.failed)) {}
+    OwedFlush& operator=(OwedFlush&&) = delete;
+
+    int fd;              // open on the copy, apart from the descriptor its lock went through
+    std::string folder;  // flushed after the copy
+    std::string path;    // the copy as it was given, for its errors
+    FlushFailed failed;
+};
 
 namespace {
 
@@ -85,7 +103,13 @@ MachineFiles::MachineFiles() : sys_(ownCalls_) {}
 MachineFiles::MachineFiles(std::string workingFolder, SystemCalls* calls)
     : folder_(std::move(workingFolder)), sys_(calls != nullptr ? *calls : ownCalls_) {}
 
-MachineFiles::~MachineFiles() = default;
+MachineFiles::~MachineFiles() {
+    try {
+        settlePending();
+    } catch (...) {
+        // A copy's handler that fails in its turn: the program is ending.
+    }
+}
 
 std::string MachineFiles::placed(const std::string& path) const {
     if (folder_.empty() || path.empty() || path.front() == '/') return path;
@@ -292,7 +316,9 @@ void MachineFiles::TakeOwnerAndMode(int fd, const struct stat* like, mode_t mode
 }
 
 void MachineFiles::replaceWith(const std::string& path, std::span<const KeptFile> kept,
-                               const std::function<void(int fd)>& writeContent, const struct stat* copyOf) {
+                               const std::function<void(int fd)>& writeContent, const struct stat* copyOf,
+                               const FlushFailed& flushFailed) {
+    settlePending();
     if (path.empty()) fail(EINVAL, path);
     if (const KeptFile* k = keptFileNamedBy(path, kept)) throw KeptFileError(path, k->role);
     const std::string target = resolveLinks(path);
@@ -309,6 +335,10 @@ void MachineFiles::replaceWith(const std::string& path, std::span<const KeptFile
     std::string temp = placed(dir + "/" + TempPrefix(target) + std::string(TempSuffixTemplate));
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) fail(errno, path);
+    // Owed flushes go through a descriptor of their own, opened while the new file is still this
+    // user's to read: one shared with the lock's would keep the file locked until they are made.
+    // Where none can be had, the flushes are made now, as for any replacement.
+    int owedFd = flushFailed ? ::open(temp.c_str(), O_RDONLY | O_CLOEXEC) : -1;
 
     auto failed = [&](int err) { fail(err, path); };
     try {
@@ -317,7 +347,7 @@ void MachineFiles::replaceWith(const std::string& path, std::span<const KeptFile
         if (copyOf != nullptr) TakeOwnerAndMode(fd, copyOf, 0777);
         else TakeOwnerAndMode(fd, exists ? &st : nullptr, 07777);
         writeContent(fd);
-        if (sys_.fsync(fd) != 0) failed(errno);
+        if (owedFd < 0 && sys_.fsync(fd) != 0) failed(errno);
         lock.lockNewFile(fd);
         int rc = ::close(fd);
         fd = -1;
@@ -334,11 +364,13 @@ void MachineFiles::replaceWith(const std::string& path, std::span<const KeptFile
         if (!renamed && sys_.rename(temp.c_str(), targetAt.c_str()) != 0) failed(errno);
     } catch (...) {
         if (fd >= 0) ::close(fd);
+        if (owedFd >= 0) ::close(owedFd);
         sys_.unlink(temp.c_str());
         throw;
     }
     lock.handOver();
-    flushFolder(dir, path);
+    if (owedFd >= 0) owed_.emplace_back(owedFd, dir, path, flushFailed);
+    else flushFolder(dir, path);
     // Work files that killed replacements left beside the file go with every replacement of
     // it, whichever job writes it: only under the file's lock (its own, or the one of this file
     // system that has just moved over), which no copy still at work on the file would have let
@@ -378,16 +410,17 @@ void MachineFiles::replaceFileStart(const std::string& path, std::size_t headLen
     });
 }
 
-void MachineFiles::copyFile(const std::string& from, const std::string& to) {
+void MachineFiles::copyFile(const std::string& from, const std::string& to, FlushFailed flushFailed) {
     const Descriptor in(openPlainFile(from, O_RDONLY));
     // The copy is as private as its source: a backup of a file only its owner may read is no
     // file for everyone else to read.
     struct stat source {};
     if (::fstat(in.get(), &source) != 0) fail(errno, from);
-    replaceWith(to, {}, [&](int out) { copyRest(in.get(), from, 0, out, to, 0); }, &source);
+    replaceWith(to, {}, [&](int out) { copyRest(in.get(), from, 0, out, to, 0); }, &source, flushFailed);
 }
 
-void MachineFiles::copyFileFrom(const FileStart& start, const std::string& from, const std::string& to) {
+void MachineFiles::copyFileFrom(const FileStart& start, const std::string& from, const std::string& to,
+                                FlushFailed flushFailed) {
     struct stat source {};
     if (!statOf(from, source)) fail(errno, from);
     if (!S_ISREG(source.st_mode)) fail(EISDIR, from);
@@ -401,10 +434,29 @@ void MachineFiles::copyFileFrom(const FileStart& start, const std::string& from,
             const auto read = static_cast<std::int64_t>(start.bytes.size());
             copyRest(in.get(), from, read, out, to, read);
         },
-        &source);
+        &source, flushFailed);
+}
+
+void MachineFiles::settlePending() {
+    // Taken out first: each is owed once, and a handler told of a failure may write a file itself.
+    std::vector<OwedFlush> owed = std::move(owed_);
+    owed_.clear();
+    for (OwedFlush& copy : owed) {
+        const int fd = std::exchange(copy.fd, -1);
+        const int rc = sys_.fsync(fd);
+        const int err = errno;
+        ::close(fd);
+        try {
+            if (rc != 0) fail(err, copy.path);
+            flushFolder(copy.folder, copy.path);
+        } catch (const FileError& e) {
+            copy.failed(e);
+        }
+    }
 }
 
 void MachineFiles::deleteFile(const std::string& path) {
+    settlePending();
     if (path.empty()) fail(EINVAL, path);
     if (sys_.unlink(placed(path).c_str()) != 0) fail(errno, path);
 }

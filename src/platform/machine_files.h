@@ -24,6 +24,7 @@ public:
     // current directory. The steps that change the disk go through `calls` when given (which
     // must then outlive this object), else through the system's own.
     explicit MachineFiles(std::string workingFolder, SystemCalls* calls = nullptr);
+    // Makes the flushes copies still owe (settlePending), whatever they come to.
     ~MachineFiles() override;
     MachineFiles(const MachineFiles&) = delete;
     MachineFiles& operator=(const MachineFiles&) = delete;
@@ -46,8 +47,11 @@ public:
                              std::span<const KeptFile> kept = {}) override;
     void replaceFileStart(const std::string& path, std::size_t headLength, const HeadEdit& edit,
                           std::span<const KeptFile> kept = {}) override;
-    void copyFile(const std::string& from, const std::string& to) override;
-    void copyFileFrom(const FileStart& start, const std::string& from, const std::string& to) override;
+    void copyFile(const std::string& from, const std::string& to, FlushFailed flushFailed = {}) override;
+    void copyFileFrom(const FileStart& start, const std::string& from, const std::string& to,
+                      FlushFailed flushFailed = {}) override;
+    void settlePending() override;
+    bool flushesOwed() const override { return !owed_.empty(); }
     void deleteFile(const std::string& path) override;
     void removeLeftoverReplacements(const std::string& path) override;
     FileLock lock(const std::string& path) override;
@@ -82,11 +86,17 @@ private:
     // stat of a path, links followed (lstat: not followed); false with errno on failure.
     bool statOf(const std::string& path, struct stat& st) const;
     bool lstatOf(const std::string& path, struct stat& st) const;
+    // A copy's flushes still to be made (copyFile with flushFailed): a descriptor of its own on the
+    // copy, which holds no lock, and the folder to flush after it.
+    struct OwedFlush;
+
     // The crash-safe replacement, with the new content written into the temporary file's
     // descriptor by writeContent, which throws FileError when it fails; the new file's owner and
     // mode are those of `like` (a copy's source) when given, else those of the file replaced.
+    // With flushFailed given, the flushes are owed (copyFile).
     void replaceWith(const std::string& path, std::span<const KeptFile> kept,
-                     const std::function<void(int fd)>& writeContent, const struct stat* like = nullptr);
+                     const std::function<void(int fd)>& writeContent, const struct stat* like = nullptr,
+                     const FlushFailed& flushFailed = {});
     // Copies the bytes of `in` from offset `from` to its end into `out` at offset `at` (see the
     // source).
     void copyRest(int in, const std::string& inPath, std::int64_t from, int out, const std::string& outPath,
@@ -101,6 +111,7 @@ private:
     SystemCalls ownCalls_;
     SystemCalls& sys_;
     std::vector<LockEntry*> locks_;  // every lock this object gave and that is still kept
+    std::vector<OwedFlush> owed_;    // in the order the copies were made
 };
 
 }  // namespace platform

@@ -52,6 +52,7 @@ public:
 
     void write(std::int32_t n, const RecordBytes& bytes) override {
         if (n < 1) throw FileError("Bad record number", path_);
+        files_.settlePending();
         if (!sys_.pwriteAll(fd_, bytes.data(), bytes.size(), RecordOffset(n))) files_.fail(errno, path_);
     }
 

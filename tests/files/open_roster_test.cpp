@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "files/file_operations.h"
 #include "platform/tools/lock_probe_process.h"
 #include "screens/names.h"
@@ -442,6 +444,59 @@ TEST(OpenReading, OneReadingServesTheCheckTheBackupAndTheLoad) {
                 EXPECT_EQ(ReadFile(path), c.bytes);
                 EXPECT_EQ(app.roster.RosterCount(), 3);
                 EXPECT_EQ(app.roster.Roster(3), Cy);
+            });
+        steps.start();
+        app.runScript();
+    }
+}
+
+// The backup's waits for the disk come once the list is on the screen, before the registrar's
+// first key is read; keys typed ahead are handled first, but nothing they change is written
+// before the backup is sure on disk.
+TEST(OpenBackup, IsFlushedOnceTheListIsShownAndBeforeAnyChange) {
+    for (bool typedAhead : {false, true}) {
+        SCOPED_TRACE(typedAhead ? "Sort by Name typed ahead" : "nothing typed ahead");
+        AppHarness app;
+        testing_support::PhasedScript steps(app.backend);
+        const std::string path = app.dir.file("ROSTER.DAT");
+        WriteDataFile(path, {Cy, Bob, Ann});
+        bool listShownAtSettle = false;
+        app.files.onNote = [&](const std::string& line) {
+            if (line == "settle") listShownAtSettle = ScreenShowsText(app.backend.screen(), "Cy Fox");
+        };
+        testing_support::CloseAboutBox(app.backend);
+        steps.then([&] { testing_support::ChooseOpen(app.backend); })
+            .then([&] {
+                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
+                app.files.noting = true;
+                testing_support::ClickOK(app.backend);
+                if (typedAhead) app.backend.alt('s').type("n");
+            })
+            .then([&] {
+                app.files.noting = false;
+                app.files.onNote = nullptr;
+                const auto& noted = app.files.noted;
+                const auto at = [&](const std::string& line) {
+                    return std::find(noted.begin(), noted.end(), line) - noted.begin();
+                };
+                ASSERT_LT(at("settle"), static_cast<std::ptrdiff_t>(noted.size())) << testing::PrintToString(noted);
+                EXPECT_LT(at("copy " + path + " to " + app.dir.file("ROSTER.bak")), at("settle"));
+                EXPECT_FALSE(app.files.flushesOwed());
+                if (typedAhead) {
+                    // The sort's own replacement made the flushes before it renamed its file
+                    // over the data file.
+                    const auto backupFlushed = at("flush " + std::filesystem::canonical(app.dir.file("ROSTER.bak")).string());
+                    const auto renamed = std::find_if(noted.begin(), noted.end(), [](const std::string& line) {
+                        return line.starts_with("rename ") && line.ends_with("/ROSTER.DAT");
+                    }) - noted.begin();
+                    EXPECT_LT(backupFlushed, renamed) << testing::PrintToString(noted);
+                    EXPECT_LT(renamed, static_cast<std::ptrdiff_t>(noted.size()));
+                    EXPECT_EQ(ReadFile(path), Encoded({Cy, Ann, Bob}));  // Fox, Lee, Ray
+                } else {
+                    EXPECT_TRUE(listShownAtSettle);
+                    EXPECT_EQ(ReadFile(path), Encoded({Cy, Bob, Ann}));
+                }
+                EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), Encoded({Cy, Bob, Ann}));
             });
         steps.start();
         app.runScript();

@@ -5,7 +5,10 @@
 // where a test arms it, so that a test can interrupt a file operation at each of its steps; and
 // the services it was asked for noted, for a test that wants to see what was read, made and
 // removed.
+#include <unistd.h>
+
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,20 +37,32 @@ public:
     // Calls of that kind since its last arming or the last clearFaults.
     int count(Op op) const { return faults_[Index(op)].calls; }
 
+    // Told of each flush, rename and removal before it is made, while set: "flush PATH" (a file
+    // or a folder, by what its descriptor is open on), "rename FROM to TO", "remove PATH".
+    std::function<void(std::string)> noteStep;
+
     ssize_t write(int fd, const void* buf, std::size_t n) override {
         return Failed(Op::Write) ? -1 : SystemCalls::write(fd, buf, n);
     }
     ssize_t pwrite(int fd, const void* buf, std::size_t n, off_t at) override {
         return Failed(Op::Write) ? -1 : SystemCalls::pwrite(fd, buf, n, at);
     }
-    int fsync(int fd) override { return Failed(Op::Flush) ? -1 : SystemCalls::fsync(fd); }
+    int fsync(int fd) override {
+        step("flush " + PathOf(fd));
+        return Failed(Op::Flush) ? -1 : SystemCalls::fsync(fd);
+    }
     int rename(const char* from, const char* to) override {
+        step(std::string("rename ") + from + " to " + to);
         return Failed(Op::Rename) ? -1 : SystemCalls::rename(from, to);
     }
     int renameNoReplace(const char* from, const char* to) override {
+        step(std::string("rename ") + from + " to " + to);
         return Failed(Op::Rename) ? -1 : SystemCalls::renameNoReplace(from, to);
     }
-    int unlink(const char* path) override { return Failed(Op::Delete) ? -1 : SystemCalls::unlink(path); }
+    int unlink(const char* path) override {
+        step(std::string("remove ") + path);
+        return Failed(Op::Delete) ? -1 : SystemCalls::unlink(path);
+    }
     int flock(int fd, int operation) override { return Failed(Op::Lock) ? -1 : SystemCalls::flock(fd, operation); }
 
 private:
@@ -58,6 +73,16 @@ private:
         int calls = 0;
     };
     static int Index(Op op) { return static_cast<int>(op); }
+    // The path a descriptor is open on, as the system names it now.
+    static std::string PathOf(int fd) {
+        std::string path(4096, '\0');
+        const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path.data(), path.size());
+        path.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        return path;
+    }
+    void step(std::string line) {
+        if (noteStep) noteStep(std::move(line));
+    }
     // Counts a call of this kind; true, with errno set, when it must fail.
     bool Failed(Op op) {
         Fault& f = faults_[Index(op)];
@@ -77,7 +102,20 @@ struct CallsHolder {
 class FaultyFiles : private CallsHolder, public platform::MachineFiles {
 public:
     // The machine's file system in this folder (an absolute path).
-    explicit FaultyFiles(std::string workingFolder) : MachineFiles(std::move(workingFolder), &calls) {}
+    explicit FaultyFiles(std::string workingFolder) : MachineFiles(std::move(workingFolder), &calls) {
+        calls.noteStep = [this](std::string line) { note(std::move(line)); };
+    }
+    // The flushes still owed are made while the calls they go through are this object's, and
+    // no longer noted (what a test's onNote looks at may be gone).
+    ~FaultyFiles() override {
+        noting = false;
+        onNote = nullptr;
+        try {
+            settlePending();
+        } catch (...) {
+        }
+        calls.noteStep = nullptr;
+    }
 
     void failNth(Op op, int k, int err) { calls.failNth(op, k, err); }
     void clearFaults() { calls.clearFaults(); }
@@ -85,9 +123,12 @@ public:
 
     // While noting: each service asked for, a line each, in order ("read DATA.DAT", "records
     // t2m3mp7.tmp", "replace DATA.DAT", "copy DATA.DAT to DATA.bak", "delete group.tmp",
-    // "lock DATA.DAT"), the paths as given.
+    // "lock DATA.DAT", "settle"), the paths as given; and among them the steps those services make
+    // on the disk (FaultyCalls::noteStep: "flush /folder/DATA.bak"), the paths as the system has them.
     bool noting = false;
     std::vector<std::string> noted;
+    // Told of each line noted, as it is noted (a test that looks at the screen at that moment).
+    std::function<void(const std::string&)> onNote;
     // How many noted lines are this one.
     int times(std::string_view line) const {
         int n = 0;
@@ -117,13 +158,18 @@ public:
         note("replace " + path);
         MachineFiles::replaceFileStart(path, headLength, edit, kept);
     }
-    void copyFile(const std::string& from, const std::string& to) override {
+    void copyFile(const std::string& from, const std::string& to, FlushFailed flushFailed = {}) override {
         note("copy " + from + " to " + to);
-        MachineFiles::copyFile(from, to);
+        MachineFiles::copyFile(from, to, std::move(flushFailed));
     }
-    void copyFileFrom(const platform::FileStart& start, const std::string& from, const std::string& to) override {
+    void copyFileFrom(const platform::FileStart& start, const std::string& from, const std::string& to,
+                      FlushFailed flushFailed = {}) override {
         note("copy " + from + " to " + to);
-        MachineFiles::copyFileFrom(start, from, to);
+        MachineFiles::copyFileFrom(start, from, to, std::move(flushFailed));
+    }
+    void settlePending() override {
+        if (flushesOwed()) note("settle");
+        MachineFiles::settlePending();
     }
     void deleteFile(const std::string& path) override {
         note("delete " + path);
@@ -136,7 +182,9 @@ public:
 
 private:
     void note(std::string line) {
-        if (noting) noted.push_back(std::move(line));
+        if (!noting) return;
+        if (onNote) onNote(line);
+        noted.push_back(std::move(line));
     }
 };
 

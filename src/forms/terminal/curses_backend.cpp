@@ -412,6 +412,13 @@ InputEvent CursesBackend::nextEvent() {
     }
 }
 
+bool CursesBackend::inputWaiting() {
+    // What ncurses holds already is read into the queue; nothing waits for more.
+    while (pending_.empty() && open_ && !inputGone_ && readPending()) {
+    }
+    return !pending_.empty();
+}
+
 bool CursesBackend::endRequested() { return CaughtTerminationSignal() != 0; }
 
 }  // namespace forms::terminal

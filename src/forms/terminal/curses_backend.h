@@ -34,6 +34,7 @@ public:
 
     void present(const CellScreen& screen) override;
     InputEvent nextEvent() override;
+    bool inputWaiting() override;
     bool endRequested() override;
 
 private:
