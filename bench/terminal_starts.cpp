@@ -11,9 +11,11 @@
 // file back crash-safely (bench/write_roster.c). Each figure is the median of the rounds with its
 // range, the ratios those of each round's own runs.
 //
-//   terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS
+//   terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS [OTHER-ZEMLOK-ROSTER]
 //
-// FOLDER holds Class.txt and DATA-FILE; BUILD-DIR the programs and bench/ the yardsticks.
+// FOLDER holds Class.txt and DATA-FILE; BUILD-DIR the programs and bench/ the yardsticks. With
+// OTHER-ZEMLOK-ROSTER, another build's program (one before a change, say) runs the two jobs in the
+// same rounds, beside the same yardsticks.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -78,13 +80,14 @@ void Line(const char* what, const Spread& s, const char* unit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS [OTHER-ZEMLOK-ROSTER]\n");
         return 2;
     }
     const std::string folder = argv[1], data = argv[2], build = argv[3];
     const int rounds = std::atoi(argv[4]);
     const std::string zemlok = build + "/zemlok", roster = build + "/zemlok-roster";
+    const std::string other = argc == 6 ? argv[5] : "";
 
     // name -> the work of one run
     std::map<std::string, std::function<Start()>> starts = {
@@ -98,6 +101,12 @@ int main(int argc, char** argv) {
         {"write", [&] { return Start{bench::TimeProcess({build + "/bench/write_roster", data}, folder)}; }},
         {"groups", [&] { return Start{bench::TimeProcess({roster, "groups", data, "--groups", "4", "--write"}, folder)}; }},
     };
+    if (!other.empty()) {
+        starts["check (other)"] = [&] { return Start{bench::TimeProcess({other, "check", data}, folder, 1)}; };
+        starts["groups (other)"] = [&] {
+            return Start{bench::TimeProcess({other, "groups", data, "--groups", "4", "--write"}, folder)};
+        };
+    }
     std::vector<std::string> order;
     for (const auto& [name, run] : starts) order.push_back(name);
     std::map<std::string, std::vector<Start>> seen;
@@ -152,5 +161,11 @@ int main(int argc, char** argv) {
     Line("zemlok-roster groups --groups 4 --write (200)", field("groups", &Start::ms), "ms");
     Line("write_roster (C: write, fsync, rename, folder fsync)", field("write", &Start::ms), "ms");
     Line("groups --write / write_roster", ratio("groups", "write", false), "x");
+    if (!other.empty()) {
+        Line("the other zemlok-roster: check", field("check (other)", &Start::ms), "ms");
+        Line("                         check / read_roster", ratio("check (other)", "read", false), "x");
+        Line("                         groups --write", field("groups (other)", &Start::ms), "ms");
+        Line("                         groups --write / write_roster", ratio("groups (other)", "write", false), "x");
+    }
     return 0;
 }

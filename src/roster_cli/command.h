@@ -11,17 +11,10 @@
 
 #include "jobs/outcome.h"
 #include "platform/file_system.h"
+#include "roster_cli/program.h"
 #include "sheets/pdf_module.h"
 
 namespace zemlok::cli {
-
-inline constexpr const char* ProgramName = "zemlok-roster";
-inline constexpr const char* ProgramVersion = "zemlok-roster 1.0";
-
-// Exit statuses.
-inline constexpr int Succeeded = 0;
-inline constexpr int Failed = 1;  // the job failed, or the check found problems
-inline constexpr int UsageError = 2;
 
 // One run of the program: results go to out, messages to err, every file read and written
 // through the run's own file system.
