@@ -14,7 +14,7 @@ case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 if [ -z "${1:-}" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMLOK_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)" --target zemlok zemlok-roster terminal_starts read_roster \
-    write_roster start_floor minimal_curses >/dev/null
+    read_file write_roster start_floor minimal_curses >/dev/null
 fi
 command -v dialog >/dev/null || { echo "dialog is not installed" >&2; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/zemlok-starts.XXXXXX")
@@ -30,7 +30,7 @@ if [ -n "${2:-}" ]; then
   install -m 755 "$2/zemlok-roster" "$work/other/"
   other=("$work/other/zemlok-roster")
 fi
-for program in terminal_starts read_roster write_roster start_floor minimal_curses; do
+for program in terminal_starts read_roster read_file write_roster start_floor minimal_curses; do
   install -m 755 "$build/bench/$program" "$work/bin/bench/"
 done
 # shellcheck source=bench/real_field.sh
