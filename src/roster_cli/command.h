@@ -33,8 +33,9 @@ struct Run {
 using CommandSetup = void (*)(CLI::App& program, Run& run);
 
 // A subcommand: the name its setup gives it, and the setup. Each is defined in a file of its own
-// (import_command.cpp, ...) as `extern const Subcommand ImportSubcommand{kName, AddImport};`
-// and listed in the table of subcommands.cpp: a new subcommand is its file and a line there.
+// (import_command.cpp, ...) as `extern const Subcommand ImportSubcommand{kImportName, AddImport};`
+// and listed in the table of subcommands.cpp: a new subcommand is its file and a line there. The
+// files are compiled as one unit (CMakeLists.txt says why), so each keeps names of its own.
 struct Subcommand {
     const char* name;
     CommandSetup setup;
