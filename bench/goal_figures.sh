@@ -13,7 +13,7 @@ case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 if [ -z "${1:-}" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMLOK_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)" --target zemlok zemlok-roster roster_tool bench_writes terminal_starts \
-    read_roster write_roster start_floor minimal_curses >/dev/null
+    read_roster read_file write_roster start_floor minimal_curses >/dev/null
 fi
 echo "--- the starts and the jobs (bench/start_figures.sh)"
 bash "$root/bench/start_figures.sh" "$build"

@@ -3,8 +3,9 @@
 # from its start to the list of a data file's entrants and a key in it (the sample event's field,
 # bench/real_field.sh; a tmux pane of 80 x 25), and those zemlok-roster runs for its jobs on that
 # field (check, groups --write, export, import, a text sheet), from callgrind profiles of such
-# runs, sorted by name, so that a new list differs from the old where the code did. Run it after
-# changes to what the starts do; a stale list only lays out less of a start together.
+# runs: what more of the runs use first, then each job's own together, each by name, so that a
+# new list differs from the old where the code did. Run it after changes to what the starts do;
+# a stale list only lays out less of a start together.
 #
 #   bash bench/start_layout.sh BUILD-DIR     # a build of zemlok with the compiler's GNU flags
 set -euo pipefail
@@ -39,12 +40,12 @@ layout() {
   shift 2
   perl -e '
   my ($program, @profiles) = @ARGV;
-  my (%seen, @hot, %defined);
+  my (%runs, %first, %defined);
   open(my $nm, "-|", "nm", "--defined-only", $program) or die "nm: $!";
   while (<$nm>) { $defined{$2} = 1 if /^[0-9a-f]+ ([tTwW]) (\S+)$/ }
-  for my $profile (@profiles) {
-    open(my $f, "<", $profile) or die "$profile: $!";
-    my (%fn, %ob, $ob);
+  for my $p (0 .. $#profiles) {
+    open(my $f, "<", $profiles[$p]) or die "$profiles[$p]: $!";
+    my (%fn, %ob, $ob, %here);
     while (<$f>) {
       $fn{$1} = $2 if /^c?fn=\((\d+)\) (.*)$/;
       $ob{$1} = $2 if /^c?ob=\((\d+)\) (.*)$/;
@@ -53,10 +54,17 @@ layout() {
       # defines the name: a program laid out by an earlier list has its text in two sections.
       if (/^fn=\((\d+)\)/ && defined $ob && ($ob eq $program || $ob eq "???")) {
         (my $name = $fn{$1}) =~ s/\x27\d+$//;
-        push @hot, $name if $defined{$name} && !$seen{$name}++;
+        next if !$defined{$name} || $here{$name}++;
+        $runs{$name}++;
+        $first{$name} = $p unless exists $first{$name};
       }
     }
   }
+  # What more of the runs use first (what all of them run: the start, the command line, the
+  # reading), then by the first run that uses it, so that each run finds its own together and
+  # maps little of the others'"'"'; within that, by name, so that a new list differs where the
+  # code did.
+  my @hot = sort { $runs{$b} <=> $runs{$a} || $first{$a} <=> $first{$b} || $a cmp $b } keys %runs;
   (my $short = $program) =~ s{.*/}{};
   print <<HEAD;
 /* The functions $short runs from its start to its work (bench/start_layout.sh says which runs),
@@ -72,7 +80,7 @@ HEAD
   # A complete constructor or destructor (C1, D1) is an alias of its base form (C2, D2), whose
   # section holds both.
   my %listed;
-  for my $name (sort @hot) {
+  for my $name (@hot) {
     (my $base = $name) =~ s/(C|D)1(E)/${1}2$2/;
     print "    *(.text.$_)\n" for grep { !$listed{$_}++ } ($name, $base);
   }

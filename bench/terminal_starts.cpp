@@ -7,13 +7,15 @@
 //     entrants;
 // with the bytes of each first screen and the peak resident memory then; and, as processes
 // without a terminal, `zemlok-roster check` beside a C program that reads the data file
-// (bench/read_roster.c), and `zemlok-roster groups --write` beside a C program that writes the
+// (bench/read_roster.c) and a C++ one linked as the programs are (bench/read_file.cpp), and `zemlok-roster groups --write` beside a C program that writes the
 // file back crash-safely (bench/write_roster.c). Each figure is the median of the rounds with its
 // range, the ratios those of each round's own runs.
 //
-//   terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS
+//   terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS [OTHER-ZEMLOK-ROSTER]
 //
-// FOLDER holds Class.txt and DATA-FILE; BUILD-DIR the programs and bench/ the yardsticks.
+// FOLDER holds Class.txt and DATA-FILE; BUILD-DIR the programs and bench/ the yardsticks. With
+// OTHER-ZEMLOK-ROSTER, another build's program (one before a change, say) runs the two jobs in the
+// same rounds, beside the same yardsticks.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -78,13 +80,14 @@ void Line(const char* what, const Spread& s, const char* unit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: terminal_starts FOLDER DATA-FILE BUILD-DIR ROUNDS [OTHER-ZEMLOK-ROSTER]\n");
         return 2;
     }
     const std::string folder = argv[1], data = argv[2], build = argv[3];
     const int rounds = std::atoi(argv[4]);
     const std::string zemlok = build + "/zemlok", roster = build + "/zemlok-roster";
+    const std::string other = argc == 6 ? argv[5] : "";
 
     // name -> the work of one run
     std::map<std::string, std::function<Start()>> starts = {
@@ -94,10 +97,17 @@ int main(int argc, char** argv) {
         {"minimal", [&] { return FirstScreen({build + "/bench/minimal_curses"}, folder, "hi"); }},
         {"zemlok FILE", [&] { return ToTheList({zemlok, data}, folder); }},
         {"read", [&] { return Start{bench::TimeProcess({build + "/bench/read_roster", data}, folder)}; }},
+        {"read C++", [&] { return Start{bench::TimeProcess({build + "/bench/read_file", data}, folder)}; }},
         {"check", [&] { return Start{bench::TimeProcess({roster, "check", data}, folder, 1)}; }},
         {"write", [&] { return Start{bench::TimeProcess({build + "/bench/write_roster", data}, folder)}; }},
         {"groups", [&] { return Start{bench::TimeProcess({roster, "groups", data, "--groups", "4", "--write"}, folder)}; }},
     };
+    if (!other.empty()) {
+        starts["check (other)"] = [&] { return Start{bench::TimeProcess({other, "check", data}, folder, 1)}; };
+        starts["groups (other)"] = [&] {
+            return Start{bench::TimeProcess({other, "groups", data, "--groups", "4", "--write"}, folder)};
+        };
+    }
     std::vector<std::string> order;
     for (const auto& [name, run] : starts) order.push_back(name);
     std::map<std::string, std::vector<Start>> seen;
@@ -149,8 +159,18 @@ int main(int argc, char** argv) {
     Line("zemlok-roster check (200), spawn to end", field("check", &Start::ms), "ms");
     Line("read_roster (C, reads the file)", field("read", &Start::ms), "ms");
     Line("check / read_roster", ratio("check", "read", false), "x");
+    Line("read_file (C++, reads the file)", field("read C++", &Start::ms), "ms");
+    Line("check / read_file", ratio("check", "read C++", false), "x");
+    Line("read_file / read_roster", ratio("read C++", "read", false), "x");
     Line("zemlok-roster groups --groups 4 --write (200)", field("groups", &Start::ms), "ms");
     Line("write_roster (C: write, fsync, rename, folder fsync)", field("write", &Start::ms), "ms");
     Line("groups --write / write_roster", ratio("groups", "write", false), "x");
+    if (!other.empty()) {
+        Line("the other zemlok-roster: check", field("check (other)", &Start::ms), "ms");
+        Line("                         check / read_roster", ratio("check (other)", "read", false), "x");
+        Line("                         check / read_file", ratio("check (other)", "read C++", false), "x");
+        Line("                         groups --write", field("groups (other)", &Start::ms), "ms");
+        Line("                         groups --write / write_roster", ratio("groups (other)", "write", false), "x");
+    }
     return 0;
 }

@@ -116,7 +116,8 @@ void SumUp(const GroupingField& field, std::size_t classCount, const GroupingOpt
             plan.changedGroup += grouped.groupOf[i] != field.before[i];
         }
     }
-    for (const std::vector<std::size_t>& drivers : DriversOfCars(field.carOf)) plan.sharedCars = plan.sharedCars || drivers.size() > 1;
+    const std::vector<int> drivers = DriversPerCar(field.carOf);
+    plan.sharedCars = std::any_of(drivers.begin(), drivers.end(), [](int d) { return d > 1; });
     for (std::size_t c = 0; c < classCount; ++c) {
         if (field.units[c] != static_cast<int>(c)) continue;
         std::vector<int> set;
@@ -187,8 +188,11 @@ GroupingOutcome BalanceGroups(const std::vector<EntrantRecord>& entrants, const 
 
     const std::vector<int> carOf = CarsOfEntrants(entrants, classItems);
     GroupingRefusal crowded = Refusal(GroupingRefusal::Reason::TooManyDrivers, options, entrants.size());
-    for (std::vector<std::size_t>& drivers : DriversOfCars(carOf)) {
-        if (drivers.size() > static_cast<std::size_t>(n)) crowded.cars.push_back(std::move(drivers));
+    const std::vector<int> drivers = DriversPerCar(carOf);
+    if (std::any_of(drivers.begin(), drivers.end(), [n](int d) { return d > n; })) {
+        for (std::vector<std::size_t>& of : DriversOfCars(carOf)) {
+            if (of.size() > static_cast<std::size_t>(n)) crowded.cars.push_back(std::move(of));
+        }
     }
     if (!crowded.cars.empty() && options.coDrivers == CoDrivers::Apart) return crowded;
 

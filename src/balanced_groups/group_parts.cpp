@@ -10,15 +10,6 @@
 namespace zemlok::balanced {
 namespace {
 
-std::vector<int> DriversPerCar(const std::vector<int>& carOf) {
-    std::vector<int> drivers;
-    for (int car : carOf) {
-        if (static_cast<std::size_t>(car) >= drivers.size()) drivers.resize(static_cast<std::size_t>(car) + 1, 0);
-        ++drivers[static_cast<std::size_t>(car)];
-    }
-    return drivers;
-}
-
 // Sets joined one by one, each named by its lowest member.
 class Joined {
 public:
@@ -37,10 +28,48 @@ private:
     std::vector<int> of_;
 };
 
+// The shares of classes (or sets) as parts: the part of (class, n) is the class's n-th share, n
+// counting the drivers of the entrant's car met in the class before it. A car of one driver is
+// always its class's first share, so only shared cars are counted.
+class Shares {
+public:
+    Shares(std::size_t classCount, const std::vector<int>& carOf)
+        : carOf_(carOf), drivers_(DriversPerCar(carOf)), firstOf_(classCount, NoPart) {}
+
+    // Entrant i of class cls into its share's part, a new part of parts for a share not met.
+    void add(int cls, std::size_t i, std::vector<Part>& parts) {
+        const int car = carOf_[i];
+        const int share = drivers_[static_cast<std::size_t>(car)] > 1 ? driversSoFar_[{cls, car}]++ : 0;
+        std::size_t& at = share == 0 ? firstOf_[static_cast<std::size_t>(cls)]
+                                     : laterOf_.try_emplace({cls, share}, NoPart).first->second;
+        if (at == NoPart) {
+            at = parts.size();
+            parts.push_back({{}, cls});
+        }
+        parts[at].entrants.push_back(i);
+    }
+
+private:
+    static constexpr std::size_t NoPart = static_cast<std::size_t>(-1);
+    const std::vector<int>& carOf_;
+    const std::vector<int> drivers_;
+    std::vector<std::size_t> firstOf_;                    // class -> the part of its first share
+    std::map<std::pair<int, int>, std::size_t> laterOf_;  // (class, n) -> the part of a later share
+    std::map<std::pair<int, int>, int> driversSoFar_;     // (class, shared car) -> drivers met
+};
+
 }  // namespace
 
 std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems) {
     return CarSharing(entrants, classItems).carOf();
+}
+
+std::vector<int> DriversPerCar(const std::vector<int>& carOf) {
+    const std::size_t cars =
+        carOf.empty() ? 0 : static_cast<std::size_t>(*std::max_element(carOf.begin(), carOf.end())) + 1;
+    std::vector<int> drivers(cars);
+    for (int car : carOf) ++drivers[static_cast<std::size_t>(car)];
+    return drivers;
 }
 
 std::vector<std::vector<std::size_t>> DriversOfCars(const std::vector<int>& carOf) {
@@ -77,19 +106,14 @@ int UnitOf(const EntrantRecord& entrant, const std::vector<int>& units) {
 std::vector<Part> WholeClassParts(const std::vector<EntrantRecord>& entrants, const std::vector<int>& units,
                                   const std::vector<int>& carOf) {
     std::vector<Part> parts;
-    // The part of (class, n): the class's n-th share, n counting the drivers of one car before.
-    std::map<std::pair<int, int>, std::size_t> partOf;
-    std::map<std::pair<int, int>, int> driversSoFar;  // (class, car) -> drivers met
+    Shares shares(units.size(), carOf);
     for (std::size_t i = 0; i < entrants.size(); ++i) {
         const int cls = UnitOf(entrants[i], units);
         if (cls == NoClass) {
             parts.push_back({{i}, NoClass});
             continue;
         }
-        const int share = driversSoFar[{cls, carOf[i]}]++;
-        const auto [at, added] = partOf.try_emplace({cls, share}, parts.size());
-        if (added) parts.push_back({{}, cls});
-        parts[at->second].entrants.push_back(i);
+        shares.add(cls, i, parts);
     }
     return parts;
 }
@@ -100,18 +124,14 @@ std::vector<Part> EntrantParts(const std::vector<EntrantRecord>& entrants, const
     for (int u : units) ++classesOfUnit[static_cast<std::size_t>(u)];
     std::vector<Part> parts;
     // A set's n-th share, as WholeClassParts makes them.
-    std::map<std::pair<int, int>, std::size_t> partOf;
-    std::map<std::pair<int, int>, int> driversSoFar;
+    Shares shares(units.size(), carOf);
     for (std::size_t i = 0; i < entrants.size(); ++i) {
         const int unit = UnitOf(entrants[i], units);
         if (unit == NoClass || classesOfUnit[static_cast<std::size_t>(unit)] < 2) {
             parts.push_back({{i}, ClassOf(entrants[i], units.size())});
             continue;
         }
-        const int share = driversSoFar[{unit, carOf[i]}]++;
-        const auto [at, added] = partOf.try_emplace({unit, share}, parts.size());
-        if (added) parts.push_back({{}, unit});
-        parts[at->second].entrants.push_back(i);
+        shares.add(unit, i, parts);
     }
     return parts;
 }
@@ -168,9 +188,14 @@ std::vector<Part> LoosenCoDrivers(const std::vector<Part>& parts, const std::vec
 }
 
 std::vector<std::vector<int>> PartsApart(const std::vector<Part>& parts, const std::vector<int>& carOf) {
-    std::vector<std::vector<int>> partsOfCar(DriversPerCar(carOf).size());
+    // Only a car of several drivers keeps parts apart.
+    const std::vector<int> drivers = DriversPerCar(carOf);
+    std::vector<std::vector<int>> partsOfCar(drivers.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (std::size_t i : parts[p].entrants) partsOfCar[static_cast<std::size_t>(carOf[i])].push_back(static_cast<int>(p));
+        for (std::size_t i : parts[p].entrants) {
+            const auto car = static_cast<std::size_t>(carOf[i]);
+            if (drivers[car] > 1) partsOfCar[car].push_back(static_cast<int>(p));
+        }
     }
     std::vector<std::vector<int>> apart(parts.size());
     for (const std::vector<int>& holding : partsOfCar) {

@@ -15,6 +15,9 @@ namespace zemlok::balanced {
 // one car.
 std::vector<int> CarsOfEntrants(const std::vector<EntrantRecord>& entrants, const std::vector<std::string>& classItems);
 
+// The number of drivers of each car, the cars in the order of their numbers.
+std::vector<int> DriversPerCar(const std::vector<int>& carOf);
+
 // The drivers of each car, in roster order; the cars in the order of their numbers.
 std::vector<std::vector<std::size_t>> DriversOfCars(const std::vector<int>& carOf);
 

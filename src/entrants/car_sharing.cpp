@@ -97,7 +97,10 @@ std::vector<std::int16_t> CarNumberIndex::numbers() const {
 }
 
 std::span<const std::size_t> CarNumberIndex::holders(std::int16_t number) const {
-    const auto [first, last] = std::equal_range(numbers_.begin(), numbers_.end(), number);
+    // A number's holders are few: their end is found by a step at a time, not a second search.
+    const auto first = std::lower_bound(numbers_.begin(), numbers_.end(), number);
+    auto last = first;
+    while (last != numbers_.end() && *last == number) ++last;
     return {positions_.data() + (first - numbers_.begin()), static_cast<std::size_t>(last - first)};
 }
 

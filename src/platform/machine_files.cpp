@@ -72,11 +72,27 @@ bool IsTempSuffix(std::string_view text) {
 }
 
 // Reads from the descriptor into out until the file ends or out holds limit bytes; true when the
-// file ended. Bounded by what was read, never by the size the system gives the file. The reads
-// go in whole pieces (a file of /proc may refuse an odd count) into a piece of their own, left
-// as it comes (out grown by a piece for each read would be a piece of zeros written each time),
-// and what lies past the limit is dropped.
-bool ReadInto(FileSystem& files, int fd, const std::string& path, std::size_t limit, std::string& out) {
+// file ended. Bounded by what was read, never by the size the system gives the file. The first
+// `told` bytes (the size the system gives and the byte past it, which tells the file ends there)
+// are read straight into out, in one read where the file is as told. The rest go in whole
+// pieces (a file of /proc, which tells no size, may refuse an odd count) into a piece of their
+// own, left as it comes (out grown by a piece for each read would be a piece of zeros written
+// each time), and what lies past the limit is dropped.
+bool ReadInto(FileSystem& files, int fd, const std::string& path, std::size_t limit, std::string& out,
+              std::size_t told = 0) {
+    const std::size_t straight = std::min(limit, out.size() + told);
+    while (out.size() < straight) {
+        const std::size_t at = out.size();
+        out.resize(straight);
+        const ssize_t n = ::read(fd, out.data() + at, straight - at);
+        out.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            files.fail(errno, path);
+        }
+        if (n == 0) return true;
+    }
+    if (out.size() >= limit) return false;
     const auto piece = std::make_unique_for_overwrite<char[]>(CopyPiece);
     while (out.size() < limit) {
         const ssize_t n = ::read(fd, piece.get(), CopyPiece);
@@ -220,15 +236,17 @@ std::optional<FileStart> MachineFiles::readFileStartIfPresent(const std::string&
     if (opened < 0) return std::nullopt;
     const Descriptor fd(opened);
     struct stat st {};
-    // The size only sets memory aside; the reading stops at the limit whatever it says.
+    // The size only sets memory aside and sizes the first read; the reading stops at the limit
+    // and at the file's end whatever it says.
     const std::size_t size =
         ::fstat(fd.get(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     // One byte past what is asked for tells whether the file ends there.
     const std::size_t limit = maxBytes < std::string().max_size() ? maxBytes + 1 : maxBytes;
     FileStart out;
     out.size = static_cast<std::int64_t>(size);
-    out.bytes.reserve(std::min(limit, size));
-    ReadInto(*this, fd.get(), path, limit, out.bytes);
+    const std::size_t told = size > 0 ? size + 1 : 0;  // with the byte past it
+    out.bytes.reserve(std::min(limit, told));
+    ReadInto(*this, fd.get(), path, limit, out.bytes, told);
     out.whole = out.bytes.size() <= maxBytes;
     if (out.whole) {
         out.length = static_cast<std::int64_t>(out.bytes.size());

@@ -1,8 +1,9 @@
 #include "roster_check/roster_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <map>
+#include <numeric>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -81,11 +82,21 @@ void AmbiguousSharedNumbers(const Entrants& e, const std::vector<std::string>& c
 
 // Bytes without spaces and with ASCII capitals made small: names and car texts compared "case and
 // spaces aside".
-std::string Folded(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes) {
+template <std::size_t N>
+struct FoldedField {
+    std::array<char, N> bytes{};  // the folded bytes, then zeros (a zero is dropped as a space is)
+    bool empty() const { return bytes[0] == '\0'; }
+    friend auto operator<=>(const FoldedField&, const FoldedField&) = default;
+};
+
+// A field folded in place: a key of no allocation.
+template <std::size_t N>
+FoldedField<N> Folded(const std::array<char, N>& field) {
+    FoldedField<N> out;
+    std::size_t n = 0;
+    for (char c : field) {
         if (c == ' ' || c == '\0') continue;
-        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        out.bytes[n++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return out;
 }
@@ -93,9 +104,9 @@ std::string Folded(std::string_view bytes) {
 // The same car by its text: the model given on both and the same, and the colour the same when
 // both give one.
 bool SameCarText(const EntrantRecord& a, const EntrantRecord& b) {
-    const std::string model = Folded(FieldBytes(a.ModCar));
-    if (model.empty() || model != Folded(FieldBytes(b.ModCar))) return false;
-    const std::string colourA = Folded(FieldBytes(a.CarColor)), colourB = Folded(FieldBytes(b.CarColor));
+    const auto model = Folded(a.ModCar);
+    if (model.empty() || model != Folded(b.ModCar)) return false;
+    const auto colourA = Folded(a.CarColor), colourB = Folded(b.CarColor);
     return colourA.empty() || colourB.empty() || colourA == colourB;
 }
 
@@ -139,13 +150,19 @@ void LikelyCoDrivers(const Entrants& e, const CarSharing& sharing, std::vector<F
 // Drivers of one car, joined directly or through others, in one group: the car would run twice
 // at once.
 void CoDriversInOneGroup(const Entrants& e, const CarSharing& sharing, std::vector<Finding>& out) {
-    std::vector<std::vector<std::size_t>> driversOf(e.size());
-    for (std::size_t i = 0; i < e.size(); ++i) driversOf[static_cast<std::size_t>(sharing.carOf()[i])].push_back(i);
+    // The entrants by car, each car's in roster order: one sort, not a list for every car.
+    std::vector<std::size_t> byCar(e.size());
+    std::iota(byCar.begin(), byCar.end(), std::size_t{0});
+    std::stable_sort(byCar.begin(), byCar.end(),
+                     [&](std::size_t a, std::size_t b) { return sharing.carOf()[a] < sharing.carOf()[b]; });
     std::vector<std::pair<std::size_t, std::size_t>> together;
-    for (const std::vector<std::size_t>& drivers : driversOf) {
-        for (std::size_t k = 0; k < drivers.size(); ++k) {
-            for (std::size_t l = k + 1; l < drivers.size(); ++l) {
-                const std::size_t a = drivers[k], b = drivers[l];
+    for (std::size_t first = 0, end = 0; first < byCar.size(); first = end) {
+        const auto car = sharing.carOf()[byCar[first]];
+        for (end = first + 1; end < byCar.size() && sharing.carOf()[byCar[end]] == car; ++end) {
+        }
+        for (std::size_t k = first; k < end; ++k) {
+            for (std::size_t l = k + 1; l < end; ++l) {
+                const std::size_t a = byCar[k], b = byCar[l];
                 if (e[a].GroupNo != 0 && e[a].GroupNo == e[b].GroupNo) together.emplace_back(a, b);
             }
         }
@@ -162,15 +179,31 @@ void CoDriversInOneGroup(const Entrants& e, const CarSharing& sharing, std::vect
 // One driver cannot drive two cars of one group at once: the same first and last name, case and
 // spaces aside, on entrants of one group. Entrants without a last name are no one's.
 void DriversTwiceInOneGroup(const Entrants& e, std::vector<Finding>& out) {
-    std::map<std::tuple<std::int16_t, std::string, std::string>, std::vector<std::size_t>> entrantsOf;
+    struct Driver {
+        std::int16_t group;
+        FoldedField<std::tuple_size_v<decltype(EntrantRecord::NameFirst)>> first;
+        FoldedField<std::tuple_size_v<decltype(EntrantRecord::NameLast)>> last;
+        std::size_t entrant;
+        bool sameDriver(const Driver& o) const { return group == o.group && first == o.first && last == o.last; }
+    };
+    // The drivers sorted by group and name, each name's entrants in roster order.
+    std::vector<Driver> drivers;
+    drivers.reserve(e.size());
     for (std::size_t i = 0; i < e.size(); ++i) {
-        const std::string last = Folded(FieldBytes(e[i].NameLast));
-        if (e[i].GroupNo == 0 || last.empty()) continue;
-        entrantsOf[{e[i].GroupNo, Folded(FieldBytes(e[i].NameFirst)), last}].push_back(i);
+        Driver d{e[i].GroupNo, Folded(e[i].NameFirst), Folded(e[i].NameLast), i};
+        if (d.group == 0 || d.last.empty()) continue;
+        drivers.push_back(d);
     }
+    std::sort(drivers.begin(), drivers.end(), [](const Driver& a, const Driver& b) {
+        return std::tie(a.group, a.first, a.last, a.entrant) < std::tie(b.group, b.first, b.last, b.entrant);
+    });
     std::vector<Finding> found;
-    for (const auto& [key, list] : entrantsOf) {
-        if (list.size() < 2) continue;
+    for (std::size_t first = 0, end = 0; first < drivers.size(); first = end) {
+        for (end = first + 1; end < drivers.size() && drivers[end].sameDriver(drivers[first]); ++end) {
+        }
+        if (end - first < 2) continue;
+        std::vector<std::size_t> list;
+        for (std::size_t k = first; k < end; ++k) list.push_back(drivers[k].entrant);
         Finding f{FindingKind::DriverTwiceInGroup, "", {}};
         std::vector<std::string> cars;
         for (const std::size_t i : list) {

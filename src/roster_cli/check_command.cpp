@@ -8,7 +8,7 @@
 namespace zemlok::cli {
 namespace {
 
-constexpr const char* kName = "check";
+constexpr const char* kCheckName = "check";
 
 struct CheckOptions {
     std::string dataFile, classes;
@@ -21,7 +21,7 @@ int RunCheck(const CheckOptions& o, Run& run) {
 
 void AddCheck(CLI::App& program, Run& run) {
     auto o = std::make_shared<CheckOptions>();
-    CLI::App* c = program.add_subcommand(kName, "list what must be fixed before the event");
+    CLI::App* c = program.add_subcommand(kCheckName, "list what must be fixed before the event");
     c->add_option("DATAFILE", o->dataFile, "the data file to check")->required()->type_name("FILE");
     AddClassesOption(*c, o->classes);
     c->footer(
@@ -38,6 +38,6 @@ void AddCheck(CLI::App& program, Run& run) {
 
 }  // namespace
 
-extern const Subcommand CheckSubcommand{kName, AddCheck};
+extern const Subcommand CheckSubcommand{kCheckName, AddCheck};
 
 }  // namespace zemlok::cli

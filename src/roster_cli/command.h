@@ -11,17 +11,10 @@
 
 #include "jobs/outcome.h"
 #include "platform/file_system.h"
+#include "roster_cli/program.h"
 #include "sheets/pdf_module.h"
 
 namespace zemlok::cli {
-
-inline constexpr const char* ProgramName = "zemlok-roster";
-inline constexpr const char* ProgramVersion = "zemlok-roster 1.0";
-
-// Exit statuses.
-inline constexpr int Succeeded = 0;
-inline constexpr int Failed = 1;  // the job failed, or the check found problems
-inline constexpr int UsageError = 2;
 
 // One run of the program: results go to out, messages to err, every file read and written
 // through the run's own file system.
@@ -40,8 +33,9 @@ struct Run {
 using CommandSetup = void (*)(CLI::App& program, Run& run);
 
 // A subcommand: the name its setup gives it, and the setup. Each is defined in a file of its own
-// (import_command.cpp, ...) as `extern const Subcommand ImportSubcommand{kName, AddImport};`
-// and listed in the table of subcommands.cpp: a new subcommand is its file and a line there.
+// (import_command.cpp, ...) as `extern const Subcommand ImportSubcommand{kImportName, AddImport};`
+// and listed in the table of subcommands.cpp: a new subcommand is its file and a line there. The
+// files are compiled as one unit (CMakeLists.txt says why), so each keeps names of its own.
 struct Subcommand {
     const char* name;
     CommandSetup setup;

@@ -9,7 +9,7 @@
 namespace zemlok::cli {
 namespace {
 
-constexpr const char* kName = "export";
+constexpr const char* kExportName = "export";
 
 struct ExportOptions {
     std::string dataFile, output, classes;
@@ -25,7 +25,7 @@ int RunExport(const ExportOptions& o, Run& run) {
 
 void AddExport(CLI::App& program, Run& run) {
     auto o = std::make_shared<ExportOptions>();
-    CLI::App* c = program.add_subcommand(kName, "write the roster as CSV (RFC 4180, UTF-8, CRLF)");
+    CLI::App* c = program.add_subcommand(kExportName, "write the roster as CSV (RFC 4180, UTF-8, CRLF)");
     c->add_option("DATAFILE", o->dataFile, "the data file to read")->required()->type_name("FILE");
     c->add_option("-o,--output", o->output, "the file to write, whole or not at all (default: standard output)")
         ->type_name("FILE");
@@ -41,6 +41,6 @@ void AddExport(CLI::App& program, Run& run) {
 
 }  // namespace
 
-extern const Subcommand ExportSubcommand{kName, AddExport};
+extern const Subcommand ExportSubcommand{kExportName, AddExport};
 
 }  // namespace zemlok::cli

@@ -13,7 +13,7 @@
 namespace zemlok::cli {
 namespace {
 
-constexpr const char* kName = "groups";
+constexpr const char* kGroupsName = "groups";
 
 struct GroupsOptions {
     std::string dataFile, classes, by, coDrivers, novicePrefix = balanced::DefaultNovicePrefix;
@@ -50,7 +50,7 @@ int RunGroups(const GroupsOptions& o, Run& run) {
 void AddGroups(CLI::App& program, Run& run) {
     auto o = std::make_shared<GroupsOptions>();
     CLI::App* c = program.add_subcommand(
-        kName, "balanced run groups: co-drivers apart, classes whole, everyone placed; posted groups kept with --keep");
+        kGroupsName, "balanced run groups: co-drivers apart, classes whole, everyone placed; posted groups kept with --keep");
     c->add_option("DATAFILE", o->dataFile, "the data file of the entrants")->required()->type_name("FILE");
     c->add_option("-g,--groups", o->groups, "the number of groups, 1 to 10 (at most the number of entrants)")
         ->required()
@@ -125,6 +125,6 @@ void AddGroups(CLI::App& program, Run& run) {
 
 }  // namespace
 
-extern const Subcommand GroupsSubcommand{kName, AddGroups};
+extern const Subcommand GroupsSubcommand{kGroupsName, AddGroups};
 
 }  // namespace zemlok::cli

@@ -7,7 +7,7 @@
 namespace zemlok::cli {
 namespace {
 
-constexpr const char* kName = "import";
+constexpr const char* kImportName = "import";
 
 struct ImportOptions {
     std::string csv, dataFile, classes;
@@ -44,7 +44,7 @@ int RunImport(const ImportOptions& o, Run& run) {
 
 void AddImport(CLI::App& program, Run& run) {
     auto o = std::make_shared<ImportOptions>();
-    CLI::App* c = program.add_subcommand(kName, "read entrants from a CSV or tab-separated file into a data file");
+    CLI::App* c = program.add_subcommand(kImportName, "read entrants from a CSV or tab-separated file into a data file");
     c->add_option("CSV", o->csv, "the CSV or tab-separated file; its first line names the columns")
         ->required()
         ->type_name("FILE");
@@ -67,6 +67,6 @@ void AddImport(CLI::App& program, Run& run) {
 
 }  // namespace
 
-extern const Subcommand ImportSubcommand{kName, AddImport};
+extern const Subcommand ImportSubcommand{kImportName, AddImport};
 
 }  // namespace zemlok::cli

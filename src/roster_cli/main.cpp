@@ -1,10 +1,11 @@
-// zemlok-roster: the roster jobs before and after the event, from the command line.
+// zemlok-roster: the roster jobs before and after the event, from the command line. This file
+// leaves the command line's library to the subcommands' library: every file that includes it
+// builds the library's validators again at the start.
 #include <cerrno>
 #include <csignal>
 #include <iostream>
 
 #include "platform/file_error.h"
-#include "roster_cli/command.h"
 #include "roster_cli/program.h"
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@
 namespace zemlok::cli {
 namespace {
 
-constexpr const char* kName = "print";
+constexpr const char* kPrintName = "print";
 
 struct PrintOptions {
     std::string sheet, dataFile, output, classes;
@@ -62,7 +62,7 @@ int RunPrint(const PrintOptions& o, Run& run) {
 
 void AddPrint(CLI::App& program, Run& run) {
     auto o = std::make_shared<PrintOptions>();
-    CLI::App* c = program.add_subcommand(kName, "write printable sheets of the roster as PDF or plain text");
+    CLI::App* c = program.add_subcommand(kPrintName, "write printable sheets of the roster as PDF or plain text");
     c->add_option("SHEET", o->sheet, SheetNames())
         ->required()
         ->type_name("NAME")
@@ -83,6 +83,6 @@ void AddPrint(CLI::App& program, Run& run) {
 
 }  // namespace
 
-extern const Subcommand PrintSubcommand{kName, AddPrint};
+extern const Subcommand PrintSubcommand{kPrintName, AddPrint};
 
 }  // namespace zemlok::cli

@@ -8,6 +8,14 @@
 
 namespace zemlok::cli {
 
+inline constexpr const char* ProgramName = "zemlok-roster";
+inline constexpr const char* ProgramVersion = "zemlok-roster 1.0";
+
+// Exit statuses.
+inline constexpr int Succeeded = 0;
+inline constexpr int Failed = 1;  // the job failed, or the check found problems
+inline constexpr int UsageError = 2;
+
 // Which subcommands are set up before the command line is parsed. Setting them all up costs more
 // than most jobs, so by default only the one the first word names exactly is; without such a
 // word (none, --help, --version, a word that names none) they all are. The help, every usage

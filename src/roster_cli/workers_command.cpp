@@ -13,7 +13,7 @@
 namespace zemlok::cli {
 namespace {
 
-constexpr const char* kName = "workers";
+constexpr const char* kWorkersName = "workers";
 
 struct WorkersOptions {
     std::string dataFile, roles, output, classes;
@@ -42,7 +42,7 @@ int RunWorkers(const WorkersOptions& o, Run& run) {
 void AddWorkers(CLI::App& program, Run& run) {
     auto o = std::make_shared<WorkersOptions>();
     CLI::App* c = program.add_subcommand(
-        kName, "who works where while each group runs, from the stored groups and the roles file");
+        kWorkersName, "who works where while each group runs, from the stored groups and the roles file");
     c->add_option("DATAFILE", o->dataFile, "the data file, its run groups stored")->required()->type_name("FILE");
     c->add_option("-o,--output", o->output,
                   "the output, written whole: .csv for a row an entrant, .pdf or .txt for the worker sheet")
@@ -79,6 +79,6 @@ void AddWorkers(CLI::App& program, Run& run) {
 
 }  // namespace
 
-extern const Subcommand WorkersSubcommand{kName, AddWorkers};
+extern const Subcommand WorkersSubcommand{kWorkersName, AddWorkers};
 
 }  // namespace zemlok::cli

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <random>
+#include <tuple>
 #include <utility>
 
 #include "entrants/car_sharing.h"
@@ -281,6 +283,52 @@ TEST(CheckRoster, RulesBetweenEntrantsAgreeWithALookAtEveryPair) {
                 f.kind == FindingKind::AmbiguousSharedNumber || f.kind == FindingKind::CoDriversSameGroup)
                 found.push_back({f.kind, f.entrants});
         }
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// One driver twice in one group on seeded random rosters of a few names written in other cases
+// and spacings (a last name of the field's full 20 letters among them, and none at all), against
+// the rule read plainly: every entrant with a group and a last name, by group and both names
+// folded, each such set of two or more one finding, in roster order of their first entrants.
+TEST(CheckRoster, DriversTwiceInOneGroupAgreeWithTheRuleReadPlainly) {
+    const std::vector<std::string> firsts = {"Ann", "ANN", " a nn", "Anna", "Bob", ""};
+    const std::vector<std::string> lasts = {"Lee", "lee ", "L EE", "Leeds", "Abcdefghijklmnopqrst", "ABCDEFGHIJKLMNOPQRST",
+                                            "Abcdefghij klmnopqrs",
+                                            "", "  "};
+    const auto fold = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    std::mt19937 random(3517);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<EntrantRecord> e;
+        std::vector<std::tuple<int, std::string, std::string>> keys;
+        for (int i = static_cast<int>(random() % 25); i > 0; --i) {
+            const std::string& first = firsts[random() % firsts.size()];
+            const std::string& last = lasts[random() % lasts.size()];
+            const auto group = static_cast<std::int16_t>(random() % 3);
+            e.push_back(Entrant(first, last, static_cast<std::int16_t>(e.size() + 1), group));
+            keys.emplace_back(group, fold(first), fold(last));
+        }
+        std::vector<std::vector<int>> expected;
+        std::vector<bool> placed(e.size());
+        for (std::size_t a = 0; a < e.size(); ++a) {
+            if (placed[a] || std::get<0>(keys[a]) == 0 || std::get<2>(keys[a]).empty()) continue;
+            std::vector<int> same = {static_cast<int>(a + 1)};
+            for (std::size_t b = a + 1; b < e.size(); ++b) {
+                if (keys[b] == keys[a]) {
+                    same.push_back(static_cast<int>(b + 1));
+                    placed[b] = true;
+                }
+            }
+            if (same.size() > 1) expected.push_back(same);
+        }
+        std::vector<std::vector<int>> found;
+        for (const auto& f : OfKind(CheckRoster(e, kThree), FindingKind::DriverTwiceInGroup)) found.push_back(f.entrants);
         EXPECT_EQ(found, expected);
     }
 }
