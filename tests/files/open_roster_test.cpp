@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "files/file_operations.h"
 #include "platform/tools/lock_probe_process.h"
@@ -22,6 +24,23 @@ using testing_support::WriteDataFile;
 using testing_support::WriteFile;
 
 class OpenTest : public Scenario {};
+
+// The About box closed, then File/Open, a click on the file and one on OK, each a phase of
+// `steps`, to which the test adds the phases that follow. `beforeOK` runs just before the click
+// on OK (a test that starts noting there) and `afterOK` right after it, in the same phase (keys
+// typed ahead).
+testing_support::PhasedScript& OpenFromTheMenu(AppHarness& app, testing_support::PhasedScript& steps,
+                                               std::string name, std::function<void()> beforeOK = {},
+                                               std::function<void()> afterOK = {}) {
+    testing_support::CloseAboutBox(app.backend);
+    return steps.then([&app] { testing_support::ChooseOpen(app.backend); })
+        .then([&app, name = std::move(name), beforeOK = std::move(beforeOK), afterOK = std::move(afterOK)] {
+            testing_support::ClickFile(app.backend, app.tk, name);
+            if (beforeOK) beforeOK();
+            testing_support::ClickOK(app.backend);
+            if (afterOK) afterOK();
+        });
+}
 
 TEST_F(OpenTest, MakesTheBackupThenLoadsTheFile) {
     WriteDataFile(file("ROSTER.DAT"), {Ann, Bob, Cy});
@@ -65,12 +84,7 @@ TEST(OpenBackup, TakesTheModeOfThePrivateDataFile) {
         const auto modeOf = [&](const char* name) {
             return std::filesystem::status(app.dir.file(name)).permissions() & std::filesystem::perms::mask;
         };
-        testing_support::CloseAboutBox(app.backend);
-        steps.then([&] { testing_support::ChooseOpen(app.backend); })
-            .then([&] {
-                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
-                testing_support::ClickOK(app.backend);
-            });
+        OpenFromTheMenu(app, steps, "ROSTER.DAT");
         if (oldBackup) steps.then([&] { app.backend.type("y"); });
         steps.then([&] {
             EXPECT_EQ(ReadFile(app.dir.file("ROSTER.bak")), Encoded({Ann, Bob}));
@@ -90,12 +104,7 @@ TEST(OpenBackup, AnExistingBackupIsReplacedOnlyAfterYes) {
         testing_support::PhasedScript steps(app.backend);
         WriteDataFile(app.dir.file("ROSTER.DAT"), {Ann, Bob});
         WriteFile(app.dir.file("ROSTER.bak"), "last week");
-        testing_support::CloseAboutBox(app.backend);
-        steps.then([&] { testing_support::ChooseOpen(app.backend); })
-            .then([&] {
-                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
-                testing_support::ClickOK(app.backend);
-            })
+        OpenFromTheMenu(app, steps, "ROSTER.DAT")
             .then([&] {
                 EXPECT_TRUE(ScreenShowsText(app.screen(), "Backup file already exists.  Do you want to "
                                                           "overwrite the old one?"));
@@ -272,12 +281,7 @@ TEST(OpenRecordCount, ALengthThatIsNoMultipleOf88RoundsHalfARecordToEven) {
         AppHarness app;
         testing_support::PhasedScript steps(app.backend);
         WriteFile(app.dir.file("ROSTER.DAT"), Encoded({Ann, Bob, Cy}).substr(0, c.bytes));
-        testing_support::CloseAboutBox(app.backend);
-        steps.then([&] { testing_support::ChooseOpen(app.backend); })
-            .then([&] {
-                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
-                testing_support::ClickOK(app.backend);
-            })
+        OpenFromTheMenu(app, steps, "ROSTER.DAT")
             .then([&] {
                 EXPECT_EQ(app.roster.RosterCount(), c.entrants);
                 EXPECT_EQ(app.tk.control(mw::NameList).count(), c.entrants);
@@ -385,12 +389,7 @@ TEST(OpenLimit, MoreThan200RecordsLoadTheFirst200AndSaySo) {
         testing_support::PhasedScript steps(app.backend);
         WriteDataFile(app.dir.file("BIG.DAT"), c.records);
         const std::string bytes = ReadFile(app.dir.file("BIG.DAT"));
-        testing_support::CloseAboutBox(app.backend);
-        steps.then([&] { testing_support::ChooseOpen(app.backend); })
-            .then([&] {
-                testing_support::ClickFile(app.backend, app.tk, "BIG.DAT");
-                testing_support::ClickOK(app.backend);
-            })
+        OpenFromTheMenu(app, steps, "BIG.DAT")
             .then([&] {
                 const bool told = ScreenShowsText(app.screen(), zemlok::RosterLimitMessage);
                 EXPECT_EQ(told, c.told);
@@ -429,13 +428,7 @@ TEST(OpenReading, OneReadingServesTheCheckTheBackupAndTheLoad) {
         testing_support::PhasedScript steps(app.backend);
         const std::string path = app.dir.file("ROSTER.DAT");
         WriteFile(path, c.bytes);
-        testing_support::CloseAboutBox(app.backend);
-        steps.then([&] { testing_support::ChooseOpen(app.backend); })
-            .then([&] {
-                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
-                app.files.noting = true;
-                testing_support::ClickOK(app.backend);
-            })
+        OpenFromTheMenu(app, steps, "ROSTER.DAT", [&] { app.files.noting = true; })
             .then([&] {
                 app.files.noting = false;
                 EXPECT_EQ(app.files.times("read " + path), 1) << testing::PrintToString(app.files.noted);
@@ -464,12 +457,9 @@ TEST(OpenBackup, IsFlushedOnceTheListIsShownAndBeforeAnyChange) {
         app.files.onNote = [&](const std::string& line) {
             if (line == "settle") listShownAtSettle = ScreenShowsText(app.backend.screen(), "Cy Fox");
         };
-        testing_support::CloseAboutBox(app.backend);
-        steps.then([&] { testing_support::ChooseOpen(app.backend); })
-            .then([&] {
-                testing_support::ClickFile(app.backend, app.tk, "ROSTER.DAT");
-                app.files.noting = true;
-                testing_support::ClickOK(app.backend);
+        OpenFromTheMenu(
+            app, steps, "ROSTER.DAT", [&] { app.files.noting = true; },
+            [&] {
                 if (typedAhead) app.backend.alt('s').type("n");
             })
             .then([&] {
