@@ -14,7 +14,7 @@
 #include "entrants/texts.h"
 #include "exchange/export_writer.h"
 #include "exchange/import_job.h"
-#include "roster_cli/program.h"
+#include "roster_command.h"
 
 namespace {
 
@@ -37,12 +37,7 @@ std::string RegistrationCsv() {
 void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 int RunCommand(std::vector<std::string> args) {
-    args.insert(args.begin(), "zemlok-roster");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    return zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err,
-                                         zemlok::cli::CommandSetUp::Named, ZEMLOK_PDF_MODULE_FILE);
+    return bench::RunRosterCommand(std::move(args), nullptr, ZEMLOK_PDF_MODULE_FILE);
 }
 
 void ImportJob(benchmark::State& state) {

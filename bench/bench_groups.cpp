@@ -21,7 +21,7 @@
 #include "entrants/entrant_record.h"
 #include "entrants/roster_file_content.h"
 #include "exchange/data_file.h"
-#include "roster_cli/program.h"
+#include "roster_command.h"
 
 namespace {
 
@@ -146,15 +146,11 @@ void GroupsCommand(benchmark::State& state) {
     for (int c = 0; c < 60; ++c) classFile += "C" + std::to_string(c) + "\r\n";
     std::ofstream(folder.file("Class.txt"), std::ios::binary) << classFile;
     const std::string bytes = zemlok::DataFileBytes(Field(60));
-    const std::vector<std::string> args = {"zemlok-roster", "groups", "roster.dat", "--groups", "4", "--write"};
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
     for (auto _ : state) {
         state.PauseTiming();
         std::ofstream(folder.file("roster.dat"), std::ios::binary) << bytes;
         state.ResumeTiming();
-        std::ostringstream out, err;
-        if (zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err) != 0)
+        if (bench::RunRosterCommand({"groups", "roster.dat", "--groups", "4", "--write"}) != 0)
             state.SkipWithError("groups failed");
     }
     state.SetItemsProcessed(state.iterations() * bench::FieldSize);

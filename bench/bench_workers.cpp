@@ -14,11 +14,11 @@
 #include "bench_fixture.h"
 #include "entrants/entrant_record.h"
 #include "entrants/roster_file_content.h"
-#include "roster_cli/program.h"
 #include "balanced_groups/balanced_groups.h"
 #include "workers/staffing.h"
 #include "workers/staffing_rule.h"
 #include "workers/work_assignment.h"
+#include "roster_command.h"
 
 namespace {
 
@@ -94,13 +94,10 @@ void WorkersCommand(benchmark::State& state, const char* output) {
     std::ofstream(folder.file("Class.txt"), std::ios::binary) << classFile;
     std::ofstream(folder.file("roster.dat"), std::ios::binary) << zemlok::DataFileBytes(Field(3));
     std::ofstream(folder.file("roster-roles.csv"), std::ios::binary) << RolesFileText();
-    const std::vector<std::string> args = {"zemlok-roster", "workers", "roster.dat", "-o", output};
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
     for (auto _ : state) {
-        std::ostringstream out, err;
-        if (zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err) != 0)
-            state.SkipWithError(("workers failed: " + err.str()).c_str());
+        std::string err;
+        if (bench::RunRosterCommand({"workers", "roster.dat", "-o", output}, &err) != 0)
+            state.SkipWithError(("workers failed: " + err).c_str());
     }
     state.SetItemsProcessed(state.iterations() * bench::FieldSize);
 }
@@ -169,17 +166,13 @@ void GroupsWithRolesCommand(benchmark::State& state) {
     std::ofstream(folder.file("Class.txt"), std::ios::binary) << classFile;
     const std::string bytes = zemlok::DataFileBytes(SixtyClasses());
     std::ofstream(folder.file("roles.csv"), std::ios::binary) << RolesFileText();
-    const std::vector<std::string> args = {"zemlok-roster", "groups", "roster.dat", "--groups", "4",
-                                           "--roles", "roles.csv", "--write"};
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
     for (auto _ : state) {
         state.PauseTiming();
         std::ofstream(folder.file("roster.dat"), std::ios::binary) << bytes;
         state.ResumeTiming();
-        std::ostringstream out, err;
-        if (zemlok::cli::RunRosterProgram(static_cast<int>(argv.size()), argv.data(), out, err) != 0)
-            state.SkipWithError(("groups failed: " + err.str()).c_str());
+        std::string err;
+        if (bench::RunRosterCommand({"groups", "roster.dat", "--groups", "4", "--roles", "roles.csv", "--write"}, &err) != 0)
+            state.SkipWithError(("groups failed: " + err).c_str());
     }
     state.SetItemsProcessed(state.iterations() * bench::FieldSize);
 }
